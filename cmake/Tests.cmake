@@ -1,0 +1,22 @@
+# One GoogleTest program for all rules and formats, and one CTest entry for each journey.
+
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+sortie_sources(test_sources tests)
+list(FILTER test_sources EXCLUDE REGEX "/tests/screens/") # test screens belong to the driver
+set(linked client)
+if(TARGET sandbox)
+    list(APPEND linked sandbox)
+endif()
+sortie_program(sortie-tests SOURCES ${test_sources} WHOLE ${linked})
+target_link_libraries(sortie-tests PRIVATE GTest::gtest engine-libraries)
+target_precompile_headers(sortie-tests PRIVATE ${SORTIE_COMMON_HEADERS} <gtest/gtest.h>)
+gtest_discover_tests(sortie-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+
+file(GLOB journeys CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/journeys/*.journey)
+foreach(journey IN LISTS journeys)
+    get_filename_component(name ${journey} NAME_WE)
+    add_test(NAME journey.${name} COMMAND sortie-drive ${journey})
+    set_tests_properties(journey.${name} PROPERTIES TIMEOUT 600)
+endforeach()

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace sortie {
+
+/// Ids, amounts and times are all this wide.
+using Int = std::int64_t;
+
+/// Rounds towards minus infinity. Numbers beyond the range saturate, and not-a-number gives 0.
+Int floorToInt(double number);
+Int ceilToInt(double number);
+
+/// Division that rounds towards minus infinity; a divisor of 0 gives 0.
+Int floorDiv(Int dividend, Int divisor);
+
+/// The remainder of `floorDiv`, which has the divisor's sign; a divisor of 0 gives 0.
+Int floorMod(Int dividend, Int divisor);
+
+} // namespace sortie
