@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Sound effects and one looping piece of music. Silent, but otherwise the same, until `open` finds a device.
+/// A missing file is a diagnostic. A file may hold WAV, Ogg or MP3, whatever its name.
+namespace sortie::audio {
+
+/// 0 is no effect.
+using EffectId = int;
+
+void open();
+/// Stops everything and forgets the loaded sounds.
+void close();
+
+EffectId playEffect(std::string_view path, bool loop = false);
+void preloadEffect(std::string_view path);
+void stopEffect(EffectId id);
+void stopAllEffects();
+
+void playMusic(std::string_view path, bool loop = true);
+void stopMusic();
+/// The file of the music that plays; empty when none does.
+const std::string& currentMusic();
+/// The file of the effect that was started last.
+const std::string& lastEffect();
+
+/// 0 to 1.
+void setMusicVolume(float volume);
+void setEffectsVolume(float volume);
+/// Holds all sound, as while the game is in the background.
+void setSuspended(bool suspended);
+
+} // namespace sortie::audio
