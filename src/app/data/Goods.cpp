@@ -1,0 +1,28 @@
+#include "app/data/Goods.h"
+
+#include "engine/core/Strings.h"
+
+namespace sortie {
+
+Goods Goods::from(const Value& recordOrText) {
+    if (!recordOrText.isText()) {
+        return {recordOrText["code"].toInt(), recordOrText["type"].toInt(), recordOrText["num"].toInt()};
+    }
+    const Value parts = Value::listOf(Strings::split(recordOrText.text(), ","));
+    return {parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt()};
+}
+
+std::vector<Goods> Goods::parseList(const Value& recordsOrText) {
+    std::vector<Goods> list;
+    for (const Value& record : recordsOrText) list.push_back(from(record));
+    for (const std::string& triple : Strings::split(recordsOrText.text(), ";")) {
+        if (!triple.empty()) list.push_back(from(triple));
+    }
+    return list;
+}
+
+Value Goods::toValue() const {
+    return {{"code", code}, {"type", type}, {"num", num}};
+}
+
+} // namespace sortie

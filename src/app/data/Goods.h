@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Value.h"
+
+#include <vector>
+
+namespace sortie {
+
+/// An item reference: how rewards, prices and drops name an amount of something.
+struct Goods {
+    Int code = 0;
+    Int type = 0; ///< A `TOOL_TYPE`; it says which table the code is a row of.
+    Int num = 0;
+
+    /// Reads a record {code, type, num}, or the text "code,type,num".
+    static Goods from(const Value& recordOrText);
+    /// Reads a list or map of records, or triples joined by ";", in their order. Empty pieces are left out.
+    static std::vector<Goods> parseList(const Value& recordsOrText);
+
+    Value toValue() const;
+    bool operator==(const Goods&) const = default;
+};
+
+} // namespace sortie

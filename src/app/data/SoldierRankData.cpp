@@ -1,0 +1,25 @@
+#include "app/data/SoldierRankData.h"
+
+#include "app/data/LoginStep.h"
+#include "app/sdk/StateRegistry.h"
+
+namespace sortie {
+
+SoldierRankState SoldierRankData;
+
+namespace {
+
+const StateEntry entry{"SoldierRankData", SoldierRankData};
+
+void mapSoldierRank(const LoginReply& login) {
+    if (login.isRefresh) return;
+    SoldierRankData.militaryUpgradeTimes = login.player["militaryUpgradeTimes"].toInt();
+    SoldierRankData.whiteStars = login.player["whiteStars"].toInt();
+    SoldierRankData.goldenStars = login.player["goldenStars"].toInt();
+    SoldierRankData.military = login.player["military"];
+    SoldierRankData.militaryStage = login.player["militaryStage"].toInt();
+}
+const LoginStep step{LoginOrder::soldierRank, mapSoldierRank};
+
+} // namespace
+} // namespace sortie

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Value.h"
+
+namespace sortie {
+
+/// The medals that the player has activated, and the campaign stars that pay for them.
+struct SoldierRankState {
+    Int militaryUpgradeTimes = 0; ///< Medals are activated in id order, so this is also the id of the last one.
+    Value military;               ///< Medal id to 1 once activated.
+    Int whiteStars = 0;
+    Int goldenStars = 0;
+    Int militaryStage = 0;
+};
+extern SoldierRankState SoldierRankData;
+
+} // namespace sortie

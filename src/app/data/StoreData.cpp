@@ -1,0 +1,23 @@
+#include "app/data/StoreData.h"
+
+#include "app/data/LoginStep.h"
+#include "app/sdk/StateRegistry.h"
+
+namespace sortie {
+
+StoreState StoreData;
+
+namespace {
+
+const StateEntry entry{"StoreData", StoreData};
+
+void mapStore(const LoginReply& login) {
+    StoreData.storeBuyTimes = login.player["storeBuyTimes"];
+    if (login.isRefresh) return;
+    StoreData.vipGiftBuy = login.player["vipGiftBuy"].toInts();
+    StoreData.weekGiftBuy = login.player["weekGiftBuy"];
+}
+const LoginStep step{LoginOrder::store, mapStore};
+
+} // namespace
+} // namespace sortie
