@@ -10,7 +10,7 @@ if(TARGET sandbox)
     list(APPEND linked sandbox)
 endif()
 sortie_program(sortie-tests SOURCES ${test_sources} WHOLE ${linked})
-target_link_libraries(sortie-tests PRIVATE GTest::gtest engine-libraries)
+target_link_libraries(sortie-tests PRIVATE GTest::gtest engine-libraries content-build)
 target_precompile_headers(sortie-tests PRIVATE ${SORTIE_COMMON_HEADERS} <gtest/gtest.h>)
 gtest_discover_tests(sortie-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 
