@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+namespace sortie {
+
+/// The effects that most buttons play. Any other name of the sound table is written as a text.
+namespace Sound {
+inline constexpr std::string_view none, baseButton = "baseButton", windowOpen = "windowOpen",
+                                        windowClose = "windowClose", tabSwitch = "tabSwitch";
+} // namespace Sound
+
+/// Plays effects and music by their names in the sound table, as the player's two switches allow.
+namespace Music {
+
+/// The keys of the switches in the store. A switch is on only while it holds "1".
+inline constexpr std::string_view musicSwitch = "music", effectSwitch = "effect";
+
+/// With effects switched off, stops those that still play. An empty key does nothing.
+void playEffect(std::string_view key, bool loop = false);
+/// The effect that was started last; 0 before the first.
+int getEffectID();
+void stopEffect(int id);
+
+/// With music switched off, stops it.
+void playMusic(std::string_view key);
+void stopMusic();
+
+} // namespace Music
+} // namespace sortie

@@ -1,0 +1,29 @@
+#include "app/manager/core/DialogsData.h"
+
+#include <map>
+
+namespace sortie::DialogsData {
+namespace {
+
+std::map<std::string, ScreenTraits, std::less<>>& declared() {
+    static std::map<std::string, ScreenTraits, std::less<>> byName;
+    return byName;
+}
+
+} // namespace
+
+const ScreenTraits& traits(std::string_view name) {
+    static const ScreenTraits defaults;
+    const auto found = declared().find(name);
+    return found == declared().end() ? defaults : found->second;
+}
+
+bool showsChatButton(std::string_view name, bool isMainOnly) {
+    return traits(name).chatButton.value_or(!isMainOnly);
+}
+
+Entry::Entry(std::string name, const ScreenTraits& traits) {
+    declared().insert_or_assign(std::move(name), traits);
+}
+
+} // namespace sortie::DialogsData

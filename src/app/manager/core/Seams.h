@@ -1,0 +1,105 @@
+#pragma once
+
+#include "app/lib/Seam.h"
+#include "app/manager/core/DialogsData.h"
+#include "engine/core/Value.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sortie {
+
+class Node;
+struct GoTo;
+
+/// What the framework asks of the features above it. Each is filled in the file of the module that it names.
+namespace Seams {
+
+// ---- The top bar. These are called only while it exists.
+
+inline Seam<void(bool invisible)> setResourceInvisible; // pending: Banner::setResourceInvisible
+
+inline Seam<void(BannerCoin coin)> setCoinVisible; // pending: Banner::setCoinVisible
+
+// ---- The tab bar
+
+inline Seam<void(std::string_view topScreen)> resetFooterState; // pending: Footer::resetState
+
+inline Seam<void()> btnMainCity; // pending: Footer::btnMainCity
+
+// ---- The main city
+
+inline Seam<void()> resumeMainCity; // pending: MainCity::resumeAni
+
+inline Seam<void()> pauseMainCity; // pending: MainCity::setPlaneVisible and then MainCity::pauseAni
+
+inline Seam<void()> removeAllIcons; // pending: IconController::removeAllIcons
+
+// ---- Chat
+
+inline Seam<void(bool enabled)> setChatButtonEnabled; // pending: ChatButton::setBtnEnabled
+
+inline Seam<void()> disposeChatButton; // pending: ChatButton::dispose
+
+inline Seam<void()> hideMarquee; // pending: MarqueePnl::hide
+
+/// When a game master's message waits: clears that mark and answers the chat tab that shows it.
+inline Seam<std::optional<Int>()> takeGameMasterChatTab; // pending: ChatData::CHAT_HAS_GM_MESSAGE, TYPE_SECRET
+
+/// True when the text holds a banned word.
+inline Seam<bool(std::string_view text)> forbidWords; // pending: MaskWordController::forbidWords
+
+// ---- The tutorial
+
+inline Seam<bool()> isGuideStart; // pending: GuideManager::isGuideStart
+
+inline Seam<void(std::string_view screen)> checkGuide; // pending: GuideManager::checkShow
+
+inline Seam<void()> stopGuide; // pending: GuideManager::stop
+
+inline Seam<void()> clearSkillGuide; // pending: BattleSkillCast::_hasGuide
+
+// ---- Logging in and out
+
+inline Seam<bool()> isLoginLoadEnd; // pending: Login::isLoadEnd
+
+inline Seam<void(int state)> setSDKProgress; // pending: Login::setSDKProgress
+
+inline Seam<void()> accessServer; // pending: Login::accessServer
+
+inline Seam<void()> showInputAccount; // pending: Login::showInputAccount
+
+inline Seam<void()> disposeBattleEngine; // pending: Engine::dispose
+
+inline Seam<void()> resetAllData; // pending: UserController::resetAllData
+
+// ---- The channel and its host
+
+inline Seam<void()> initSDKInfo; // pending: AppData::initSDKInfo
+
+inline Seam<void(const std::string& json)> cpRegisterAwake; // pending: AndroidBridge::cpRegisterAwake
+
+inline Seam<void()> exitGame; // pending: SDK::exitGame
+
+inline Seam<void(std::function<void()> done)> switchAccount; // pending: SDK::switchAccount
+
+/// Hands a purchase record (`productId`, `cost`, `diamond`, `method`) to the channel's payment.
+inline Seam<void(const Value& payData)> createOrderId; // pending: SDK::createOrderId
+
+// ---- Features
+
+inline Seam<Int()> highestInstanceCode; // pending: WarData::highestInstanceCode
+
+inline Seam<Int()> guildId; // pending: UnionData::guildId
+
+inline Seam<Int()> getShopsMinUnlockLv; // pending: ShopsLead::getMinUnlockLv
+
+// pending: DropGuide::initSkipState
+inline Seam<GoTo(Int source, const std::optional<std::string>& argument)> initSkipState;
+
+inline Seam<void(Node& cell, const Value& player)> createPlayerCell; // pending: PlayerController::createPlayerCell
+
+} // namespace Seams
+} // namespace sortie
