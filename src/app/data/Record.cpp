@@ -28,24 +28,18 @@ std::string hintKey(std::string_view screen) {
     return userKey(std::string(screen) + "_hint_ui_");
 }
 
-// A phone may end the game without warning, so every record goes to disk at once.
-void save(std::string_view key, const Value& value) {
-    Store::set(key, value);
-    Store::flush();
-}
-
 } // namespace
 
 void setUIHint(std::string_view screen) {
-    save(hintKey(screen), 1);
+    Store::set(hintKey(screen), 1);
 }
 Int getUIHint(std::string_view screen) {
     return Store::getInt(hintKey(screen));
 }
 
 void setChatIconPos(const ChatIconPos& position) {
-    save(userKey(CHAT_ICON_POS),
-         Strings::number(position.x) + "," + Strings::number(position.y) + "," + std::to_string(position.side));
+    Store::set(userKey(CHAT_ICON_POS),
+               Strings::number(position.x) + "," + Strings::number(position.y) + "," + std::to_string(position.side));
 }
 
 std::optional<ChatIconPos> getChatIconPos() {
@@ -55,56 +49,56 @@ std::optional<ChatIconPos> getChatIconPos() {
 }
 
 void setNoticeBannedTbl(const Value& table) {
-    save(userKey(NOTICE_BAN), Json::encode(table));
+    Store::set(userKey(NOTICE_BAN), Json::encode(table));
 }
 Value getNoticeBannedTbl() {
     return Json::decode(Store::getText(userKey(NOTICE_BAN)));
 }
 
 void setNoticeIsOnlyMain(bool isOnlyMain) {
-    save(userKey(NOTICE_IS_ONLY_MAIN), isOnlyMain ? 1 : 0);
+    Store::set(userKey(NOTICE_IS_ONLY_MAIN), isOnlyMain ? 1 : 0);
 }
 bool getNoticeIsOnlyMain() {
     return Store::getInt(userKey(NOTICE_IS_ONLY_MAIN)) == 1;
 }
 
 void setRaiderHighestInstanceCode(Int code) {
-    save(userKey(RAIDER_HIGHEST_INSTANCE), code);
+    Store::set(userKey(RAIDER_HIGHEST_INSTANCE), code);
 }
 Int getRaiderHighestInstanceCode() {
     return Store::getInt(userKey(RAIDER_HIGHEST_INSTANCE));
 }
 
 void setUnionBossAttackType(Int attackType) {
-    save(userKey(UNION_BOSS_ATTACK_TYPE), attackType);
+    Store::set(userKey(UNION_BOSS_ATTACK_TYPE), attackType);
 }
 Int getUnionBossAttackType() {
     return Store::getInt(userKey(UNION_BOSS_ATTACK_TYPE));
 }
 
 void setLastRedpointTime(Int serverTime) {
-    save(userKey(LAST_REDPOINT_TIME), serverTime);
+    Store::set(userKey(LAST_REDPOINT_TIME), serverTime);
 }
 Int getLastRedpointTime() {
     return Store::getInt(userKey(LAST_REDPOINT_TIME));
 }
 
 void setLastUid(std::string_view uid) {
-    save(LAST_LOGIN_UID, uid);
+    Store::set(LAST_LOGIN_UID, uid);
 }
 std::string getLastUid() {
     return Store::getText(LAST_LOGIN_UID);
 }
 
 void setLastPayMethod(Int method) {
-    save(channelKey(LAST_PAY_METHOD), method);
+    Store::set(channelKey(LAST_PAY_METHOD), method);
 }
 Int getLastPayMethod() {
     return Store::getInt(channelKey(LAST_PAY_METHOD));
 }
 
 void setLastLoginMethod(Int method) {
-    save(channelKey(LAST_LOGIN_METHOD), method);
+    Store::set(channelKey(LAST_LOGIN_METHOD), method);
 }
 Int getLastLoginMethod() {
     return Store::getInt(channelKey(LAST_LOGIN_METHOD));
