@@ -5,11 +5,7 @@ include(GoogleTest)
 
 sortie_sources(test_sources tests)
 list(FILTER test_sources EXCLUDE REGEX "/tests/screens/") # test screens belong to the driver
-set(linked client)
-if(TARGET sandbox)
-    list(APPEND linked sandbox)
-endif()
-sortie_program(sortie-tests SOURCES ${test_sources} WHOLE ${linked})
+sortie_program(sortie-tests SOURCES ${test_sources} WHOLE client sandbox)
 target_link_libraries(sortie-tests PRIVATE GTest::gtest engine-libraries content-build)
 target_precompile_headers(sortie-tests PRIVATE ${SORTIE_COMMON_HEADERS} <gtest/gtest.h>)
 gtest_discover_tests(sortie-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)

@@ -1,41 +1,47 @@
 #pragma once
 
-#include "engine/core/Value.h"
+#include "engine/core/Int.h"
 
+#include <map>
 #include <string>
 
 namespace sortie {
 
-/// What is known about the channel, the device, the SDK account and the chosen server. It lasts for the whole run.
+class HostBridge;
+
+/// What the client knows of its channel, device, SDK account and servers. It lives for the whole run.
 struct AppState {
-    // The package
+    static constexpr Int FALSE = 0;
+    static constexpr Int TRUE = 1;
+
+    HostBridge* sdk = nullptr;
+
     std::string apkChannel = "local";
     std::string apkChannelName = "本地";
     std::string apkPackage = "com.local.test";
     std::string apkVersion = "1.0.0";
 
-    // The device
+    // Placeholders until the player has accepted the privacy policy.
     std::string deviceId = "localDeviceId";
     std::string deviceBuildVersion = "localBuildVersion";
     std::string deviceBuildModel = "localBuildModel";
     std::string deviceRatio = "localRatio";
 
-    // The channel account
-    std::string sdkUserId; ///< Empty while nobody is logged in to the channel.
+    std::string sdkUserId; ///< empty while not logged in to the channel
     std::string sdkUserToken = "unset";
     std::string sdkAppId = "unset";
     std::string sdkUserAge = "-1";
     std::string sdkUserName;
-    std::string sdkAuthUrl; ///< Empty skips the token check.
+    std::string sdkAuthUrl;
 
-    // The channel configuration
-    bool gameIsUseSDKPack = false; ///< Log in through the channel SDK rather than with a typed user id.
-    bool gameIsUseSDKExit = false;
-    bool gameIsSimulate = false;
-    bool gameIsNeedHotfix = true;
-    bool gameIsSubVersion = false;
-    bool gameIsPrintScriptLog = false;
-    bool gameIsEncrypt = false;
+    // The channel configuration.
+    Int gameIsUseSDKPack = FALSE;
+    Int gameIsUseSDKExit = FALSE;
+    Int gameIsSimulate = FALSE;
+    Int gameIsNeedHotfix = TRUE;
+    Int gameIsSubVersion = FALSE;
+    Int gameIsPrintScriptLog = FALSE;
+    Int gameIsEncrypt = FALSE;
     std::string gameLoginServerUrl = "unset";
     std::string gameLoginAuthUrl;
     std::string gameHotfixCheckUrl = "unset";
@@ -52,17 +58,19 @@ struct AppState {
     std::string gameOrderConfirmUrl = "unset";
     std::string gameOrderNoticeUrl = "unset";
     std::string gameGameReportUrl;
-    Int gameResVersion = 1;
 
-    // The user and the server
-    std::string gameUid; ///< Empty while nobody is logged in.
+    std::string gameResVersion = "1";
+    std::string gameUid; ///< empty while nobody is logged in
+
+    // The chosen server.
     std::string gameLastLoginSid = "1";
-    Value gameServerList; ///< Server id to its root URL.
+    std::map<std::string, std::string> gameServerList; ///< server id to root URL
     std::string gameLoginSidName = "s1";
     std::string gameServerRootUrl;
     std::string gameServerUrl;
     std::string gameLoginUrl;
 };
+
 extern AppState AppData;
 
 } // namespace sortie

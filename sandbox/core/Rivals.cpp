@@ -1,0 +1,54 @@
+#include "sandbox/core/Rivals.h"
+
+#include "engine/core/Codec.h"
+#include "engine/core/Strings.h"
+#include "sandbox/core/Server.h"
+
+#include <algorithm>
+#include <array>
+
+namespace sortie::sandbox::Rivals {
+namespace {
+
+constexpr Int firstUid = 7000001;
+constexpr Int highestLevel = 120;
+constexpr Int lowestLevel = 3;
+constexpr Int lastIndex = Server::rivalCount - 1;
+
+// The lengths share no factor, so that no name comes twice.
+constexpr std::array firstNames{"Iron", "Storm", "Silver", "Night", "Red", "Swift", "Ghost", "Polar", "Solar",
+                                "Wild", "Blue",  "Ember",  "Steel", "Sky", "Dusk",  "Lone",  "Frost"};
+constexpr std::array lastNames{"Hawk",  "Viper", "Comet", "Lance", "Fox",   "Talon", "Arrow", "Wolf",  "Kite", "Raven",
+                               "Blade", "Heron", "Spark", "Gale",  "Cobra", "Drake", "Lynx",  "Flare", "Owl"};
+constexpr std::array portraits{1, 2, 3, 4, 12, 13, 14, 15};
+
+} // namespace
+
+std::string uid(Int index) {
+    return std::to_string(firstUid + index);
+}
+
+std::optional<Int> indexOf(std::string_view uid) {
+    const Int number = Strings::toInt(uid).value_or(0);
+    if (number < firstUid || number > firstUid + lastIndex) return std::nullopt;
+    return number - firstUid;
+}
+
+Value identity(Int index) {
+    index = std::clamp<Int>(index, 0, lastIndex);
+    Random random(index);
+    const Int level = highestLevel - index * (highestLevel - lowestLevel) / lastIndex;
+    const std::string name = std::string(firstNames[index % firstNames.size()]) + lastNames[index % lastNames.size()];
+    return {{"uid", uid(index)},
+            {"name", Codec::urlEncode(name)},
+            {"lv", level},
+            {"vipLv", random.between(0, level / 10)},
+            {"camp", random.between(1, 4)},
+            {"image", random.pick(portraits)}};
+}
+
+Int nearLevel(Int level) {
+    return (highestLevel - std::clamp(level, lowestLevel, highestLevel)) * lastIndex / (highestLevel - lowestLevel);
+}
+
+} // namespace sortie::sandbox::Rivals

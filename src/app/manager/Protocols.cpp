@@ -1,0 +1,155 @@
+#include "app/manager/Protocols.h"
+
+#include "app/data/GMData.h"
+#include "app/data/PlayerData.h"
+#include "app/manager/include/MessageIds.h"
+#include "app/network/HttpClient.h"
+#include "app/network/SocketClient.h"
+#include "app/sdk/AppData.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Net.h"
+
+#include <algorithm>
+#include <map>
+
+namespace sortie {
+namespace {
+
+constexpr Int heartbeatId = 12105;
+
+enum class When { present, set };
+struct FieldRule {
+    std::string_view name;
+    When when = When::present;
+};
+
+// The order binds: the recovery timers, for one, are computed from the amounts and the level before them.
+constexpr FieldRule commonFields[] = {
+    {"updateAttrs"}, {"diamond"}, {"gold"}, {"oil"}, {"energy"}, {"exploit"}, {"force"}, {"lv"}, {"exp"}, {"arenaCoin"},
+    {"lastRecordOilTime"}, {"lastRecordEnergyTime"}, {"techPoint"}, {"scienceNum"}, {"planeList"}, {"retirePlaneIds"},
+    {"updateDailyMissions"}, {"updateMissions"}, {"updateSevenActs"}, {"updateItems"}, {"updateEquip", When::set},
+    {"updateEquipments", When::set}, {"updatePlaneList"}, {"updatePlane"}, {"updateBooks"}, {"updateTools"},
+    {"updateTool"}, {"deleteToolIds"}, {"deleteToolId"}, {"deleteMaterialIds"}, {"deleteMaterialId"},
+    {"deleteTacticsIds"}, {"newMail"}, {"planePokedex", When::set}, {"storeBuyTimes", When::set},
+    {"guildInstructs", When::set}, {"newOneTimeGift", When::set}, {"updateActData", When::set},
+};
+
+struct Registry {
+    std::map<std::string, MessageOperations, std::less<>> messages;
+    std::map<std::string, std::function<void(const Value&, const Value&)>, std::less<>> fields;
+    ReplyCallback handleErrorFeedback;
+};
+
+Registry& registry() {
+    static Registry instance;
+    return instance;
+}
+
+std::string_view withoutReplySuffix(std::string_view name) {
+    if (name.ends_with(MessageIds::replySuffix)) name.remove_suffix(MessageIds::replySuffix.size());
+    return name;
+}
+
+const MessageOperations* operationsOf(std::string_view name) {
+    const auto found = registry().messages.find(name);
+    if (found != registry().messages.end()) return &found->second;
+    diagnostic("no message module has {}", name);
+    return nullptr;
+}
+
+void applyServerClock(const Value& envelope) {
+    if (const Int serverTime = envelope["serverTime"].toInt(); serverTime > 0) PlayerData.KAV_SERVER_TIME = serverTime;
+    if (envelope["isVirtualTime"]) GMData.isVirtualTime = true;
+}
+
+void refuse(const std::string& name, const MessageOperations& operations, const Value& content) {
+    // Guarded, so that the sender is told whatever happens here.
+    guard([&] {
+        registry().handleErrorFeedback(content);
+        operations.refused(content);
+    });
+    Requests::fail(name, content.orElse(Value::map()));
+}
+
+} // namespace
+
+Value Reply::chosen(std::initializer_list<std::string_view> fields) const {
+    Value result{{"feedback", content["feedback"]}};
+    if (ok())
+        for (std::string_view field : fields) result.set(field, content[field]);
+    return result;
+}
+
+MessageModule::MessageModule(std::string_view feature, std::initializer_list<MessageOperations> messages) {
+    for (const MessageOperations& message : messages) {
+        const std::string name = fmt::format("{}_{}", feature, message.method);
+        if (!registry().messages.emplace(name, message).second) throw std::logic_error(name + " is registered twice");
+    }
+}
+
+CommonField::CommonField(std::string_view name, std::function<void(const Value&)> apply)
+    : CommonField(name, [apply = std::move(apply)](const Value& field, const Value&) { apply(field); }) {}
+
+CommonField::CommonField(std::string_view name, std::function<void(const Value&, const Value&)> apply) {
+    if (std::ranges::count(commonFields, name, &FieldRule::name) == 0 || !registry().fields.emplace(name, apply).second)
+        throw std::logic_error(fmt::format("{} is no common field, or is registered twice", name));
+}
+
+RefusalHandler::RefusalHandler(ReplyCallback handleErrorFeedback) {
+    registry().handleErrorFeedback = std::move(handleErrorFeedback);
+}
+
+void Protocols::routerC2S(std::string_view name, const Value& content) {
+    const auto id = MessageIds::idOf(name);
+    if (!id) return;
+    if (*id != heartbeatId) Log::debug("--------Protocols send messageid={}, cmdName={}", *id, name);
+    const MessageOperations* operations = operationsOf(name);
+    if (!operations) return;
+
+    const Value wire = operations->request ? operations->request(content, *id) : content;
+    const auto onFailure = [name = std::string(name)] { Requests::fail(name, {}); };
+    switch (operations->transport) {
+    case Transport::http: HttpClient::doSendUserCommand({{"messageId", *id}, {"content", wire}}, onFailure); break;
+    case Transport::login: HttpClient::doLoginCommand(AppData.gameLoginUrl, wire, onFailure); break;
+    case Transport::socket:
+        if (!SocketClient::doSendMsg(wire, *id)) Net::defer({}, onFailure);
+        break;
+    }
+}
+
+void Protocols::routerS2C(Int messageId, const Value& envelope) {
+    applyServerClock(envelope);
+    const auto key = MessageIds::nameOf(messageId);
+    if (!key || !key->ends_with(MessageIds::replySuffix)) return Log::info("no protocolId = {}", messageId);
+    const std::string name(withoutReplySuffix(*key));
+    const MessageOperations* operations = operationsOf(name);
+    if (!operations) return;
+
+    const Reply reply{envelope, envelope["content"]};
+    if (!succeeded(envelope) && !reply.ok()) return refuse(name, *operations, reply.content);
+
+    const Value result = operations->reply ? operations->reply(reply) : reply.content;
+    applyCommonFields(result);
+    operations->handler(result);
+    Requests::executeCallback(*key, result);
+}
+
+void Protocols::applyCommonFields(const Value& result) {
+    for (const auto& [name, when] : commonFields) {
+        const Value& field = result[name];
+        if (when == When::set ? !field : field.isAbsent()) continue;
+        if (const auto apply = registry().fields.find(name); apply != registry().fields.end()) apply->second(field, result);
+    }
+}
+
+std::vector<std::string> Protocols::unregistered() {
+    std::vector<std::string> names;
+    for (const auto& [key, id] : Files::readJson("protocols.json").entries())
+        if (!registry().messages.contains(withoutReplySuffix(key.text()))) names.push_back(key.text());
+    for (const FieldRule& field : commonFields)
+        if (!registry().fields.contains(field.name)) names.emplace_back(field.name);
+    return names;
+}
+
+} // namespace sortie

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/manager/Requests.h"
+
+namespace sortie {
+
+/// A reply as its transport delivered it.
+struct Reply {
+    const Value& envelope;
+    const Value& content;
+
+    /// Whether the content itself reports success. A reply also gets here when only its envelope does.
+    bool ok() const { return succeeded(content); }
+    /// A result of the content's `feedback` and, on success, of these fields of it; the rest stays unseen.
+    Value chosen(std::initializer_list<std::string_view> fields = {}) const;
+};
+
+enum class Transport {
+    http,   ///< a game command
+    socket, ///< the chat and push connection
+    login,  ///< the login endpoint; the content is the whole body
+};
+
+/// What a feature does with one of its messages. Everything but the method has a default.
+struct MessageOperations {
+    std::string_view method;
+    Transport transport = Transport::http;
+    /// Builds what goes on the wire from the caller's content. By default that goes unchanged.
+    std::function<Value(const Value& content, Int messageId)> request;
+    /// Writes the feature's state and returns the result. By default the result is the content.
+    std::function<Value(const Reply&)> reply;
+    /// The controller's handler. It gets the result after the common fields, before the sender does.
+    ReplyCallback handler;
+    /// Gets the content of a refusal, after the error handling.
+    ReplyCallback refused;
+};
+
+/// Registers messages of a feature. See docs/messages.md.
+struct MessageModule {
+    MessageModule(std::string_view feature, std::initializer_list<MessageOperations> messages);
+};
+
+/// Registers what one of the common reply fields does. The router knows their order and when each applies.
+struct CommonField {
+    CommonField(std::string_view name, std::function<void(const Value& field)> apply);
+    CommonField(std::string_view name, std::function<void(const Value& field, const Value& result)> apply);
+};
+
+/// Registers the error handling, which gets the content of every refused reply.
+struct RefusalHandler {
+    explicit RefusalHandler(ReplyCallback handleErrorFeedback);
+};
+
+/// The router between message names and the transports.
+namespace Protocols {
+
+/// The id under which a confirmed payment is routed: the reply of `Recharge_SendOutGoods`.
+constexpr Int DELIVERY_REPLY_ID = 14008;
+
+void routerC2S(std::string_view name, const Value& content);
+void routerS2C(Int messageId, const Value& envelope);
+/// Applies the common fields at the top level of a result, in their fixed order.
+void applyCommonFields(const Value& result);
+
+/// The messages of the id table and the common fields that nobody has registered.
+std::vector<std::string> unregistered();
+
+} // namespace Protocols
+} // namespace sortie

@@ -1,0 +1,77 @@
+#include "app/manager/Requests.h"
+
+#include "app/manager/Protocols.h"
+#include "app/manager/core/Dialogs.h"
+#include "app/manager/include/MessageIds.h"
+#include "app/sdk/StateRegistry.h"
+#include "engine/core/Log.h"
+
+#include <map>
+#include <utility>
+
+namespace sortie {
+
+bool succeeded(const Value& result) {
+    return result["feedback"] == FEEDBACK_OK;
+}
+
+namespace Requests {
+namespace {
+
+struct OwnedCallback {
+    Life owner;
+    ReplyCallback callback;
+
+    void operator()(const Value& value) const {
+        if (owner.alive()) callback(value);
+    }
+};
+
+/// Who waits for the next reply of one name. Every sender's failure handler is kept, since each may have locked a button.
+struct Waiting {
+    OwnedCallback onReply;
+    std::vector<OwnedCallback> onFailure;
+};
+
+std::map<std::string, Waiting, std::less<>> waitingByKey;
+const StateEntry entry{"Requests", waitingByKey};
+
+std::string keyOf(std::string_view name) {
+    return std::string(name).append(MessageIds::replySuffix);
+}
+
+} // namespace
+
+void send(std::string_view name, const Value& content, Life owner, ReplyCallback onReply, ReplyCallback onFailure) {
+    registerCallback(name, std::move(onReply), owner);
+    if (onFailure) waitingByKey[keyOf(name)].onFailure.push_back({std::move(owner), std::move(onFailure)});
+    Protocols::routerC2S(name, content);
+}
+
+void send(std::string_view name, const Value& content, ReplyCallback onReply, ReplyCallback onFailure) {
+    send(name, content, Life(), std::move(onReply), std::move(onFailure));
+}
+
+void registerCallback(std::string_view name, ReplyCallback onReply, Life owner) {
+    if (onReply) waitingByKey[keyOf(name)].onReply = {std::move(owner), std::move(onReply)};
+}
+
+void removeCallback(std::string_view key) {
+    waitingByKey.erase(std::string(key));
+}
+
+void executeCallback(std::string_view key, const Value& result) {
+    // Taken out before it runs, so that it can send the same message again.
+    if (const auto waiting = waitingByKey.extract(std::string(key))) waiting.mapped().onReply(result);
+    if (key != "OilField_BuyResetTimes_Callback" && key != "Equip_StrenAll_Callback") Dialogs::checkUIRedPoint();
+    Dialogs::refreshUIResource();
+}
+
+void fail(std::string_view name, const Value& refusal) {
+    const auto waiting = waitingByKey.find(keyOf(name));
+    if (waiting == waitingByKey.end()) return;
+    for (const OwnedCallback& onFailure : std::exchange(waiting->second.onFailure, {})) guard([&] { onFailure(refusal); });
+}
+
+} // namespace Requests
+} // namespace sortie

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Value.h"
+
+#include <functional>
+
+/// Carries every message that does not go over the socket.
+namespace sortie::HttpClient {
+
+/// "p=" and the scramble of the params.
+std::string getRequestParams(const Value& params);
+std::string serverUrl(std::string_view root, std::string_view uid, std::string_view ran, std::string_view resver,
+                      std::string_view sid);
+
+/// Posts {messageId, content} to the game server behind the waiting overlay, and routes the reply. When the exchange
+/// fails the player is offered a resend; `onFailure` runs whenever no reply is routed.
+void doSendUserCommand(const Value& params, std::function<void()> onFailure = {});
+/// Likewise, but to the login endpoint, whose replies carry no response codes.
+void doLoginCommand(const std::string& url, const Value& params, std::function<void()> onFailure = {});
+
+/// The plain post of the CP login and the orders, without countdown or resend. The callback gets the decoded reply,
+/// whatever its status, and does not run when there is none.
+void doPost(const std::string& url, const Value& params, std::function<void(const Value&)> callback, bool showLoading);
+
+} // namespace sortie::HttpClient
