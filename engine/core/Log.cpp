@@ -9,8 +9,10 @@
 namespace sortie {
 namespace {
 
+bool debugLinesShown = false;
+
 void writeToStandardError(Log::Level level, std::string_view line) {
-    if (level == Log::Level::debug) return;
+    if (level == Log::Level::debug && !debugLinesShown) return;
     const char* prefix = level == Log::Level::diagnostic ? "diagnostic: "
                          : level == Log::Level::warning  ? "warning: "
                                                          : "";
@@ -25,15 +27,6 @@ Log::Sink& sink() {
 ErrorHandler& errorHandler() {
     static ErrorHandler current;
     return current;
-}
-
-std::string callTrace() {
-    void* frames[32];
-    const int count = backtrace(frames, std::size(frames));
-    const std::unique_ptr<char*[], decltype(&std::free)> names(backtrace_symbols(frames, count), &std::free);
-    std::string trace;
-    for (int i = 0; names && i < count; ++i) trace.append(names[i]).append("\n");
-    return trace;
 }
 
 std::string currentExceptionText() {
@@ -54,6 +47,19 @@ void Log::write(Level level, std::string_view line) {
 
 Log::Sink Log::setSink(Sink replacement) {
     return std::exchange(sink(), std::move(replacement));
+}
+
+void Log::showDebugLines(bool shown) {
+    debugLinesShown = shown;
+}
+
+std::string callTrace() {
+    void* frames[32];
+    const int count = backtrace(frames, std::size(frames));
+    const std::unique_ptr<char*[], decltype(&std::free)> names(backtrace_symbols(frames, count), &std::free);
+    std::string trace;
+    for (int i = 0; names && i < count; ++i) trace.append(names[i]).append("\n");
+    return trace;
 }
 
 void setErrorHandler(ErrorHandler handler) {

@@ -16,6 +16,8 @@ using Sink = std::function<void(Level, std::string_view)>;
 void write(Level level, std::string_view line);
 /// Replaces where lines go (standard error at first) and returns the sink that was in place.
 Sink setSink(Sink sink);
+/// Whether standard error gets the debug lines too; at first it does not.
+void showDebugLines(bool shown);
 
 template <class... Args>
 void debug(fmt::format_string<Args...> format, Args&&... args) {
@@ -43,6 +45,9 @@ void diagnostic(fmt::format_string<Args...> format, Args&&... args) {
 /// Receives an exception's text and a call trace.
 using ErrorHandler = std::function<void(const std::string& message, const std::string& trace)>;
 void setErrorHandler(ErrorHandler handler);
+
+/// The calls that led here, one a line.
+std::string callTrace();
 
 /// Makes a diagnostic of the exception being handled and passes it to the error handler.
 void reportCurrentException() noexcept;

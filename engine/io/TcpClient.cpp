@@ -25,6 +25,11 @@ void TcpClient::close() {
     if (wasConnected) notify(Event::close);
 }
 
+void TcpClient::reconnect() {
+    enter(Phase::waiting);
+    if (notify(Event::close)) notify(Event::closed);
+}
+
 void TcpClient::send(std::string_view bytes) {
     if (isConnected()) _stream->send(bytes);
 }
@@ -51,9 +56,7 @@ void TcpClient::pollStream() {
         if (!notify(isConnected() ? Event::connected : Event::connectFailure) || !isConnected()) return;
     }
     if (!received.empty() && !notify(Event::data, received)) return;
-    if (state != State::broken) return;
-    enter(Phase::waiting);
-    if (notify(Event::close)) notify(Event::closed);
+    if (state == State::broken && isConnected()) reconnect();
 }
 
 void TcpClient::enter(Phase phase) {

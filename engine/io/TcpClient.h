@@ -25,6 +25,8 @@ public:
 
     void connect();
     void close();
+    /// Gives the connection up as if it were lost, and tries again after the usual wait.
+    void reconnect();
     bool isConnected() const { return _phase == Phase::connected; }
     /// Dropped while not connected.
     void send(std::string_view bytes);

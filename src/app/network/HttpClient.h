@@ -7,6 +7,9 @@
 /// Carries every message that does not go over the socket.
 namespace sortie::HttpClient {
 
+/// The `responseCode` of a login that is no longer valid.
+constexpr Int loginExpired = 301;
+
 /// "p=" and the scramble of the params.
 std::string getRequestParams(const Value& params);
 std::string serverUrl(std::string_view root, std::string_view uid, std::string_view ran, std::string_view resver,

@@ -3,18 +3,25 @@
 #include "engine/core/Int.h"
 
 #include <map>
+#include <span>
 #include <string>
 
 namespace sortie {
 
-class HostBridge;
-
 /// What the client knows of its channel, device, SDK account and servers. It lives for the whole run.
 struct AppState {
-    static constexpr Int FALSE = 0;
-    static constexpr Int TRUE = 1;
+    /// A field that the host knows, under the key that it is asked by.
+    struct Fact {
+        std::string_view key;
+        std::string AppState::*field;
+    };
+    static std::span<const Fact> sdkFacts();
+    static std::span<const Fact> deviceFacts();
 
-    HostBridge* sdk = nullptr;
+    /// Reads the package and the channel account from the host.
+    void initSDKInfo();
+    /// Reads the device facts from the host; only after the player has accepted the privacy policy.
+    void initDevInfo();
 
     std::string apkChannel = "local";
     std::string apkChannelName = "本地";
@@ -35,13 +42,13 @@ struct AppState {
     std::string sdkAuthUrl;
 
     // The channel configuration.
-    Int gameIsUseSDKPack = FALSE;
-    Int gameIsUseSDKExit = FALSE;
-    Int gameIsSimulate = FALSE;
-    Int gameIsNeedHotfix = TRUE;
-    Int gameIsSubVersion = FALSE;
-    Int gameIsPrintScriptLog = FALSE;
-    Int gameIsEncrypt = FALSE;
+    bool gameIsUseSDKPack = false;
+    bool gameIsUseSDKExit = false;
+    bool gameIsSimulate = false;
+    bool gameIsNeedHotfix = true;
+    bool gameIsSubVersion = false;
+    bool gameIsPrintScriptLog = false;
+    bool gameIsEncrypt = false;
     std::string gameLoginServerUrl = "unset";
     std::string gameLoginAuthUrl;
     std::string gameHotfixCheckUrl = "unset";

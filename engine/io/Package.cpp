@@ -1,0 +1,76 @@
+#include "engine/io/Package.h"
+
+#include "engine/core/Codec.h"
+#include "engine/io/Files.h"
+
+#include <sodium.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace sortie {
+namespace {
+
+namespace fs = std::filesystem;
+
+const unsigned char* bytesOf(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+std::string entryName(zip* archive, std::size_t index) {
+    const char* name = zip_get_name(archive, index, ZIP_FL_ENC_GUESS);
+    return name ? name : "";
+}
+
+std::string readEntry(zip* archive, std::size_t index) {
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive, index, 0), &zip_fclose);
+    std::string content;
+    char buffer[16384];
+    zip_int64_t count = -1;
+    while (file && (count = zip_fread(file.get(), buffer, sizeof buffer)) > 0) content.append(buffer, count);
+    if (count < 0) throw std::runtime_error(entryName(archive, index) + " is damaged");
+    return content;
+}
+
+} // namespace
+
+bool Package::isSigned(const std::string& path, std::string_view signature, std::string_view publicKey) {
+    const std::string key = Codec::base64Decode(publicKey).value_or("");
+    const auto content = Files::readPath(path);
+    return content && key.size() == crypto_sign_PUBLICKEYBYTES && signature.size() == crypto_sign_BYTES &&
+           sodium_init() >= 0 &&
+           crypto_sign_verify_detached(bytesOf(signature), bytesOf(*content), content->size(), bytesOf(key)) == 0;
+}
+
+void Package::moveInto(const std::string& fromFolder, const std::string& toFolder) {
+    if (!fs::exists(fromFolder)) return;
+    const std::vector<fs::directory_entry> entries(fs::recursive_directory_iterator(fromFolder), {});
+    for (const auto& entry : entries) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path target = toFolder / entry.path().lexically_relative(fromFolder);
+        fs::create_directories(target.parent_path());
+        fs::rename(entry.path(), target);
+    }
+    fs::remove_all(fromFolder);
+}
+
+Package::Package(const std::string& path) : _archive(zip_open(path.c_str(), ZIP_RDONLY, nullptr), &zip_discard) {
+    if (!_archive) throw std::runtime_error("the package is no zip archive");
+    _entryCount = zip_get_num_entries(_archive.get(), 0);
+    for (std::size_t index = 0; index < _entryCount; ++index)
+        if (const std::string name = entryName(_archive.get(), index); !Files::isSafeName(name))
+            throw std::runtime_error("the entry \"" + name + "\" leads out of its folder");
+}
+
+// Every entry becomes a plain file, so an archive cannot plant a link either.
+bool Package::unpackNext(const std::string& folder) {
+    if (_next == _entryCount) return false;
+    const std::size_t index = _next++;
+    const std::string name = entryName(_archive.get(), index);
+    if (!name.ends_with('/') && !Files::writeAtomically(fs::path(folder) / name, readEntry(_archive.get(), index)))
+        throw std::runtime_error(name + " cannot be written");
+    return true;
+}
+
+} // namespace sortie

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct zip;
+
+namespace sortie {
+
+/// A downloaded zip archive, unpacked entry by entry so that a bar can follow. Whatever is wrong with it throws
+/// `std::runtime_error`.
+class Package {
+public:
+    /// Whether the 64 bytes are the Ed25519 signature of the file under the base64 public key.
+    static bool isSigned(const std::string& path, std::string_view signature, std::string_view publicKey);
+    /// Moves every file below one folder to its place below the other, each in one step, and removes the first folder.
+    static void moveInto(const std::string& fromFolder, const std::string& toFolder);
+
+    /// Refuses an archive that has an entry which would land outside the folder it is unpacked into.
+    explicit Package(const std::string& path);
+
+    std::size_t entryCount() const { return _entryCount; }
+    /// Writes the next entry below the folder. False when there was none left.
+    bool unpackNext(const std::string& folder);
+
+private:
+    std::unique_ptr<zip, void (*)(zip*)> _archive;
+    std::size_t _entryCount = 0;
+    std::size_t _next = 0;
+};
+
+} // namespace sortie

@@ -1,0 +1,153 @@
+#include "app/network/HttpClient.h"
+
+#include "app/lib/Texts.h"
+#include "app/lib/extend/Clock.h"
+#include "app/manager/Protocols.h"
+#include "app/manager/core/Alerts.h"
+#include "app/manager/core/Dialogs.h"
+#include "app/manager/core/Message.h"
+#include "app/manager/core/TaskCodeHelp.h"
+#include "app/network/Reports.h"
+#include "app/sdk/AppData.h"
+#include "app/sdk/Config.h"
+#include "app/sdk/Scramble.h"
+#include "app/sdk/StateRegistry.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/io/Net.h"
+
+#include <map>
+
+namespace sortie::HttpClient {
+namespace {
+
+constexpr int timeoutTicks = 30;
+constexpr int lastSuccessStatus = 206;
+constexpr Int updateRequired = 801;
+constexpr Int serverStopped = 803;
+
+/// All that is needed to send a command, and to send it again.
+struct Command {
+    std::string url;
+    std::string body;
+    /// False when the reply was not routed.
+    bool (*onData)(const Value& reply);
+    std::function<void()> onFailure;
+};
+
+/// A command in flight. Its request and its countdown end with it.
+struct Flight : Owner {
+    Command command;
+    int ticksLeft = timeoutTicks;
+};
+
+// Logging out drops them, so that no reply for one account reaches the state of the next.
+std::map<Int, Flight> flights;
+const StateEntry entry{"HttpClient", flights};
+
+std::string countdownKey(Int flightId) {
+    return fmt::format("Http_SendTime{}", flightId);
+}
+
+bool route(const Value& reply) {
+    if (!reply.has("messageId")) {
+        Log::info("ERROR: No messageId!");
+        return false;
+    }
+    Protocols::routerS2C(reply["messageId"].toInt(), reply);
+    return true;
+}
+
+bool routeUnlessServerState(const Value& reply) {
+    switch (reply["responseCode"].toInt()) {
+    case loginExpired: TaskCodeHelp::showTryToLogin(); return false;
+    case serverStopped: TaskCodeHelp::showStopServerMsg(reply); return false;
+    case updateRequired: TaskCodeHelp::showHotUpdateMsg(); return false;
+    default: return route(reply);
+    }
+}
+
+bool handleReply(const Command& command, const std::string& body) {
+    std::string error;
+    const auto reply = Json::parse(body, &error);
+    if (!reply.has_value()) G_TRACKBACK("Command send  error " + error);
+    bool routed = false;
+    if (reply.has_value()) guard([&] { routed = command.onData(*reply); });
+    return routed;
+}
+
+void doSend(const Command& command);
+
+void offerResend(const Command& command) {
+    const auto backToLogin = [] { Dialogs::showLogin(); };
+    Message::show(L(91004));
+    Alerts::showAlert({.type = AlertType::TWO,
+                       .top = true,
+                       .title = L(101412),
+                       .text = L(101413),
+                       .yesText = L(101414),
+                       .cancelText = L(101415),
+                       .onYes = [command] { doSend(command); },
+                       .onCancel = backToLogin,
+                       .onClose = backToLogin});
+}
+
+void complete(Int flightId, const HttpResponse& response) {
+    const Command command = flights.at(flightId).command;
+    flights.erase(flightId);
+    Clock::removeFunc(countdownKey(flightId));
+    Alerts::hideLoading();
+
+    const bool arrived = response.ok() && response.status <= lastSuccessStatus;
+    if (arrived && handleReply(command, response.body)) return;
+    if (!arrived) {
+        Log::debug("command failed: status {} {}", response.status, response.error);
+        offerResend(command);
+    }
+    if (command.onFailure) command.onFailure();
+}
+
+void doSend(const Command& command) {
+    static Int lastFlightId = 0;
+    const Int id = ++lastFlightId;
+    Flight& flight = flights[id];
+    flight.command = command;
+    Net::send({.url = command.url, .body = command.body, .acceptEncoding = "gzip,deflate"}, flight,
+              [id](const HttpResponse& response) { complete(id, response); });
+    Alerts::showLoading();
+    Clock::addFunc(countdownKey(id), [id, &flight] {
+        if (--flight.ticksLeft == 0) complete(id, {.error = "timed out"});
+    }, flight);
+}
+
+} // namespace
+
+std::string getRequestParams(const Value& params) {
+    return "p=" + Scramble::encodeParams(params);
+}
+
+std::string serverUrl(std::string_view root, std::string_view uid, std::string_view ran, std::string_view resver,
+                      std::string_view sid) {
+    return std::string(root) + getRequestParams(fmt::format("uid={}&ran={}&resver={}&sid={}&session=0", uid, ran, resver, sid));
+}
+
+void doSendUserCommand(const Value& params, std::function<void()> onFailure) {
+    const std::string url =
+        serverUrl(AppData.gameServerUrl, AppData.gameUid, Config.RAN_KEY, AppData.gameResVersion, AppData.gameLastLoginSid);
+    doSend({url, Scramble::encodeParams(params), routeUnlessServerState, std::move(onFailure)});
+}
+
+void doLoginCommand(const std::string& url, const Value& params, std::function<void()> onFailure) {
+    doSend({url, Scramble::encodeParams(params), route, std::move(onFailure)});
+}
+
+void doPost(const std::string& url, const Value& params, std::function<void(const Value&)> callback, bool showLoading) {
+    Log::debug("post request, url={}", url); // never the body: it holds the channel account and the login key
+    if (showLoading) Alerts::showLoading();
+    Net::send({url, getRequestParams(params)}, {}, [callback, showLoading](const HttpResponse& response) {
+        if (const Value reply = Json::decode(response.body); reply && callback) guard([&] { callback(reply); });
+        if (showLoading) Alerts::hideLoading();
+    });
+}
+
+} // namespace sortie::HttpClient

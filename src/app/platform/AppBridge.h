@@ -1,0 +1,8 @@
+#pragma once
+
+namespace sortie::AppBridge {
+
+/// From now on, refreshes the player record and the open screens whenever a phone app returns to the foreground.
+void start();
+
+} // namespace sortie::AppBridge

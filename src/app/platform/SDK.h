@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/lib/Hook.h"
+#include "engine/core/Value.h"
+
+#include <functional>
+
+namespace sortie {
+
+/// The payment methods that an order may name.
+namespace VorlixSDK {
+constexpr Int PAY_WX = 1;
+constexpr Int PAY_ALI = 2;
+constexpr Int PAY_CHANNEL = 3;
+} // namespace VorlixSDK
+
+/// The client's one entry into the channel SDK: login, exit, role reports and payment.
+namespace SDK {
+
+constexpr std::string_view ACTION_DEFAULT = "";
+constexpr std::string_view ACTION_INIT = "init";
+constexpr std::string_view ACTION_PAY = "pay";
+constexpr std::string_view ACTION_WAIT = "wait";
+constexpr std::string_view ACTION_LOGOUT = "logout";
+constexpr std::string_view ACTION_SWITCH = "swtich";
+
+/// What is in progress: `ACTION_PAY` from the hand-over of an order until its poll stops.
+extern std::string_view ACTION;
+
+/// The `result` of the host's answers.
+enum HostResult {
+    FEEDBACK_SUCCESS = 0,
+    FEEDBACK_NO_USERINFO = -1,
+    FEEDBACK_LOGIN_CANCEL = -2,
+    FEEDBACK_LOGIN_FAIL = -3,
+    FEEDBACK_PAY_CANCEL = -4,
+    FEEDBACK_PAY_FAIL = -5,
+};
+
+enum class RoleReport { serverChosen = 1, roleCreated, gameEntered, levelUp, exit };
+
+/// How far the login screen has come.
+enum class Progress { loading, channelLogin, serverList, ready };
+/// The login screen's `setSDKProgress`.
+using ProgressHook = Hook<struct ProgressTag, Progress>;
+/// The login screen's `loginGame`.
+using LoginGameHook = Hook<struct LoginGameTag>;
+/// Adds `rolePartyName` and `rolePartyId` to a role report.
+using GuildFactsHook = Hook<struct GuildFactsTag, Value&>;
+
+void login(std::function<void()> onLoggedIn);
+/// The game's own login with the channel account, which yields the user id.
+void callCPLogin(const std::string& openId, const std::string& channel, const std::string& sid);
+void switchAccount(std::function<void()> onLoggedIn);
+/// Shows the channel's exit dialog.
+void exitGame();
+void copy(const std::string& text);
+void achievement(RoleReport dataType);
+
+/// Creates an order, hands it to the channel's payment, and polls for its confirmation.
+void createOrderId(const Value& productId, std::optional<Int> method = {});
+
+} // namespace SDK
+} // namespace sortie

@@ -1,0 +1,188 @@
+#include "minimal/ResManager.h"
+
+#include "app/sdk/Deployment.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/io/Files.h"
+#include "engine/io/Net.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace sortie {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int wholeFile = 200;
+constexpr int restOfFile = 206;
+constexpr int nothingLeft = 416;
+constexpr int entriesPerFrame = 8;
+
+std::string partialPath() {
+    return Files::writableFolder() + "hot_update.zip";
+}
+
+/// Holds the verified packages, the list of those wanted, and their files until all are unpacked.
+std::string workFolder() {
+    return Files::writableFolder() + "hot_update.work/";
+}
+
+std::string wantedListPath() {
+    return workFolder() + "wanted";
+}
+
+Int sizeOf(const std::string& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    return error ? 0 : static_cast<Int>(size);
+}
+
+bool isPlainFileName(const std::string& name) {
+    return Files::isSafeName(name) && !Strings::contains(name, "/") && !Strings::contains(name, "..") && name != ".";
+}
+
+} // namespace
+
+ResManager::ResManager() {
+    Net::onPoll(*this, [this](double) {
+        if (_unpacking) unpackSome();
+    });
+}
+
+void ResManager::cleanupAddedPackages() {
+    _packages.clear();
+    _storagePath.clear();
+}
+
+std::string ResManager::finishedPath(std::size_t index) const {
+    return _storagePath.empty() ? fmt::format("{}{}.zip", workFolder(), index) : _storagePath + _packages[index];
+}
+
+std::string ResManager::downloadPath() const {
+    return _storagePath.empty() ? partialPath() : finishedPath(_current);
+}
+
+bool ResManager::resumesEarlierRun() const {
+    return Files::readPath(wantedListPath()) == Strings::join(_packages, "\n");
+}
+
+Int ResManager::getDownloadedNum() const {
+    if (!std::ranges::all_of(_packages, isPlainFileName) || (_storagePath.empty() && !resumesEarlierRun())) return 0;
+    Int bytes = _storagePath.empty() ? sizeOf(partialPath()) : 0;
+    for (std::size_t index = 0; index < _packages.size(); ++index) bytes += sizeOf(finishedPath(index));
+    return bytes;
+}
+
+void ResManager::dropDownloads() {
+    std::error_code ignored;
+    fs::remove(downloadPath(), ignored);
+    if (_storagePath.empty()) fs::remove_all(workFolder(), ignored);
+}
+
+void ResManager::update() {
+    _current = 0;
+    if (_packages.empty() || !std::ranges::all_of(_packages, isPlainFileName))
+        return fail(kMsgErrUnknown, "a package's name is no plain file name");
+    if (_storagePath.empty() && !resumesEarlierRun()) {
+        dropDownloads();
+        if (!Files::writeAtomically(wantedListPath(), Strings::join(_packages, "\n")))
+            return fail(kMsgErrUnknown, "the writable folder cannot be written");
+    }
+    downloadNext();
+}
+
+void ResManager::downloadNext() {
+    // An app package is where it is installed from even while partial, so it is never taken on trust.
+    while (_storagePath.empty() && _current < _packages.size() && fs::exists(finishedPath(_current))) ++_current;
+    if (_current == _packages.size()) {
+        _unpacking = _storagePath.empty();
+        return post({kMsgDownloadCompleted});
+    }
+    HttpRequest request{.url = _packageUrl + _packages[_current]};
+    if (const Int stored = sizeOf(downloadPath()); stored > 0)
+        request.headers.push_back(fmt::format("Range: bytes={}-", stored));
+    request.onChunk = [this](int status, std::string_view bytes) { return storeChunk(status, bytes); };
+    _receivedChunk = false;
+    Net::send(std::move(request), *this, [this](const HttpResponse& response) { finishDownload(response); });
+}
+
+bool ResManager::storeChunk(int status, std::string_view bytes) {
+    if (status != wholeFile && status != restOfFile) return true; // an error page
+    const bool startsOver = status == wholeFile && !_receivedChunk;
+    _receivedChunk = true;
+    std::error_code ignored;
+    fs::create_directories(fs::path(downloadPath()).parent_path(), ignored);
+    std::ofstream file(downloadPath(), std::ios::binary | (startsOver ? std::ios::trunc : std::ios::app));
+    file.write(bytes.data(), std::ssize(bytes)).flush();
+    post({kMsgDownloadProgress, getDownloadedNum(), 0});
+    return file.good();
+}
+
+void ResManager::finishDownload(const HttpResponse& response) {
+    if (!response.ok() && response.status != nothingLeft)
+        return fail(kMsgErrNetwork, fmt::format("status {} {}", response.status, response.error));
+    Net::send({_packageUrl + _packages[_current] + ".sig"}, *this, [this](const HttpResponse& reply) { verify(reply); });
+}
+
+void ResManager::verify(const HttpResponse& signature) {
+    if (signature.status == 0) return fail(kMsgErrNetwork, signature.error);
+    if (!Package::isSigned(downloadPath(), signature.body, Deployment::setting("packagePublicKey").text())) {
+        dropDownloads();
+        return fail(kMsgErrVerify, _packages[_current] + " is not signed with the key of the setting packagePublicKey");
+    }
+    std::error_code error;
+    fs::rename(downloadPath(), finishedPath(_current), error);
+    if (error) return fail(kMsgErrUnknown, error.message());
+    ++_current;
+    downloadNext();
+}
+
+// Files are gathered beside hot_update/ and moved in at the end, so that a bad package leaves none of them in use.
+void ResManager::unpackSome() try {
+    const std::string staging = workFolder() + "files";
+    if (_archives.empty()) {
+        _entriesDone = _entriesInAll = 0;
+        for (std::size_t index = 0; index < _packages.size(); ++index)
+            _entriesInAll += _archives.emplace_back(finishedPath(index)).entryCount();
+    }
+    for (int step = 0; step < entriesPerFrame && !_archives.empty(); ++step) {
+        if (_archives.front().unpackNext(staging))
+            ++_entriesDone;
+        else
+            _archives.pop_front();
+    }
+    post({kMsgUncompressProgress, _entriesDone, _entriesInAll});
+    if (!_archives.empty()) return;
+
+    Package::moveInto(staging, Files::writableFolder() + "hot_update");
+    dropDownloads();
+    _unpacking = false;
+    post({kMsgUncompressCompleted});
+} catch (const std::runtime_error& error) {
+    _archives.clear();
+    dropDownloads();
+    fail(kMsgErrUncompress, error.what());
+}
+
+void ResManager::fail(Kind kind, std::string_view reason) {
+    Log::warning("hot update: {}", reason);
+    _unpacking = false;
+    post({kind});
+}
+
+// Only the newest progress matters, and the reader takes one message at a time.
+void ResManager::post(Message message) {
+    if (!_messages.empty() && _messages.back().kind == message.kind) _messages.pop_back();
+    _messages.push_back(message);
+}
+
+ResManager::Message ResManager::getMsgByScript() {
+    if (_messages.empty()) return {};
+    const Message next = _messages.front();
+    _messages.pop_front();
+    return next;
+}
+
+} // namespace sortie
