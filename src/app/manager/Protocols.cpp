@@ -38,7 +38,7 @@ constexpr FieldRule commonFields[] = {
 struct Registry {
     std::map<std::string, MessageOperations, std::less<>> messages;
     std::map<std::string, std::function<void(const Value&, const Value&)>, std::less<>> fields;
-    ReplyCallback handleErrorFeedback;
+    Callback handleErrorFeedback;
 };
 
 Registry& registry() {
@@ -96,7 +96,7 @@ CommonField::CommonField(std::string_view name, std::function<void(const Value&,
         throw std::logic_error(fmt::format("{} is no common field, or is registered twice", name));
 }
 
-RefusalHandler::RefusalHandler(ReplyCallback handleErrorFeedback) {
+RefusalHandler::RefusalHandler(Callback handleErrorFeedback) {
     registry().handleErrorFeedback = std::move(handleErrorFeedback);
 }
 

@@ -30,9 +30,9 @@ struct MessageOperations {
     /// Writes the feature's state and returns the result. By default the result is the content.
     std::function<Value(const Reply&)> reply;
     /// The controller's handler. It gets the result after the common fields, before the sender does.
-    ReplyCallback handler;
+    Callback handler;
     /// Gets the content of a refusal, after the error handling.
-    ReplyCallback refused;
+    Callback refused;
 };
 
 /// Registers messages of a feature. See docs/messages.md.
@@ -48,7 +48,7 @@ struct CommonField {
 
 /// Registers the error handling, which gets the content of every refused reply.
 struct RefusalHandler {
-    explicit RefusalHandler(ReplyCallback handleErrorFeedback);
+    explicit RefusalHandler(Callback handleErrorFeedback);
 };
 
 /// The router between message names and the transports.

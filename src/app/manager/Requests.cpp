@@ -18,19 +18,10 @@ bool succeeded(const Value& result) {
 namespace Requests {
 namespace {
 
-struct OwnedCallback {
-    Life owner;
-    ReplyCallback callback;
-
-    void operator()(const Value& value) const {
-        if (owner.alive()) callback(value);
-    }
-};
-
 /// Who waits for the next reply of one name. Every sender's failure handler is kept, since each may have locked a button.
 struct Waiting {
-    OwnedCallback onReply;
-    std::vector<OwnedCallback> onFailure;
+    Callback onReply;
+    std::vector<Callback> onFailure;
 };
 
 std::map<std::string, Waiting, std::less<>> waitingByKey;
@@ -42,18 +33,18 @@ std::string keyOf(std::string_view name) {
 
 } // namespace
 
-void send(std::string_view name, const Value& content, Life owner, ReplyCallback onReply, ReplyCallback onFailure) {
+void send(std::string_view name, const Value& content, Life owner, Callback onReply, Callback onFailure) {
     registerCallback(name, std::move(onReply), owner);
-    if (onFailure) waitingByKey[keyOf(name)].onFailure.push_back({std::move(owner), std::move(onFailure)});
+    if (onFailure) waitingByKey[keyOf(name)].onFailure.push_back(onFailure.tiedTo(std::move(owner)));
     Protocols::routerC2S(name, content);
 }
 
-void send(std::string_view name, const Value& content, ReplyCallback onReply, ReplyCallback onFailure) {
+void send(std::string_view name, const Value& content, Callback onReply, Callback onFailure) {
     send(name, content, Life(), std::move(onReply), std::move(onFailure));
 }
 
-void registerCallback(std::string_view name, ReplyCallback onReply, Life owner) {
-    if (onReply) waitingByKey[keyOf(name)].onReply = {std::move(owner), std::move(onReply)};
+void registerCallback(std::string_view name, Callback onReply, Life owner) {
+    if (onReply) waitingByKey[keyOf(name)].onReply = onReply.tiedTo(std::move(owner));
 }
 
 void removeCallback(std::string_view key) {
@@ -70,7 +61,7 @@ void executeCallback(std::string_view key, const Value& result) {
 void fail(std::string_view name, const Value& refusal) {
     const auto waiting = waitingByKey.find(keyOf(name));
     if (waiting == waitingByKey.end()) return;
-    for (const OwnedCallback& onFailure : std::exchange(waiting->second.onFailure, {})) guard([&] { onFailure(refusal); });
+    for (const Callback& onFailure : std::exchange(waiting->second.onFailure, {})) guard([&] { onFailure(refusal); });
 }
 
 } // namespace Requests

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "engine/core/Lifetime.h"
-#include "engine/core/Value.h"
-
-#include <functional>
-#include <type_traits>
+#include "app/lib/Callback.h"
 
 namespace sortie {
 
@@ -13,29 +9,6 @@ constexpr Int FEEDBACK_OK = 1000;
 
 /// Whether a reply's content or result says that it succeeded.
 bool succeeded(const Value& result);
-
-/// A callback that takes a `const Value&`, or nothing when it has no use for it.
-class ReplyCallback {
-public:
-    ReplyCallback() = default;
-    template <class Function>
-        requires(!std::is_same_v<Function, ReplyCallback>) &&
-                (std::is_invocable_v<Function&, const Value&> || std::is_invocable_v<Function&>)
-    ReplyCallback(Function function) {
-        if constexpr (std::is_invocable_v<Function&, const Value&>)
-            _function = std::move(function);
-        else
-            _function = [function = std::move(function)](const Value&) mutable { function(); };
-    }
-
-    explicit operator bool() const { return static_cast<bool>(_function); }
-    void operator()(const Value& value) const {
-        if (_function) _function(value);
-    }
-
-private:
-    std::function<void(const Value&)> _function;
-};
 
 /// The front door to the game server. See docs/messages.md.
 namespace Requests {
@@ -46,11 +19,11 @@ namespace Requests {
 /// later one replaces it, and the first reply of that name that is not refused takes it.
 /// `onFailure` gets the content of a refusal, or absent when the transport failed; the player may then still choose
 /// to resend, so that `onReply` follows after all.
-void send(std::string_view name, const Value& content, Life owner, ReplyCallback onReply, ReplyCallback onFailure = {});
+void send(std::string_view name, const Value& content, Life owner, Callback onReply, Callback onFailure = {});
 /// For senders that never go away.
-void send(std::string_view name, const Value& content = {}, ReplyCallback onReply = {}, ReplyCallback onFailure = {});
+void send(std::string_view name, const Value& content = {}, Callback onReply = {}, Callback onFailure = {});
 
-void registerCallback(std::string_view name, ReplyCallback onReply, Life owner = {});
+void registerCallback(std::string_view name, Callback onReply, Life owner = {});
 /// Takes the callback key: the name followed by "_Callback".
 void removeCallback(std::string_view key);
 /// Ends the dispatch of a reply: the waiting callback, then the open screen's red dots and resources.

@@ -1,6 +1,6 @@
 #include "app/network/HttpClient.h"
 
-#include "app/lib/Texts.h"
+#include "app/lib/Text.h"
 #include "app/lib/extend/Clock.h"
 #include "app/manager/Protocols.h"
 #include "app/manager/core/Alerts.h"
@@ -81,22 +81,21 @@ void doSend(const Command& command);
 void offerResend(const Command& command) {
     const auto backToLogin = [] { Dialogs::showLogin(); };
     Message::show(L(91004));
-    Alerts::showAlert({.type = AlertType::TWO,
-                       .top = true,
-                       .title = L(101412),
-                       .text = L(101413),
-                       .yesText = L(101414),
-                       .cancelText = L(101415),
-                       .onYes = [command] { doSend(command); },
-                       .onCancel = backToLogin,
-                       .onClose = backToLogin});
+    Alerts::showAlert({.alertType = AlertType::TWO,
+                       .alertTitle = L(101412),
+                       .alertContent = L(101413),
+                       .yesBtnTitle = L(101414),
+                       .cancelBtnTitle = L(101415),
+                       .msgType = AlertLevel::TOP_ZORDER, .yesCallback = [command] { doSend(command); },
+                       .cancelCallback = backToLogin,
+                       .closeCallback = backToLogin});
 }
 
 void complete(Int flightId, const HttpResponse& response) {
     const Command command = flights.at(flightId).command;
     flights.erase(flightId);
-    Clock::removeFunc(countdownKey(flightId));
-    Alerts::hideLoading();
+    Clock::removeTimeFun(countdownKey(flightId));
+    Alerts::closeAlert(Alerts::loading);
 
     const bool arrived = response.ok() && response.status <= lastSuccessStatus;
     if (arrived && handleReply(command, response.body)) return;
@@ -114,8 +113,8 @@ void doSend(const Command& command) {
     flight.command = command;
     Net::send({.url = command.url, .body = command.body, .acceptEncoding = "gzip,deflate"}, flight,
               [id](const HttpResponse& response) { complete(id, response); });
-    Alerts::showLoading();
-    Clock::addFunc(countdownKey(id), [id, &flight] {
+    Alerts::showAlert(Alerts::loading);
+    Clock::addTimeFun(countdownKey(id), [id, &flight] {
         if (--flight.ticksLeft == 0) complete(id, {.error = "timed out"});
     }, flight);
 }
@@ -143,10 +142,10 @@ void doLoginCommand(const std::string& url, const Value& params, std::function<v
 
 void doPost(const std::string& url, const Value& params, std::function<void(const Value&)> callback, bool showLoading) {
     Log::debug("post request, url={}", url); // never the body: it holds the channel account and the login key
-    if (showLoading) Alerts::showLoading();
+    if (showLoading) Alerts::showAlert(Alerts::loading);
     Net::send({url, getRequestParams(params)}, {}, [callback, showLoading](const HttpResponse& response) {
         if (const Value reply = Json::decode(response.body); reply && callback) guard([&] { callback(reply); });
-        if (showLoading) Alerts::hideLoading();
+        if (showLoading) Alerts::closeAlert(Alerts::loading);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/data/PlayerData.h"
 #include "app/data/Record.h"
+#include "app/manager/core/Seams.h"
 #include "app/sdk/AppData.h"
 #include "app/sdk/Config.h"
 #include "app/sdk/DeviceProp.h"
@@ -26,11 +27,6 @@ constexpr std::pair<Int, std::string_view> milestones[] = {
 /// After a failed SDK login every milestone is sent.
 bool IS_LOGIN_CANCEL = false;
 const StateEntry entry{"Reports", IS_LOGIN_CANCEL, StateScope::run};
-
-std::function<bool()>& isGuideStart() {
-    static std::function<bool()> probe = [] { return false; };
-    return probe;
-}
 
 Value versions() {
     return {{"resVersion", AppData.gameResVersion}, {"sdkVersion", AppData.apkVersion}, {"channel", AppData.apkPackage}};
@@ -61,10 +57,6 @@ void Reports::installErrorHandler() {
     setErrorHandler([](const std::string& message, const std::string& trace) { G_TRACKBACK(message, trace); });
 }
 
-Reports::GuideProbe::GuideProbe(std::function<bool()> probe) {
-    isGuideStart() = std::move(probe);
-}
-
 std::string G_TRACKBACK(std::string_view error, std::string_view trace) {
     const std::string message = fmt::format("ERROR: {}\n{}", error, trace.empty() ? callTrace() : std::string(trace));
     const std::string rule(40, '-');
@@ -72,7 +64,7 @@ std::string G_TRACKBACK(std::string_view error, std::string_view trace) {
     Log::warning("{}", message);
     Log::debug("{}", rule);
     postLogRecord(message);
-    if (isGuideStart()()) G_GAME_REPORT("errScript", message);
+    if (Seams::isGuideStart()) G_GAME_REPORT("errScript", message);
     return message;
 }
 

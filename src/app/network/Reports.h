@@ -2,7 +2,6 @@
 
 #include "engine/core/Value.h"
 
-#include <functional>
 #include <source_location>
 
 namespace sortie {
@@ -12,10 +11,6 @@ namespace Reports {
 
 /// Makes `G_TRACKBACK` the handler of every exception that escapes an engine callback.
 void installErrorHandler();
-/// Tells the error handler how to find out whether the tutorial is running.
-struct GuideProbe {
-    explicit GuideProbe(std::function<bool()> isGuideStart);
-};
 
 } // namespace Reports
 

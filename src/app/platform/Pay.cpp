@@ -2,10 +2,11 @@
 
 #include "app/data/LoginStep.h"
 #include "app/data/PlayerData.h"
-#include "app/lib/Texts.h"
+#include "app/lib/Text.h"
 #include "app/manager/Protocols.h"
 #include "app/manager/core/Alerts.h"
 #include "app/manager/core/Dialogs.h"
+#include "app/manager/core/Seams.h"
 #include "app/manager/core/TaskCodeHelp.h"
 #include "app/network/HttpClient.h"
 #include "app/platform/SDK.h"
@@ -84,6 +85,8 @@ void G_PAY_CALLBACK(const std::string&) {
 
 const NativeHost::NamedCallback payCallback{"_G_PAY_CALLBACK", G_PAY_CALLBACK};
 
+const SeamEntry orderSeam{Seams::createOrderId, [](const Value& payData) { SDK::createOrderId(payData["productId"], payData["method"].optInt()); }};
+
 Value hostOrder(const Value& reply, std::optional<Int> method) {
     Value order{{"productAmount", 1},
                 {"rolePartyName", ""},
@@ -108,7 +111,7 @@ Value hostOrder(const Value& reply, std::optional<Int> method) {
             order.set(field, reply[field]);
     if (DeviceProp::isIOS()) {
         order.set("pid", reply["openPid"]).set("packageName", AppData.apkPackage);
-        if (reply["attach"]) order.set("extension", Json::encode(TaskCodeHelp::encodeTable(reply["attach"])));
+        if (reply["attach"]) order.set("extension", TaskCodeHelp::encodeTable(reply["attach"]));
     }
     return order;
 }
@@ -121,15 +124,14 @@ void handOver(const Value& reply, std::optional<Int> method) {
 }
 
 void offerRetry(const Value& reply, std::function<void()> retry) {
-    Alerts::showAlert({.type = AlertType::TWO,
-                       .top = true,
-                       .title = L(110401),
-                       .text = Codec::urlDecode(reply["content"].toText()),
-                       .yesText = L(101414),
-                       .cancelText = L(101415),
-                       .onYes = std::move(retry),
-                       .onCancel = SDK::exitGame,
-                       .onClose = SDK::exitGame});
+    Alerts::showAlert({.alertType = AlertType::TWO,
+                       .alertTitle = L(110401),
+                       .alertContent = Codec::urlDecode(reply["content"].toText()),
+                       .yesBtnTitle = L(101414),
+                       .cancelBtnTitle = L(101415),
+                       .msgType = AlertLevel::TOP_ZORDER, .yesCallback = std::move(retry),
+                       .cancelCallback = SDK::exitGame,
+                       .closeCallback = SDK::exitGame});
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "app/platform/SDK.h"
 
 #include "app/data/PlayerData.h"
-#include "app/lib/Texts.h"
+#include "app/lib/Text.h"
 #include "app/manager/Requests.h"
 #include "app/manager/core/Dialogs.h"
 #include "app/manager/core/Global.h"
 #include "app/manager/core/Message.h"
+#include "app/manager/core/Seams.h"
 #include "app/manager/core/TaskCodeHelp.h"
 #include "app/network/HttpClient.h"
 #include "app/sdk/AppData.h"
@@ -53,7 +54,7 @@ Value roleReport(RoleReport dataType) {
                  {"roleProfessionId", gender},
                  {"roleProfession", PlayerData.name},
                  {"dataType", dataType}};
-    GuildFactsHook::run(record);
+    addGuildFacts(record);
     return record;
 }
 
@@ -61,18 +62,18 @@ Value roleReport(RoleReport dataType) {
 void finishHostLogin() {
     TaskCodeHelp::forceDirection();
     AppData.initSDKInfo();
-    ProgressHook::run(Progress::serverList);
+    Seams::setSDKProgress(progressServerList);
     AppInit::getServerList([] {
         Config.initAccountData();
         Global::UIPushNotice("SELECT_SERVER_OK", {{"sid", AppData.gameLastLoginSid},
                                                   {"name", AppData.gameLoginSidName},
                                                   {"url", AppData.gameServerRootUrl}});
-        ProgressHook::run(Progress::ready);
+        Seams::setSDKProgress(progressReady);
     });
 }
 
 /// Does nothing while the start-up has not come as far as the first screen.
-void backToLogin(std::string_view action) {
+void backToLogin(Dialogs::LoginAction action) {
     if (!Dialogs::getCurDialogName().empty()) Dialogs::showLogin(action);
 }
 
@@ -82,18 +83,21 @@ void G_LOGIN_CALLBACK(const std::string&) {
 
 void G_SWITCH_ACCOUNT(const std::string& text) {
     afterHostCall([text] {
-        backToLogin(ACTION_SWITCH);
+        backToLogin(Dialogs::LoginAction::ACTION_SWITCH);
         G_LOGIN_CALLBACK(text);
     });
 }
 
 void G_LOGOUT_ACCOUNT(const std::string&) {
-    afterHostCall([] { backToLogin(ACTION_LOGOUT); });
+    afterHostCall([] { backToLogin(Dialogs::LoginAction::ACTION_LOGOUT); });
 }
 
 void G_ONRESUME_GAME(const std::string&) {
     afterHostCall([] { AndroidBridge::setAndroidAction(ACTION_WAIT); });
 }
+
+const SeamEntry exitSeam{Seams::exitGame, exitGame};
+const SeamEntry switchSeam{Seams::switchAccount, switchAccount};
 
 const NativeHost::NamedCallback namedCallbacks[] = {
     {"_G_LOGIN_CALLBACK", G_LOGIN_CALLBACK},
@@ -106,7 +110,7 @@ const NativeHost::NamedCallback namedCallbacks[] = {
 } // namespace
 
 void login(std::function<void()> onLoggedIn) {
-    ProgressHook::run(Progress::channelLogin);
+    Seams::setSDKProgress(progressChannelLogin);
     bridge().callSDKLogin([onLoggedIn](const std::string&) { onLoggedIn(); });
 }
 
@@ -115,7 +119,7 @@ void callCPLogin(const std::string& openId, const std::string& channel, const st
         if (!succeeded(reply)) return Log::debug("CP login refused: {}", reply["feedback"].toText());
         AppData.gameUid = PlayerData.uid = reply["uid"].toText();
         Config.RAN_KEY = reply["ranKey"].toText();
-        LoginGameHook::run();
+        loginGame();
     };
     HttpClient::doPost(AppData.gameLoginUrl, {{"openId", openId}, {"channel", channel}, {"sid", sid}}, onReply, true);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/lib/Hook.h"
+#include "app/lib/Seam.h"
 #include "engine/core/Value.h"
 
 #include <functional>
@@ -21,8 +21,6 @@ constexpr std::string_view ACTION_DEFAULT = "";
 constexpr std::string_view ACTION_INIT = "init";
 constexpr std::string_view ACTION_PAY = "pay";
 constexpr std::string_view ACTION_WAIT = "wait";
-constexpr std::string_view ACTION_LOGOUT = "logout";
-constexpr std::string_view ACTION_SWITCH = "swtich";
 
 /// What is in progress: `ACTION_PAY` from the hand-over of an order until its poll stops.
 extern std::string_view ACTION;
@@ -40,13 +38,12 @@ enum HostResult {
 enum class RoleReport { serverChosen = 1, roleCreated, gameEntered, levelUp, exit };
 
 /// How far the login screen has come.
-enum class Progress { loading, channelLogin, serverList, ready };
-/// The login screen's `setSDKProgress`.
-using ProgressHook = Hook<struct ProgressTag, Progress>;
-/// The login screen's `loginGame`.
-using LoginGameHook = Hook<struct LoginGameTag>;
+enum Progress { progressLoading, progressChannelLogin, progressServerList, progressReady };
+
+/// Sends the game login, once the CP login has given the user id.
+inline Seam<void()> loginGame; // pending: Login::loginGame
 /// Adds `rolePartyName` and `rolePartyId` to a role report.
-using GuildFactsHook = Hook<struct GuildFactsTag, Value&>;
+inline Seam<void(Value& record)> addGuildFacts; // pending: UnionData::unionName, guildId
 
 void login(std::function<void()> onLoggedIn);
 /// The game's own login with the channel account, which yields the user id.

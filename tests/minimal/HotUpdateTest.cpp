@@ -1,0 +1,163 @@
+#include "minimal/HotUpdate.h"
+
+#include "app/sdk/Deployment.h"
+#include "app/sdk/DeviceProp.h"
+#include "app/sdk/NativeHost.h"
+#include "engine/core/Codec.h"
+#include "engine/core/Json.h"
+#include "engine/io/Files.h"
+#include "engine/io/Store.h"
+#include "engine/ui/Widgets.h"
+#include "init/InitGame.h"
+#include "minimal/GameVersion.h"
+#include "tests/support/SandboxedClient.h"
+
+#include <gtest/gtest.h>
+#include <sodium.h>
+#include <zip.h>
+
+#include <filesystem>
+
+namespace sortie {
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+/// An Android client whose sandbox offers signed packages.
+class HotUpdateOnAndroid : public testing::Test {
+protected:
+    HotUpdateOnAndroid() {
+        g_targetPlatform = Platform::android;
+        client.net->recording = true;
+        unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
+        crypto_sign_keypair(publicKey, _secretKey);
+        Deployment::overlay({{"packagePublicKey", Codec::base64Encode(std::string(publicKey, std::end(publicKey)))}});
+    }
+
+    static std::string path(const std::string& name) { return Files::writableFolder() + name; }
+
+    static std::string zipOf(const Entries& entries) {
+        zip_t* archive = zip_open(path("draft.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+        for (const auto& [name, content] : entries)
+            zip_file_add(archive, name.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), 0);
+        zip_close(archive);
+        return *Files::readPath(path("draft.zip"));
+    }
+
+    void publish(const std::string& name, const std::string& bytes) {
+        unsigned char signature[crypto_sign_BYTES];
+        crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), _secretKey);
+        Files::writeAtomically(path("updates/" + name), bytes);
+        Files::writeAtomically(path("updates/" + name + ".sig"), std::string(signature, std::end(signature)));
+    }
+
+    void start(const Value& version) {
+        Files::writeAtomically(path("updates/versions.json"), Json::encode(Value::list({version})));
+        client.stage.replaceScene();
+        InitGame::init();
+        client.advance(0.5);
+    }
+
+    bool offers(const std::string& button) { return client.stage.scene().find(button) != nullptr; }
+
+    void tap(const std::string& button) {
+        ASSERT_TRUE(offers(button)) << button;
+        client.stage.input().tap(client.stage.scene().find(button)->screenBox().center());
+        client.advance(0.5);
+    }
+
+    static bool installed() {
+        return std::ranges::count(NativeHost::history(), "updateVersion", &NativeHost::Invocation::method) > 0;
+    }
+
+    SandboxedClient client;
+
+private:
+    unsigned char _secretKey[crypto_sign_SECRETKEYBYTES];
+};
+
+TEST_F(HotUpdateOnAndroid, AnInterruptedPackageIsResumedAndHidesTheShippedFile) {
+    publish("a.zip", zipOf({{"res/layouts/host_sheet.xml", "<layout/>"}}));
+    publish("b.zip", zipOf({{"note.txt", "second"}}));
+    client.net->faults = [](const HttpRequest& request) {
+        sandbox::InProcessNet::Fault fault;
+        if (request.url.ends_with("b.zip") && request.headers.empty())
+            fault.mangle = [](HttpResponse& response) { response = {0, response.body.substr(0, 40), "cut"}; };
+        return fault;
+    };
+    start({{"ver", 105}, {"size", 1234567}, {"files", "a.zip,b.zip"}});
+    EXPECT_TRUE(client.net->requests.at(1).url.ends_with("/check64?version="));
+    EXPECT_TRUE(client.stage.scene().find<Label>("lbl_text")->text().ends_with("1.23 MB"));
+    tap("btn_update");
+    EXPECT_EQ(std::filesystem::file_size(path("hot_update.zip")), 40);
+    EXPECT_FALSE(std::filesystem::exists(path("hot_update")));
+
+    tap("btn_retry");
+    client.net->requests.clear();
+    tap("btn_update");
+    EXPECT_EQ(client.net->requests.at(0).headers, std::vector<std::string>{"Range: bytes=40-"});
+    EXPECT_EQ(Files::read("layouts/host_sheet.xml"), "<layout/>");
+    EXPECT_EQ(Files::read("note.txt"), "second");
+    EXPECT_EQ(Store::getText(g_KEY_SCRIPT_VERSION), "105");
+
+    start({{"ver", 105}, {"size", 1}, {"files", "a.zip"}});
+    EXPECT_FALSE(offers("btn_update"));
+    EXPECT_TRUE(offers("img_splash"));
+}
+
+TEST_F(HotUpdateOnAndroid, BadPackagesChangeNothingOnDisk) {
+    publish("escape.zip", zipOf({{"fine.txt", "1"}, {"../x", "2"}}));
+    publish("tampered.zip", zipOf({{"fine.txt", "1"}}));
+    Files::writeAtomically(path("updates/tampered.zip"), zipOf({{"fine.txt", "evil"}}));
+    publish("good.zip", zipOf({{"fine.txt", "1"}}));
+    publish("garbage.zip", "no archive");
+
+    for (const char* files : {"escape.zip", "good.zip,tampered.zip", "garbage.zip", "../updates/good.zip", "good.zip"}) {
+        SCOPED_TRACE(files);
+        if (files == std::string_view("good.zip")) Deployment::overlay({{"packagePublicKey", ""}});
+        start({{"ver", 2}, {"size", 0}, {"files", files}, {"silent", 1}});
+        EXPECT_TRUE(offers("btn_retry"));
+        for (const char* name : {"hot_update", "hot_update.zip", "hot_update.work", "x"})
+            EXPECT_FALSE(std::filesystem::exists(path(name))) << name;
+        EXPECT_FALSE(Store::has(g_KEY_SCRIPT_VERSION));
+    }
+}
+
+TEST_F(HotUpdateOnAndroid, AnAppPackageIsVerifiedEvenWhenItIsAllThere) {
+    publish("app.apk", "genuine");
+    Files::writeAtomically(path("sdcard/app.apk"), "planted");
+    start({{"ver", 9}, {"compel", 1}, {"apksize", 7}, {"apkfile", "app.apk"}});
+    EXPECT_FALSE(installed());
+    tap("btn_retry");
+    tap("btn_confirm");
+    EXPECT_TRUE(installed());
+    EXPECT_EQ(Files::readPath(path("sdcard/app.apk")), "genuine");
+}
+
+TEST_F(HotUpdateOnAndroid, AnErrorPageIsNoConfiguration) {
+    client.net->faults = [](const HttpRequest&) {
+        return sandbox::InProcessNet::Fault{.mangle = [](HttpResponse& response) { response = {500, "{}"}; }};
+    };
+    start({});
+    EXPECT_TRUE(client.stage.scene().find<Label>("lbl_text")->text().ends_with("http://127.0.0.1:6002/bireport"));
+    client.net->faults = {};
+    tap("btn_retry");
+    EXPECT_TRUE(offers("img_splash"));
+}
+
+TEST(HotUpdate, Rules) {
+    const std::string configured = "https://cdn/game/v1/";
+    EXPECT_EQ(HotUpdate::redirectedPackageUrl(configured, "s", "p"), "http://s/p/");
+    EXPECT_EQ(HotUpdate::redirectedPackageUrl(configured, "s", ""), "https://s/game/v1/");
+    EXPECT_EQ(HotUpdate::redirectedPackageUrl(configured, "", "p"), "https://cdn/p/");
+    EXPECT_EQ(HotUpdate::redirectedPackageUrl(configured, "", ""), configured);
+    EXPECT_EQ(HotUpdate::megabytes(4000), "0.01");
+    EXPECT_EQ(HotUpdate::megabytes(1500000), "1.5");
+    EXPECT_TRUE(HotUpdate::isInWhiteList({}, "a"));
+    EXPECT_TRUE(HotUpdate::isInWhiteList("b,a", "a"));
+    EXPECT_FALSE(HotUpdate::isInWhiteList("ab", "a"));
+    EXPECT_FALSE(HotUpdate::isInWhiteList("", "a"));
+}
+
+} // namespace
+} // namespace sortie
