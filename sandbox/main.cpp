@@ -104,9 +104,11 @@ void route(httplib::Server& http, Server& server, std::mutex& turn) {
         if (reply.status != 200) response.status = reply.status; // left unset, it becomes 206 for a range
         response.set_content(reply.body, reply.contentType);
     };
-    http.Get(".*", [=](const httplib::Request& request, httplib::Response& response) { respond(request, response, {}); });
+    http.Get(".*",
+             [=](const httplib::Request& request, httplib::Response& response) { respond(request, response, {}); });
     // Read by hand, because the library refuses long form bodies.
-    http.Post(".*", [=](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+    http.Post(".*", [=](const httplib::Request& request, httplib::Response& response,
+                        const httplib::ContentReader& read) {
         std::string body;
         read([&](const char* bytes, std::size_t count) { return !body.append(bytes, count).empty() || count == 0; });
         respond(request, response, std::move(body));

@@ -144,7 +144,8 @@ private:
 class CurlStream final : public NetBackend::Stream {
 public:
     CurlStream(std::shared_ptr<CurlMulti> multi, const std::string& host, int port)
-        : _job(std::move(multi), fmt::format(fmt::runtime(isIpv6(host) ? "http://[{}]:{}" : "http://{}:{}"), host, port)) {
+        : _job(std::move(multi),
+               fmt::format(fmt::runtime(isIpv6(host) ? "http://[{}]:{}" : "http://{}:{}"), host, port)) {
         _job.set(CURLOPT_CONNECT_ONLY, 1L);
         _job.set(CURLOPT_PROXY, "");
         _job.start();

@@ -80,7 +80,7 @@ protected:
 private:
     Skin _thumb;
     Size _thumbSize;
-    Callback<double> _onChanged;
+    Listener<double> _onChanged;
 };
 
 inline namespace act {

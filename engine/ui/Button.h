@@ -64,7 +64,7 @@ protected:
 
 private:
     Skin _box, _mark;
-    Callback<bool> _onChanged;
+    Listener<bool> _onChanged;
     bool _checked = false;
 };
 

@@ -67,9 +67,9 @@ private:
     TextFormat _format;
     bool _password = false;
     NotCloned<Editing> _editing;
-    Callback<const std::string&> _onChanged;
-    Callback<> _onReturn;
-    Callback<bool> _onFocusChanged;
+    Listener<const std::string&> _onChanged;
+    Listener<> _onReturn;
+    Listener<bool> _onFocusChanged;
 };
 
 } // namespace sortie

@@ -95,7 +95,7 @@ private:
     std::optional<Size> _cellSize;
     float _overscan = 0;
     NotCloned<Cells> _cells;
-    Callback<Widget&, int> _fill, _onCellTouched, _onCellPressed, _onCellReleased;
+    Listener<Widget&, int> _fill, _onCellTouched, _onCellPressed, _onCellReleased;
 };
 
 /// A recycling list with one cell a line.

@@ -116,8 +116,8 @@ private:
     Size _arrangedView, _arrangedContent;
     bool _bounces = true, _dragEnabled = true, _paged = false;
     NotCloned<Motion> _motion;
-    Callback<> _onScroll;
-    Callback<int> _onPageSettled;
+    Listener<> _onScroll;
+    Listener<int> _onPageSettled;
 };
 
 /// A scroll view whose items, all of which exist, stand in a column or a row.

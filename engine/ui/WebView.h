@@ -24,7 +24,7 @@ private:
     Label& page();
 
     Owner _request;
-    Callback<bool> _onLoaded;
+    Listener<bool> _onLoaded;
 };
 
 } // namespace sortie

@@ -25,7 +25,7 @@ struct NotCloned : T {
 
 /// The one listener of a widget's event. It may replace itself, or remove the widget, while it runs.
 template <class... Args>
-struct Callback : NotCloned<std::function<void(Args...)>> {
+struct Listener : NotCloned<std::function<void(Args...)>> {
     using Function = std::function<void(Args...)>;
     void set(Function function) { Function::operator=(std::move(function)); }
     void operator()(Args... args) const {
@@ -202,8 +202,8 @@ private:
     std::vector<std::shared_ptr<Widget>> _templates;
     std::shared_ptr<const Action> _ambientMotion;
     std::string _callbackType, _callbackName;
-    Callback<> _onClick;
-    Callback<TouchPhase, const Touch&> _onTouch;
+    Listener<> _onClick;
+    Listener<TouchPhase, const Touch&> _onTouch;
     NotCloned<Press> _press;
     float _pressZoom = 0;
     bool _enabled = true, _bright = true, _swallows = true;

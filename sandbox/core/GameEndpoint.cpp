@@ -26,7 +26,8 @@ WebReply serveCommand(Server& server, const WebRequest& request) {
         Log::warning("sandbox: an unreadable command; do both sides have the same requestKey?");
         return {.status = 400, .body = "Unreadable command.", .contentType = "text/plain"};
     }
-    const Value content = server.answer(server.account(query["uid"].text(), query["sid"].text()), *name, body["content"]);
+    const Value content =
+        server.answer(server.account(query["uid"].text(), query["sid"].text()), *name, body["content"]);
     return WebReply::json({{"messageId", MessageIds::idOf(std::string(*name).append(MessageIds::replySuffix))},
                            {"feedback", content["feedback"]},
                            {"serverTime", server.now()},

@@ -9,7 +9,8 @@ namespace {
 std::optional<Int> rangeStart(const HttpRequest& request) {
     constexpr std::string_view prefix = "Range: bytes=";
     for (const std::string& header : request.headers)
-        if (header.starts_with(prefix)) return Strings::toInt(Strings::split(header.substr(prefix.size()), "-").front());
+        if (header.starts_with(prefix))
+            return Strings::toInt(Strings::split(header.substr(prefix.size()), "-").front());
     return std::nullopt;
 }
 
@@ -78,7 +79,8 @@ HttpResponse InProcessNet::exchange(const HttpRequest& request) {
     const std::string root = _server.rootUrl();
     if (!_running || !request.url.starts_with(root)) return {.error = "Couldn't connect to server"};
 
-    WebReply reply = _server.serve(WebRequest::forTarget(request.url.substr(root.size() - 1), request.body.value_or("")));
+    WebReply reply =
+        _server.serve(WebRequest::forTarget(request.url.substr(root.size() - 1), request.body.value_or("")));
     if (const auto start = rangeStart(request); start && reply.status == 200) {
         if (*start >= std::ssize(reply.body)) return {.status = 416};
         return {.status = 206, .body = reply.body.substr(*start)};

@@ -137,7 +137,10 @@ void Server::save() {
     for (const auto& [key, account] : _accounts)
         if (account.player)
             state.edit("accounts")
-                .push({{"uid", account.uid}, {"sid", account.sid}, {"player", account.player}, {"hidden", account.hidden}});
+                .push({{"uid", account.uid},
+                       {"sid", account.sid},
+                       {"player", account.player},
+                       {"hidden", account.hidden}});
     if (!Files::writeAtomically(_options.stateFile, Json::encode(state)))
         diagnostic("sandbox: cannot write {}", _options.stateFile);
 }

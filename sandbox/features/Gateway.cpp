@@ -54,14 +54,16 @@ WebReply tokenCheck(Server&, const WebRequest& request) {
     const Value fields = request.unscrambled();
     if (fields["t1"] == "token-of-" + fields["t2"].toText())
         return WebReply::json({{"feedback", FEEDBACK_OK}, {"openId", fields["t2"]}});
-    return WebReply::json({{"feedback", badRequest}, {"info", Codec::urlEncode("The channel does not know this login.")}});
+    return WebReply::json(
+        {{"feedback", badRequest}, {"info", Codec::urlEncode("The channel does not know this login.")}});
 }
 
 // A channel account's user id is its open id, so that a phone can reach the veteran too.
 WebReply cpLogin(Server& server, const WebRequest& request) {
     const std::string openId = request.unscrambled()["openId"].toText();
     if (openId.empty()) return WebReply::json({{"feedback", badRequest}});
-    return WebReply::json({{"feedback", FEEDBACK_OK}, {"uid", openId}, {"ranKey", server.random().between(100000, 999999)}});
+    return WebReply::json(
+        {{"feedback", FEEDBACK_OK}, {"uid", openId}, {"ranKey", server.random().between(100000, 999999)}});
 }
 
 Endpoint::Serve page(std::string_view title, std::string_view body) {
@@ -80,10 +82,12 @@ const Endpoint endpoints[] = {
           "<p>It keeps your roles in one file in your data folder. It is told the model and id of the simulated phone, "
           "and prints error reports to its own log.</p><p>Nothing leaves this machine.</p>")},
     {"/pages/agreement",
-     page("User agreement", "<p>The sandbox is for trying and testing the game. Purchases are simulated and cost nothing.</p>"
-                            "<p>The other commanders that you meet are generated.</p>")},
-    {"/pages/age", page("Age rating", "<p>Sortie is suitable for players of 12 and over. It shows stylised combat between "
-                                      "aircraft, and offers chat and purchases.</p>")},
+     page("User agreement",
+          "<p>The sandbox is for trying and testing the game. Purchases are simulated and cost nothing.</p>"
+          "<p>The other commanders that you meet are generated.</p>")},
+    {"/pages/age",
+     page("Age rating", "<p>Sortie is suitable for players of 12 and over. It shows stylised combat between "
+                        "aircraft, and offers chat and purchases.</p>")},
 };
 
 // The server list offers the server that was last played on.

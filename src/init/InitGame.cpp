@@ -63,11 +63,12 @@ void checkHotUpdate() {
     const bool is64Bit = DeviceProp::isAndroid() && bridge().getDeviceInfo("arch") == "64";
     // The URL is the server's, so it is never handed to a formatting function.
     AppData.gameHotfixCheckUrl = Strings::replaceFirst(AppData.gameHotfixCheckUrl, "%s", is64Bit ? "64" : "");
-    HotUpdate::start({AppData.deviceId, AppData.gameHotfixCheckUrl, AppData.gameHotfixDownloadUrl, AppData.gameHotfixBgPath},
-                     [](HotUpdate::Outcome) {
-                         AppData.gameResVersion = Store::getText(g_KEY_SCRIPT_VERSION);
-                         showLoadingUI();
-                     });
+    HotUpdate::start(
+        {AppData.deviceId, AppData.gameHotfixCheckUrl, AppData.gameHotfixDownloadUrl, AppData.gameHotfixBgPath},
+        [](HotUpdate::Outcome) {
+            AppData.gameResVersion = Store::getText(g_KEY_SCRIPT_VERSION);
+            showLoadingUI();
+        });
     setHotUpdateLogo();
 }
 

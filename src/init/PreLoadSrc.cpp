@@ -39,8 +39,10 @@ Int seedFromClock() {
 
 void enterGame(Node& scene) {
     host::setKeepScreenOn(true);
-    Global::addNotice("event_come_to_foreground", [] { Audio::setMusicVolume(1); }, scene);
-    Global::addNotice("event_come_to_background", [] { Audio::setMusicVolume(0); }, scene);
+    Global::addNotice(
+        "event_come_to_foreground", [] { audio::setMusicVolume(1); }, scene);
+    Global::addNotice(
+        "event_come_to_background", [] { audio::setMusicVolume(0); }, scene);
     AppBridge::start();
     G_SDK_REPORT(splashFinished);
     Dialogs::showDialog("Login");

@@ -74,7 +74,8 @@ private:
     }
 
     void offerVersions() {
-        _pass.silent = !_retrying && std::ranges::all_of(_pass.versions, [](const Value& v) { return v["silent"] == 1; });
+        _pass.silent =
+            !_retrying && std::ranges::all_of(_pass.versions, [](const Value& v) { return v["silent"] == 1; });
         for (const Value& version : _pass.versions) _pass.totalBytes += version["size"].toDouble();
         if (_pass.silent) {
             Network::displayLoadingUI();
@@ -151,7 +152,8 @@ private:
         Widget& panel = _screen->widget(bar == Bar::download ? "pnl_download" : "pnl_unpack");
         panel.get<ProgressBar>("bar").setPercent(percent);
         panel.label("lbl_progress")
-            .setText(fmt::format("{}{:.2f}%", (bar == Bar::download ? Lang::DOWNLOAD : Lang::UPDATING).text(), percent));
+            .setText(
+                fmt::format("{}{:.2f}%", (bar == Bar::download ? Lang::DOWNLOAD : Lang::UPDATING).text(), percent));
         panel.setVisible(!_pass.silent);
     }
 
@@ -171,7 +173,8 @@ private:
     void upgradeAndroidPublishVersion(double size, const std::string& file) {
         const std::string folder = AndroidBridge::getSdcardPath() + "/";
         _manager.cleanupAddedPackages();
-        _manager.setPackageUrl(fmt::format("http://{}/{}/", _pass.reply["apkServer"].text(), _pass.reply["apkPath"].text()));
+        _manager.setPackageUrl(
+            fmt::format("http://{}/{}/", _pass.reply["apkServer"].text(), _pass.reply["apkPath"].text()));
         _manager.setStoragePath(folder);
         _manager.addPackage(file);
         _pass.appPackagePath = folder + file;

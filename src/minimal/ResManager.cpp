@@ -123,7 +123,8 @@ bool ResManager::storeChunk(int status, std::string_view bytes) {
 void ResManager::finishDownload(const HttpResponse& response) {
     if (!response.ok() && response.status != nothingLeft)
         return fail(kMsgErrNetwork, fmt::format("status {} {}", response.status, response.error));
-    Net::send({_packageUrl + _packages[_current] + ".sig"}, *this, [this](const HttpResponse& reply) { verify(reply); });
+    Net::send({_packageUrl + _packages[_current] + ".sig"}, *this,
+              [this](const HttpResponse& reply) { verify(reply); });
 }
 
 void ResManager::verify(const HttpResponse& signature) {

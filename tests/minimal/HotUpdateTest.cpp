@@ -46,7 +46,8 @@ protected:
 
     void publish(const std::string& name, const std::string& bytes) {
         unsigned char signature[crypto_sign_BYTES];
-        crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), _secretKey);
+        crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                             _secretKey);
         Files::writeAtomically(path("updates/" + name), bytes);
         Files::writeAtomically(path("updates/" + name + ".sig"), std::string(signature, std::end(signature)));
     }
@@ -62,7 +63,9 @@ protected:
 
     void tap(const std::string& button) {
         ASSERT_TRUE(offers(button)) << button;
-        client.stage.input().tap(client.stage.scene().find(button)->screenBox().center());
+        const Vec2 place = client.stage.scene().find(button)->screenBox().center();
+        client.stage.input().touchDown(place);
+        client.stage.input().touchUp(place);
         client.advance(0.5);
     }
 
@@ -112,7 +115,8 @@ TEST_F(HotUpdateOnAndroid, BadPackagesChangeNothingOnDisk) {
     publish("good.zip", zipOf({{"fine.txt", "1"}}));
     publish("garbage.zip", "no archive");
 
-    for (const char* files : {"escape.zip", "good.zip,tampered.zip", "garbage.zip", "../updates/good.zip", "good.zip"}) {
+    for (const char* files :
+         {"escape.zip", "good.zip,tampered.zip", "garbage.zip", "../updates/good.zip", "good.zip"}) {
         SCOPED_TRACE(files);
         if (files == std::string_view("good.zip")) Deployment::overlay({{"packagePublicKey", ""}});
         start({{"ver", 2}, {"size", 0}, {"files", files}, {"silent", 1}});

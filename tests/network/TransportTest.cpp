@@ -60,7 +60,8 @@ TEST(HttpClient, SendsTheQueryAndBodyThatTheServerExpects) {
     EXPECT_EQ(command.acceptEncoding, "gzip,deflate");
     const std::string posted = *client.net->requests.back().body;
     EXPECT_TRUE(posted.starts_with("p="));
-    for (const std::string& secret : {posted.substr(2), "secret-account"s, "55501"s}) EXPECT_FALSE(log.mentions(secret));
+    for (const std::string& secret : {posted.substr(2), "secret-account"s, "55501"s})
+        EXPECT_FALSE(log.mentions(secret));
 }
 
 TEST(HttpClient, EveryBadReplyReleasesTheOverlayAndTellsTheSender) {
@@ -81,7 +82,9 @@ TEST(HttpClient, EveryBadReplyReleasesTheOverlayAndTellsTheSender) {
         SCOPED_TRACE(response.body);
         SandboxedClient client;
         AppData.gameUid = "900";
-        client.net->faults = [&](const HttpRequest&) { return Fault{.mangle = [&](HttpResponse& r) { r = response; }}; };
+        client.net->faults = [&](const HttpRequest&) {
+            return Fault{.mangle = [&](HttpResponse& r) { r = response; }};
+        };
         EXPECT_TRUE(client.ask("User_GetRandomName").isAbsent());
         EXPECT_FALSE(waiting());
         EXPECT_EQ(Alerts::newestGeneric() != nullptr, alerts);
@@ -93,7 +96,7 @@ TEST(HttpClient, EachCommandHasItsOwnCountdown) {
     AppData.gameUid = "900";
     client.net->faults = [](const HttpRequest&) { return Fault{.silent = true}; };
     bool failed = false;
-    Requests::send("User_LvUp", {}, {}, [&] { failed = true; });
+    Requests::send("User_LvUp", {}, Callback(), [&] { failed = true; });
     client.net->faults = {};
     client.ask("User_GetRandomName");
 
@@ -120,7 +123,8 @@ TEST(Requests, CallbacksWaitForSuccessAndEndWithTheirOwnerOrTheLogin) {
     EXPECT_EQ(calls, "first again ");
 
     Owner screen;
-    Requests::registerCallback("User_LvUp", [] { ADD_FAILURE() << "outlived its owner"; }, screen);
+    Requests::registerCallback(
+        "User_LvUp", [] { ADD_FAILURE() << "outlived its owner"; }, screen);
     screen.endLife();
     deliver("User_LvUp", {});
     Requests::registerCallback("User_LvUp", [] { ADD_FAILURE() << "outlived the login"; });

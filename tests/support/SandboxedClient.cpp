@@ -39,7 +39,8 @@ void SandboxedClient::logIn(const std::string& uid) {
     AppData.gameUid = uid;
     const Value& sid = AppData.gameLastLoginSid;
     if (account().player.isAbsent())
-        server().answer(account(), "User_CreateRole", {{"sid", sid}, {"name", "Pilot" + uid}, {"camp", 1}, {"picture", 1}});
+        server().answer(account(), "User_CreateRole",
+                        {{"sid", sid}, {"name", "Pilot" + uid}, {"camp", 1}, {"picture", 1}});
     const Value result = ask("User_Login", {{"sid", sid}, {"deviceId", AppData.deviceId}});
     ASSERT_TRUE(succeeded(result)) << result;
 }

@@ -26,13 +26,44 @@ struct FieldRule {
 
 // The order binds: the recovery timers, for one, are computed from the amounts and the level before them.
 constexpr FieldRule commonFields[] = {
-    {"updateAttrs"}, {"diamond"}, {"gold"}, {"oil"}, {"energy"}, {"exploit"}, {"force"}, {"lv"}, {"exp"}, {"arenaCoin"},
-    {"lastRecordOilTime"}, {"lastRecordEnergyTime"}, {"techPoint"}, {"scienceNum"}, {"planeList"}, {"retirePlaneIds"},
-    {"updateDailyMissions"}, {"updateMissions"}, {"updateSevenActs"}, {"updateItems"}, {"updateEquip", When::set},
-    {"updateEquipments", When::set}, {"updatePlaneList"}, {"updatePlane"}, {"updateBooks"}, {"updateTools"},
-    {"updateTool"}, {"deleteToolIds"}, {"deleteToolId"}, {"deleteMaterialIds"}, {"deleteMaterialId"},
-    {"deleteTacticsIds"}, {"newMail"}, {"planePokedex", When::set}, {"storeBuyTimes", When::set},
-    {"guildInstructs", When::set}, {"newOneTimeGift", When::set}, {"updateActData", When::set},
+    {"updateAttrs"},
+    {"diamond"},
+    {"gold"},
+    {"oil"},
+    {"energy"},
+    {"exploit"},
+    {"force"},
+    {"lv"},
+    {"exp"},
+    {"arenaCoin"},
+    {"lastRecordOilTime"},
+    {"lastRecordEnergyTime"},
+    {"techPoint"},
+    {"scienceNum"},
+    {"planeList"},
+    {"retirePlaneIds"},
+    {"updateDailyMissions"},
+    {"updateMissions"},
+    {"updateSevenActs"},
+    {"updateItems"},
+    {"updateEquip", When::set},
+    {"updateEquipments", When::set},
+    {"updatePlaneList"},
+    {"updatePlane"},
+    {"updateBooks"},
+    {"updateTools"},
+    {"updateTool"},
+    {"deleteToolIds"},
+    {"deleteToolId"},
+    {"deleteMaterialIds"},
+    {"deleteMaterialId"},
+    {"deleteTacticsIds"},
+    {"newMail"},
+    {"planePokedex", When::set},
+    {"storeBuyTimes", When::set},
+    {"guildInstructs", When::set},
+    {"newOneTimeGift", When::set},
+    {"updateActData", When::set},
 };
 
 struct Registry {
@@ -139,7 +170,8 @@ void Protocols::applyCommonFields(const Value& result) {
     for (const auto& [name, when] : commonFields) {
         const Value& field = result[name];
         if (when == When::set ? !field : field.isAbsent()) continue;
-        if (const auto apply = registry().fields.find(name); apply != registry().fields.end()) apply->second(field, result);
+        if (const auto apply = registry().fields.find(name); apply != registry().fields.end())
+            apply->second(field, result);
     }
 }
 

@@ -18,7 +18,8 @@ bool succeeded(const Value& result) {
 namespace Requests {
 namespace {
 
-/// Who waits for the next reply of one name. Every sender's failure handler is kept, since each may have locked a button.
+/// Who waits for the next reply of one name. Every sender's failure handler is kept, since each may have locked a
+/// button.
 struct Waiting {
     Callback onReply;
     std::vector<Callback> onFailure;

@@ -86,7 +86,8 @@ void offerResend(const Command& command) {
                        .alertContent = L(101413),
                        .yesBtnTitle = L(101414),
                        .cancelBtnTitle = L(101415),
-                       .msgType = AlertLevel::TOP_ZORDER, .yesCallback = [command] { doSend(command); },
+                       .msgType = AlertLevel::TOP_ZORDER,
+                       .yesCallback = [command] { doSend(command); },
                        .cancelCallback = backToLogin,
                        .closeCallback = backToLogin});
 }
@@ -114,9 +115,12 @@ void doSend(const Command& command) {
     Net::send({.url = command.url, .body = command.body, .acceptEncoding = "gzip,deflate"}, flight,
               [id](const HttpResponse& response) { complete(id, response); });
     Alerts::showAlert(Alerts::loading);
-    Clock::addTimeFun(countdownKey(id), [id, &flight] {
-        if (--flight.ticksLeft == 0) complete(id, {.error = "timed out"});
-    }, flight);
+    Clock::addTimeFun(
+        countdownKey(id),
+        [id, &flight] {
+            if (--flight.ticksLeft == 0) complete(id, {.error = "timed out"});
+        },
+        flight);
 }
 
 } // namespace
@@ -127,12 +131,13 @@ std::string getRequestParams(const Value& params) {
 
 std::string serverUrl(std::string_view root, std::string_view uid, std::string_view ran, std::string_view resver,
                       std::string_view sid) {
-    return std::string(root) + getRequestParams(fmt::format("uid={}&ran={}&resver={}&sid={}&session=0", uid, ran, resver, sid));
+    return std::string(root) +
+           getRequestParams(fmt::format("uid={}&ran={}&resver={}&sid={}&session=0", uid, ran, resver, sid));
 }
 
 void doSendUserCommand(const Value& params, std::function<void()> onFailure) {
-    const std::string url =
-        serverUrl(AppData.gameServerUrl, AppData.gameUid, Config.RAN_KEY, AppData.gameResVersion, AppData.gameLastLoginSid);
+    const std::string url = serverUrl(AppData.gameServerUrl, AppData.gameUid, Config.RAN_KEY, AppData.gameResVersion,
+                                      AppData.gameLastLoginSid);
     doSend({url, Scramble::encodeParams(params), routeUnlessServerState, std::move(onFailure)});
 }
 

@@ -19,9 +19,10 @@ namespace sortie {
 namespace {
 
 constexpr std::pair<Int, std::string_view> milestones[] = {
-    {1001, "finish splash"},      {1002, "finish plist文件"},  {1003, "finish 天空盒预处理"}, {1004, "finish 窗口预处理"},
-    {1005, "sdk init"},           {1006, "sdk login fail"},    {1007, "sdk login success"},   {1008, "game login fail"},
-    {1009, "game login success"}, {1010, "game create role"},  {1011, "game regist sucess"},  {1012, "game login finish"},
+    {1001, "finish splash"},     {1002, "finish plist文件"},   {1003, "finish 天空盒预处理"},
+    {1004, "finish 窗口预处理"}, {1005, "sdk init"},           {1006, "sdk login fail"},
+    {1007, "sdk login success"}, {1008, "game login fail"},    {1009, "game login success"},
+    {1010, "game create role"},  {1011, "game regist sucess"}, {1012, "game login finish"},
 };
 
 /// After a failed SDK login every milestone is sent.
@@ -29,13 +30,15 @@ bool IS_LOGIN_CANCEL = false;
 const StateEntry entry{"Reports", IS_LOGIN_CANCEL, StateScope::run};
 
 Value versions() {
-    return {{"resVersion", AppData.gameResVersion}, {"sdkVersion", AppData.apkVersion}, {"channel", AppData.apkPackage}};
+    return {
+        {"resVersion", AppData.gameResVersion}, {"sdkVersion", AppData.apkVersion}, {"channel", AppData.apkPackage}};
 }
 
 void postLogRecord(const std::string& text) {
     if (Config.LOG_URL.empty()) return;
     Value record{{"uid", 0}, {"sid", 0}, {"vip", 0}, {"log", text}};
-    if (PlayerData.sid != 0) record.merge({{"uid", PlayerData.uid}, {"sid", PlayerData.sid}, {"vip", PlayerData.vipLv}});
+    if (PlayerData.sid != 0)
+        record.merge({{"uid", PlayerData.uid}, {"sid", PlayerData.sid}, {"vip", PlayerData.vipLv}});
 
     // The endpoint takes the JSON as a form value as it stands, so what a form would misread goes as JSON escapes.
     std::string json = Json::encode(record.merge(versions()));
@@ -82,9 +85,11 @@ void G_GAME_REPORT(const Value& type, const Value& text) {
 void G_SDK_REPORT(Int code) {
     const std::string key = std::to_string(code);
     if (Strings::contains(key, "1006")) IS_LOGIN_CANCEL = true;
-    if (!IS_LOGIN_CANCEL && !(Record::getLastUid().empty() && Store::getInt(key) == 0 && DeviceProp::isAndroid())) return;
-    G_GAME_REPORT("sdkLog", Strings::join({AppData.apkPackage, key, milestoneDescription(code), bridge().getDeviceInfo("buildModel"),
-                                           bridge().getDeviceInfo("buildVersion"), AppData.deviceId},
+    if (!IS_LOGIN_CANCEL && !(Record::getLastUid().empty() && Store::getInt(key) == 0 && DeviceProp::isAndroid()))
+        return;
+    G_GAME_REPORT("sdkLog", Strings::join({AppData.apkPackage, key, milestoneDescription(code),
+                                           bridge().getDeviceInfo("buildModel"), bridge().getDeviceInfo("buildVersion"),
+                                           AppData.deviceId},
                                           "\t"));
     Store::set(key, 1);
 }
@@ -112,7 +117,8 @@ void QuibSay(std::initializer_list<Value> values) {
     constexpr int ruleWidth = 62;
     std::vector<std::string> texts;
     for (const Value& value : values) texts.push_back(value.toText(Json::encode(value)));
-    Log::debug("\n\n{}\nQuib: {}\n{}", std::string(ruleWidth, '-'), Strings::join(texts, "\t"), std::string(ruleWidth, '+'));
+    Log::debug("\n\n{}\nQuib: {}\n{}", std::string(ruleWidth, '-'), Strings::join(texts, "\t"),
+               std::string(ruleWidth, '+'));
 }
 
 } // namespace sortie

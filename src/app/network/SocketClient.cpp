@@ -50,7 +50,8 @@ void dispatch(const Frame& frame) {
     }
     const Value serverTime = (*content)["serverTime"];
     content->erase("serverTime");
-    Protocols::routerS2C(frame.messageId, {{"feedback", frame.feedback}, {"content", *content}, {"serverTime", serverTime}});
+    Protocols::routerS2C(frame.messageId,
+                         {{"feedback", frame.feedback}, {"content", *content}, {"serverTime", serverTime}});
 }
 
 void receive(std::string_view bytes) {
@@ -88,7 +89,8 @@ void start(bool stop) {
 }
 
 void connect() {
-    sock = std::make_unique<TcpClient>(PlayerData.SOCKET_SERVER_IP, static_cast<int>(PlayerData.SOCKET_SERVER_PORT), onEvent);
+    sock = std::make_unique<TcpClient>(PlayerData.SOCKET_SERVER_IP, static_cast<int>(PlayerData.SOCKET_SERVER_PORT),
+                                       onEvent);
     sock->connect();
 }
 
@@ -103,7 +105,8 @@ bool connected() {
 bool doSendMsg(const Value& content, Int messageId) {
     if (!connected()) return false;
     ByteArray2 body;
-    body.writeInt(static_cast<std::int32_t>(messageId)).writeStringInt(Codec::urlEncode(Json::encode(content.orElse(Value::map()))));
+    body.writeInt(static_cast<std::int32_t>(messageId))
+        .writeStringInt(Codec::urlEncode(Json::encode(content.orElse(Value::map()))));
     sock->send(ByteArray2().writeStringInt(body.getBuf()).getBuf());
     return true;
 }

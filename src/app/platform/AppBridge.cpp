@@ -32,7 +32,8 @@ void showRefreshedState() {
 void refresh() {
     refreshing = !DeviceProp::isDesktop() && !AppData.gameUid.empty() && SDK::ACTION != SDK::ACTION_PAY;
     if (refreshing)
-        Requests::send("User_RefreshData", {{"sid", AppData.gameLastLoginSid}}, showRefreshedState, [] { refreshing = false; });
+        Requests::send("User_RefreshData", {{"sid", AppData.gameLastLoginSid}}, showRefreshedState,
+                       [] { refreshing = false; });
 }
 
 } // namespace

@@ -53,7 +53,8 @@ void deliver(const Value& asked, const Value& reply) {
 
 void queryOrder() {
     HttpClient::doPost(
-        AppData.gameOrderConfirmUrl, poll.data, [asked = poll.data](const Value& reply) { deliver(asked, reply); }, false);
+        AppData.gameOrderConfirmUrl, poll.data, [asked = poll.data](const Value& reply) { deliver(asked, reply); },
+        false);
 }
 
 void startScheduler(std::size_t stage);
@@ -85,7 +86,9 @@ void G_PAY_CALLBACK(const std::string&) {
 
 const NativeHost::NamedCallback payCallback{"_G_PAY_CALLBACK", G_PAY_CALLBACK};
 
-const SeamEntry orderSeam{Seams::createOrderId, [](const Value& payData) { SDK::createOrderId(payData["productId"], payData["method"].optInt()); }};
+const SeamEntry orderSeam{Seams::createOrderId, [](const Value& payData) {
+                              SDK::createOrderId(payData["productId"], payData["method"].optInt());
+                          }};
 
 Value hostOrder(const Value& reply, std::optional<Int> method) {
     Value order{{"productAmount", 1},
@@ -129,7 +132,8 @@ void offerRetry(const Value& reply, std::function<void()> retry) {
                        .alertContent = Codec::urlDecode(reply["content"].toText()),
                        .yesBtnTitle = L(101414),
                        .cancelBtnTitle = L(101415),
-                       .msgType = AlertLevel::TOP_ZORDER, .yesCallback = std::move(retry),
+                       .msgType = AlertLevel::TOP_ZORDER,
+                       .yesCallback = std::move(retry),
                        .cancelCallback = SDK::exitGame,
                        .closeCallback = SDK::exitGame});
 }
@@ -138,7 +142,10 @@ void offerRetry(const Value& reply, std::function<void()> retry) {
 
 void Pay::run(const Value& order) {
     if (order)
-        poll.data = {{"p1", order["vorlixOid"]}, {"p2", order["pid"]}, {"p3", AppData.gameUid}, {"p4", AppData.gameLastLoginSid}};
+        poll.data = {{"p1", order["vorlixOid"]},
+                     {"p2", order["pid"]},
+                     {"p3", AppData.gameUid},
+                     {"p4", AppData.gameLastLoginSid}};
     startScheduler(0);
 }
 

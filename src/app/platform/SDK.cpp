@@ -146,7 +146,8 @@ void copy(const std::string& text) {
 
 void achievement(RoleReport dataType) {
     if (DeviceProp::isDesktop()) return;
-    bridge().callOpenSDKAchievement(roleReport(dataType), [](const std::string& answer) { Log::debug("role report: {}", answer); });
+    bridge().callOpenSDKAchievement(roleReport(dataType),
+                                    [](const std::string& answer) { Log::debug("role report: {}", answer); });
 }
 
 } // namespace sortie::SDK

@@ -23,8 +23,9 @@ HostBridge& bridge() {
 
 std::span<const AppState::Fact> AppState::sdkFacts() {
     static constexpr Fact facts[] = {
-        {"openId", &AppState::sdkUserId},      {"token", &AppState::sdkUserToken}, {"packageName", &AppState::apkPackage},
-        {"apkVersion", &AppState::apkVersion}, {"channel", &AppState::apkChannel}, {"appId", &AppState::sdkAppId},
+        {"openId", &AppState::sdkUserId},       {"token", &AppState::sdkUserToken},
+        {"packageName", &AppState::apkPackage}, {"apkVersion", &AppState::apkVersion},
+        {"channel", &AppState::apkChannel},     {"appId", &AppState::sdkAppId},
         {"age", &AppState::sdkUserAge},
     };
     return facts;

@@ -39,9 +39,12 @@ constexpr AppState::Fact configurationTexts[] = {
 };
 
 constexpr std::pair<std::string_view, bool AppState::*> configurationSwitches[] = {
-    {"sdk_exit", &AppState::gameIsUseSDKExit},           {"sdk_pack", &AppState::gameIsUseSDKPack},
-    {"hotfix_check_state", &AppState::gameIsNeedHotfix}, {"game_sub", &AppState::gameIsSubVersion},
-    {"game_script_log", &AppState::gameIsPrintScriptLog}, {"game_is_encrypt", &AppState::gameIsEncrypt},
+    {"sdk_exit", &AppState::gameIsUseSDKExit},
+    {"sdk_pack", &AppState::gameIsUseSDKPack},
+    {"hotfix_check_state", &AppState::gameIsNeedHotfix},
+    {"game_sub", &AppState::gameIsSubVersion},
+    {"game_script_log", &AppState::gameIsPrintScriptLog},
+    {"game_is_encrypt", &AppState::gameIsEncrypt},
 };
 
 void applyConfiguration(const Value& reply) {
@@ -55,13 +58,14 @@ void applyConfiguration(const Value& reply) {
 } // namespace
 
 void AppUtil::sendPostJson(const std::string& url, const Value& params, std::function<void(const Value&)> callback) {
-    Net::send({url, Scramble::encodeParams(params)}, {}, [callback = std::move(callback)](const HttpResponse& response) {
-        Value reply = Json::decode(response.body);
-        if (response.ok() && reply.kind() == Value::Kind::map)
-            callback(reply.set("status", answered));
-        else
-            callback({{"status", unanswered}, {"sid", 1}, {"servers", "{}"}});
-    });
+    Net::send({url, Scramble::encodeParams(params)}, {},
+              [callback = std::move(callback)](const HttpResponse& response) {
+                  Value reply = Json::decode(response.body);
+                  if (response.ok() && reply.kind() == Value::Kind::map)
+                      callback(reply.set("status", answered));
+                  else
+                      callback({{"status", unanswered}, {"sid", 1}, {"servers", "{}"}});
+              });
 }
 
 AppInit::Fallback::Fallback(Function function) {
@@ -88,7 +92,8 @@ void AppInit::getGameData(std::function<void()> continuation) {
     AppUtil::sendPostJson(endpoint, facts, [endpoint, continuation](const Value& reply) {
         if (reply["status"] != answered) {
             const std::string missing = fmt::format("(none is set for the channel \"{}\")", AppData.apkChannel);
-            if (fallback) fallback(endpoint.empty() ? missing : endpoint, [continuation] { getGameData(continuation); });
+            if (fallback)
+                fallback(endpoint.empty() ? missing : endpoint, [continuation] { getGameData(continuation); });
             return;
         }
         applyConfiguration(reply);

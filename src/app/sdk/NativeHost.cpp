@@ -67,7 +67,8 @@ void showSheet(const std::string& title, const std::string& text, std::function<
 
 // A channel tells the game's server of a payment behind the client's back; here the phone stands in for the channel.
 void pay(const Value& order, HostCallback onResult) {
-    const std::string text = fmt::format("{}\nPrice: {}", order["productName"].toText(), order["productPrice"].toText());
+    const std::string text =
+        fmt::format("{}\nPrice: {}", order["productName"].toText(), order["productPrice"].toText());
     showSheet("Simulated payment", text, [order, onResult](bool confirmed) {
         if (confirmed) Net::send({order["noticeUrl"].toText(), Json::encode({{"cpOrderId", order["cpOrderId"]}})});
         answerLater(onResult, Json::encode({{"result", confirmed ? paymentDone : paymentCancelled}}));

@@ -9,7 +9,8 @@ namespace {
 
 std::string faceOf(const Lang::Text& title) {
     constexpr std::pair<Lang::Text, const char*> faces[] = {
-        {Lang::UPDATE, "update"}, {Lang::RETRY, "retry"}, {Lang::EXIT, "quit"}, {Lang::DROP, "giveup"}, {Lang::CONFIRM, "confirm"},
+        {Lang::UPDATE, "update"}, {Lang::RETRY, "retry"},     {Lang::EXIT, "quit"},
+        {Lang::DROP, "giveup"},   {Lang::CONFIRM, "confirm"},
     };
     for (const auto& [text, face] : faces)
         if (text.en == title.en) return face;
