@@ -58,6 +58,11 @@ std::string toCss(Color color) {
     return fmt::format("rgba({},{},{},{:.3f})", bytes.r, bytes.g, bytes.b, color.a);
 }
 
+std::string toHex(Color color) {
+    const glm::ivec4 bytes(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return fmt::format("#{:02x}{:02x}{:02x}{:02x}", bytes.r, bytes.g, bytes.b, bytes.a);
+}
+
 Color lighter(Color color, float amount) {
     return glm::mix(color, Color(1, 1, 1, color.a), amount);
 }

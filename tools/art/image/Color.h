@@ -17,6 +17,8 @@ Color parseColor(std::string_view text);
 bool isColor(std::string_view text);
 /// The colour as SVG takes it.
 std::string toCss(Color color);
+/// The colour as `parseColor` takes it.
+std::string toHex(Color color);
 
 Color lighter(Color color, float amount);
 Color darker(Color color, float amount);
