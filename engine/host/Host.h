@@ -28,6 +28,7 @@ void quit();
 bool quitRequested();
 /// Holds or resumes sound and touches, and posts `EngineNotice::background` or `foreground`.
 void setInBackground(bool background);
+bool inBackground();
 /// Puts all of the above back as it is at start.
 void reset();
 

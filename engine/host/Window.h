@@ -1,13 +1,15 @@
 #pragma once
 
+#include "engine/core/Lifetime.h"
 #include "engine/scene/Geometry.h"
 
-#include <functional>
-#include <memory>
 #include <string>
+
+union SDL_Event;
 
 namespace sortie {
 
+class FrameStatistics;
 class Stage;
 
 /// How the design space lies in a frame of pixels.
@@ -18,7 +20,7 @@ struct Viewport {
 
     /// The width fills the frame. Two tall phone frames, and frames too wide or tall for the layouts, get bars.
     static Viewport fit(Size frame);
-    /// From pixels counted from the frame's top left.
+    /// From pixels counted from the frame's bottom left.
     Vec2 toDesign(Vec2 pixel) const;
 };
 
@@ -28,13 +30,21 @@ public:
     /// Throws `std::runtime_error`, with one line for the player, without a display or OpenGL ES 3.
     Window(const std::string& title, Stage& stage);
     ~Window();
+    Window(const Window&) = delete;
 
-    /// Until closed or `host::quit`: hands input to the stage, calls `step` with the seconds gone by, draws, sleeps.
-    void run(const std::function<void(double seconds)>& step);
+    /// Until closed or `host::quit`: hands input to the stage, ticks it, draws it, and sleeps.
+    void run();
 
 private:
-    struct State;
-    std::unique_ptr<State> _state;
+    void fitStage();
+    void handle(const SDL_Event& event);
+    void handlePointer(const SDL_Event& event);
+    void followTextFocus();
+    void countFrame(double frameLength, double workLength);
+
+    Stage& _stage;
+    Viewport _viewport;
+    Handle<FrameStatistics> _statistics;
 };
 
 } // namespace sortie

@@ -12,6 +12,7 @@ namespace sortie {
 class Camera;
 class Node;
 struct CameraFrame;
+struct DrawItem;
 
 /// A corner of a triangle in a node's own space.
 struct Vertex {
@@ -64,14 +65,20 @@ public:
     void clipped(const Rect& box, const std::function<void()>& submit);
     /// While `submit` runs, applies one more transform inside the node's own.
     void transformed(const Mat4& transform, const std::function<void()>& submit);
-    /// For `Node::drawClipShape`: submits a node outside the tree, and chooses to keep what lies outside the shape.
+    /// For `Node::drawClipShape`: submits a hidden child as the shape, and chooses to keep what lies outside the shape.
     void stencil(Node& shape, bool inverted);
+    /// Makes the pictures of the node's descendants tremble sideways, in that many rows.
+    void shakeDescendants(int rows, float range);
 
     const Camera& camera() const { return _camera; }
     const Mat4& world() const { return _state.world; }
     Color color() const { return _state.color; }
     /// Pixels of the window for one unit of the node's space, for choosing a level of detail.
     float pixelsPerUnit() const;
+    float pixelsPerDesignUnit() const { return _pixelsPerDesignUnit; }
+    /// How far past a whole pixel of the window a point lies, in pixels. Absent unless the node is flat, upright
+    /// and unscaled.
+    std::optional<Vec2> pixelPhase(Vec2 point) const;
     /// False when nothing of the box can be seen.
     bool mayShow(const Rect& box) const;
 
@@ -87,16 +94,28 @@ private:
         unsigned cameraMask = 1;
         int clip = -1;
         bool grey = false;
+        int shakeRows = 0;
+        float shakeRange = 0;
     };
 
     DrawList(const Camera& camera, float pixelsPerDesignUnit, CameraFrame& frame);
     void visit(Node& node, const State& inherited);
+    void visitShown(Node& node, const State& inherited);
+    void setWorld(const Mat4& world);
+    DrawItem* submit(std::span<const Vertex> vertices, const Texture* texture, Paint paint);
+    void upright(const Rect& box, Vec2 uvLeast, Vec2 uvMost, Color color, const Texture* texture, Paint paint);
+    void shakenPicture(const Picture& picture, const Rect& box, Color color, Paint paint);
+    std::optional<Rect> screenBounds(const Rect& box) const;
+    bool staysUpright() const;
     int openClip(const Rect& box, Node* shaper);
     float distance() const;
 
     const Camera& _camera;
     CameraFrame& _frame;
-    Mat4 _viewProjection;
+    /// From the world, and from the node that is drawing, to clip space.
+    Mat4 _viewProjection, _toClip;
+    Size _screen;
+    bool _showsDesignPlane;
     float _pixelsPerDesignUnit;
     State _state;
     /// The clip whose shape is being taken down, or -1.

@@ -100,7 +100,7 @@ Action tween(double seconds, std::function<void(float)> apply);
 /// The same for a change that depends on the node: `begin` is called as the step starts and returns `apply`.
 Action tweenFrom(double seconds, std::function<std::function<void(float)>(Node&)> begin);
 
-/// Moves add up when several run at once.
+/// Moves by an offset add up when several run at once.
 Action moveTo(double seconds, Vec2 position);
 Action moveBy(double seconds, Vec2 offset);
 Action moveTo3D(double seconds, Vec3 position);

@@ -28,6 +28,8 @@ public:
     Camera& setDepth(int depth);
     float fieldOfView() const { return _fieldOfView; }
 
+    /// True while a point of the plane z = 0 appears at its own coordinates.
+    bool showsDesignPlane() const;
     Mat4 view() const;
     Mat4 projection() const;
     Mat4 viewProjection() const { return projection() * view(); }

@@ -126,6 +126,8 @@ struct Mat4 {
     /// Transforms a point, dividing by w.
     Vec3 point(Vec3 p) const;
     Vec3 direction(Vec3 d) const;
+    /// Whether the plane z = 0 stays where it is.
+    bool planar() const { return m[2] == 0 && m[6] == 0 && m[14] == 0; }
     Vec3 origin() const { return {m[12], m[13], m[14]}; }
     /// The angles for which `rotation` gives this transform's turn.
     Vec3 angles() const;

@@ -45,6 +45,8 @@ public:
 
     /// A listener outside the tree. Below 0 it is asked before the nodes, otherwise after them; lowest first.
     Subscription listenToTouches(int priority, TouchListener listener, const Owner* owner = nullptr);
+    /// The touch-enabled nodes that lie under a point, in the order in which a touch there is offered to them.
+    std::vector<Node*> nodesAt(Vec2 position) const;
     /// The nodes that follow a touch that is down, topmost first.
     std::vector<Node*> claimants(int id = 0) const;
     /// Makes `node` follow a touch and cancels it for the other nodes, as a list does once it starts to scroll.
@@ -54,9 +56,21 @@ public:
     void focus(Node& node, TextReceiver& receiver);
     void clearFocus();
     Node* focused() const;
+    /// Drops the focus when its node is no longer shown. The stage calls this every frame.
+    void checkFocus();
 
 private:
     struct State;
+    struct Follower;
+    struct Candidate;
+    enum class Phase { Moved, Ended, Cancelled };
+
+    std::vector<Node*> topmostFirst(bool (*wanted)(const Node&)) const;
+    static void collect(Node& node, float order, unsigned mask, bool (*wanted)(const Node&), std::vector<Candidate>& found);
+    std::vector<Follower> touchOrder() const;
+    static void deliver(const Follower& follower, Phase phase, const Touch& touch);
+    void finish(int id, Phase phase);
+
     std::unique_ptr<State> _state;
 };
 

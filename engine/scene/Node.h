@@ -160,6 +160,8 @@ public:
     Rect boundingBox() const;
     Rect screenBox() const;
 
+    /// One more transform, applied before scale, rotation and position.
+    Node& setExtraTransform(const Mat4& transform);
     const Mat4& localTransform() const;
     Mat4 worldTransform() const;
     Vec2 toWorld(Vec2 local) const;
@@ -317,18 +319,22 @@ private:
     };
 
     void adopt(Owned<Node> child);
+    void unlink();
     void enterScene();
     void finishEntering();
     void exitScene();
     void die();
     const std::vector<Node*>& sortedChildren() const;
     Color colorForChildren(Color displayed) const;
-    Node& moved();
+    Node& transformChanged();
+    void tellParent();
     Extras& extras();
     std::shared_ptr<void>& attachmentSlot(const std::type_info& type, std::string_view key);
     bool needsTicks() const;
     void requestTicks();
     void tick(double seconds);
+    /// Frees the nodes that have died since the last call.
+    static void freeRemoved();
 
     Traits _traits;
     std::string _name;

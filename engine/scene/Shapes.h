@@ -58,7 +58,7 @@ public:
     explicit ClipNode(bool inverted = false);
 
     /// The stencil, in this node's space. Actions on it run, and a sprite added to it cuts by its alpha.
-    DrawNode& shape() { return *_shape; }
+    DrawNode& shape();
     ClipNode& setInverted(bool inverted);
 
 protected:
@@ -79,11 +79,9 @@ class ShakyNode : public Node {
 public:
     explicit ShakyNode(int rows = 200, float range = 1) : _rows(rows), _range(range) {}
 
-    int rows() const { return _rows; }
-    float range() const { return _range; }
-
 protected:
     Owned<Node> cloneSelf() const override;
+    void draw(DrawList& list) override;
 
 private:
     int _rows;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Lifetime.h"
+
 #include <memory>
 
 namespace sortie {
@@ -9,7 +11,10 @@ class Subscription {
 public:
     /// What a list of timers or listeners keeps for each of them.
     struct Entry {
+        Life owner;
         bool ended = false;
+
+        bool active() const { return !ended && owner.alive(); }
     };
 
     Subscription() = default;

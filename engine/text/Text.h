@@ -92,11 +92,17 @@ public:
 private:
     struct Line {
         std::size_t first = 0, end = 0;
-        float left = 0, bottom = 0, width = 0, height = 0;
+        float left = 0, bottom = 0, width = 0, height = 0, baseline = 0;
+    };
+    /// The room that a run needs about the baseline.
+    struct Extent {
+        float above = 0, below = 0;
+        bool isGap = false;
     };
 
     void breakLines(const TextFlow& flow);
-    void placeLines(std::span<const TextRun> runs, const TextFlow& flow);
+    void measureLine(Line& line, std::span<const Extent> extents) const;
+    void placeLines(std::span<const Extent> extents, const TextFlow& flow);
 
     std::vector<Glyph> _glyphs;
     std::vector<Line> _lines;

@@ -1,0 +1,147 @@
+#include "engine/render/Texture.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/render/Gl.h"
+#include "engine/scene/Stage.h"
+
+#include <stb/stb_image.h>
+
+#include <future>
+#include <unordered_map>
+#include <utility>
+
+namespace sortie {
+namespace {
+
+constexpr int largestSide = 8192;
+
+/// By the file that the name led to, so that a change of search paths takes effect at once.
+std::unordered_map<std::string, std::shared_ptr<Texture>>& cache() {
+    static auto* textures = new std::unordered_map<std::string, std::shared_ptr<Texture>>;
+    return *textures;
+}
+
+/// Returns whether every pixel is opaque.
+bool premultiply(Bitmap& bitmap) {
+    bool opaque = true;
+    for (std::uint8_t *pixel = bitmap.pixels.data(), *end = pixel + bitmap.pixels.size(); pixel != end; pixel += 4) {
+        const unsigned alpha = pixel[3];
+        if (alpha == 255) continue;
+        opaque = false;
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
+    }
+    return opaque;
+}
+
+Bitmap decodeFile(const std::string& file) { return Bitmap::decode(Files::readPath(file).value_or("")); }
+
+void applySampling(Sampling sampling) {
+    const GLint near = sampling.smooth ? GL_LINEAR : GL_NEAREST, wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : near);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, near);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+} // namespace
+
+struct Texture::Gpu {
+    struct Patch {
+        int x, y;
+        Bitmap bitmap;
+    };
+
+    GLuint name = 0;
+    bool opaque = false;
+    std::optional<Sampling> applied;
+    /// Where the first upload comes from: a decoding under way, a file, or pixels given.
+    std::future<Bitmap> decoding;
+    std::string file;
+    Bitmap pixels;
+    std::vector<Patch> patches;
+};
+
+Texture::Texture(Bitmap bitmap) : Texture({}, bitmap.width, bitmap.height) { _gpu->pixels = std::move(bitmap); }
+
+Texture::Texture(std::string path, int width, int height)
+    : _path(std::move(path)), _width(width), _height(height), _gpu(std::make_unique<Gpu>()) {}
+
+Texture::~Texture() {
+    if (_gpu->name && gl::available()) glDeleteTextures(1, &_gpu->name);
+}
+
+std::shared_ptr<Texture> Texture::load(std::string_view path) {
+    const auto file = Files::find(path);
+    if (!file) {
+        diagnostic("Picture {} is missing", path);
+        return nullptr;
+    }
+    if (const auto known = cache().find(*file); known != cache().end()) return known->second;
+    int width = 0, height = 0;
+    if (!stbi_info(file->c_str(), &width, &height, nullptr) || width < 1 || height < 1 || width > largestSide ||
+        height > largestSide) {
+        diagnostic("Picture {} is broken", path);
+        return nullptr;
+    }
+    const auto texture = std::make_shared<Texture>(std::string(path), width, height);
+    texture->_gpu->file = *file;
+    return cache()[*file] = texture;
+}
+
+void Texture::loadAsync(std::string_view path, std::function<void(std::shared_ptr<Texture>)> done, const Owner* owner) {
+    const auto texture = load(path);
+    if (texture && gl::available() && !texture->_gpu->name && !texture->_gpu->decoding.valid())
+        texture->_gpu->decoding = std::async(std::launch::async, decodeFile, texture->_gpu->file);
+    // The first draw waits for whatever is left of the decoding.
+    if (done) stage().timers().after(0, [texture, done = std::move(done)] { done(texture); }, owner);
+}
+
+void Texture::releaseUnused() {
+    std::erase_if(cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void Texture::releaseAll() { cache().clear(); }
+
+void Texture::setSampling(Sampling sampling) { _sampling = sampling; }
+
+void Texture::write(int x, int y, Bitmap patch) {
+    if (x < 0 || y < 0 || x + patch.width > _width || y + patch.height > _height) return;
+    _gpu->patches.push_back({x, y, std::move(patch)});
+}
+
+void Texture::upload() const {
+    Bitmap bitmap = std::move(_gpu->pixels);
+    if (!_gpu->file.empty()) {
+        bitmap = _gpu->decoding.valid() ? _gpu->decoding.get() : decodeFile(_gpu->file);
+        if (bitmap.pixels.empty()) diagnostic("Picture {} is broken", _path);
+    }
+    if (bitmap.pixels.empty()) {
+        bitmap = {_width, _height, std::vector<std::uint8_t>(std::size_t{4} * _width * _height)};
+    } else {
+        _gpu->opaque = premultiply(bitmap);
+    }
+    glGenTextures(1, &_gpu->name);
+    glBindTexture(GL_TEXTURE_2D, _gpu->name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+}
+
+void Texture::bind() const {
+    if (!_gpu->name) upload();
+    glBindTexture(GL_TEXTURE_2D, _gpu->name);
+    for (auto& [x, y, bitmap] : std::exchange(_gpu->patches, {})) {
+        if (!premultiply(bitmap)) _gpu->opaque = false;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        _gpu->applied.reset();
+    }
+    if (std::exchange(_gpu->applied, _sampling) != _sampling) applySampling(_sampling);
+}
+
+bool Texture::opaque() const {
+    if (!_gpu->name || !_gpu->patches.empty()) bind();
+    return _gpu->opaque;
+}
+
+} // namespace sortie
