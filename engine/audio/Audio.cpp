@@ -41,13 +41,16 @@ Mix_Chunk* loadChunk(std::string_view path) {
     return entry->second;
 }
 
-int mixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME); }
+int mixerVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
+}
 
 } // namespace
 
 void open() {
     if (mixer.open) return;
-    mixer.open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0;
+    mixer.open =
+        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0;
     if (mixer.open)
         Mix_AllocateChannels(channelCount);
     else
@@ -62,7 +65,9 @@ void close() {
     mixer = {};
 }
 
-void preloadEffect(std::string_view path) { loadChunk(path); }
+void preloadEffect(std::string_view path) {
+    loadChunk(path);
+}
 
 EffectId playEffect(std::string_view path, bool loop) {
     mixer.effectPath = path;
@@ -107,7 +112,9 @@ const std::string& currentMusic() {
     return mixer.musicPath;
 }
 
-const std::string& lastEffect() { return mixer.effectPath; }
+const std::string& lastEffect() {
+    return mixer.effectPath;
+}
 
 void setMusicVolume(float volume) {
     if (mixer.open) Mix_VolumeMusic(mixerVolume(volume));

@@ -56,7 +56,8 @@ Bitmap readPixels(int width, int height) {
     std::uint8_t* pixels = image.pixels.data();
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     for (int row = 0; row < height / 2; ++row)
-        std::swap_ranges(pixels + row * rowBytes, pixels + (row + 1) * rowBytes, pixels + (height - 1 - row) * rowBytes);
+        std::swap_ranges(pixels + row * rowBytes, pixels + (row + 1) * rowBytes,
+                         pixels + (height - 1 - row) * rowBytes);
     for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) pixels[alpha] = 255;
     return image;
 }
@@ -78,15 +79,33 @@ void setKeepScreenOn(bool on) {
     if (surface::window()) (on ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
 }
 
-Size frameSize() { return surface::pixelSize(); }
-double frameRate() { return settings.frameRate; }
-void setFrameRate(double framesPerSecond) { settings.frameRate = std::clamp(framesPerSecond, leastFrameRate, mostFrameRate); }
-void setStatisticsShown(bool shown) { settings.statisticsShown = shown; }
-bool statisticsShown() { return settings.statisticsShown; }
-void quit() { settings.quitRequested = true; }
-bool quitRequested() { return settings.quitRequested; }
-bool inBackground() { return settings.inBackground; }
-void reset() { settings = {}; }
+Size frameSize() {
+    return surface::pixelSize();
+}
+double frameRate() {
+    return settings.frameRate;
+}
+void setFrameRate(double framesPerSecond) {
+    settings.frameRate = std::clamp(framesPerSecond, leastFrameRate, mostFrameRate);
+}
+void setStatisticsShown(bool shown) {
+    settings.statisticsShown = shown;
+}
+bool statisticsShown() {
+    return settings.statisticsShown;
+}
+void quit() {
+    settings.quitRequested = true;
+}
+bool quitRequested() {
+    return settings.quitRequested;
+}
+bool inBackground() {
+    return settings.inBackground;
+}
+void reset() {
+    settings = {};
+}
 
 void setInBackground(bool background) {
     if (std::exchange(settings.inBackground, background) == background) return;

@@ -33,8 +33,9 @@ void create(const std::string& title, Size size, Uint32 flags) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    sdlWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
-                                 static_cast<int>(size.height), SDL_WINDOW_OPENGL | flags);
+    sdlWindow =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                         static_cast<int>(size.height), SDL_WINDOW_OPENGL | flags);
     if (sdlWindow) context = SDL_GL_CreateContext(sdlWindow);
     if (!context) fail("OpenGL ES 3");
     gl::setAvailable(true);
@@ -89,7 +90,9 @@ void close() {
     SDL_Quit();
 }
 
-SDL_Window* window() { return onScreen ? sdlWindow : nullptr; }
+SDL_Window* window() {
+    return onScreen ? sdlWindow : nullptr;
+}
 
 Size pixelSize() {
     if (!onScreen) return designSize;

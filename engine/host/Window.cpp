@@ -65,8 +65,9 @@ Size windowSize() {
 
 Viewport Viewport::fit(Size frame) {
     const bool letterboxed = std::ranges::count(letterboxedFrames, frame) > 0;
-    const float height = letterboxed ? designSize.height
-                                     : std::clamp(std::round(designSize.width * frame.height / frame.width), leastHeight, mostHeight);
+    const float height =
+        letterboxed ? designSize.height
+                    : std::clamp(std::round(designSize.width * frame.height / frame.width), leastHeight, mostHeight);
     const float scale = std::min(frame.width / designSize.width, frame.height / height);
     const Size shown{std::round(designSize.width * scale), std::round(height * scale)};
     const Vec2 corner{std::floor((frame.width - shown.width) / 2), std::floor((frame.height - shown.height) / 2)};
@@ -74,7 +75,9 @@ Viewport Viewport::fit(Size frame) {
     return {{designSize.width, letterboxed ? height : designSize.width * shown.height / shown.width}, {corner, shown}};
 }
 
-Vec2 Viewport::toDesign(Vec2 pixel) const { return (pixel - pixels.origin()) * (visibleSize.width / pixels.width); }
+Vec2 Viewport::toDesign(Vec2 pixel) const {
+    return (pixel - pixels.origin()) * (visibleSize.width / pixels.width);
+}
 
 Window::Window(const std::string& title, Stage& stage) : _stage(stage) {
     surface::openWindow(title);
@@ -133,7 +136,9 @@ void Window::handle(const SDL_Event& event) {
 
 void Window::handlePointer(const SDL_Event& event) {
     const Size frame = surface::pixelSize(), window = windowSize();
-    const auto atShare = [&](float x, float y) { return _viewport.toDesign({x * frame.width, (1 - y) * frame.height}); };
+    const auto atShare = [&](float x, float y) {
+        return _viewport.toDesign({x * frame.width, (1 - y) * frame.height});
+    };
     const auto at = [&](int x, int y) { return atShare(x / window.width, y / window.height); };
     const auto fingerId = [&] { return mouseTouchId + 1 + static_cast<int>(event.tfinger.fingerId & 0xFFFFFF); };
     Input& input = _stage.input();

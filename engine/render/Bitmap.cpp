@@ -7,8 +7,8 @@ namespace sortie {
 
 Bitmap Bitmap::decode(std::string_view bytes) {
     Bitmap bitmap;
-    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
-                                            &bitmap.width, &bitmap.height, nullptr, 4);
+    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                            static_cast<int>(bytes.size()), &bitmap.width, &bitmap.height, nullptr, 4);
     if (!pixels) return {};
     bitmap.pixels.assign(pixels, pixels + std::size_t{4} * bitmap.width * bitmap.height);
     stbi_image_free(pixels);

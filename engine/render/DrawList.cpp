@@ -50,8 +50,8 @@ void DrawList::record(Node& root, const Camera& camera, float pixelsPerDesignUni
     frame.clips.clear();
     frame.commands.clear();
     DrawList(camera, pixelsPerDesignUnit, frame).visit(root, {});
-    std::ranges::stable_sort(frame.items, {},
-                             [](const DrawItem& item) { return std::tuple(item.globalOrder, item.pass, -item.distance); });
+    std::ranges::stable_sort(
+        frame.items, {}, [](const DrawItem& item) { return std::tuple(item.globalOrder, item.pass, -item.distance); });
 }
 
 void DrawList::visit(Node& node, const State& inherited) {
@@ -101,7 +101,9 @@ void DrawList::setWorld(const Mat4& world) {
     _toClip.m[14] = _viewProjection.m[14] / _viewProjection.m[15];
 }
 
-float DrawList::distance() const { return -_frame.view.point(_state.world.origin()).z; }
+float DrawList::distance() const {
+    return -_frame.view.point(_state.world.origin()).z;
+}
 
 bool DrawList::staysUpright() const {
     const float* m = _toClip.m;
@@ -193,16 +195,22 @@ DrawItem* DrawList::submit(std::span<const Vertex> vertices, const Texture* text
     if (vertices.empty()) return nullptr;
     if (_state.grey) paint.shading = Shading::Grey;
     const bool greyFill = !texture && paint.shading == Shading::Grey;
-    DrawItem item{.globalOrder = _state.globalOrder, .pass = paint.depthTested ? Pass::Transparent : Pass::Flat,
-                  .distance = paint.depthTested ? distance() : 0, .clip = _state.clip, .texture = texture, .paint = paint,
-                  .firstVertex = _frame.vertices.size(), .vertexCount = vertices.size()};
+    DrawItem item{.globalOrder = _state.globalOrder,
+                  .pass = paint.depthTested ? Pass::Transparent : Pass::Flat,
+                  .distance = paint.depthTested ? distance() : 0,
+                  .clip = _state.clip,
+                  .texture = texture,
+                  .paint = paint,
+                  .firstVertex = _frame.vertices.size(),
+                  .vertexCount = vertices.size()};
     const float* m = _toClip.m;
     for (const Vertex& vertex : vertices) {
         const auto [x, y] = vertex.position;
         const Color color = vertex.color * _state.color;
         _frame.vertices.push_back({{m[0] * x + m[4] * y + m[12], m[1] * x + m[5] * y + m[13],
                                     m[2] * x + m[6] * y + m[14], m[3] * x + m[7] * y + m[15]},
-                                   vertex.uv, premultiplied(greyFill ? greyed(color) : color, paint)});
+                                   vertex.uv,
+                                   premultiplied(greyFill ? greyed(color) : color, paint)});
     }
     return &(_shaping < 0 ? _frame.items : _frame.clips[_shaping].shape).emplace_back(item);
 }
@@ -219,21 +227,25 @@ void DrawList::quad(const Vertex (&corners)[4], const Texture* texture, Paint pa
 void DrawList::upright(const Rect& box, Vec2 uvLeast, Vec2 uvMost, Color color, const Texture* texture, Paint paint) {
     if (color.a == 0 || !mayShow(box)) return;
     const Vertex least{box.origin(), uvLeast, color}, most{{box.right(), box.top()}, uvMost, color};
-    const Vertex vertices[] = {least, {{box.right(), box.y}, {uvMost.x, uvLeast.y}, color}, most,
-                               least, most, {{box.x, box.top()}, {uvLeast.x, uvMost.y}, color}};
+    const Vertex vertices[] = {least, {{box.right(), box.y}, {uvMost.x, uvLeast.y}, color}, most, least,
+                               most,  {{box.x, box.top()}, {uvLeast.x, uvMost.y}, color}};
     DrawItem& item = *submit(vertices, texture, paint);
     item.solid = color.a == 255 && _state.color.a == 255 && paint.blend == Blend::Normal && !paint.depthTested;
     if (!item.solid || item.clip >= 0 || !_state.world.planar() || !staysUpright()) return;
     constexpr float slack = 0.25f;
     const auto bounds = screenBounds(box);
-    item.coversScreen = bounds && bounds->contains({slack, slack}) &&
-                        bounds->contains({_screen.width - slack, _screen.height - slack});
+    item.coversScreen =
+        bounds && bounds->contains({slack, slack}) && bounds->contains({_screen.width - slack, _screen.height - slack});
 }
 
-void DrawList::fill(const Rect& box, Color color, Paint paint) { upright(box, {}, {}, color, nullptr, paint); }
+void DrawList::fill(const Rect& box, Color color, Paint paint) {
+    upright(box, {}, {}, color, nullptr, paint);
+}
 
 void DrawList::gradient(const Rect& box, Color top, Color bottom) {
-    quad({{box.origin(), {}, bottom}, {{box.right(), box.y}, {}, bottom}, {{box.right(), box.top()}, {}, top},
+    quad({{box.origin(), {}, bottom},
+          {{box.right(), box.y}, {}, bottom},
+          {{box.right(), box.top()}, {}, top},
           {{box.x, box.top()}, {}, top}});
 }
 
@@ -242,7 +254,8 @@ void DrawList::picture(const Picture& picture, const Rect& box, Color color, Pai
     if (_state.shakeRows > 0) return shakenPicture(picture, box, color, paint);
     Texture& texture = *picture.texture;
     if (picture.size() == texture.size() && !texture.sampling().mipmaps) {
-        const float stretch = std::max(std::abs(box.width) / picture.size().width, std::abs(box.height) / picture.size().height);
+        const float stretch =
+            std::max(std::abs(box.width) / picture.size().width, std::abs(box.height) / picture.size().height);
         if (stretch * pixelsPerUnit() < mipmapThreshold)
             texture.setSampling({texture.sampling().smooth, true, texture.sampling().repeat});
     }
@@ -254,7 +267,8 @@ void DrawList::shakenPicture(const Picture& picture, const Rect& box, Color colo
     const auto rows = static_cast<float>(_state.shakeRows);
     for (int row = 0; row < _state.shakeRows; ++row) {
         const float low = static_cast<float>(row) / rows, high = low + 1 / rows;
-        const Rect strip{box.x + random.real(-1, 1) * _state.shakeRange, box.y + box.height * low, box.width, box.height / rows};
+        const Rect strip{box.x + random.real(-1, 1) * _state.shakeRange, box.y + box.height * low, box.width,
+                         box.height / rows};
         upright(strip, picture.uv({0, low}), picture.uv({1, high}), color, picture.texture.get(), paint);
     }
 }
@@ -262,7 +276,8 @@ void DrawList::shakenPicture(const Picture& picture, const Rect& box, Color colo
 void DrawList::nineSlice(const Picture& picture, const Rect& box, Insets rim, Color color, Paint paint) {
     if (!picture || !mayShow(box)) return;
     const Size source = picture.size();
-    const auto x = sliceEdges(box.x, box.width, rim.left, rim.right), y = sliceEdges(box.y, box.height, rim.bottom, rim.top);
+    const auto x = sliceEdges(box.x, box.width, rim.left, rim.right),
+               y = sliceEdges(box.y, box.height, rim.bottom, rim.top);
     const auto u = sliceEdges(0, 1, rim.left / source.width, rim.right / source.width),
                v = sliceEdges(0, 1, rim.bottom / source.height, rim.top / source.height);
     for (int row = 0; row < 3; ++row)
@@ -276,11 +291,15 @@ void DrawList::nineSlice(const Picture& picture, const Rect& box, Insets rim, Co
 
 void DrawList::custom(Pass pass, std::function<void(const DrawContext&)> command) {
     if (_shaping >= 0) return;
-    _frame.items.push_back({.globalOrder = _state.globalOrder, .pass = pass,
-                            .distance = pass == Pass::Transparent ? distance() : 0, .clip = _state.clip, .paint = {},
+    _frame.items.push_back({.globalOrder = _state.globalOrder,
+                            .pass = pass,
+                            .distance = pass == Pass::Transparent ? distance() : 0,
+                            .clip = _state.clip,
+                            .paint = {},
                             .command = static_cast<int>(_frame.commands.size())});
-    _frame.commands.push_back({std::move(command), {_state.world, _frame.view, _frame.projection,
-                                _camera.worldTransform().origin(), _camera.flag(), _state.color, _state.grey}});
+    _frame.commands.push_back({std::move(command),
+                               {_state.world, _frame.view, _frame.projection, _camera.worldTransform().origin(),
+                                _camera.flag(), _state.color, _state.grey}});
 }
 
 } // namespace sortie

@@ -27,8 +27,12 @@ void attachShader(GLuint program, GLenum kind, std::string_view name, std::strin
 
 } // namespace
 
-bool available() { return contextExists; }
-void setAvailable(bool available) { contextExists = available; }
+bool available() {
+    return contextExists;
+}
+void setAvailable(bool available) {
+    contextExists = available;
+}
 
 GLuint buildProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource) {
     const GLuint program = glCreateProgram();

@@ -66,7 +66,9 @@ Picture Picture::load(std::string_view name) {
     return frame != sheets().frames.end() ? pictureOf(frame->second) : whole(Texture::load(name));
 }
 
-bool Picture::exists(std::string_view name) { return sheets().frames.contains(name) || Files::exists(name); }
+bool Picture::exists(std::string_view name) {
+    return sheets().frames.contains(name) || Files::exists(name);
+}
 
 Picture Picture::whole(std::shared_ptr<Texture> texture) {
     const Size size = texture ? texture->size() : Size{};
@@ -80,7 +82,8 @@ Picture Picture::part(const Rect& box) const {
 Vec2 Picture::uv(Vec2 share) const {
     if (!texture) return {};
     const Size whole = texture->size();
-    return {(region.x + share.x * region.width) / whole.width, (region.y + (1 - share.y) * region.height) / whole.height};
+    return {(region.x + share.x * region.width) / whole.width,
+            (region.y + (1 - share.y) * region.height) / whole.height};
 }
 
 std::vector<Picture> loadSpriteSheet(std::string_view path) {

@@ -16,9 +16,13 @@ namespace {
 /// Each shape in force takes one bit of the stencil buffer.
 constexpr std::size_t stencilBits = 8;
 
-void setEnabled(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
+void setEnabled(GLenum capability, bool enabled) {
+    (enabled ? glEnable : glDisable)(capability);
+}
 
-int wholePixels(float value) { return static_cast<int>(std::lround(value)); }
+int wholePixels(float value) {
+    return static_cast<int>(std::lround(value));
+}
 
 FlatShader shaderOf(const DrawItem& item) {
     if (!item.texture) return FlatShader::Fill;
@@ -30,7 +34,9 @@ FlatShader shaderOf(const DrawItem& item) {
     }
 }
 
-bool isOpaque(const DrawItem& item) { return item.solid && (!item.texture || item.texture->opaque()); }
+bool isOpaque(const DrawItem& item) {
+    return item.solid && (!item.texture || item.texture->opaque());
+}
 
 } // namespace
 
@@ -46,7 +52,8 @@ Renderer::Renderer() {
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     const auto attribute = [](GLuint location, GLint count, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(GpuVertex), reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(GpuVertex),
+                              reinterpret_cast<void*>(offset));
     };
     attribute(0, 4, GL_FLOAT, offsetof(GpuVertex, position));
     attribute(1, 2, GL_FLOAT, offsetof(GpuVertex, uv));
@@ -65,7 +72,8 @@ void Renderer::draw(Stage& stage, const Rect& viewportPixels) {
         DrawList::record(stage.root(), *cameras[i], _viewport.width / _screen.width, _frames[i]);
     dropHiddenItems();
 
-    glViewport(wholePixels(_viewport.x), wholePixels(_viewport.y), wholePixels(_viewport.width), wholePixels(_viewport.height));
+    glViewport(wholePixels(_viewport.x), wholePixels(_viewport.y), wholePixels(_viewport.width),
+               wholePixels(_viewport.height));
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     for (CameraFrame& frame : _frames) {
@@ -88,7 +96,8 @@ void Renderer::dropHiddenItems() {
 }
 
 void Renderer::drawCamera(const CameraFrame& frame) {
-    if (std::ranges::any_of(frame.items, [](const DrawItem& item) { return item.command >= 0 || item.paint.depthTested; })) {
+    if (std::ranges::any_of(frame.items,
+                            [](const DrawItem& item) { return item.command >= 0 || item.paint.depthTested; })) {
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
@@ -99,7 +108,9 @@ void Renderer::drawCamera(const CameraFrame& frame) {
         if (item.command >= 0)
             runCommand(frame.commands[item.command], item.pass);
         else
-            queue(frame, item, {item.texture, shaderOf(item), !isOpaque(item), item.paint.blend == Blend::Multiply, item.paint.depthTested});
+            queue(frame, item,
+                  {item.texture, shaderOf(item), !isOpaque(item), item.paint.blend == Blend::Multiply,
+                   item.paint.depthTested});
     }
     applyClip(frame, -1);
 }
@@ -116,13 +127,15 @@ void Renderer::flush() {
     _shaders.use(_batchKey.shader, _time);
     if (_batchKey.texture) _batchKey.texture->bind();
     setEnabled(GL_BLEND, _batchKey.blended);
-    glBlendFuncSeparate(_batchKey.multiplies ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(_batchKey.multiplies ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                        GL_ONE_MINUS_SRC_ALPHA);
     setEnabled(GL_DEPTH_TEST, _batchKey.depthTested);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_batch.size() * sizeof(GpuVertex)), _batch.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_batch.size() * sizeof(GpuVertex)), _batch.data(),
+                 GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_batch.size()));
     _batch.clear();
     ++_drawCalls;
@@ -147,7 +160,8 @@ void Renderer::runCommand(const CameraFrame::Command& command, Pass pass) {
 
 void Renderer::scissor(const Rect& bounds) const {
     const float scaleX = _viewport.width / _screen.width, scaleY = _viewport.height / _screen.height;
-    const int left = wholePixels(_viewport.x + bounds.x * scaleX), bottom = wholePixels(_viewport.y + bounds.y * scaleY);
+    const int left = wholePixels(_viewport.x + bounds.x * scaleX),
+              bottom = wholePixels(_viewport.y + bounds.y * scaleY);
     glScissor(left, bottom, wholePixels(_viewport.x + bounds.right() * scaleX) - left,
               wholePixels(_viewport.y + bounds.top() * scaleY) - bottom);
 }

@@ -35,7 +35,9 @@ bool premultiply(Bitmap& bitmap) {
     return opaque;
 }
 
-Bitmap decodeFile(const std::string& file) { return Bitmap::decode(Files::readPath(file).value_or("")); }
+Bitmap decodeFile(const std::string& file) {
+    return Bitmap::decode(Files::readPath(file).value_or(""));
+}
 
 void applySampling(Sampling sampling) {
     const GLint near = sampling.smooth ? GL_LINEAR : GL_NEAREST, wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -64,7 +66,9 @@ struct Texture::Gpu {
     std::vector<Patch> patches;
 };
 
-Texture::Texture(Bitmap bitmap) : Texture({}, bitmap.width, bitmap.height) { _gpu->pixels = std::move(bitmap); }
+Texture::Texture(Bitmap bitmap) : Texture({}, bitmap.width, bitmap.height) {
+    _gpu->pixels = std::move(bitmap);
+}
 
 Texture::Texture(std::string path, int width, int height)
     : _path(std::move(path)), _width(width), _height(height), _gpu(std::make_unique<Gpu>()) {}
@@ -96,16 +100,22 @@ void Texture::loadAsync(std::string_view path, std::function<void(std::shared_pt
     if (texture && gl::available() && !texture->_gpu->name && !texture->_gpu->decoding.valid())
         texture->_gpu->decoding = std::async(std::launch::async, decodeFile, texture->_gpu->file);
     // The first draw waits for whatever is left of the decoding.
-    if (done) stage().timers().after(0, [texture, done = std::move(done)] { done(texture); }, owner);
+    if (done)
+        stage().timers().after(
+            0, [texture, done = std::move(done)] { done(texture); }, owner);
 }
 
 void Texture::releaseUnused() {
     std::erase_if(cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
-void Texture::releaseAll() { cache().clear(); }
+void Texture::releaseAll() {
+    cache().clear();
+}
 
-void Texture::setSampling(Sampling sampling) { _sampling = sampling; }
+void Texture::setSampling(Sampling sampling) {
+    _sampling = sampling;
+}
 
 void Texture::write(int x, int y, Bitmap patch) {
     if (x < 0 || y < 0 || x + patch.width > _width || y + patch.height > _height) return;
@@ -125,7 +135,8 @@ void Texture::upload() const {
     }
     glGenTextures(1, &_gpu->name);
     glBindTexture(GL_TEXTURE_2D, _gpu->name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
 }
 
 void Texture::bind() const {
@@ -133,7 +144,8 @@ void Texture::bind() const {
     glBindTexture(GL_TEXTURE_2D, _gpu->name);
     for (auto& [x, y, bitmap] : std::exchange(_gpu->patches, {})) {
         if (!premultiply(bitmap)) _gpu->opaque = false;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        bitmap.pixels.data());
         _gpu->applied.reset();
     }
     if (std::exchange(_gpu->applied, _sampling) != _sampling) applySampling(_sampling);

@@ -36,7 +36,8 @@ class Texture {
 public:
     /// The shared texture of a resource. Null, with a diagnostic, when it is missing or broken.
     static std::shared_ptr<Texture> load(std::string_view path);
-    /// Starts decoding on another thread when frames are being drawn; `done` runs on a later frame, unless the owner is gone.
+    /// Starts decoding on another thread when frames are being drawn; `done` runs on a later frame, unless the owner is
+    /// gone.
     static void loadAsync(std::string_view path, std::function<void(std::shared_ptr<Texture>)> done,
                           const Owner* owner = nullptr);
     /// Forgets the textures that nothing shows.

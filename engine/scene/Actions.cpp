@@ -158,7 +158,9 @@ Action nextFrame() {
 
 } // namespace
 
-bool ActionContext::interrupted() const { return stopped || host.paused() || !host.inScene(); }
+bool ActionContext::interrupted() const {
+    return stopped || host.paused() || !host.inScene();
+}
 
 Action::Action() : Action(call([] {})) {}
 Action::Action(std::shared_ptr<const ActionRecipe> recipe) : _recipe(std::move(recipe)) {}
@@ -166,14 +168,17 @@ Action::Action(const Action&) = default;
 Action& Action::operator=(const Action&) = default;
 Action::~Action() = default;
 
-double Action::duration() const { return _recipe->duration; }
+double Action::duration() const {
+    return _recipe->duration;
+}
 
 Action Action::eased(Ease ease) const {
     return eased([ease](float time) { return applyEase(ease, time); });
 }
 
 Action Action::eased(Curve curve) const {
-    return fromRecipe(duration(), [recipe = _recipe, curve = std::move(curve)](const Curve&) { return recipe->start(curve); });
+    return fromRecipe(duration(),
+                      [recipe = _recipe, curve = std::move(curve)](const Curve&) { return recipe->start(curve); });
 }
 
 Action Action::atSpeed(double factor) const {
@@ -204,7 +209,9 @@ Action repeat(const Action& action, int times) {
     return times > 0 ? actionOf<RepeatRunner>(action.duration() * times, action, times) : Action();
 }
 
-Action forever(const Action& action) { return actionOf<RepeatRunner>(endless, action, endless); }
+Action forever(const Action& action) {
+    return actionOf<RepeatRunner>(endless, action, endless);
+}
 
 Action onNode(Node& target, const Action& action) {
     return fromRecipe(action.duration(), [node = Handle<Node>(target), action](const Curve& curve) {

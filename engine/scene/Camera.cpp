@@ -16,16 +16,22 @@ float distanceSpanningScreen(float fieldOfView) {
 
 } // namespace
 
-Camera::Camera(CameraMask flag, int depth) : _flag(flag), _depth(depth) { matchDesignPlane(); }
+Camera::Camera(CameraMask flag, int depth) : _flag(flag), _depth(depth) {
+    matchDesignPlane();
+}
 
-Owned<Node> Camera::cloneSelf() const { return Owned<Node>(new Camera(*this)); }
+Owned<Node> Camera::cloneSelf() const {
+    return Owned<Node>(new Camera(*this));
+}
 
 void Camera::entered() {
     stage()._cameras.push_back(this);
     followScreen();
 }
 
-void Camera::exited() { std::erase(stage()._cameras, this); }
+void Camera::exited() {
+    std::erase(stage()._cameras, this);
+}
 
 Camera& Camera::setPerspective(float fieldOfView, float nearPlane, float farPlane, float aspect) {
     _fieldOfView = fieldOfView;
@@ -43,7 +49,9 @@ Camera& Camera::setOrthographic(Size box, float nearPlane, float farPlane) {
     return *this;
 }
 
-float Camera::designDistance() { return distanceSpanningScreen(designFieldOfView); }
+float Camera::designDistance() {
+    return distanceSpanningScreen(designFieldOfView);
+}
 
 Camera& Camera::matchDesignPlane(float fieldOfView) {
     const Size visible = stage().visibleSize();
@@ -85,7 +93,9 @@ Camera& Camera::setDepth(int depth) {
     return *this;
 }
 
-Mat4 Camera::view() const { return worldTransform().inverse().value_or(Mat4{}); }
+Mat4 Camera::view() const {
+    return worldTransform().inverse().value_or(Mat4{});
+}
 
 Mat4 Camera::projection() const {
     if (_orthographicBox) return Mat4::orthographic({-_orthographicBox->center(), *_orthographicBox}, _near, _far);

@@ -5,10 +5,18 @@ namespace {
 
 using Curve = double (*)(double);
 
-double sine(double t) { return 1 - std::cos(t * pi / 2); }
-double quad(double t) { return t * t; }
-double cubic(double t) { return t * t * t; }
-double expo(double t) { return std::pow(2, 10 * (t - 1)); }
+double sine(double t) {
+    return 1 - std::cos(t * pi / 2);
+}
+double quad(double t) {
+    return t * t;
+}
+double cubic(double t) {
+    return t * t * t;
+}
+double expo(double t) {
+    return std::pow(2, 10 * (t - 1));
+}
 
 double back(double t) {
     constexpr double overshoot = 1.70158;

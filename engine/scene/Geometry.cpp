@@ -28,13 +28,18 @@ Rect Rect::including(Vec2 point) const {
     return {left, bottom, std::max(right(), point.x) - left, std::max(top(), point.y) - bottom};
 }
 
-Mat4 Mat4::translation(Vec3 offset) { return {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, offset.x, offset.y, offset.z, 1}}; }
+Mat4 Mat4::translation(Vec3 offset) {
+    return {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, offset.x, offset.y, offset.z, 1}};
+}
 
-Mat4 Mat4::scaling(Vec3 factors) { return {{factors.x, 0, 0, 0, 0, factors.y, 0, 0, 0, 0, factors.z, 0, 0, 0, 0, 1}}; }
+Mat4 Mat4::scaling(Vec3 factors) {
+    return {{factors.x, 0, 0, 0, 0, factors.y, 0, 0, 0, 0, factors.z, 0, 0, 0, 0, 1}};
+}
 
 Mat4 Mat4::rotation(Vec3 degrees) {
     const float x = toRadians(degrees.x), y = toRadians(degrees.y), z = toRadians(-degrees.z);
-    const float sx = std::sin(x), cx = std::cos(x), sy = std::sin(y), cy = std::cos(y), sz = std::sin(z), cz = std::cos(z);
+    const float sx = std::sin(x), cx = std::cos(x), sy = std::sin(y), cy = std::cos(y), sz = std::sin(z),
+                cz = std::cos(z);
     // clang-format off
     return {{cz * cy,                sz * cy,                -sy,     0,
              cz * sy * sx - sz * cx, sz * sy * sx + cz * cx, cy * sx, 0,

@@ -49,7 +49,8 @@ struct Input::State {
 Input::Input(Node& root) : _state(std::make_unique<State>(root)) {}
 Input::~Input() = default;
 
-void Input::collect(Node& node, float order, CameraMask mask, bool (*wanted)(const Node&), std::vector<Candidate>& found) {
+void Input::collect(Node& node, float order, CameraMask mask, bool (*wanted)(const Node&),
+                    std::vector<Candidate>& found) {
     if (!node.visible()) return;
     order = node._traits.globalOrder.value_or(order);
     mask = node._traits.cameraMask.value_or(mask);
@@ -126,7 +127,9 @@ void Input::deliver(const Follower& follower, Phase phase, const Touch& touch) {
     guard([&] {
         if (follower.slot) {
             const TouchListener& listener = follower.slot->listener;
-            const auto& handler = phase == Phase::Moved ? listener.moved : phase == Phase::Ended ? listener.ended : listener.cancelled;
+            const auto& handler = phase == Phase::Moved   ? listener.moved
+                                  : phase == Phase::Ended ? listener.ended
+                                                          : listener.cancelled;
             if (handler) handler(touch);
             return;
         }
@@ -151,7 +154,9 @@ void Input::touchUp(Vec2 position, int id) {
     finish(id, Phase::Ended);
 }
 
-void Input::touchCancel(int id) { finish(id, Phase::Cancelled); }
+void Input::touchCancel(int id) {
+    finish(id, Phase::Cancelled);
+}
 
 void Input::finish(int id, Phase phase) {
     const auto finger = _state->finger(id);
@@ -211,7 +216,8 @@ void Input::key(KeyEvent event) {
         }
         return;
     }
-    for (Node* node : topmostFirst([](const Node& each) { return each._extras && !each._extras->keyListeners.empty(); }))
+    for (Node* node :
+         topmostFirst([](const Node& each) { return each._extras && !each._extras->keyListeners.empty(); }))
         if (node->inScene()) node->_extras->keyListeners.call(event);
 }
 
@@ -235,7 +241,9 @@ void Input::clearFocus() {
     if (std::exchange(_state->focusNode, {})) guard([receiver] { receiver->focusLost(); });
 }
 
-Node* Input::focused() const { return _state->focusNode.get(); }
+Node* Input::focused() const {
+    return _state->focusNode.get();
+}
 
 void Input::checkFocus() {
     if (focused() && !focused()->shown()) clearFocus();

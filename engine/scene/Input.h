@@ -66,7 +66,8 @@ private:
     enum class Phase { Moved, Ended, Cancelled };
 
     std::vector<Node*> topmostFirst(bool (*wanted)(const Node&)) const;
-    static void collect(Node& node, float order, unsigned mask, bool (*wanted)(const Node&), std::vector<Candidate>& found);
+    static void collect(Node& node, float order, unsigned mask, bool (*wanted)(const Node&),
+                        std::vector<Candidate>& found);
     std::vector<Follower> touchOrder() const;
     static void deliver(const Follower& follower, Phase phase, const Touch& touch);
     void finish(int id, Phase phase);

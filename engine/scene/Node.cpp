@@ -123,7 +123,9 @@ Owned<Node> Node::detach() {
     return Owned<Node>(this);
 }
 
-void Node::removeFromParent() { detach().reset(); }
+void Node::removeFromParent() {
+    detach().reset();
+}
 
 void Node::removeAllChildren() {
     for (Node* child : children())
@@ -156,7 +158,9 @@ Owned<Node> Node::clone() const {
     return copy;
 }
 
-Owned<Node> Node::cloneSelf() const { return Owned<Node>(new Node(*this)); }
+Owned<Node> Node::cloneSelf() const {
+    return Owned<Node>(new Node(*this));
+}
 
 void Node::cloneChildrenInto(Node& copy) const {
     for (const Node* child : children()) copy.adopt(child->clone());
@@ -164,11 +168,14 @@ void Node::cloneChildrenInto(Node& copy) const {
 
 const std::vector<Node*>& Node::sortedChildren() const {
     if (std::exchange(_childrenUnsorted, false))
-        std::ranges::sort(_children, {}, [](const Node* node) { return std::pair(node->localOrder(), node->_arrival); });
+        std::ranges::sort(_children, {},
+                          [](const Node* node) { return std::pair(node->localOrder(), node->_arrival); });
     return _children;
 }
 
-std::vector<Node*> Node::children() const { return sortedChildren(); }
+std::vector<Node*> Node::children() const {
+    return sortedChildren();
+}
 
 Node& Node::setLocalOrder(int order) {
     if (std::exchange(_traits.localOrder, order) == order) return *this;
@@ -227,7 +234,9 @@ Node& Node::setTag(int tag) {
     return *this;
 }
 
-const Value& Node::field(std::string_view key) const { return _extras ? _extras->fields[key] : Value::none(); }
+const Value& Node::field(std::string_view key) const {
+    return _extras ? _extras->fields[key] : Value::none();
+}
 
 Node& Node::setField(std::string_view key, Value value) {
     extras().fields.set(key, std::move(value));

@@ -27,7 +27,8 @@ void Node::stopAllActions() {
 }
 
 bool Node::hasAction(int tag) const {
-    return _extras && std::ranges::any_of(_extras->actions, [tag](const auto& a) { return a->tag == tag && !a->stopped; });
+    return _extras &&
+           std::ranges::any_of(_extras->actions, [tag](const auto& a) { return a->tag == tag && !a->stopped; });
 }
 
 std::size_t Node::actionCount() const {
@@ -39,8 +40,12 @@ void Node::setActionSpeed(int tag, double factor) {
         if (action->tag == tag) action->speed = std::max(0.0, factor);
 }
 
-void Node::pause() { _paused = true; }
-void Node::resume() { _paused = false; }
+void Node::pause() {
+    _paused = true;
+}
+void Node::resume() {
+    _paused = false;
+}
 
 Subscription Node::after(double seconds, std::function<void()> function) {
     Subscription timer = extras().timers.after(seconds, std::move(function), this);
@@ -82,7 +87,8 @@ void Node::tick(double seconds) {
             if (!running() || action->stopped || action->startFrame == currentFrame()) continue;
             bool finished = true; // An action that throws is over too.
             guard([&] {
-                finished = action->runner->advance({*this, *this, action->stopped}, seconds * action->speed).has_value();
+                finished =
+                    action->runner->advance({*this, *this, action->stopped}, seconds * action->speed).has_value();
             });
             if (finished) action->stopped = true;
         }
@@ -100,16 +106,22 @@ Subscription Node::onNotice(std::string_view name, std::function<void()> listene
     return onNotice(name, [listener = std::move(listener)](const Value&) { listener(); });
 }
 
-Subscription Node::whenEntered(std::function<void()> listener) { return extras().entered.add(std::move(listener), this); }
+Subscription Node::whenEntered(std::function<void()> listener) {
+    return extras().entered.add(std::move(listener), this);
+}
 
 Subscription Node::whenEnterFinished(std::function<void()> listener) {
     return extras().enterFinished.add(std::move(listener), this);
 }
 
 // Not tied to the node's life: an exit is heard even when an earlier exit listener has removed the node for good.
-Subscription Node::whenExited(std::function<void()> listener) { return extras().exited.add(std::move(listener), {}); }
+Subscription Node::whenExited(std::function<void()> listener) {
+    return extras().exited.add(std::move(listener), {});
+}
 
-Subscription Node::whenResized(std::function<void()> listener) { return extras().resized.add(std::move(listener), this); }
+Subscription Node::whenResized(std::function<void()> listener) {
+    return extras().resized.add(std::move(listener), this);
+}
 
 Subscription Node::listenToTouches(TouchListener listener) {
     return extras().touchListeners.add(std::move(listener), this);
@@ -124,6 +136,8 @@ Node& Node::setTouchEnabled(bool enabled) {
     return *this;
 }
 
-Claim Node::touchBegan(const Touch& touch) { return hitTest(touch.position) ? Claim::Swallow : Claim::Ignore; }
+Claim Node::touchBegan(const Touch& touch) {
+    return hitTest(touch.position) ? Claim::Swallow : Claim::Ignore;
+}
 
 } // namespace sortie

@@ -40,14 +40,30 @@ void Node::tellParent() {
     if (_parent && !_parent->_removed) _parent->childrenChanged();
 }
 
-Node& Node::setPosition(Vec2 position) { return setPosition3D(Vec3(position, _traits.position.z)); }
-Node& Node::setX(float x) { return setPosition({x, y()}); }
-Node& Node::setY(float y) { return setPosition({x(), y}); }
-Node& Node::setRotation(float degrees) { return setRotation3D({_traits.rotation.x, _traits.rotation.y, degrees}); }
-Node& Node::setScale(float scale) { return setScale3D({scale, scale, scale}); }
-Node& Node::setScale(float scaleX, float scaleY) { return setScale3D({scaleX, scaleY, _traits.scale.z}); }
-Node& Node::setScaleX(float scale) { return setScale(scale, scaleY()); }
-Node& Node::setScaleY(float scale) { return setScale(scaleX(), scale); }
+Node& Node::setPosition(Vec2 position) {
+    return setPosition3D(Vec3(position, _traits.position.z));
+}
+Node& Node::setX(float x) {
+    return setPosition({x, y()});
+}
+Node& Node::setY(float y) {
+    return setPosition({x(), y});
+}
+Node& Node::setRotation(float degrees) {
+    return setRotation3D({_traits.rotation.x, _traits.rotation.y, degrees});
+}
+Node& Node::setScale(float scale) {
+    return setScale3D({scale, scale, scale});
+}
+Node& Node::setScale(float scaleX, float scaleY) {
+    return setScale3D({scaleX, scaleY, _traits.scale.z});
+}
+Node& Node::setScaleX(float scale) {
+    return setScale(scale, scaleY());
+}
+Node& Node::setScaleY(float scale) {
+    return setScale(scaleX(), scale);
+}
 
 Node& Node::setPosition3D(Vec3 position) {
     _traits.position = position;
@@ -93,14 +109,28 @@ const Mat4& Node::localTransform() const {
     return _transform;
 }
 
-Mat4 Node::worldTransform() const { return _parent ? _parent->worldTransform() * localTransform() : localTransform(); }
+Mat4 Node::worldTransform() const {
+    return _parent ? _parent->worldTransform() * localTransform() : localTransform();
+}
 
-Vec2 Node::toWorld(Vec2 local) const { return toWorld3D(Vec3(local)).xy(); }
-Vec2 Node::toLocal(Vec2 world) const { return solveInPlane(worldTransform(), world).value_or(Vec2{}); }
-Vec3 Node::toWorld3D(Vec3 local) const { return worldTransform().point(local); }
-Vec3 Node::toLocal3D(Vec3 world) const { return worldTransform().inverse().value_or(Mat4{}).point(world); }
-Vec2 Node::worldPosition() const { return _parent ? _parent->toWorld3D(position3D()).xy() : position(); }
-Vec2 Node::localToScreen(Vec2 local) const { return viewingCamera().project(toWorld3D(Vec3(local))); }
+Vec2 Node::toWorld(Vec2 local) const {
+    return toWorld3D(Vec3(local)).xy();
+}
+Vec2 Node::toLocal(Vec2 world) const {
+    return solveInPlane(worldTransform(), world).value_or(Vec2{});
+}
+Vec3 Node::toWorld3D(Vec3 local) const {
+    return worldTransform().point(local);
+}
+Vec3 Node::toLocal3D(Vec3 world) const {
+    return worldTransform().inverse().value_or(Mat4{}).point(world);
+}
+Vec2 Node::worldPosition() const {
+    return _parent ? _parent->toWorld3D(position3D()).xy() : position();
+}
+Vec2 Node::localToScreen(Vec2 local) const {
+    return viewingCamera().project(toWorld3D(Vec3(local)));
+}
 
 std::optional<Vec2> Node::screenToLocal(Vec2 screen) const {
     const Camera& camera = viewingCamera();

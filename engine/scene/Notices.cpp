@@ -15,7 +15,9 @@ struct Notices::Lists {
 Notices::Notices() : _lists(std::make_unique<Lists>()) {}
 Notices::~Notices() = default;
 
-void Notices::post(std::string_view name) { post(name, Value::none()); }
+void Notices::post(std::string_view name) {
+    post(name, Value::none());
+}
 
 void Notices::post(std::string_view name, const Value& payload) {
     const auto found = _lists->byName.find(name);

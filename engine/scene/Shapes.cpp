@@ -8,7 +8,9 @@ namespace sortie {
 namespace {
 
 /// Positive when a, b, c go round anticlockwise.
-float turn(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+float turn(Vec2 a, Vec2 b, Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 bool inTriangle(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
     const auto [least, most] = std::minmax({turn(a, b, point), turn(b, c, point), turn(c, a, point)});
@@ -25,7 +27,9 @@ std::size_t findEar(const std::vector<Vec2>& corners) {
     const std::size_t count = corners.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Vec2 a = corners[(i + count - 1) % count], b = corners[i], c = corners[(i + 1) % count];
-        const auto inTheWay = [&](Vec2 other) { return other != a && other != b && other != c && inTriangle(other, a, b, c); };
+        const auto inTheWay = [&](Vec2 other) {
+            return other != a && other != b && other != c && inTriangle(other, a, b, c);
+        };
         if (turn(a, b, c) >= 0 && std::ranges::none_of(corners, inTheWay)) return i;
     }
     return 0;
@@ -38,15 +42,21 @@ ColorLayer::ColorLayer(Color fill) : ColorLayer(fill, stage().visibleSize()) {
     onNotice(EngineNotice::resized, fillScreen);
 }
 
-ColorLayer::ColorLayer(Color fill, Size size) : _fill(fill) { setSize(size); }
+ColorLayer::ColorLayer(Color fill, Size size) : _fill(fill) {
+    setSize(size);
+}
 
 ColorLayer& ColorLayer::setFill(Color fill) {
     _fill = fill;
     return *this;
 }
 
-Owned<Node> ColorLayer::cloneSelf() const { return Owned<Node>(new ColorLayer(*this)); }
-void ColorLayer::draw(DrawList& list) { list.fill(localBox(), _fill); }
+Owned<Node> ColorLayer::cloneSelf() const {
+    return Owned<Node>(new ColorLayer(*this));
+}
+void ColorLayer::draw(DrawList& list) {
+    list.fill(localBox(), _fill);
+}
 
 DrawNode& DrawNode::clear() {
     _vertices.clear();
@@ -87,7 +97,8 @@ DrawNode& DrawNode::line(Vec2 from, Vec2 to, float thickness, Color color) {
 }
 
 DrawNode& DrawNode::strokePolygon(const std::vector<Vec2>& corners, float thickness, Color color) {
-    for (std::size_t i = 0; i < corners.size(); ++i) line(corners[i], corners[(i + 1) % corners.size()], thickness, color);
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        line(corners[i], corners[(i + 1) % corners.size()], thickness, color);
     return *this;
 }
 
@@ -112,11 +123,17 @@ bool DrawNode::covers(Vec2 local) const {
     return false;
 }
 
-Owned<Node> DrawNode::cloneSelf() const { return Owned<Node>(new DrawNode(*this)); }
-void DrawNode::draw(DrawList& list) { list.triangles(_vertices, nullptr, _paint); }
+Owned<Node> DrawNode::cloneSelf() const {
+    return Owned<Node>(new DrawNode(*this));
+}
+void DrawNode::draw(DrawList& list) {
+    list.triangles(_vertices, nullptr, _paint);
+}
 
 // The shape is a hidden child: that way its actions run, but it is drawn only as the stencil.
-ClipNode::ClipNode(bool inverted) : _inverted(inverted) { setClipsChildren(true); }
+ClipNode::ClipNode(bool inverted) : _inverted(inverted) {
+    setClipsChildren(true);
+}
 
 ClipNode::ClipNode(const ClipNode& other) : Node(other), _inverted(other._inverted) {}
 
@@ -133,7 +150,9 @@ ClipNode& ClipNode::setInverted(bool inverted) {
     return *this;
 }
 
-Owned<Node> ClipNode::cloneSelf() const { return Owned<Node>(new ClipNode(*this)); }
+Owned<Node> ClipNode::cloneSelf() const {
+    return Owned<Node>(new ClipNode(*this));
+}
 
 void ClipNode::cloneChildrenInto(Node& copy) const {
     for (const Node* child : children()) {
@@ -147,7 +166,11 @@ bool ClipNode::drawClipShape(DrawList& list) {
     return true;
 }
 
-Owned<Node> ShakyNode::cloneSelf() const { return Owned<Node>(new ShakyNode(*this)); }
-void ShakyNode::draw(DrawList& list) { list.shakeDescendants(_rows, _range); }
+Owned<Node> ShakyNode::cloneSelf() const {
+    return Owned<Node>(new ShakyNode(*this));
+}
+void ShakyNode::draw(DrawList& list) {
+    list.shakeDescendants(_rows, _range);
+}
 
 } // namespace sortie

@@ -6,13 +6,21 @@
 
 namespace sortie {
 
-Sprite::Sprite() { setAnchor({0.5, 0.5}); }
+Sprite::Sprite() {
+    setAnchor({0.5, 0.5});
+}
 Sprite::Sprite(std::string_view name) : Sprite(Picture::load(name)) {}
-Sprite::Sprite(Picture picture) : Sprite() { setPicture(std::move(picture)); }
+Sprite::Sprite(Picture picture) : Sprite() {
+    setPicture(std::move(picture));
+}
 
-Owned<Node> Sprite::cloneSelf() const { return Owned<Node>(new Sprite(*this)); }
+Owned<Node> Sprite::cloneSelf() const {
+    return Owned<Node>(new Sprite(*this));
+}
 
-Sprite& Sprite::setPicture(std::string_view name) { return setPicture(Picture::load(name)); }
+Sprite& Sprite::setPicture(std::string_view name) {
+    return setPicture(Picture::load(name));
+}
 
 Sprite& Sprite::setPicture(Picture picture) {
     _picture = std::move(picture);

@@ -1,5 +1,8 @@
 #include "engine/scene/Stage.h"
 
+#include "engine/core/Log.h"
+#include "engine/io/Net.h"
+#include "engine/io/Store.h"
 #include "engine/scene/ActionRunner.h"
 #include "engine/scene/Camera.h"
 
@@ -19,9 +22,13 @@ constexpr int sceneFadeTag = -2;
 
 } // namespace
 
-std::uint64_t currentFrame() { return frameStamp; }
+std::uint64_t currentFrame() {
+    return frameStamp;
+}
 
-Stage* Stage::current() { return currentStage; }
+Stage* Stage::current() {
+    return currentStage;
+}
 
 Stage& stage() {
     if (!currentStage) throw std::logic_error("There is no stage");
@@ -100,26 +107,30 @@ void Stage::setVisibleSize(Size size) {
 std::vector<Camera*> Stage::cameras() const {
     std::vector<Camera*> shown;
     std::ranges::copy_if(_cameras, std::back_inserter(shown), &Camera::shown);
-    std::ranges::stable_sort(shown, {}, [this](const Camera* camera) {
-        return std::pair(camera->depth(), camera == _defaultCamera);
-    });
+    std::ranges::stable_sort(
+        shown, {}, [this](const Camera* camera) { return std::pair(camera->depth(), camera == _defaultCamera); });
     return shown;
 }
 
-void Stage::setTimeScale(double scale) { _timeScale = std::max(0.0, scale); }
+void Stage::setTimeScale(double scale) {
+    _timeScale = std::max(0.0, scale);
+}
 
 void Stage::tick(double seconds) {
     ++_frame;
     ++frameStamp;
     _elapsed += seconds;
     const double scaled = seconds * _timeScale;
+    guard([seconds] { Net::poll(seconds); });
     _timers.advance(scaled);
     // Nodes that ask for ticks meanwhile are appended, and wait for the next frame.
     for (std::size_t i = 0, count = _tickingNodes.size(); i < count; ++i)
         if (Node* node = _tickingNodes[i].get()) node->tick(scaled);
-    std::erase_if(_tickingNodes, [](const Handle<Node>& node) { return !node || !(node->_ticking = node->needsTicks()); });
+    std::erase_if(_tickingNodes,
+                  [](const Handle<Node>& node) { return !node || !(node->_ticking = node->needsTicks()); });
     _input->checkFocus();
     Node::freeRemoved();
+    Store::flush();
 }
 
 void Stage::advance(double seconds) {

@@ -49,7 +49,7 @@ public:
     /// Scales the time of every action, timer and update.
     double timeScale() const { return _timeScale; }
     void setTimeScale(double scale);
-    /// Runs one frame, and frees the nodes that were removed.
+    /// Runs one frame: network replies, timers, then nodes. It ends by freeing removed nodes and saving the store.
     void tick(double seconds = frameSeconds);
     /// Runs as many whole frames as make up the time.
     void advance(double seconds);

@@ -16,11 +16,13 @@ struct Timers::Timer : Subscription::Entry {
 };
 
 Subscription Timers::after(double seconds, std::function<void()> function, const Owner* owner) {
-    return add(seconds, false, [function = std::move(function)](double) { function(); }, owner);
+    return add(
+        seconds, false, [function = std::move(function)](double) { function(); }, owner);
 }
 
 Subscription Timers::every(double seconds, std::function<void()> function, const Owner* owner) {
-    return add(seconds, true, [function = std::move(function)](double) { function(); }, owner);
+    return add(
+        seconds, true, [function = std::move(function)](double) { function(); }, owner);
 }
 
 Subscription Timers::everyFrame(std::function<void(double)> function, const Owner* owner) {
@@ -28,7 +30,8 @@ Subscription Timers::everyFrame(std::function<void(double)> function, const Owne
 }
 
 Subscription Timers::add(double interval, bool repeats, std::function<void(double)> function, const Owner* owner) {
-    _timers.push_back(std::make_shared<Timer>(Timer{{owner}, std::move(function), interval, interval, repeats, currentFrame()}));
+    _timers.push_back(
+        std::make_shared<Timer>(Timer{{owner}, std::move(function), interval, interval, repeats, currentFrame()}));
     return Subscription(_timers.back());
 }
 

@@ -25,7 +25,8 @@ Action change(double seconds, Vec3 (Node::*get)() const, Node& (Node::*set)(Vec3
         // A coordinate that the action leaves alone stays free for another action to change.
         return [&node, get, set, from, to](float share) {
             const Vec3 now = (node.*get)(), next = between(from, to, share);
-            (node.*set)({from.x == to.x ? now.x : next.x, from.y == to.y ? now.y : next.y, from.z == to.z ? now.z : next.z});
+            (node.*
+             set)({from.x == to.x ? now.x : next.x, from.y == to.y ? now.y : next.y, from.z == to.z ? now.z : next.z});
         };
     });
 }
@@ -96,7 +97,9 @@ Action moveTo3D(double seconds, Vec3 position) {
     return change(seconds, &Node::position3D, &Node::setPosition3D, [=](Vec3) { return position; });
 }
 
-Action moveBy(double seconds, Vec2 offset) { return moveBy3D(seconds, Vec3(offset)); }
+Action moveBy(double seconds, Vec2 offset) {
+    return moveBy3D(seconds, Vec3(offset));
+}
 
 Action moveBy3D(double seconds, Vec3 offset) {
     return displace(seconds, [offset](float share) { return offset * share; });
@@ -119,7 +122,8 @@ Action bezierTo3D(double seconds, Vec3 control1, Vec3 control2, Vec3 end) {
 }
 
 Action bezierBy(double seconds, Vec2 control1, Vec2 control2, Vec2 end) {
-    return displace(seconds, [=](float share) { return onBezier({}, Vec3(control1), Vec3(control2), Vec3(end), share); });
+    return displace(seconds,
+                    [=](float share) { return onBezier({}, Vec3(control1), Vec3(control2), Vec3(end), share); });
 }
 
 Action jumpBy(double seconds, Vec2 offset, float height, int jumps) {
@@ -167,7 +171,9 @@ Action rotateTo(double seconds, float degrees) {
     });
 }
 
-Action rotateBy(double seconds, float degrees) { return rotateBy3D(seconds, {0, 0, degrees}); }
+Action rotateBy(double seconds, float degrees) {
+    return rotateBy3D(seconds, {0, 0, degrees});
+}
 
 Action rotateTo3D(double seconds, Vec3 degrees) {
     return changeRotation(seconds, [=](Vec3) { return degrees; });
@@ -185,8 +191,12 @@ Action fadeTo(double seconds, int opacity) {
     });
 }
 
-Action fadeIn(double seconds) { return fadeTo(seconds, 255); }
-Action fadeOut(double seconds) { return fadeTo(seconds, 0); }
+Action fadeIn(double seconds) {
+    return fadeTo(seconds, 255);
+}
+Action fadeOut(double seconds) {
+    return fadeTo(seconds, 0);
+}
 
 Action tintTo(double seconds, Color color) {
     return tweenFrom(seconds, [color](Node& node) {

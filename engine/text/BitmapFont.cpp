@@ -58,7 +58,9 @@ public:
         return pair == _kerning.end() ? 0 : pair->second * size / _size;
     }
 
-    LineMetrics lineMetrics(float size) const override { return {_line.above * size / _size, _line.below * size / _size}; }
+    LineMetrics lineMetrics(float size) const override {
+        return {_line.above * size / _size, _line.below * size / _size};
+    }
     float naturalSize() const override { return _size; }
 
     GlyphImage image(const GlyphRequest& request) override {

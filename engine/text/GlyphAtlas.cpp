@@ -15,8 +15,10 @@ GlyphAtlas& GlyphAtlas::shared() {
     return *atlas;
 }
 
-const GlyphImage& GlyphAtlas::glyph(const Font& font, const GlyphRequest& request, const std::function<GlyphPixels()>& render) {
-    const auto [entry, isNew] = _glyphs.try_emplace({&font, request.index, request.size, request.outline, request.phase});
+const GlyphImage& GlyphAtlas::glyph(const Font& font, const GlyphRequest& request,
+                                    const std::function<GlyphPixels()>& render) {
+    const auto [entry, isNew] =
+        _glyphs.try_emplace({&font, request.index, request.size, request.outline, request.phase});
     if (isNew) {
         GlyphPixels pixels = render();
         const Picture picture = place(std::move(pixels.bitmap));

@@ -15,19 +15,25 @@ constexpr char32_t gapCharacter = 0xFFFC;
 /// Lets text fit a box that was sized to it, in spite of rounding.
 constexpr float widthTolerance = 0.01f;
 
-bool isBlank(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
+bool isBlank(char32_t c) {
+    return c == ' ' || c == '\t' || c == 0x3000;
+}
 
 /// Control characters, joiners, direction marks and variation selectors.
 bool isInvisible(char32_t c) {
-    return (c < ' ' && c != '\t') || c == 0x7F || (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF;
+    return (c < ' ' && c != '\t') || c == 0x7F || (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFE0F) ||
+           c == 0xFEFF;
 }
 
 /// Chinese, Japanese and Korean characters, emoji and gaps: each is a word of its own.
-bool standsAlone(char32_t c) { return c >= 0x2E80; }
+bool standsAlone(char32_t c) {
+    return c >= 0x2E80;
+}
 
 bool mayBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view neverFirst = U",.;:!?)]%，。、；：！？）】》」』…", neverLast = U"([（【《「『";
-    if (isBlank(after) || neverFirst.find(after) != neverFirst.npos || neverLast.find(before) != neverLast.npos) return false;
+    if (isBlank(after) || neverFirst.find(after) != neverFirst.npos || neverLast.find(before) != neverLast.npos)
+        return false;
     const bool afterHyphen = before == '-' && (after < '0' || after > '9');
     return isBlank(before) || afterHyphen || standsAlone(before) || standsAlone(after);
 }
@@ -52,7 +58,8 @@ bool chooseFont(TextLayout::Glyph& glyph, char32_t character, Font* primary) {
     return false;
 }
 
-void appendGlyphs(std::vector<TextLayout::Glyph>& glyphs, std::string_view text, const TextStyle& style, Font* primary, int run) {
+void appendGlyphs(std::vector<TextLayout::Glyph>& glyphs, std::string_view text, const TextStyle& style, Font* primary,
+                  int run) {
     if (!Utf8::isValid(text)) diagnostic("A text is not valid UTF-8: {}", Utf8::encode(Utf8::decode(text)));
     for (const char32_t character : Utf8::decode(text)) {
         TextLayout::Glyph glyph{.character = character, .run = run};
@@ -103,7 +110,8 @@ void TextLayout::breakLines(const TextFlow& flow) {
     };
     for (std::size_t i = 0; i < _glyphs.size();) {
         const Glyph& glyph = _glyphs[i];
-        if (i > first && (flow.breakAnywhere || mayBreakBetween(_glyphs[i - 1].character, glyph.character))) lastChance = i;
+        if (i > first && (flow.breakAnywhere || mayBreakBetween(_glyphs[i - 1].character, glyph.character)))
+            lastChance = i;
         const bool takesRoom = glyph.advance > 0 && !isBlank(glyph.character);
         if (flow.width > 0 && i > first && takesRoom && width + glyph.advance > flow.width + widthTolerance) {
             endLine(lastChance > first ? lastChance : i);
@@ -173,6 +181,8 @@ std::size_t TextLayout::caretAt(Vec2 point) const {
     return 0;
 }
 
-float measureText(std::string_view text, const TextStyle& style) { return TextLayout(text, style).size().width; }
+float measureText(std::string_view text, const TextStyle& style) {
+    return TextLayout(text, style).size().width;
+}
 
 } // namespace sortie

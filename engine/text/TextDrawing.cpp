@@ -22,9 +22,12 @@ float steppedDensity(const DrawList& list) {
     return list.pixelsPerDesignUnit() * std::exp2(halfOctaves / 2);
 }
 
-float quarters(float pixels) { return std::round(pixels * 4) / 4; }
+float quarters(float pixels) {
+    return std::round(pixels * 4) / 4;
+}
 
-void drawGlyph(DrawList& list, const TextLayout::Glyph& glyph, Vec2 pen, float size, float outline, Color color, float density) {
+void drawGlyph(DrawList& list, const TextLayout::Glyph& glyph, Vec2 pen, float size, float outline, Color color,
+               float density) {
     GlyphRequest request{glyph.index};
     if (size * density > largestGlyphPixels) {
         density = largestGlyphPixels / size;
@@ -47,14 +50,20 @@ void TextLayout::draw(DrawList& list, Vec2 origin, float scale, std::size_t char
     for (const Layer layer : {Layer::Shadow, Layer::Outline, Layer::Face}) {
         for (const Glyph& glyph : shown) {
             const TextStyle& style = _styles[glyph.run];
-            if ((layer == Layer::Shadow && style.shadowOffset == Vec2{}) || (layer == Layer::Outline && style.outline <= 0)) continue;
+            if ((layer == Layer::Shadow && style.shadowOffset == Vec2{}) ||
+                (layer == Layer::Outline && style.outline <= 0))
+                continue;
             const float size = style.size * scale;
             const Vec2 pen = origin + (glyph.position + (layer == Layer::Shadow ? style.shadowOffset : Vec2{})) * scale;
-            if (!glyph.font || !list.mayShow({pen.x - size, pen.y - size, 3 * size + glyph.advance * scale, 3 * size})) continue;
-            const Color color = layer == Layer::Face ? style.color : layer == Layer::Outline ? style.outlineColor : style.shadowColor;
+            if (!glyph.font || !list.mayShow({pen.x - size, pen.y - size, 3 * size + glyph.advance * scale, 3 * size}))
+                continue;
+            const Color color = layer == Layer::Face      ? style.color
+                                : layer == Layer::Outline ? style.outlineColor
+                                                          : style.shadowColor;
             drawGlyph(list, glyph, pen, size, layer == Layer::Face ? 0 : style.outline * scale, color, density);
             if (layer == Layer::Face && style.underline)
-                list.fill({pen.x, pen.y - size * underlineDrop, glyph.advance * scale, size * underlineThickness}, color);
+                list.fill({pen.x, pen.y - size * underlineDrop, glyph.advance * scale, size * underlineThickness},
+                          color);
         }
     }
 }

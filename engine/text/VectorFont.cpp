@@ -28,9 +28,13 @@ FT_Library library() {
 }
 
 /// FreeType counts in 64ths of a pixel.
-FT_F26Dot6 fixed(float pixels) { return std::lround(pixels * 64); }
+FT_F26Dot6 fixed(float pixels) {
+    return std::lround(pixels * 64);
+}
 
-Bitmap blank(int width, int height) { return {width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)}; }
+Bitmap blank(int width, int height) {
+    return {width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
+}
 
 Bitmap whiteWithCoverage(const FT_Bitmap& source) {
     if (source.pixel_mode != FT_PIXEL_MODE_GRAY) return {};
@@ -49,10 +53,12 @@ Bitmap resampled(const FT_Bitmap& source, int width) {
     for (int pixel = 0; pixel < bitmap.width * bitmap.height; ++pixel) {
         const int x = pixel % width, y = pixel / width;
         const int left = x * sourceWidth / width, right = std::max(left + 1, (x + 1) * sourceWidth / width);
-        const int top = y * sourceHeight / bitmap.height, bottom = std::max(top + 1, (y + 1) * sourceHeight / bitmap.height);
+        const int top = y * sourceHeight / bitmap.height,
+                  bottom = std::max(top + 1, (y + 1) * sourceHeight / bitmap.height);
         int sum[4] = {};
         for (int row = top; row < bottom; ++row)
-            for (int byte = left * 4; byte < right * 4; ++byte) sum[byte % 4] += source.buffer[row * source.pitch + byte];
+            for (int byte = left * 4; byte < right * 4; ++byte)
+                sum[byte % 4] += source.buffer[row * source.pitch + byte];
         if (sum[3] == 0) continue;
         std::uint8_t* target = &bitmap.pixels[pixel * 4];
         for (int channel = 0; channel < 3; ++channel)
@@ -90,18 +96,20 @@ public:
     float naturalSize() const override { return defaultSize; }
 
     GlyphImage image(const GlyphRequest& request) override {
-        return GlyphAtlas::shared().glyph(*this, request, [&] {
-            return FT_IS_SCALABLE(_face) ? renderOutline(request) : renderEmoji(request);
-        });
+        return GlyphAtlas::shared().glyph(
+            *this, request, [&] { return FT_IS_SCALABLE(_face) ? renderOutline(request) : renderEmoji(request); });
     }
 
 private:
-    float scaled(FT_Pos fontUnits, float size) const { return static_cast<float>(fontUnits) * size / _face->units_per_EM; }
+    float scaled(FT_Pos fontUnits, float size) const {
+        return static_cast<float>(fontUnits) * size / _face->units_per_EM;
+    }
 
     GlyphPixels renderOutline(const GlyphRequest& request) {
         FT_Glyph glyph = nullptr;
         if (FT_Set_Char_Size(_face, 0, fixed(request.size), 72, 72) ||
-            FT_Load_Glyph(_face, request.index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) || FT_Get_Glyph(_face->glyph, &glyph))
+            FT_Load_Glyph(_face, request.index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) ||
+            FT_Get_Glyph(_face->glyph, &glyph))
             return {};
         if (FT_Stroker stroker = nullptr; request.outline > 0 && !FT_Stroker_New(library(), &stroker)) {
             FT_Stroker_Set(stroker, fixed(request.outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
@@ -112,14 +120,16 @@ private:
         FT_Vector shift{fixed(request.phase), 0};
         if (!FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &shift, true)) {
             const auto& rendered = *reinterpret_cast<FT_BitmapGlyph>(glyph);
-            pixels = {whiteWithCoverage(rendered.bitmap), {rendered.left, rendered.top - static_cast<int>(rendered.bitmap.rows)}};
+            pixels = {whiteWithCoverage(rendered.bitmap),
+                      {rendered.left, rendered.top - static_cast<int>(rendered.bitmap.rows)}};
         }
         FT_Done_Glyph(glyph);
         return pixels;
     }
 
     GlyphPixels renderEmoji(const GlyphRequest& request) {
-        if (request.outline > 0 || FT_Select_Size(_face, 0) || FT_Load_Glyph(_face, request.index, FT_LOAD_COLOR)) return {};
+        if (request.outline > 0 || FT_Select_Size(_face, 0) || FT_Load_Glyph(_face, request.index, FT_LOAD_COLOR))
+            return {};
         const FT_Bitmap& source = _face->glyph->bitmap;
         if (source.pixel_mode != FT_PIXEL_MODE_BGRA || source.width == 0 || source.rows == 0) return {};
         const int width = std::max(1, static_cast<int>(request.size * emojiWidth));
