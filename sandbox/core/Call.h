@@ -58,6 +58,8 @@ public:
     const Value request;
     /// The reply's content. It gets its `feedback`, and the common fields for what changed, by itself.
     Value reply = Value::map();
+    /// What a handler tells the `after` hooks. It is neither sent nor saved.
+    Value notes;
 
 private:
     friend class Server;

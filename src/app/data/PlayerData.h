@@ -73,7 +73,7 @@ struct PlayerState {
     // Tutorial
     bool isGuide = true;
     Int guideId = 0;
-    Int guideType = 0;
+    Int guideType = 1;
 
     // Rewards and progress
     Value isGetNthDayReward;       ///< Day to 1 once claimed.

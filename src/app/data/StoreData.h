@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/Goods.h"
 #include "engine/core/Value.h"
 
 #include <vector>
@@ -15,6 +16,9 @@ struct StoreState {
     static constexpr Int ITEM_LOCATION_ARM = 2;
     static constexpr Int ITEM_LOCATION_VIP = 3;
     static constexpr Int ITEM_LOCATION_WEEK = 4;
+
+    /// The currency of a buy way, as goods without a count; nothing for real money.
+    static std::optional<Goods> currencyOf(Int buyWay);
 
     Value storeBuyTimes;         ///< Row code to the purchases made today.
     std::vector<Int> vipGiftBuy; ///< The row codes of the VIP gifts bought.

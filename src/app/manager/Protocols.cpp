@@ -112,6 +112,14 @@ Value Reply::chosen(std::initializer_list<std::string_view> fields) const {
     return result;
 }
 
+std::function<Value(const Value&, Int)> onlyFields(std::vector<std::string_view> fields) {
+    return [fields = std::move(fields)](const Value& content, Int) {
+        Value wire = Value::map();
+        for (std::string_view field : fields) wire.set(field, content[field]);
+        return wire;
+    };
+}
+
 MessageModule::MessageModule(std::string_view feature, std::initializer_list<MessageOperations> messages) {
     for (const MessageOperations& message : messages) {
         const std::string name = fmt::format("{}_{}", feature, message.method);

@@ -35,6 +35,9 @@ struct MessageOperations {
     Callback refused;
 };
 
+/// A `request` that sends only these fields of the caller's content.
+std::function<Value(const Value&, Int)> onlyFields(std::vector<std::string_view> fields);
+
 /// Registers messages of a feature. See docs/messages.md.
 struct MessageModule {
     MessageModule(std::string_view feature, std::initializer_list<MessageOperations> messages);

@@ -73,7 +73,7 @@ inline Seam<void()> showInputAccount; // pending: Login::showInputAccount
 
 inline Seam<void()> disposeBattleEngine; // pending: Engine::dispose
 
-inline Seam<void()> resetAllData; // pending: UserController::resetAllData
+inline Seam<void()> resetAllData;
 
 // ---- The channel and its host
 

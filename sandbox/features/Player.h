@@ -1,0 +1,10 @@
+#pragma once
+
+#include "sandbox/core/Call.h"
+
+namespace sortie::sandbox {
+
+/// Adds player experience. Each level gained brings a little oil and energy, and is a "levelUp" event.
+void gainExp(Call& call, Int exp);
+
+} // namespace sortie::sandbox

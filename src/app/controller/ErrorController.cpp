@@ -1,0 +1,194 @@
+#include "app/controller/ErrorController.h"
+
+#include "app/controller/BagController.h"
+#include "app/data/Codes.h"
+#include "app/data/PlayerData.h"
+#include "app/lib/Text.h"
+#include "app/manager/Protocols.h"
+#include "app/manager/core/Alerts.h"
+#include "app/manager/core/Dialogs.h"
+#include "app/manager/core/Global.h"
+#include "app/manager/core/Message.h"
+#include "app/manager/core/Seams.h"
+#include "app/network/Reports.h"
+#include "app/sdk/AppData.h"
+#include "engine/core/Codec.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace sortie::ErrorController {
+namespace {
+
+constexpr Int ROLE_CREATION_MILESTONE = 1100;
+/// The raid lesson takes two tutorial steps; a player without energy is moved past both.
+constexpr Int RAID_GUIDE_STEPS = 2;
+constexpr int EMPTY_REPLY_LOG_LINES = 10;
+
+const RefusalHandler handler{handleErrorFeedback};
+
+void showTip(const Value& content) {
+    Message::show(BagController::getTipsByErrorid(content["feedback"].optInt()));
+}
+
+void noticeAndTip(std::string_view notice, const Value& content, const Value& payload = {}) {
+    Global::UIPushNotice(notice, payload);
+    showTip(content);
+}
+
+void endAutoFight(const Value& content) {
+    if (!content.has("autoFight")) return;
+    AutoFightEndHook::run(content["autoFight"]);
+    Global::UIPushNotice("AUTO_FIGHT_END");
+}
+
+void reportEmptyReply() {
+    Message::show(L(100470));
+    for (int line = 0; line < EMPTY_REPLY_LOG_LINES; ++line)
+        Log::info("reply without content, uid = {}", PlayerData.uid);
+}
+
+void closeSpyAction() {
+    for (const char* screen :
+         {"SpyActionFight", "SpyActionGuess", "SpyActionStore", "SpyAction", "SpyActionRank", "SpyActionReward"}) {
+        Dialogs::closeDialog(screen);
+    }
+}
+
+void showCoolDown(const Value& content, Int hoursText, Int minutesText) {
+    const Int left = content["leftCdTime"].toInt();
+    Message::show(left >= Time::msPerHour ? L(hoursText, {left / Time::msPerHour})
+                                          : L(minutesText, {left / Time::msPerMinute}));
+}
+
+void skipGuideTo(Int step) {
+    Seams::stopGuide();
+    Requests::send("Role_Guide", {{"guideId", step}});
+}
+
+void offerEnergy() {
+    Dialogs::showDialog("BuySpy", {.param = {{"effect", "windowOpen"}}});
+    if (Seams::isGuideStart()) skipGuideTo(PlayerData.guideId + RAID_GUIDE_STEPS);
+}
+
+void offerOil(const Value& content) {
+    endAutoFight(content);
+    Dialogs::showDialog("BuyOil", {.param = "BUYOIL"});
+}
+
+void offerGold() {
+    Dialogs::showMultiDialog("DropGuide", {.param = {{"code", ATTR_CODE::GOLD}}});
+}
+
+void offerDiamonds(const Value& content) {
+    endAutoFight(content);
+    Alerts::showAlert(
+        {.alertType = AlertType::TWO, .alertTitle = L(29032), .alertContent = L(10025), .yesCallback = [] {
+             Dialogs::showDialog("Recharge");
+         }});
+}
+
+void openRoleCreation(const Value& content) {
+    G_SDK_REPORT(ROLE_CREATION_MILESTONE);
+    Dialogs::showDialog("ChoosePerson", {.param = {{"sid", content["sid"]},
+                                                   {"name", Codec::urlDecode(content["name"].toText())},
+                                                   {"camp", content["camp"]},
+                                                   {"sex", content["sex"]}}});
+}
+
+void endMandatoryGuide() {
+    if (const Int step = Seams::getMandatoryGuideStep(); PlayerData.guideId < step) skipGuideTo(step);
+}
+
+void endSession() {
+    Message::show(L(91004));
+    Alerts::showAlert(
+        {.alertTitle = L(110414), .alertContent = L(110415), .yesCallback = [] { Dialogs::showLogin(); }});
+}
+
+void dropExpiredTool(const Value& content) {
+    const auto id = content["deleteToolId"].optInt();
+    if (!id) return;
+    BagData.tools.erase(*id);
+    noticeAndTip("PLANE_LOTTERY_LIMIT_TOOL_NOT_ENOUGH", content);
+}
+
+void resyncFragments(const Value& content) {
+    if (content["equipFragments"].isContainer()) BagData.fragments = readBagItems(content["equipFragments"]);
+    Global::UIPushNotice("RAIDER_COMPOSE_LACK_FRAGMENT");
+}
+
+/// Refusals for want of something, which open the screen that can supply it. False for any other code.
+bool handleShortage(Int code, const Value& content) {
+    switch (code) {
+    case ErrorCode::ROB_LACK_ENERGY: offerEnergy(); break;
+    case ErrorCode::WAR_LACK_OIL: offerOil(content); break;
+    case ErrorCode::LACK_DIAMOND: offerDiamonds(content); break;
+    case ErrorCode::LACK_GOLD: offerGold(); break;
+    case ErrorCode::RUNE_LACK_GOLD:
+        Global::UIPushNotice("RUNE_DRAW_FAILD", content);
+        offerGold();
+        break;
+    case ErrorCode::LACK_EQUIP_FRAGMENT: resyncFragments(content); break;
+    case ErrorCode::TOOL_EXPIRED: dropExpiredTool(content); break;
+    default: return false;
+    }
+    return true;
+}
+
+/// Refusals that concern the account or its tutorial. False for any other code.
+bool handleAccount(Int code, const Value& content) {
+    switch (code) {
+    case ErrorCode::NO_ROLE: openRoleCreation(content); break;
+    case ErrorCode::ROLE_EXISTS:
+        Dialogs::closeDialog("ChoosePerson");
+        Global::UIPushNotice("USER_REGISTER_SUCCESS");
+        break;
+    case ErrorCode::SESSION_REPLACED: endSession(); break;
+    case ErrorCode::WRONG_SERVER: Message::show(L(110416, {AppData.gameUid, content["sid"]})); break;
+    case ErrorCode::GUIDE_OUT_OF_ORDER: endMandatoryGuide(); break;
+    default: return false;
+    }
+    return true;
+}
+
+/// Refusals of the guild and the game modes. False for any other code.
+bool handleMode(Int code, const Value& content) {
+    switch (code) {
+    case ErrorCode::NEW_WEEK_BEGAN:
+        Alerts::showAlert({.alertTitle = L(110179), .alertContent = L(110180), .yesCallback = closeSpyAction});
+        break;
+    case ErrorCode::GUILD_ASK_FOR_SAME_CD_TIME:
+    case ErrorCode::GUILD_ASK_FOR_DIFF_CD_TIME: showCoolDown(content, 13042, 13041); break;
+    case ErrorCode::GUILD_CREATE_CD_TIME: showCoolDown(content, 12079, 12080); break;
+    case ErrorCode::NOT_IN_GUILD:
+        Dialogs::closeDialog("Union");
+        Seams::btnUnion();
+        break;
+    case ErrorCode::ACTIVITY_NOT_REACH_TIME:
+        Seams::disposeBattleEngine();
+        showTip(content);
+        break;
+    case ErrorCode::COMPETESTAGE_HAS_OCCUPIED:
+        noticeAndTip("COMPETESTAGE_HAS_OCCUPIED", content, {{"curInfo", content["curInfo"]}});
+        break;
+    case ErrorCode::COMPETESTAGE_HAS_CHANGED: noticeAndTip("COMPETESTAGE_HAS_CHANGED", content); break;
+    case ErrorCode::COMPETESTAGE_OVER_FIGHT_TIME: noticeAndTip("COMPETESTAGE_OVER_FIGHT_TIME", content); break;
+    default:
+        if (code > ErrorCode::MILITARY_BASE_STALE_FIRST || code < ErrorCode::MILITARY_BASE_STALE_LAST) return false;
+        noticeAndTip(UIEvent::EVENT_MILITARY_BASE_ITEM_DATA_CHANGE, content);
+    }
+    return true;
+}
+
+} // namespace
+
+void handleErrorFeedback(const Value& content) {
+    if (content.isAbsent()) return reportEmptyReply();
+    const Int code = content["feedback"].toInt();
+    RefusalHook::run(code, content);
+    if (handleShortage(code, content) || handleAccount(code, content) || handleMode(code, content)) return;
+    endAutoFight(content);
+    showTip(content);
+}
+
+} // namespace sortie::ErrorController

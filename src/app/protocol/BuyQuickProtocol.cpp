@@ -1,0 +1,57 @@
+#include "app/data/BuyQuickData.h"
+#include "app/data/PlayerData.h"
+#include "app/manager/Protocols.h"
+#include "app/manager/core/Global.h"
+
+namespace sortie {
+namespace {
+
+Value withMessageId(Value content, Int messageId) {
+    return content.set("messageId", messageId);
+}
+
+Value BuyOilCallback(const Reply& reply) {
+    Global::UIPushNotice("BUY_OIL_RESET_BUTTON_STATE");
+    return reply.content;
+}
+
+Value BuyGoldCallback(const Reply& reply) {
+    Global::UIPushNotice("SCIENCE_DROPGUIDE_REFRESH");
+    Global::UIPushNotice("UPDATE_HOMECITY_INFO");
+    return reply.content;
+}
+
+Value GetOilCallback(const Reply& reply) {
+    if (!reply.ok()) return reply.content;
+    PlayerData.sendOilFirstTime = reply.content["sendOilFirstTime"].toInt();
+    PlayerData.sendOilSecondTime = reply.content["sendOilSecondTime"].toInt();
+    return reply.content;
+}
+
+namespace BuyQuickController {
+
+void BuyOilCallback(const Value& result) {
+    BuyQuickData.buyOilTimes = result["buyOilTimes"].toInt(BuyQuickData.buyOilTimes);
+}
+
+void BuyGoldCallback(const Value& result) {
+    if (result.has("buyGoldTimes")) PlayerData.player.set("buyGoldTimes", result["buyGoldTimes"]);
+}
+
+} // namespace BuyQuickController
+
+const MessageModule BuyQuickProtocol{"BuyQuick",
+                                     {
+                                         {.method = "BuyOil",
+                                          .request = withMessageId,
+                                          .reply = BuyOilCallback,
+                                          .handler = BuyQuickController::BuyOilCallback},
+                                         {.method = "BuyGold",
+                                          .request = withMessageId,
+                                          .reply = BuyGoldCallback,
+                                          .handler = BuyQuickController::BuyGoldCallback},
+                                         {.method = "GetOil", .request = withMessageId, .reply = GetOilCallback},
+                                     }};
+
+} // namespace
+} // namespace sortie

@@ -1,0 +1,44 @@
+#include "app/data/BagData.h"
+#include "app/data/PlayerData.h"
+#include "app/manager/Protocols.h"
+#include "app/manager/core/Global.h"
+#include "engine/core/Codec.h"
+
+namespace sortie {
+namespace {
+
+Value UpgradeMilRank(const Value&, Int messageId) {
+    return {{"messageId", messageId}};
+}
+
+Value UpgradeMilRankCallback(const Reply& reply) {
+    PlayerData.milRank = reply.content["milRank"].toInt(PlayerData.milRank);
+    return reply.content;
+}
+
+Value ChangeNameCallback(const Reply& reply) {
+    if (const auto name = reply.content["name"].optText(); name && reply.ok())
+        PlayerData.name = Codec::urlDecode(*name);
+    return reply.chosen({"diamond"});
+}
+
+Value ChangeHeadFrameCallback(const Reply& reply) {
+    if (!reply.ok()) return reply.content;
+    PlayerData.frame = reply.content["frame"].toInt();
+    if (reply.content.has("headFrames")) BagData.headFrames = readBagItems(reply.content["headFrames"]);
+    Global::UIPushNotice("PLAYER_CHANGEFRAME_SUCCESS");
+    return reply.content;
+}
+
+const MessageModule PlayerProtocol{
+    "Player",
+    {
+        {.method = "UpgradeMilRank", .request = UpgradeMilRank, .reply = UpgradeMilRankCallback},
+        {.method = "ChangeName", .reply = ChangeNameCallback},
+        {.method = "ChangeHeadFrame", .reply = ChangeHeadFrameCallback},
+    }};
+
+const MessageModule CDkeyProtocol{"CDkey", {{.method = "Get"}}};
+
+} // namespace
+} // namespace sortie

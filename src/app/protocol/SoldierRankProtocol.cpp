@@ -1,0 +1,34 @@
+#include "app/data/SoldierRankData.h"
+#include "app/manager/Protocols.h"
+
+namespace sortie {
+namespace {
+
+/// The new power travels as `attack`, so that it is no common field: the screen applies it after its animation.
+Value ActivateCallback(const Reply& reply) {
+    Value result = reply.content;
+    if (result["force"]) result.set("attack", reply.content["force"]).erase("force");
+    return result;
+}
+
+void storeMedals(const Value& result) {
+    SoldierRankState& medals = SoldierRankData;
+    medals.militaryUpgradeTimes = result["militaryUpgradeTimes"].toInt(medals.militaryUpgradeTimes);
+    medals.military = result["military"].orElse(medals.military);
+    medals.whiteStars = result["whiteStars"].toInt(medals.whiteStars);
+    medals.goldenStars = result["goldenStars"].toInt(medals.goldenStars);
+}
+
+Value GetGiftCallback(const Reply& reply) {
+    return reply.chosen({"updateItems"});
+}
+
+const MessageModule SoldierRankProtocol{
+    "SoldierRank",
+    {
+        {.method = "Activate", .request = onlyFields({}), .reply = ActivateCallback, .handler = storeMedals},
+        {.method = "GetGift", .request = onlyFields({"militaryStage"}), .reply = GetGiftCallback},
+    }};
+
+} // namespace
+} // namespace sortie

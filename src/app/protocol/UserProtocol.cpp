@@ -1,0 +1,46 @@
+#include "app/controller/UserController.h"
+#include "app/data/PlayerData.h"
+#include "app/manager/Protocols.h"
+#include "app/manager/core/Global.h"
+#include "app/sdk/AppData.h"
+
+namespace sortie {
+namespace {
+
+Value AccessCallback(const Reply& reply) {
+    if (succeeded(reply.envelope)) {
+        PlayerData.uid = AppData.gameUid = reply.envelope["uid"].toText();
+        Global::UIPushNotice("ACCESS_GAME");
+    }
+    return {{"feedback", reply.envelope["feedback"]}};
+}
+
+Value LoginCallback(const Reply& reply) {
+    return reply.ok() ? reply.content : reply.chosen();
+}
+
+Value CreateRoleCallback(const Reply& reply) {
+    if (!reply.ok()) return reply.content;
+    PlayerData.lv = reply.content["lv"].toInt(PlayerData.lv);
+    PlayerData.vipLv = reply.content["vipLv"].toInt();
+    PlayerData.diamond = reply.content["diamond"].toInt();
+    PlayerData.firstLoadTime = reply.content["registTime"].toInt();
+    return reply.content;
+}
+
+const MessageModule UserProtocol{
+    "User",
+    {
+        {.method = "Access",
+         .transport = Transport::login,
+         .request = onlyFields({"openId", "channel", "sid"}),
+         .reply = AccessCallback},
+        {.method = "Login", .reply = LoginCallback, .handler = UserController::LoginCallback},
+        {.method = "CreateRole", .reply = CreateRoleCallback},
+        {.method = "GetRandomName"},
+        {.method = "RefreshData", .handler = UserController::RefreshDataCallback},
+        {.method = "LvUp"},
+    }};
+
+} // namespace
+} // namespace sortie
