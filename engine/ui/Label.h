@@ -70,6 +70,7 @@ public:
 
 protected:
     Owned<Node> cloneSelf() const override;
+    void configure(const LayoutElement& element) override;
 };
 
 /// A label whose text is made of runs, each in a style of its own. It wraps once it has a width.

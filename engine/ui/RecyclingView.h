@@ -57,7 +57,6 @@ protected:
     void contentMoved() override;
     void directionChanged() override;
     void touched(TouchPhase phase, const Touch& touch) override;
-    bool interceptTouch(TouchPhase phase, const Touch& touch) override;
     /// A page is one line of cells.
     float pageLength() const override;
 
@@ -71,6 +70,9 @@ private:
         int count = 0, perLine = 1;
         /// Where each line starts, from the start of the content; one more entry ends the last, with a gap after it.
         std::vector<float> lineStarts;
+        float length = 0;
+        /// The size of the view that the lines were measured for.
+        std::optional<Size> measuredFor;
         std::map<int, Handle<Widget>> shown;
         std::vector<Owned<Widget>> spare;
         std::function<int()> countItems;
@@ -85,11 +87,10 @@ private:
     void measureLines();
     std::pair<int, int> indicesInView() const;
     void updateCells(bool refill);
-    void showCells(bool refill);
+    void showCells(bool refill, bool replace);
     Widget& takeCell();
     void placeCell(Widget& cell, int index);
     std::optional<int> indexAt(Vec2 screen) const;
-    void releasePressedCell();
 
     std::shared_ptr<Widget> _template;
     std::optional<Size> _cellSize;

@@ -13,7 +13,7 @@ public:
     explicit ScrollView(ScrollDirection direction = ScrollDirection::Vertical);
 
     /// The widget that moves. What is added to or removed from the view goes there.
-    Widget& content() const { return *_content; }
+    Widget& content() const;
     template <class T = Node, class... Args>
     T& add(Args&&... args) {
         return content().add<T>(std::forward<Args>(args)...);
@@ -102,6 +102,7 @@ private:
     };
 
     Vec2 clamped(Vec2 distance) const;
+    Vec2 pageStart(int page) const;
     Vec2 alongDirection(Vec2 vector) const;
     bool wantsDrag(Vec2 travel) const;
     void dragTo(Vec2 screen);
@@ -114,6 +115,7 @@ private:
     ScrollDirection _direction;
     Vec2 _scrolled;
     Size _arrangedView, _arrangedContent;
+    int _restingPage = 0;
     bool _bounces = true, _dragEnabled = true, _paged = false;
     NotCloned<Motion> _motion;
     Listener<> _onScroll;

@@ -80,6 +80,8 @@ public:
     /// A disabled widget does not react, but still keeps touches from what lies under it.
     bool enabled() const { return _enabled; }
     Widget& setEnabled(bool enabled);
+    /// Enabled, and so is every widget that it is in.
+    bool responsive() const;
     /// A widget that is not bright looks dim and still reacts.
     bool bright() const { return _bright; }
     Widget& setBright(bool bright);
@@ -146,6 +148,7 @@ protected:
     /// Its size is settled and its children are in place.
     virtual void arranged() {}
     Rect paddedBox() const { return inset(localBox(), _arrangement.padding); }
+    /// The first template that a child holds: those of a list are in its content.
     const Widget* firstTemplate() const;
     /// White, or the shade of a widget that is not bright.
     Color brightness() const;
@@ -153,7 +156,7 @@ protected:
     /// For subclasses, before the listeners hear of it.
     virtual void touched(TouchPhase, const Touch&) {}
     virtual void clicked() {}
-    /// A finger went down or moved on this widget or one inside it. A list answers true to take the touch over.
+    /// A finger went down or moved on this widget or one inside it. True keeps the widgets further out from asking.
     virtual bool interceptTouch(TouchPhase, const Touch&) { return false; }
 
     void draw(DrawList& list) override;
@@ -186,10 +189,10 @@ private:
         Size size;
         Extent pinnedSize;
         std::vector<std::pair<Extent, Size>> measurements;
-        bool stale = true, arranging = false, resizing = false;
+        bool stale = true, arranging = false;
     };
 
-    bool offerToLists(TouchPhase phase, const Touch& touch);
+    void offerToLists(TouchPhase phase, const Touch& touch);
     void release(TouchPhase phase, const Touch& touch);
     Widget& pinSize(Extent size);
 
@@ -207,6 +210,8 @@ private:
     NotCloned<Press> _press;
     float _pressZoom = 0;
     bool _enabled = true, _bright = true, _swallows = true;
+    /// The panel of a registered element keeps that element's node in its middle.
+    bool _centersNodes = false;
 };
 
 } // namespace sortie
