@@ -191,9 +191,8 @@ Size Arranger::solve(Widget& parent, Extent inner, Slots& slots) {
     if (rules.flow == Flow::Free) return solveFree(inner, slots);
 
     std::ranges::sort(slots, {}, [](const Slot& slot) { return slot.widget->_arranged.sequence; });
-    const auto apart = std::stable_partition(slots.begin(), slots.end(), [&](const Slot& slot) {
-        return flows(*slot.widget) && takesRoom(*slot.widget);
-    });
+    const auto apart = std::stable_partition(
+        slots.begin(), slots.end(), [&](const Slot& slot) { return flows(*slot.widget) && takesRoom(*slot.widget); });
     solveFree(inner, {apart, slots.end()});
     const std::span<Slot> flowing(slots.begin(), apart);
     return rules.flow == Flow::Grid ? solveGrid(rules, inner, flowing) : solveLine(rules, inner, flowing);
@@ -262,14 +261,16 @@ Size Arranger::solveGrid(const Arrangement& rules, Extent inner, std::span<Slot>
     const Size content{largest.width * columns + gaps.width, largest.height * rows + gaps.height};
 
     // Rows share the height only when the children have none of their own.
-    const bool sharesHeight = inner[1] && std::ranges::all_of(slots, [](auto& slot) { return stretches(*slot.widget, 1); });
+    const bool sharesHeight =
+        inner[1] && std::ranges::all_of(slots, [](auto& slot) { return stretches(*slot.widget, 1); });
     const Size room{cell[0].value_or(largest.width), sharesHeight ? (*inner[1] - gaps.height) / rows : largest.height};
     solveFree({room.width, room.height}, slots);
     const Vec2 step{room.width + rules.gap.x, room.height + rules.gap.y};
     for (int index = 0; index < count; ++index) {
         const int row = index / columns, inRow = std::min(columns, count - row * columns);
         const auto [start, extraGap] = distribute(rules.justify, (columns - inRow) * step.x, inRow);
-        const Vec2 corner{start + index % columns * (step.x + extraGap), inner[1].value_or(0) - row * step.y - room.height};
+        const Vec2 corner{start + index % columns * (step.x + extraGap),
+                          inner[1].value_or(0) - row * step.y - room.height};
         slots[index].room = {corner, room};
         slots[index].defaultEdge = {0.5f, 0.5f};
     }

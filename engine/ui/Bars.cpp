@@ -21,7 +21,8 @@ void ProgressBar::configure(const LayoutElement& element) {
     _fill.load(element.string("src", _fill.name));
     if (element.has("slice")) _fill.rim = element.insets("slice");
     _fillColor = element.color("color", _fillColor);
-    _origin = static_cast<Origin>(element.choice("from", {"left", "right", "bottom", "top"}, static_cast<int>(_origin)));
+    _origin =
+        static_cast<Origin>(element.choice("from", {"left", "right", "bottom", "top"}, static_cast<int>(_origin)));
     setPercent(element.number("percent", static_cast<float>(_percent)));
 }
 
@@ -91,7 +92,8 @@ void RadialBar::draw(DrawList& list) {
     const Picture& picture = fill().picture;
     const auto vertexAt = [&](Vec2 share) {
         return Vertex{{box.x + box.width * share.x, box.y + box.height * share.y},
-                      picture ? picture.uv(share) : Vec2(), fillColor()};
+                      picture ? picture.uv(share) : Vec2(),
+                      fillColor()};
     };
     // Where the hand leaves the box after that part of a turn.
     const auto onEdge = [&](float turn) {
@@ -101,7 +103,8 @@ void RadialBar::draw(DrawList& list) {
     constexpr float eighth = 0.125f;
     std::vector<Vertex> vertices;
     for (float turn = 0; turn < share(); turn += eighth)
-        vertices.insert(vertices.end(), {vertexAt({0.5f, 0.5f}), onEdge(turn), onEdge(std::min(turn + eighth, share()))});
+        vertices.insert(vertices.end(),
+                        {vertexAt({0.5f, 0.5f}), onEdge(turn), onEdge(std::min(turn + eighth, share()))});
     if (!vertices.empty()) list.triangles(vertices, picture.texture.get());
 }
 

@@ -118,8 +118,10 @@ void Button::drawFace(DrawList& list, bool greyed) {
     Rect box = paddedBox();
     if (_icon) {
         const float titleWidth = text().empty() ? 0 : std::min(_title.measure({}).width, box.width - iconRoom());
-        const float left = box.x + (box.width - iconRoom() - titleWidth) * 0.5f * static_cast<int>(_title.format().align);
-        _icon.draw(list, {{left, box.center().y - iconSize().height / 2}, iconSize()}, {}, greyed ? greyPaint : Paint());
+        const float left =
+            box.x + (box.width - iconRoom() - titleWidth) * 0.5f * static_cast<int>(_title.format().align);
+        _icon.draw(list, {{left, box.center().y - iconSize().height / 2}, iconSize()}, {},
+                   greyed ? greyPaint : Paint());
         box = {left + iconRoom(), box.y, titleWidth, box.height};
     }
     // Light titles fade with the picture; a dark one stays, or it would vanish in the grey.

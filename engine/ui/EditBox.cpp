@@ -245,7 +245,8 @@ void EditBox::draw(DrawList& list) {
     list.clipped(_format.wraps ? box : Rect{box.x, 0, box.width, height()}, [&] {
         if (_editing.allSelected) list.fill({origin, layout.size()}, selectionColor);
         layout.draw(list, origin);
-        if (!_editing.active || std::fmod(stage().elapsed() - _editing.lastChange, blinkSeconds) > blinkSeconds / 2) return;
+        if (!_editing.active || std::fmod(stage().elapsed() - _editing.lastChange, blinkSeconds) > blinkSeconds / 2)
+            return;
         const Rect caret = layout.caret(_caret + _editing.composition.size());
         list.fill({origin + caret.origin(), {caretWidth, caret.height}}, _format.style.color);
     });

@@ -21,7 +21,8 @@ void Image::configure(const LayoutElement& element) {
     _skin.load(element.string("src", _skin.name));
     if (element.has("slice")) _skin.rim = element.insets("slice");
     _fit = static_cast<Fit>(element.choice("fit", {"stretch", "contain", "cover"}, static_cast<int>(_fit)));
-    _paint.blend = static_cast<Blend>(element.choice("blend", {"normal", "add", "multiply"}, static_cast<int>(_paint.blend)));
+    _paint.blend =
+        static_cast<Blend>(element.choice("blend", {"normal", "add", "multiply"}, static_cast<int>(_paint.blend)));
     const Color tint = element.color("color", color().withAlpha(_alpha));
     setColor(tint);
     _alpha = tint.a;

@@ -161,7 +161,8 @@ private:
             return;
         }
         Slots slots;
-        for (LayoutElement& child : expandChildren(node, scope)) slots[child.string("slot")].push_back(std::move(child));
+        for (LayoutElement& child : expandChildren(node, scope))
+            slots[child.string("slot")].push_back(std::move(child));
         const std::string origin = element.origin;
         element = expandFile(path, attributes, slots);
         element.origin = fmt::format("{} ({})", origin, element.origin);
@@ -212,7 +213,9 @@ private:
         }
         auto given = scope.slots.extract(take(attributes, "name").value_or(""));
         ++_depth;
-        Elements content = given ? std::move(given.mapped()) : _depth < maxDepth ? expandChildren(node, scope) : Elements();
+        Elements content = given               ? std::move(given.mapped())
+                           : _depth < maxDepth ? expandChildren(node, scope)
+                                               : Elements();
         --_depth;
         const std::string passedOnTo = take(attributes, "slot").value_or("");
         for (LayoutElement& element : content) {

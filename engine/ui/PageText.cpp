@@ -24,9 +24,9 @@ bool isAmong(std::string_view tag, const auto& tags) {
 /// The character of "amp" or "#x4e2d"; 0 for an unknown name.
 char32_t entityCharacter(std::string_view name) {
     static const std::map<std::string_view, char32_t> named = {
-        {"amp", '&'},    {"lt", '<'},     {"gt", '>'},     {"quot", '"'},   {"apos", '\''},  {"nbsp", ' '},
-        {"copy", U'©'},  {"ndash", U'–'}, {"mdash", U'—'}, {"lsquo", U'‘'}, {"rsquo", U'’'}, {"ldquo", U'“'},
-        {"rdquo", U'”'}, {"hellip", U'…'}};
+        {"amp", '&'},    {"lt", '<'},     {"gt", '>'},     {"quot", '"'},   {"apos", '\''},
+        {"nbsp", ' '},   {"copy", U'©'},  {"ndash", U'–'}, {"mdash", U'—'}, {"lsquo", U'‘'},
+        {"rsquo", U'’'}, {"ldquo", U'“'}, {"rdquo", U'”'}, {"hellip", U'…'}};
     if (const auto found = named.find(name); found != named.end()) return found->second;
     if (!name.starts_with('#')) return 0;
     const bool isHex = name.starts_with("#x");

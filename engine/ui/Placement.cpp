@@ -19,7 +19,8 @@ Length parseLength(const LayoutElement& element, std::string_view text) {
     if (percent == text.npos) return Length::fixed(element.parseNumber(text));
     std::string_view rest = text.substr(percent + 1);
     if (rest.starts_with('+')) rest.remove_prefix(1);
-    return Length::fixed(rest.empty() ? 0 : element.parseNumber(rest), element.parseNumber(text.substr(0, percent)) / 100);
+    return Length::fixed(rest.empty() ? 0 : element.parseNumber(rest),
+                         element.parseNumber(text.substr(0, percent)) / 100);
 }
 
 void readLengths(const LayoutElement& element, std::string_view prefix, std::array<Length, 2>& lengths) {

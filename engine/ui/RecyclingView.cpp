@@ -288,7 +288,7 @@ std::optional<int> RecyclingView::indexAt(Vec2 screen) const {
 void RecyclingView::touched(TouchPhase phase, const Touch& touch) {
     if (phase == TouchPhase::Moved) return;
     const std::optional<int> pressed = std::exchange(_cells.pressed, {});
-    const auto tell = [this](const Callback<Widget&, int>& listener, std::optional<int> index) {
+    const auto tell = [this](const Listener<Widget&, int>& listener, std::optional<int> index) {
         if (Widget* cell = index ? cellAt(*index) : nullptr) listener(*cell, *index);
     };
     tell(_onCellReleased, pressed);

@@ -125,7 +125,8 @@ Vec2 ScrollView::alongDirection(Vec2 vector) const {
 }
 
 Vec2 ScrollView::scrollRange() const {
-    return alongDirection({std::max(0.f, contentSize().width - width()), std::max(0.f, contentSize().height - height())});
+    return alongDirection(
+        {std::max(0.f, contentSize().width - width()), std::max(0.f, contentSize().height - height())});
 }
 
 Vec2 ScrollView::clamped(Vec2 distance) const {

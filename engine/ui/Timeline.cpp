@@ -77,7 +77,8 @@ void pose(const Track& track, Node& node, float frame) {
     const auto next = std::ranges::upper_bound(track.keys, frame, {}, &Keyframe::frame);
     const Keyframe& from = next == track.keys.begin() ? *next : *(next - 1);
     const Keyframe& to = next == track.keys.end() ? from : *next;
-    const float share = &from != &to && to.ease ? applyEase(*to.ease, (frame - from.frame) / (to.frame - from.frame)) : 0;
+    const float share =
+        &from != &to && to.ease ? applyEase(*to.ease, (frame - from.frame) / (to.frame - from.frame)) : 0;
     const float number = from.number + (to.number - from.number) * share;
     switch (track.property) {
     case Property::X:

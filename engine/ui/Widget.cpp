@@ -56,7 +56,8 @@ void Widget::cloneChildrenInto(Node& copy) const {
     auto& twin = static_cast<Widget&>(copy);
     twin._arranged.home.reset();
     twin._arranged.arranging = true;
-    twin.setScale(_press.highlighted ? _press.restingScale.x : scaleX(), _press.highlighted ? _press.restingScale.y : scaleY());
+    twin.setScale(_press.highlighted ? _press.restingScale.x : scaleX(),
+                  _press.highlighted ? _press.restingScale.y : scaleY());
     for (const Node* child : children()) {
         Node& added = twin.addChild(child->clone());
         const auto* original = dynamic_cast<const Widget*>(child);
@@ -260,7 +261,7 @@ Widget& Widget::insertChild(Owned<Widget> child, std::size_t index) {
     const auto siblings = childWidgets();
     Widget& added = addChild(std::move(child));
     // Each later sibling passes its number forwards and takes the next.
-    for (Widget* earlier = &added; Widget* later : std::span(siblings).subspan(std::min(index, siblings.size()))) {
+    for (Widget* earlier = &added; Widget * later : std::span(siblings).subspan(std::min(index, siblings.size()))) {
         std::swap(earlier->_arranged.sequence, later->_arranged.sequence);
         earlier = later;
     }
@@ -362,7 +363,8 @@ void Widget::touchMoved(const Touch& touch) {
 
 void Widget::touchEnded(const Touch& touch) {
     // A finger that has not moved is still on the widget, even if the press has shrunk it.
-    release(touch.position == touch.start || hitTest(touch.position) ? TouchPhase::Ended : TouchPhase::Cancelled, touch);
+    release(touch.position == touch.start || hitTest(touch.position) ? TouchPhase::Ended : TouchPhase::Cancelled,
+            touch);
 }
 
 void Widget::touchCancelled(const Touch& touch) {

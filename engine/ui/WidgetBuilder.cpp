@@ -1,7 +1,7 @@
 #include "engine/ui/WidgetBuilder.h"
 
-#include "engine/ui/Arranger.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Arranger.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/WebView.h"
 #include "engine/ui/Widgets.h"
