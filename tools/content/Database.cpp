@@ -128,7 +128,6 @@ std::string Record::describe(size_t column) const {
 Database::Database(Sources sources) : _sources(std::move(sources)) {
     for (auto& [name, table] : _sources.tables) {
         if (table.columns.empty()) throw Mistake(fmt::format("{}: table {} has no @columns", table.place, name));
-        requireColumns(table, table.defaults, table.place);
         for (const Block& block : table.blocks)
             for (const Block::Line& line : block.lines) requireColumns(table, line.cells, line.place);
         // Plain rows come first, so that a table's formulas can read them whichever file they stand in.

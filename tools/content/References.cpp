@@ -45,8 +45,6 @@ private:
     }
 
     void requireRow(std::string_view tables, std::string_view id) {
-        for (const std::string_view table : split(tables, ","))
-            if (!_database.sources().tables.contains(std::string(table))) return; // pending: every table declared
         if (std::ranges::none_of(split(tables, ","), [&](std::string_view table) { return find(table, id); }))
             report(fmt::format("{} has no row '{}'", tables, id));
     }

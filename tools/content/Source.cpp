@@ -124,8 +124,13 @@ private:
     void setFirstTextId(std::string_view text) { table().firstTextId = Datum::guess(text).whole(); }
 
     void setDefault(std::string_view text) {
-        const auto [column, cell] = splitAssignment(text);
-        table().defaults[column] = parseCell(cell);
+        const auto [columns, cell] = splitAssignment(text);
+        if (columns.starts_with('~')) {
+            table().defaults[columns] = parseCell(cell);
+            return;
+        }
+        for (const size_t match : table().matchColumns(columns))
+            table().defaults[table().columns[match].name] = parseCell(cell);
     }
 
     void setSpread(std::string_view text) {
