@@ -14,7 +14,6 @@ constexpr std::string_view openColorStart = "[color";
 constexpr std::string_view literalMark = "\u2060";
 // Spans nested deeper than this stay text, which bounds the work that a hostile text can cause.
 constexpr int maxSpanDepth = 16;
-constexpr int maxChannel = 255;
 constexpr int maxScale = 1000;
 
 bool isDigit(char c) {
@@ -73,10 +72,8 @@ int readNumber(std::string_view text, size_t& at) {
 }
 
 Style styleOf(const std::vector<int>& numbers) {
-    Style style;
-    for (size_t channel = 0; channel < style.rgb.size(); ++channel)
-        style.rgb[channel] = std::min(numbers[channel], maxChannel);
-    if (numbers.size() > style.rgb.size()) style.scale = numbers[style.rgb.size()];
+    Style style{.color = {numbers[0], numbers[1], numbers[2]}};
+    if (numbers.size() > 3) style.scale = numbers[3];
     return style;
 }
 
@@ -237,13 +234,15 @@ std::vector<Run> wrap(const std::vector<Run>& runs, float width, const Measure& 
                 ++line;
                 used = 0;
             }
+            const std::string_view paragraph = rest.substr(0, rest.find('\n'));
             const std::string_view piece =
-                width > 0 ? rest.substr(0, cut(rest, width - used, used == 0, measure)) : rest;
+                width > 0 ? paragraph.substr(0, cut(paragraph, width - used, used == 0, measure)) : paragraph;
             pieces.push_back({std::string(piece), run.style, run.br, run.center, line});
             used += measure(piece);
             rest.remove_prefix(piece.size());
-            startsLine = true;
-        } while (!rest.empty());
+            startsLine = !rest.empty();
+            if (rest.starts_with('\n')) rest.remove_prefix(1);
+        } while (startsLine);
     }
     return pieces;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <array>
+#include "engine/scene/Color.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,7 +23,7 @@ std::string withoutLiteralMarks(std::string_view text);
 
 /// What a colour tag asks for.
 struct Style {
-    std::array<int, 3> rgb{};
+    Color color;
     int scale = 100; // percent
     bool operator==(const Style&) const = default;
 };
