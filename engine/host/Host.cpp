@@ -82,6 +82,9 @@ void setKeepScreenOn(bool on) {
 Size frameSize() {
     return surface::pixelSize();
 }
+void setFrameSize(Size pixels) {
+    surface::setPixelSize(pixels);
+}
 double frameRate() {
     return settings.frameRate;
 }

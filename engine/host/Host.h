@@ -18,6 +18,8 @@ void setClipboard(std::string_view text);
 void setKeepScreenOn(bool on);
 /// The window's size in pixels; the design size without one.
 Size frameSize();
+/// Resizes the window, if there is one.
+void setFrameSize(Size pixels);
 double frameRate();
 void setFrameRate(double framesPerSecond);
 /// Shows frame rate, frame time and draw calls in a corner.

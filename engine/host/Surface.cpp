@@ -101,4 +101,13 @@ Size pixelSize() {
     return {std::max(1, width), std::max(1, height)};
 }
 
+void setPixelSize(Size size) {
+    if (!onScreen) return;
+    // On a dense display the window is measured in larger units than its pixels.
+    int width = 0;
+    SDL_GetWindowSize(sdlWindow, &width, nullptr);
+    const Size units = size * (width / pixelSize().width);
+    SDL_SetWindowSize(sdlWindow, static_cast<int>(units.width), static_cast<int>(units.height));
+}
+
 } // namespace sortie::surface

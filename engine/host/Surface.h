@@ -18,5 +18,6 @@ void close();
 /// Null unless a window is on the screen.
 SDL_Window* window();
 Size pixelSize();
+void setPixelSize(Size size);
 
 } // namespace sortie::surface

@@ -10,6 +10,7 @@
 #include "app/lib/extend/Scheduler.h"
 #include "app/manager/core/Dialogs.h"
 #include "app/manager/core/Global.h"
+#include "app/manager/util/SpecialEffects.h"
 #include "app/sdk/StateRegistry.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
@@ -141,7 +142,7 @@ void updateForce(Int force) {
     if (force == PlayerData.force) return;
     PlayerData.cForce = force - PlayerData.force;
     PlayerData.force = force;
-    if (!PlayerData.delayForceChange) Seams::showUpdateForce(PlayerData.cForce);
+    if (!PlayerData.delayForceChange) SpecialEffects::showUpdateForce(PlayerData.cForce);
 }
 
 Caps updatePlayerMaxOilSpy(Int level) {

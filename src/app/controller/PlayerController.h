@@ -1,12 +1,7 @@
 #pragma once
 
 #include "app/db/Row.h"
-#include "app/lib/Seam.h"
 #include "engine/core/Value.h"
-
-namespace sortie::Seams {
-inline Seam<void(Int change)> showUpdateForce; // pending: SpecialEffects::showUpdateForce
-} // namespace sortie::Seams
 
 /// The rules over the player record: currencies, recovery, level, VIP, power and their red dots.
 namespace sortie::PlayerController {

@@ -31,6 +31,10 @@ std::string path(std::string_view prefix, const Value& name, std::string_view su
     return leavesResourceFolders(joined) ? std::string() : joined;
 }
 
+std::string cityFrame(const Value& frame) {
+    return path("ui/City/", frame, "");
+}
+
 std::string getLayoutPath(const Value& name) {
     return path("layouts/", name, ".xml");
 }

@@ -34,6 +34,9 @@ inline constexpr char skillPath[] = "ui/VS3/skill/";
 /// Joins folder, name and ending. Names also come from the server, so a ".." segment gives the empty path.
 std::string path(std::string_view prefix, const Value& name, std::string_view suffix = ".png");
 
+/// The file of a frame of the main-city sheet, for use whether or not that sheet is loaded.
+std::string cityFrame(const Value& frame);
+
 std::string getLayoutPath(const Value& name);
 std::string getCommonImg(const Value& name);
 std::string getIcon(const Value& name);

@@ -12,7 +12,7 @@ namespace {
 
 struct Listener {
     OwnerKey owner;
-    ValueCallback function;
+    Callback function;
     const Owner* core;
 
     bool isAddressed(const OwnerKey& key) const { return key == OwnerKey{} || key == owner; }
@@ -47,7 +47,7 @@ Listeners* listenersOf(std::string_view name) {
 
 } // namespace
 
-void registerListener(std::string_view name, ValueCallback listener, OwnerKey owner, const Owner* core) {
+void registerListener(std::string_view name, Callback listener, OwnerKey owner, const Owner* core) {
     if (name.empty() || !listener) return diagnostic("[ERROR]: MsgListener's param is wrong!");
     if (core) listener = listener.tiedTo(core);
     queue[std::string(name)].push_back(std::make_shared<Listener>(Listener{std::move(owner), listener, core}));

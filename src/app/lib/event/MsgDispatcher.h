@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/lib/ValueCallback.h"
+#include "app/lib/Callback.h"
 
 #include <string>
 #include <string_view>
@@ -14,7 +14,7 @@ namespace sortie::MsgDispatcher {
 using OwnerKey = std::variant<std::monostate, Int, std::string, const Owner*>;
 
 /// A listener that names a core also ends with it.
-void registerListener(std::string_view name, ValueCallback listener, OwnerKey owner = {}, const Owner* core = nullptr);
+void registerListener(std::string_view name, Callback listener, OwnerKey owner = {}, const Owner* core = nullptr);
 /// With an owner, only that owner's listeners hear it.
 void dispatch(std::string_view name, const Value& data = Value::none(), const OwnerKey& owner = {});
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/lib/ValueCallback.h"
+#include "app/lib/Callback.h"
 
 #include <optional>
 #include <string>
@@ -34,9 +34,9 @@ struct AlertOptions {
     /// `TOP_ZORDER` draws it over the tutorial and 3D content too.
     AlertLevel msgType = AlertLevel::normal;
     /// Runs for yes or OK, before the alert closes.
-    ValueCallback yesCallback = {};
+    Callback yesCallback = {};
     /// These run after it has closed; the back key counts as close.
-    ValueCallback cancelCallback = {}, closeCallback = {};
+    Callback cancelCallback = {}, closeCallback = {};
 };
 
 /// The modal boxes that stand above every screen.

@@ -92,7 +92,7 @@ void Component::ui_binding(std::string_view method, std::function<void(Widget&, 
     });
 }
 
-Subscription Component::on(std::string_view notice, ValueCallback listener) {
+Subscription Component::on(std::string_view notice, Callback listener) {
     return Global::addNotice(notice, std::move(listener), *this);
 }
 
@@ -116,7 +116,7 @@ void Component::stopEverySecond() {
     Clock::removeTimeFun(clockKey());
 }
 
-void Component::send(std::string_view message, const Value& content, ReplyCallback onReply, ReplyCallback onFailure) {
+void Component::send(std::string_view message, const Value& content, Callback onReply, Callback onFailure) {
     Requests::send(message, content, life(), std::move(onReply), std::move(onFailure));
 }
 
@@ -131,12 +131,12 @@ Screen* Component::openPopup(std::string_view popup, ScreenOptions options) {
 }
 
 std::string Component::alert(AlertOptions options) {
-    for (ValueCallback* callback : {&options.yesCallback, &options.cancelCallback, &options.closeCallback})
+    for (Callback* callback : {&options.yesCallback, &options.cancelCallback, &options.closeCallback})
         *callback = callback->tiedTo(life());
     return Alerts::showAlert(std::move(options));
 }
 
-std::string Component::confirm(std::string title, std::string markup, ValueCallback onYes) {
+std::string Component::confirm(std::string title, std::string markup, Callback onYes) {
     return alert({.alertType = AlertType::TWO,
                   .alertTitle = std::move(title),
                   .alertContent = std::move(markup),

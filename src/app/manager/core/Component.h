@@ -53,7 +53,7 @@ public:
     /// Wires the widgets whose `tap` or `click` attribute names the method ("btnGet_baseButton_2").
     void ui_binding(std::string_view method, std::function<void(Widget& sender, const std::string& argument)> handler);
     /// Hears a notice while it is in the scene, hidden or not. The listener may take the payload.
-    Subscription on(std::string_view notice, ValueCallback listener);
+    Subscription on(std::string_view notice, Callback listener);
     /// Calls `refresh` on each of the notices.
     void refreshOn(std::initializer_list<std::string_view> notices);
 
@@ -64,8 +64,8 @@ public:
     void everySecond(std::string_view clockKey, std::function<void()> function);
     void stopEverySecond();
     /// `onReply` runs on success, `onFailure` on a refusal or a lost request; neither once this is gone.
-    void send(std::string_view message, const Value& content = {}, ReplyCallback onReply = {},
-              ReplyCallback onFailure = {});
+    void send(std::string_view message, const Value& content = {}, Callback onReply = {},
+              Callback onFailure = {});
 
     // ---- Other screens. The callbacks in the options are dropped once this is gone.
 
@@ -73,7 +73,7 @@ public:
     Screen* openPopup(std::string_view popup, ScreenOptions options = {});
     std::string alert(AlertOptions options);
     /// Asks OK or Cancel.
-    std::string confirm(std::string title, std::string markup, ValueCallback onYes);
+    std::string confirm(std::string title, std::string markup, Callback onYes);
     /// Wraps a callback that is handed to something which may outlive this.
     template <class Function>
     auto whileAlive(Function function) const {

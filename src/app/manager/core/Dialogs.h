@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/lib/ValueCallback.h"
+#include "app/lib/Callback.h"
 #include "engine/core/Value.h"
 
 #include <any>
@@ -20,7 +20,7 @@ struct ScreenOptions {
     /// A typed record, declared in the screen's header and read with `Screen::data<T>()`.
     std::any data = {};
     /// What the screen calls when it has done its job; it finds it in `_callback`.
-    ValueCallback callback = {};
+    Callback callback = {};
     /// Dims what lies behind it.
     bool mask = false;
     /// Pops out from its centre.

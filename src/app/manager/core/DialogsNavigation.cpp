@@ -42,7 +42,7 @@ void resumeLogin(Dialogs::LoginAction action) {
     Seams::setSDKProgress(SDK_LOGIN_STATE_1);
     if (!AppData.gameIsUseSDKPack) return Seams::showInputAccount();
     Seams::switchAccount([] {
-        Seams::initSDKInfo();
+        AppData.initSDKInfo();
         Seams::accessServer();
     });
 }

@@ -8,11 +8,11 @@ void UIPushNotice(std::string_view name, const Value& payload) {
     if (Stage* running = Stage::current()) running->notices().post(name, payload);
 }
 
-Subscription addNotice(std::string_view name, ValueCallback listener, Node& ownerNode) {
+Subscription addNotice(std::string_view name, Callback listener, Node& ownerNode) {
     return stage().notices().listenInScene(name, std::move(listener), ownerNode);
 }
 
-Subscription addNotice(std::string_view name, ValueCallback listener, const Owner* owner) {
+Subscription addNotice(std::string_view name, Callback listener, const Owner* owner) {
     return stage().notices().listen(name, std::move(listener), owner);
 }
 

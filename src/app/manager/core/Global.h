@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/lib/ValueCallback.h"
+#include "app/lib/Callback.h"
 #include "engine/core/Value.h"
 #include "engine/scene/Subscription.h"
 
@@ -17,9 +17,9 @@ namespace Global {
 /// Every listener has run when this returns.
 void UIPushNotice(std::string_view name, const Value& payload = Value::none());
 /// Listens while the node is in the scene, hidden or not.
-Subscription addNotice(std::string_view name, ValueCallback listener, Node& ownerNode);
+Subscription addNotice(std::string_view name, Callback listener, Node& ownerNode);
 /// Listens for as long as the owner lives; without one, until removed.
-Subscription addNotice(std::string_view name, ValueCallback listener, const Owner* owner = nullptr);
+Subscription addNotice(std::string_view name, Callback listener, const Owner* owner = nullptr);
 void removeNotice(Subscription listener);
 
 } // namespace Global

@@ -41,7 +41,7 @@ bool setMark(Node& node, std::string_view name, std::string_view picture, bool c
 } // namespace
 
 bool hint(Node& node, bool condition, Placement placement) {
-    return setMark(node, dotName, Asset::REDPOINT, condition, placement);
+    return setMark(node, dotName, Asset::cityFrame(Asset::REDPOINT), condition, placement);
 }
 
 bool reward(Node& node, bool condition, Placement placement) {

@@ -77,16 +77,12 @@ inline Seam<void()> resetAllData;
 
 // ---- The channel and its host
 
-inline Seam<void()> initSDKInfo; // pending: AppData::initSDKInfo
+inline Seam<void()> exitGame;
 
-inline Seam<void(const std::string& json)> cpRegisterAwake; // pending: AndroidBridge::cpRegisterAwake
-
-inline Seam<void()> exitGame; // pending: SDK::exitGame
-
-inline Seam<void(std::function<void()> done)> switchAccount; // pending: SDK::switchAccount
+inline Seam<void(std::function<void()> done)> switchAccount;
 
 /// Hands a purchase record (`productId`, `cost`, `diamond`, `method`) to the channel's payment.
-inline Seam<void(const Value& payData)> createOrderId; // pending: SDK::createOrderId
+inline Seam<void(const Value& payData)> createOrderId;
 
 // ---- Features
 

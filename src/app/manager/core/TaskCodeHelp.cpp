@@ -13,6 +13,8 @@
 #include "app/manager/core/Seams.h"
 #include "app/sdk/AppData.h"
 #include "app/sdk/Deployment.h"
+#include "app/sdk/DeviceProp.h"
+#include "app/sdk/HostBridge.h"
 #include "app/sdk/StateRegistry.h"
 #include "engine/core/Codec.h"
 #include "engine/core/Json.h"
@@ -27,7 +29,7 @@
 namespace sortie::TaskCodeHelp {
 namespace {
 
-void showServerState(std::string content, AlertAlign align, ValueCallback action) {
+void showServerState(std::string content, AlertAlign align, Callback action) {
     Alerts::showAlert({.alertTitle = L(100019),
                        .alertContent = std::move(content),
                        .horizontalAlignType = align,
@@ -53,7 +55,7 @@ void buyThroughServer(const Value& productId) {
 } // namespace
 
 bool isDevelop() {
-    return platform() == Platform::desktop;
+    return DeviceProp::isDesktop();
 }
 
 void showTryToLogin() {
@@ -77,7 +79,7 @@ void gotoDecopose() {
 }
 
 void registNotificationService() {
-    if (platform() != Platform::android) return;
+    if (!DeviceProp::isAndroid()) return;
     const Int registDay = ceilToInt(static_cast<double>(PlayerData.KAV_SERVER_TIME - PlayerData.firstLoadTime) / Time::msPerDay);
     const DateTime now = Time::local(Time::nowMs());
     Value notifications;
@@ -88,7 +90,7 @@ void registNotificationService() {
                                      {"content", row["content"]}, {"registDay", registDay}, {"awakeDay", row["day"]},
                                      {"hour", row["hour"]}, {"minute", row["minute"]}});
     }
-    if (!notifications.empty()) Seams::cpRegisterAwake(Json::encode(notifications));
+    if (!notifications.empty()) AndroidBridge::cpRegisterAwake(Json::encode(notifications));
 }
 
 bool recharge(const Value& payData) {

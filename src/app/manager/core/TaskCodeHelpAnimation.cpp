@@ -117,7 +117,7 @@ void addBtnLock(Widget& button, const Unlock::Check& isOpen) {
     if (!locked)
         button.removeChild(lockName);
     else if (!button.child(lockName))
-        button.add<Sprite>(Asset::BTN_LOCK).setName(std::string(lockName)).setAnchor({});
+        button.add<Sprite>(Asset::cityFrame(Asset::BTN_LOCK)).setName(std::string(lockName)).setAnchor({});
     locked ? SpecialEffects::setImageGrey(button) : SpecialEffects::setImageLight(button);
 }
 

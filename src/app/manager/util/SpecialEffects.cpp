@@ -40,12 +40,12 @@ double defaultPeriod(float width) {
 
 } // namespace
 
-void showItemGot(const Value& items, ValueCallback closeCallFunc, bool isCloseWithClick) {
+void showItemGot(const Value& items, Callback closeCallFunc, bool isCloseWithClick) {
     if (items.empty()) return;
     Dialogs::showDialog("ItemGot", {.param = items, .extparam = {{"isCloseWithClick", isCloseWithClick}}, .callback = std::move(closeCallFunc)});
 }
 
-void showItemGot(const std::vector<Goods>& items, ValueCallback closeCallFunc, bool isCloseWithClick) {
+void showItemGot(const std::vector<Goods>& items, Callback closeCallFunc, bool isCloseWithClick) {
     Value records;
     for (const Goods& goods : items) records.push(goods.toValue());
     showItemGot(records, std::move(closeCallFunc), isCloseWithClick);

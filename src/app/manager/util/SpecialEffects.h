@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/data/Goods.h"
-#include "app/lib/ValueCallback.h"
+#include "app/lib/Callback.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Node.h"
 
@@ -19,8 +19,8 @@ namespace SpecialEffects {
 
 /// Opens the "ItemGot" popup, unless the list is empty. The popup finds the list in `_param`, the flag as
 /// `isCloseWithClick` in `_extparam`, and `closeCallFunc` in `_callback`.
-void showItemGot(const Value& items, ValueCallback closeCallFunc = {}, bool isCloseWithClick = false);
-void showItemGot(const std::vector<Goods>& items, ValueCallback closeCallFunc = {}, bool isCloseWithClick = false);
+void showItemGot(const Value& items, Callback closeCallFunc = {}, bool isCloseWithClick = false);
+void showItemGot(const std::vector<Goods>& items, Callback closeCallFunc = {}, bool isCloseWithClick = false);
 
 /// Counts a change of the player's power up or down in the middle of the screen.
 void showUpdateForce(Int change);

@@ -9,21 +9,21 @@
 namespace sortie {
 
 /// A function that is given a `Value` and may leave it out of its parameters. Calling an empty one does nothing.
-class ValueCallback {
+class Callback {
 public:
-    ValueCallback() = default;
+    Callback() = default;
     template <class Function>
-    requires(!std::same_as<Function, ValueCallback>) && std::invocable<Function&, const Value&> ValueCallback(Function function)
+    requires(!std::same_as<Function, Callback>) && std::invocable<Function&, const Value&> Callback(Function function)
         : _function(std::move(function)) {}
     template <std::invocable Function>
-    requires(!std::same_as<Function, ValueCallback>) &&
-        (!std::invocable<Function&, const Value&>)ValueCallback(Function function) {
+    requires(!std::same_as<Function, Callback>) &&
+        (!std::invocable<Function&, const Value&>)Callback(Function function) {
         if (std::function<void()> plain = std::move(function)) _function = [plain](const Value&) { plain(); };
     }
 
     /// A copy that falls silent once the owner is gone.
-    ValueCallback tiedTo(Life owner) const {
-        ValueCallback tied = *this;
+    Callback tiedTo(Life owner) const {
+        Callback tied = *this;
         tied._owner = std::move(owner);
         return tied;
     }
