@@ -9,14 +9,16 @@ namespace sortie::common {
 
 Vec3 getRotationForXYZ(Vec3 from, Vec3 to) {
     const Vec3 way = to - from;
-    return {toDegrees(std::atan2(way.y, way.x)), toDegrees(std::atan2(way.z, way.y)), toDegrees(std::atan2(way.x, way.z))};
+    return {toDegrees(std::atan2(way.y, way.x)), toDegrees(std::atan2(way.z, way.y)),
+            toDegrees(std::atan2(way.x, way.z))};
 }
 
 std::function<std::optional<Int>()> genUniRand(Int a, Int b) {
     std::vector<Int> left(std::abs(b - a) + 1);
     std::iota(left.begin(), left.end(), std::min(a, b));
     Random::shared().shuffle(left);
-    return [left, next = size_t{0}]() mutable { return next < left.size() ? std::optional(left[next++]) : std::nullopt; };
+    return
+        [left, next = size_t{0}]() mutable { return next < left.size() ? std::optional(left[next++]) : std::nullopt; };
 }
 
 Owned<Camera> createDefaultCamera(CameraMask flag, Size size) {

@@ -32,9 +32,13 @@ void slideIn(Node& node, Vec2 from, double wait, Pace pace) {
 
 } // namespace
 
-void bannerDown(Node& node) { slideIn(node, {0, barShift}, 0, Pace::linear); }
+void bannerDown(Node& node) {
+    slideIn(node, {0, barShift}, 0, Pace::linear);
+}
 
-void footerUp(Node& node) { slideIn(node, {0, -barShift}, 0, Pace::linear); }
+void footerUp(Node& node) {
+    slideIn(node, {0, -barShift}, 0, Pace::linear);
+}
 
 void bgBigToSmall(Node& node) {
     if (_hasAnimation) node.setScale(1.1f).run(scaleTo(beat, 1));
@@ -50,30 +54,56 @@ void doAllAnimation(Node& layout) {
     if (Node* footer = layout.find("pnl_footer")) footerUp(*footer);
 }
 
-void contentUp(Node& node) { slideIn(node, {0, -40}, beat, Pace::easedAndFading); }
+void contentUp(Node& node) {
+    slideIn(node, {0, -40}, beat, Pace::easedAndFading);
+}
 
-void contentUp1(Node& node) { slideIn(node, {0, -400}, beat, Pace::easedAndFading); }
+void contentUp1(Node& node) {
+    slideIn(node, {0, -400}, beat, Pace::easedAndFading);
+}
 
-void contentLeft(Node& node) { slideIn(node, {100, 0}, beat, Pace::easedAndFading); }
+void contentLeft(Node& node) {
+    slideIn(node, {100, 0}, beat, Pace::easedAndFading);
+}
 
-void contentCellToLeft1(Node& node) { slideIn(node, {50, 0}, beat, Pace::easedAndFading); }
+void contentCellToLeft1(Node& node) {
+    slideIn(node, {50, 0}, beat, Pace::easedAndFading);
+}
 
-void contentRightToLeft(Node& node) { slideIn(node, {barShift, 0}, beat, Pace::linear); }
+void contentRightToLeft(Node& node) {
+    slideIn(node, {barShift, 0}, beat, Pace::linear);
+}
 
-void contentLeftToRight(Node& node) { slideIn(node, {-300, 0}, beat, Pace::linear); }
+void contentLeftToRight(Node& node) {
+    slideIn(node, {-300, 0}, beat, Pace::linear);
+}
 
-void contentLeftToRight1(Node& node) { slideIn(node, {-200, 0}, beat, Pace::linear); }
+void contentLeftToRight1(Node& node) {
+    slideIn(node, {-200, 0}, beat, Pace::linear);
+}
 
-void contentLeftToRight2(Node& node) { slideIn(node, {-barShift, 0}, beat, Pace::linear); }
+void contentLeftToRight2(Node& node) {
+    slideIn(node, {-barShift, 0}, beat, Pace::linear);
+}
 
-void contentCellUp(Node& node, int index) { slideIn(node, {0, -50}, 2 * beat + index * cellStagger, Pace::eased); }
+void contentCellUp(Node& node, int index) {
+    slideIn(node, {0, -50}, 2 * beat + index * cellStagger, Pace::eased);
+}
 
-void contentCellUp2(Node& node, int index) { slideIn(node, {0, -400}, 2 * beat + index * cellStagger, Pace::easedAndFading); }
+void contentCellUp2(Node& node, int index) {
+    slideIn(node, {0, -400}, 2 * beat + index * cellStagger, Pace::easedAndFading);
+}
 
-void contentCellUp3(Node& node, int number) { slideIn(node, {0, -600}, beat + (number - 1) * quickStagger, Pace::easedAndFading); }
+void contentCellUp3(Node& node, int number) {
+    slideIn(node, {0, -600}, beat + (number - 1) * quickStagger, Pace::easedAndFading);
+}
 
-void contentCellToLeft(Node& node, int number) { slideIn(node, {50, 0}, beat + (number - 1) * cellStagger, Pace::eased); }
+void contentCellToLeft(Node& node, int number) {
+    slideIn(node, {50, 0}, beat + (number - 1) * cellStagger, Pace::eased);
+}
 
-void contentCellToLeft2(Node& node, int number) { slideIn(node, {100, 0}, beat + (number - 1) * cellStagger, Pace::easedAndFading); }
+void contentCellToLeft2(Node& node, int number) {
+    slideIn(node, {100, 0}, beat + (number - 1) * cellStagger, Pace::easedAndFading);
+}
 
 } // namespace sortie::EnterAnimation

@@ -91,7 +91,8 @@ void Move(Node& node, double seconds, Vec2 offset, MoveMode mode) {
         return;
     }
     const Vec2 mirrored{offset.x, -offset.y};
-    node.setVisible(true).run(moveBy(seconds, mode == MoveMode::showMirroredY ? mirrored : -mirrored).eased(Ease::BackOut));
+    node.setVisible(true).run(
+        moveBy(seconds, mode == MoveMode::showMirroredY ? mirrored : -mirrored).eased(Ease::BackOut));
 }
 
 void moveAndRotateToPosition(Node& node, Vec2 position) {
@@ -104,7 +105,8 @@ void moveZoomRotateToPosition(Node& node, Vec2 position, float fromScale, float 
 }
 
 void moveZoomToPosition(Node& node, Vec2 position, float fromScale, float toScale) {
-    node.setScale(fromScale).setVisible(true).run(together(moveTo(flightSeconds, position), scaleTo(flightSeconds, toScale)));
+    node.setScale(fromScale).setVisible(true).run(
+        together(moveTo(flightSeconds, position), scaleTo(flightSeconds, toScale)));
 }
 
 void easeMoveFromLeft(Node& node, double seconds) {

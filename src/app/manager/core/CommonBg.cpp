@@ -6,8 +6,14 @@ namespace sortie::CommonBg {
 namespace {
 
 // In the order of `Background`.
-constexpr std::string_view layouts[] = {"",           "commonbg",    "commonbgBlack", "commonBgBoss", "FormationMain_bg",
-                                        "commonbg_Act", "commonbgair", "commonbg_Act3"};
+constexpr std::string_view layouts[] = {"",
+                                        "commonbg",
+                                        "commonbgBlack",
+                                        "commonBgBoss",
+                                        "FormationMain_bg",
+                                        "commonbg_Act",
+                                        "commonbgair",
+                                        "commonbg_Act3"};
 
 // The boss background lights up layer by layer, each a little brighter than the one before.
 void fadeInLayers(Layout& layout) {

@@ -64,8 +64,7 @@ public:
     void everySecond(std::string_view clockKey, std::function<void()> function);
     void stopEverySecond();
     /// `onReply` runs on success, `onFailure` on a refusal or a lost request; neither once this is gone.
-    void send(std::string_view message, const Value& content = {}, Callback onReply = {},
-              Callback onFailure = {});
+    void send(std::string_view message, const Value& content = {}, Callback onReply = {}, Callback onFailure = {});
 
     // ---- Other screens. The callbacks in the options are dropped once this is gone.
 

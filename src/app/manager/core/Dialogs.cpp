@@ -70,7 +70,8 @@ void renumber() {
     size_t position = 0;
     for (Screen* screen : stacked()) {
         screen->setLocalOrder(orderAt(++position));
-        for (Screen* popup : popupsOf(screen->name())) popup->setLocalOrder(orderAt(position) + ZOrder::aboveScreenPopup);
+        for (Screen* popup : popupsOf(screen->name()))
+            popup->setLocalOrder(orderAt(position) + ZOrder::aboveScreenPopup);
     }
 }
 
@@ -103,8 +104,10 @@ void closeAbove(const Screen& screen) {
 }
 
 void applyOpeningEffects(Screen& screen, const ScreenOptions& options) {
-    if (options.mask && !screen.child("mask")) screen.addChild(makeNode<ColorLayer>(maskColor), maskOrder).setName("mask");
-    if (options.action) SpriteAction::setPushOutAction(SpriteAction::PushOut::fromCenter, screen.layout(), pushOutSeconds);
+    if (options.mask && !screen.child("mask"))
+        screen.addChild(makeNode<ColorLayer>(maskColor), maskOrder).setName("mask");
+    if (options.action)
+        SpriteAction::setPushOutAction(SpriteAction::PushOut::fromCenter, screen.layout(), pushOutSeconds);
 }
 
 Screen* open(std::string_view name, const ScreenOptions& options) {
@@ -190,7 +193,8 @@ void updateScreens() {
     }
     if (!base) return;
     updateBanner(*base);
-    if (base->name() == "PlaneMain" || base->name() == "PlaneTrain") Global::UIPushNotice("AIRPORT_LIGHT_ENABLED", true);
+    if (base->name() == "PlaneMain" || base->name() == "PlaneTrain")
+        Global::UIPushNotice("AIRPORT_LIGHT_ENABLED", true);
     if (hangarHidden) Global::UIPushNotice("AIRPORT_LIGHT_ENABLED", false);
 }
 

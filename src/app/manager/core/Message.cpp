@@ -59,7 +59,8 @@ Node* show(std::string_view text, const ToastOptions& options) {
     const Vec2 middle = options.area.value_or(stage().visibleSize()).center() -
                         Vec2{options.shiftLeft ? leftShift : 0, kind ? kind->drop : 0};
 
-    Widget& toast = stage().scene().addChild(isResult ? buildResult(text, *kind, options) : buildCommonTip(text), ZOrder::toast);
+    Widget& toast =
+        stage().scene().addChild(isResult ? buildResult(text, *kind, options) : buildCommonTip(text), ZOrder::toast);
     toast.setAnchor({0.5, 0.5}).setPosition(middle - Vec2{0, riseIn}).setOpacity(0).setTag(toastTag);
     toast.setGlobalOrder(ZOrder::globalTop, true).setCameraMask(CameraFlag::Default | CameraFlag::User4);
     return &toast.run(sequence(together(fadeIn(fadeSeconds), moveTo(fadeSeconds, middle)), delay(staySeconds),

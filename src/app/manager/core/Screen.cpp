@@ -19,7 +19,8 @@ void Screen::ui_dialog(const std::string& screenName, ScreenRole role, ScreenOpt
     setOptions(std::move(options));
     fitInto(stage().visibleSize());
     if (!traits.layout.empty()) loadLayout(traits.layout);
-    if (Widget* closeButton = find<Widget>("btn_close")) onTap(*closeButton, Sound::windowClose, [this] { btnClose(); });
+    if (Widget* closeButton = find<Widget>("btn_close"))
+        onTap(*closeButton, Sound::windowClose, [this] { btnClose(); });
     // A page is built once it lies in its holder, and shares its host's guard.
     if (role == ScreenRole::page) return;
     if (!traits.noTouchGuard && role != ScreenRole::bar) listenToTouches({});

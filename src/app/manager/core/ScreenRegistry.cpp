@@ -16,7 +16,8 @@ std::multimap<std::string, Factory, std::less<>>& factories() {
 
 // pending: goes with res/pending-screens.txt, once that is empty
 bool isPending(std::string_view name) {
-    return !name.empty() && Strings::contains(Files::read("pending-screens.txt").value_or(""), fmt::format("\n{}\n", name));
+    return !name.empty() &&
+           Strings::contains(Files::read("pending-screens.txt").value_or(""), fmt::format("\n{}\n", name));
 }
 
 } // namespace

@@ -80,15 +80,21 @@ void gotoDecopose() {
 
 void registNotificationService() {
     if (!DeviceProp::isAndroid()) return;
-    const Int registDay = ceilToInt(static_cast<double>(PlayerData.KAV_SERVER_TIME - PlayerData.firstLoadTime) / Time::msPerDay);
+    const Int registDay =
+        ceilToInt(static_cast<double>(PlayerData.KAV_SERVER_TIME - PlayerData.firstLoadTime) / Time::msPerDay);
     const DateTime now = Time::local(Time::nowMs());
     Value notifications;
     for (const Row row : SQL::getAwake()) {
         if (!isNotificationDue(row, registDay, now)) continue;
         const std::string notifyId = row["notifyId"].toText();
-        notifications.set(notifyId, {{"notifyId", notifyId}, {"type", row["type"]}, {"title", row["title"]},
-                                     {"content", row["content"]}, {"registDay", registDay}, {"awakeDay", row["day"]},
-                                     {"hour", row["hour"]}, {"minute", row["minute"]}});
+        notifications.set(notifyId, {{"notifyId", notifyId},
+                                     {"type", row["type"]},
+                                     {"title", row["title"]},
+                                     {"content", row["content"]},
+                                     {"registDay", registDay},
+                                     {"awakeDay", row["day"]},
+                                     {"hour", row["hour"]},
+                                     {"minute", row["minute"]}});
     }
     if (!notifications.empty()) AndroidBridge::cpRegisterAwake(Json::encode(notifications));
 }
@@ -136,7 +142,8 @@ void forceDirection() {
 void printGVariables() {
     if (!isDevelop()) return;
     std::string lines;
-    for (const auto& names : {ScreenRegistry::names(), StateRegistry::names(StateScope::player), StateRegistry::names(StateScope::run)})
+    for (const auto& names :
+         {ScreenRegistry::names(), StateRegistry::names(StateScope::player), StateRegistry::names(StateScope::run)})
         lines += Strings::join(names, "\n") + "\n";
     if (!Files::writeAtomically("./_G.txt", lines)) Log::warning("could not write _G.txt");
 }

@@ -23,13 +23,15 @@ Layout& addOverMiddle(Node& parent, std::string_view layoutName, int order) {
 
 } // namespace
 
-Sprite& runPlistAni(Node& parent, const std::string& name, int frames, double framesPerSecond, const EffectOptions& options) {
+Sprite& runPlistAni(Node& parent, const std::string& name, int frames, double framesPerSecond,
+                    const EffectOptions& options) {
     Handle<Sprite>& endless = parent.attachment<Handle<Sprite>>(name);
     if (endless) {
         endless->setVisible(true);
         return *endless;
     }
-    Sprite& sprite = parent.addChild(ExWord::createAnimation(options.folder, name, frames, framesPerSecond, options.loops));
+    Sprite& sprite =
+        parent.addChild(ExWord::createAnimation(options.folder, name, frames, framesPerSecond, options.loops));
     sprite.setName(name).setScale(options.scale.x, options.scale.y).setRotation(options.rotation);
     sprite.setPosition(parent.size().center() + Vec2{0, options.yOffset});
     if (options.cameraMask) sprite.setCameraMask(*options.cameraMask);

@@ -101,18 +101,32 @@ std::optional<std::string> encodeTable(const Value& record) {
     return record.isAbsent() ? std::nullopt : std::optional(Json::encode(urlDecoded(record)));
 }
 
-std::string getPlaneTexPath(std::string_view name) { return Asset::path("plane3D/", name, ""); }
+std::string getPlaneTexPath(std::string_view name) {
+    return Asset::path("plane3D/", name, "");
+}
 
-std::string getPlaneModelPath(std::string_view name) { return Asset::path("plane3D/", name, modelEnding); }
+std::string getPlaneModelPath(std::string_view name) {
+    return Asset::path("plane3D/", name, modelEnding);
+}
 
-std::string getMissileEffectPath(std::string_view name) { return getPlaneModelPath(name); }
+std::string getMissileEffectPath(std::string_view name) {
+    return getPlaneModelPath(name);
+}
 
-std::string getPlaneShadowTexPath(std::string_view name) { return Asset::path("plane3D/planeShadow/", name); }
+std::string getPlaneShadowTexPath(std::string_view name) {
+    return Asset::path("plane3D/planeShadow/", name);
+}
 
-std::string getPlaneShadowModelPath(std::string_view name) { return Asset::path("shineichangjing/", name, modelEnding); }
+std::string getPlaneShadowModelPath(std::string_view name) {
+    return Asset::path("shineichangjing/", name, modelEnding);
+}
 
-std::string getMissileGaoguangMatPath() { return "Particle3D/debug/gaoguangnobone"; }
+std::string getMissileGaoguangMatPath() {
+    return "Particle3D/debug/gaoguangnobone";
+}
 
-std::string getPlaneLightMatPath() { return "Particle3D/debug/lightforplane"; }
+std::string getPlaneLightMatPath() {
+    return "Particle3D/debug/lightforplane";
+}
 
 } // namespace sortie::TaskCodeHelp

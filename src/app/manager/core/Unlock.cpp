@@ -96,17 +96,29 @@ bool isCheckLvOrVipLv(Row row, bool showMessage) {
     return hasVipLevel(row) || hasLevel(row) || refuse(showMessage, 101100, {row["vipLv"], row["lv"], row["note"]});
 }
 
-bool Gate::operator()(bool showMessage) const { return isCheckLv(rowOf(row), showMessage); }
+bool Gate::operator()(bool showMessage) const {
+    return isCheckLv(rowOf(row), showMessage);
+}
 
-Int Level::operator()() const { return rowOf(row)["lv"].toInt(); }
+Int Level::operator()() const {
+    return rowOf(row)["lv"].toInt();
+}
 
-bool isWorldChat(bool showMessage) { return PlayerData.isGameMaster || Gate{getWorldChatLv.row}(showMessage); }
+bool isWorldChat(bool showMessage) {
+    return PlayerData.isGameMaster || Gate{getWorldChatLv.row}(showMessage);
+}
 
-bool isFiveStrength(bool showMessage) { return isCheckLvs(rowOf(fiveStrength), showMessage); }
+bool isFiveStrength(bool showMessage) {
+    return isCheckLvs(rowOf(fiveStrength), showMessage);
+}
 
-bool isQuickBuyEquip(bool showMessage) { return isCheckLvOrVipLv(rowOf(quickBuyEquip), showMessage); }
+bool isQuickBuyEquip(bool showMessage) {
+    return isCheckLvOrVipLv(rowOf(quickBuyEquip), showMessage);
+}
 
-bool isUnionStore(bool showMessage) { return isUnion(showMessage) && (Seams::guildId() != 0 || refuse(showMessage, 4053)); }
+bool isUnionStore(bool showMessage) {
+    return isUnion(showMessage) && (Seams::guildId() != 0 || refuse(showMessage, 4053));
+}
 
 bool isBossShop(bool showMessage) {
     return getWorldBossLv() <= getBesiegeLv() ? isWorldBoss(showMessage) : isBesiege(showMessage);
@@ -132,25 +144,45 @@ std::array<bool, 4> isResourcePointTab() {
     return tabs;
 }
 
-bool isAutoUpgrade() { return bothOrOffer(autoUpgrade); }
+bool isAutoUpgrade() {
+    return bothOrOffer(autoUpgrade);
+}
 
-bool isResourceSweep() { return bothOrOffer(resourceSweep); }
+bool isResourceSweep() {
+    return bothOrOffer(resourceSweep);
+}
 
-bool isResourceOneKeySweep() { return bothOrOffer(resourceOneKeySweep); }
+bool isResourceOneKeySweep() {
+    return bothOrOffer(resourceOneKeySweep);
+}
 
-bool isSpyActionSweep() { return bothOrOffer(spyActionSweep); }
+bool isSpyActionSweep() {
+    return bothOrOffer(spyActionSweep);
+}
 
-bool isMilitaryBasePatrol() { return bothOrOffer(militaryBasePatrol); }
+bool isMilitaryBasePatrol() {
+    return bothOrOffer(militaryBasePatrol);
+}
 
-bool isAutoComminution() { return eitherOrOffer(autoComminution); }
+bool isAutoComminution() {
+    return eitherOrOffer(autoComminution);
+}
 
-bool isFiveSweep() { return eitherOrOffer(fiveSweep); }
+bool isFiveSweep() {
+    return eitherOrOffer(fiveSweep);
+}
 
-bool isFightFiveTimes() { return eitherOrOffer(fightFiveTimes); }
+bool isFightFiveTimes() {
+    return eitherOrOffer(fightFiveTimes);
+}
 
-bool isOnceRob() { return eitherOrOffer(onceRob); }
+bool isOnceRob() {
+    return eitherOrOffer(onceRob);
+}
 
-bool isTenSweep() { return hasVipLevel(rowOf(tenSweep)) || offerVip(rowOf(tenSweep)); }
+bool isTenSweep() {
+    return hasVipLevel(rowOf(tenSweep)) || offerVip(rowOf(tenSweep));
+}
 
 bool isOilFieldSweep(bool showAlert) {
     return showAlert ? eitherOrOffer(oilFieldSweep) : isCheckLvOrVipLv(rowOf(oilFieldSweep));
@@ -166,19 +198,29 @@ std::optional<Int> getUAVOpenLv(Int slot) {
     return slot == 1 ? getUAVLv() : rowOf(uavSlot2 + slot - 2)["arg"].toInt();
 }
 
-Int getBossShopLv() { return std::min(getWorldBossLv(), getBesiegeLv()); }
+Int getBossShopLv() {
+    return std::min(getWorldBossLv(), getBesiegeLv());
+}
 
-Int getShopsLeadLv() { return Seams::getShopsMinUnlockLv(); }
+Int getShopsLeadLv() {
+    return Seams::getShopsMinUnlockLv();
+}
 
 NamedLevel getHelperAttrAddLv() {
     const Row row = rowOf(isHelperAttrAdd.row);
     return {row["lv"].toInt(), row["note"].toText()};
 }
 
-Row getMonthCardDB() { return rowOf(isMonthCard.row); }
+Row getMonthCardDB() {
+    return rowOf(isMonthCard.row);
+}
 
-Row PlaneCultivate5Times() { return rowOf(cultivate5Times); }
+Row PlaneCultivate5Times() {
+    return rowOf(cultivate5Times);
+}
 
-Row PlaneCultivate10Times() { return rowOf(cultivate10Times); }
+Row PlaneCultivate10Times() {
+    return rowOf(cultivate10Times);
+}
 
 } // namespace sortie::Unlock

@@ -29,12 +29,12 @@ std::vector<Markup::Run> formatMsg(std::string_view text, const std::vector<Valu
 Owned<RichText> getRichTextLabel(std::string_view text, const std::vector<Value>& args, float width, float fontSize,
                                  Color defaultColor) {
     const std::vector<Markup::Run> pieces = formatMsg(text, args);
-    const auto coloured = std::ranges::find_if(pieces, [](const Markup::Run& piece) { return piece.style.has_value(); });
+    const auto coloured =
+        std::ranges::find_if(pieces, [](const Markup::Run& piece) { return piece.style.has_value(); });
     Owned<RichText> label = makeNode<RichText>();
     label->setFontSize(coloured == pieces.end() ? fontSize : std::floor(fontSize * coloured->style->scale / 100));
     label->setWrapWidth(width);
-    for (const auto& piece : pieces)
-        label->addRun(piece.content, piece.style ? piece.style->color : defaultColor);
+    for (const auto& piece : pieces) label->addRun(piece.content, piece.style ? piece.style->color : defaultColor);
     label->setVisible(pieces.empty() || pieces.front().content != "[/line]");
     return label;
 }
@@ -83,11 +83,13 @@ void showByListInPanel(const std::vector<FloatingText>& entries, Node& panel) {
 std::vector<Picture> loadFrames(std::string_view folder, std::string_view name, int frames) {
     std::vector<Picture> pictures;
     if (loadSpriteSheet(fmt::format("{}{}.plist", folder, name)).empty()) return pictures;
-    for (int frame = 1; frame <= frames; ++frame) pictures.push_back(Picture::load(fmt::format("{}_{}.png", name, frame)));
+    for (int frame = 1; frame <= frames; ++frame)
+        pictures.push_back(Picture::load(fmt::format("{}_{}.png", name, frame)));
     return pictures;
 }
 
-Owned<Sprite> createAnimation(std::string_view folder, std::string_view name, int frames, double framesPerSecond, int loops) {
+Owned<Sprite> createAnimation(std::string_view folder, std::string_view name, int frames, double framesPerSecond,
+                              int loops) {
     const std::vector<Picture> pictures = loadFrames(folder, name, frames);
     if (pictures.empty()) return makeNode<Sprite>();
     Owned<Sprite> sprite = makeNode<Sprite>(pictures.front());

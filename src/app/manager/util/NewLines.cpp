@@ -42,13 +42,15 @@ struct Typesetter {
             segment.remove_prefix(mark + Markup::centerTag.size());
             segment = segment.substr(0, segment.find(Markup::centerTag));
         }
-        const auto pieces = Markup::wrap(Markup::parseStrict(segment), width, [this](auto text) { return measure(text); });
+        const auto pieces =
+            Markup::wrap(Markup::parseStrict(segment), width, [this](auto text) { return measure(text); });
         if (pieces.empty()) return addLine({}, false);
         const bool hasColor = std::ranges::any_of(pieces, [](const Markup::Run& run) { return run.style.has_value(); });
         const bool isLong = pieces.back().line > 1;
         if (hasColor && isLong) hei += spacing;
         for (auto first = pieces.begin(); first != pieces.end();) {
-            const auto last = std::find_if(first, pieces.end(), [&](const auto& run) { return run.line != first->line; });
+            const auto last =
+                std::find_if(first, pieces.end(), [&](const auto& run) { return run.line != first->line; });
             addLine({first, last}, centred && last == pieces.end());
             first = last;
         }

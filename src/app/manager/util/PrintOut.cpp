@@ -96,7 +96,8 @@ const std::vector<PrintOut::Line>& PrintOut::linesAt(float width) const {
         _lines.resize(run.line);
         Line& line = _lines.back();
         line.isCenter = run.center;
-        line.size = {line.size.width + measure(run.content) * scale, std::max(line.size.height, type.size().height * scale)};
+        line.size = {line.size.width + measure(run.content) * scale,
+                     std::max(line.size.height, type.size().height * scale)};
         line.pieces.push_back({run.content, style, type, scale, SubString::getTotalIndex(run.content)});
     }
     return _lines;
@@ -104,7 +105,8 @@ const std::vector<PrintOut::Line>& PrintOut::linesAt(float width) const {
 
 // A block that is as wide as its text does not wrap, until a largest width holds it back.
 float PrintOut::wrapWidth() const {
-    const bool followsText = placement().size[0].kind == Length::Kind::Auto && placement().maxSize[0].kind == Length::Kind::Auto;
+    const bool followsText =
+        placement().size[0].kind == Length::Kind::Auto && placement().maxSize[0].kind == Length::Kind::Auto;
     return followsText ? 0 : paddedBox().width;
 }
 

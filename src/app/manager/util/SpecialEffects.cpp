@@ -42,7 +42,9 @@ double defaultPeriod(float width) {
 
 void showItemGot(const Value& items, Callback closeCallFunc, bool isCloseWithClick) {
     if (items.empty()) return;
-    Dialogs::showDialog("ItemGot", {.param = items, .extparam = {{"isCloseWithClick", isCloseWithClick}}, .callback = std::move(closeCallFunc)});
+    Dialogs::showDialog(
+        "ItemGot",
+        {.param = items, .extparam = {{"isCloseWithClick", isCloseWithClick}}, .callback = std::move(closeCallFunc)});
 }
 
 void showItemGot(const std::vector<Goods>& items, Callback closeCallFunc, bool isCloseWithClick) {
@@ -75,13 +77,20 @@ void setImageGrey(Node& image) {
     image.setGrey(true);
 }
 
-void setImageLight(Node& image) { setShading(image, Shading::Normal); }
+void setImageLight(Node& image) {
+    setShading(image, Shading::Normal);
+}
 
-void setImageHighlight(Node& image) { setShading(image, Shading::Bloom); }
+void setImageHighlight(Node& image) {
+    setShading(image, Shading::Bloom);
+}
 
-void runNosieEffect(Node& image) { setShading(image, Shading::Noise); }
+void runNosieEffect(Node& image) {
+    setShading(image, Shading::Noise);
+}
 
-void runFrameAnimation(const std::string& name, int frames, double secondsPerFrame, Vec2 position, const FrameAnimation& how) {
+void runFrameAnimation(const std::string& name, int frames, double secondsPerFrame, Vec2 position,
+                       const FrameAnimation& how) {
     std::vector<Picture> pictures = ExWord::loadFrames("effect/", name, frames);
     if (!how.forward) std::ranges::reverse(pictures);
     Sprite& sprite = stage().scene().addChild(makeNode<Sprite>(), ZOrder::effects);
@@ -123,7 +132,8 @@ void createSqureAction(Node& parent, Owned<Node> node, const SquareRun& run) {
     const auto [width, height] = parent.size() * run.scale;
     const double legSeconds = run.period.value_or(defaultPeriod(width)) / run.directions.size();
     std::vector<Action> legs;
-    for (const Vec2 direction : run.directions) legs.push_back(moveBy(legSeconds, {width * direction.x, height * direction.y}));
+    for (const Vec2 direction : run.directions)
+        legs.push_back(moveBy(legSeconds, {width * direction.x, height * direction.y}));
     runner->run(forever(sequence(legs)));
 }
 

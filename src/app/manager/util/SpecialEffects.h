@@ -47,8 +47,7 @@ void runFrameAnimation(const std::string& name, int frames, double secondsPerFra
                        const FrameAnimation& how = {});
 
 /// A flat particle system that removes itself after its lifetime, if it has one.
-[[nodiscard]] Owned<Node> create2DParticle(const std::string& file,
-                                                                  std::optional<double> lifetime = {});
+[[nodiscard]] Owned<Node> create2DParticle(const std::string& file, std::optional<double> lifetime = {});
 
 /// Runs a child round the edge of its frame, for ever.
 void runRectAction(const Node& frame, Node& node, double lapSeconds);

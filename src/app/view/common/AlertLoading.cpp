@@ -12,7 +12,8 @@ class AlertLoading final : public Screen {
         setCameraMask(CameraFlag::Default | CameraFlag::User4);
         after(quietSeconds, [this] {
             widget("Panel_1").setVisible(true);
-            playTimeline({.to = firstLoopFrame, .onLastFrame = [this] { playTimeline({.from = firstLoopFrame, .loop = true}); }});
+            playTimeline({.to = firstLoopFrame,
+                          .onLastFrame = [this] { playTimeline({.from = firstLoopFrame, .loop = true}); }});
         });
     }
 };

@@ -34,7 +34,8 @@ class Alert final : public Screen {
         widget("btn_close").setVisible(given.alertType == AlertType::TWO);
         if (given.alertType == AlertType::ONE) return showButton("btn_ok", given.okBtnTitle);
         showButton(given.yesBtnColor == AlertButtonColor::red ? "btn_yes_red" : "btn_yes_green", given.yesBtnTitle);
-        showButton(given.cancelBtnColor == AlertButtonColor::green ? "btn_cancel_green" : "btn_cancel", given.cancelBtnTitle);
+        showButton(given.cancelBtnColor == AlertButtonColor::green ? "btn_cancel_green" : "btn_cancel",
+                   given.cancelBtnTitle);
     }
 
     void showButton(std::string_view buttonName, const std::string& title) {
