@@ -37,7 +37,9 @@ void play(const Options& options) {
 
 #ifdef __SANITIZE_ADDRESS__
 // The desktop's own libraries leak once a window has been opened. Leaks are looked for in the tests, which open none.
-extern "C" int __lsan_is_turned_off() { return 1; }
+extern "C" int __lsan_is_turned_off() {
+    return 1;
+}
 #endif
 
 int main(int argc, char** argv) {

@@ -1,7 +1,9 @@
 #include "app/sdk/StateRegistry.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/host/Host.h"
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
 
@@ -21,6 +23,8 @@ class FreshStart final : public testing::EmptyTestEventListener {
         Time::setSource({});
         Time::setZone("UTC0");
         Random::shared() = Random(1);
+        host::reset();
+        audio::close();
         StateRegistry::resetAll();
     }
     void OnTestEnd(const testing::TestInfo&) override { std::filesystem::remove_all(_folder); }
