@@ -10,12 +10,14 @@
 namespace sortie::sandbox {
 
 /// Refusals that many features share; the tips table words them.
-constexpr Int notEnoughItems = -5001;
-constexpr Int limitReached = -5002;
-constexpr Int levelTooLow = -5003;
-constexpr Int vipTooLow = -5004;
-constexpr Int alreadyClaimed = -5005;
-constexpr Int conditionNotMet = -5006;
+constexpr Int notEnoughItems = -2007;
+constexpr Int noAttemptsLeft = -2026;
+constexpr Int noPurchasesLeft = -2036;
+constexpr Int atHighestLevel = -2021;
+constexpr Int levelTooLow = -2004;
+constexpr Int vipTooLow = -2005;
+constexpr Int alreadyClaimed = -2030;
+constexpr Int conditionNotMet = -2072;
 
 Int owned(const Call& call, Int code, Int type);
 

@@ -52,6 +52,8 @@ public:
 
     /// A frame is due to a role's socket connections.
     Signal<const Account&, std::string_view, const Value&> pushed;
+    /// How many have come in, over all connections. They are never answered.
+    Int heartbeats = 0;
 
 private:
     void load();

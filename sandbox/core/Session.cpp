@@ -41,7 +41,10 @@ std::string Session::takeOutput() {
 
 void Session::answer(Int messageId, const Value& content) {
     const std::string name = MessageIds::nameOf(messageId).value_or("");
-    if (name == "Role_HeartBeat") return;
+    if (name == "Role_HeartBeat") {
+        ++_server.heartbeats;
+        return;
+    }
     if (name == "Role_Login") {
         Account& account = _server.account(content["uid"].toText(), content["sid"].toText());
         _account = account.player ? &account : nullptr;

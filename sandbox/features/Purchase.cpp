@@ -73,7 +73,7 @@ void sellStoreRow(Call& call, const Row& row, Int times) {
     const Int bought = call.player["storeBuyTimes"][row.id()].toInt();
     const Int limit =
         Value::listOf(Strings::splitInts(row["limitPerDay"].toText())).at(call.player["vipLv"].toInt()).toInt(-1);
-    call.require(limit < 0 || bought + times <= limit, limitReached);
+    call.require(limit < 0 || bought + times <= limit, noPurchasesLeft);
     pay(call, row, bought, times);
     grant(call, Goods{row["goodCode"].toInt(), row["goodType"].toInt(), row["buyNum"].toInt() * times});
     call.player.edit("storeBuyTimes").add(row.id(), times);

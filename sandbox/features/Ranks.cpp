@@ -19,7 +19,7 @@ void recordMedal(Call& call, const Row& medal) {
 
 void activateMedal(Call& call) {
     const Row medal = SQL::getMilitary(call.player["militaryUpgradeTimes"].toInt() + 1);
-    call.require(bool(medal), limitReached);
+    call.require(bool(medal), atHighestLevel);
     const char* stars = medal["starType"] == whiteStarType ? "whiteStars" : "goldenStars";
     call.require(call.player.add(stars, -medal["starNum"].toInt()) >= 0, conditionNotMet);
     spendCurrency(call, ATTR_CODE::GOLD, medal["gold"].toInt());
@@ -34,7 +34,7 @@ void activateMedal(Call& call) {
 
 void promote(Call& call) {
     const Row rank = SQL::getMilrank(call.player["milRank"]);
-    call.require(rank["gold"].toInt() > 0, limitReached);
+    call.require(rank["gold"].toInt() > 0, atHighestLevel);
     call.require(call.player["militaryUpgradeTimes"].toInt() >= rank["military"].toInt(), conditionNotMet);
     spendCurrency(call, ATTR_CODE::EXPLOIT, rank["honourNum"].toInt());
     spendCurrency(call, ATTR_CODE::GOLD, rank["gold"].toInt());

@@ -10,7 +10,7 @@
 namespace sortie::sandbox {
 namespace {
 
-constexpr Int notPaid = -5020;
+constexpr Int notPaid = -2073;
 
 enum Subtype : Int { diamondPack = 1, monthCard = 2, newPlayerPack = 3, specialPack = 8 };
 

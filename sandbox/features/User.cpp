@@ -12,9 +12,10 @@
 namespace sortie::sandbox {
 namespace {
 
-constexpr Int nameTaken = -5010;
-constexpr Int nameNotAllowed = -5011;
-constexpr Int unknownGiftCode = -5012;
+constexpr Int nameTaken = -2002;
+constexpr Int nameNotAllowed = -2003;
+constexpr Int unknownGiftCode = -2043;
+constexpr Int usedGiftCode = -2044;
 constexpr Int renamePrice = 100;
 constexpr std::size_t longestName = 48; // bytes
 
@@ -122,7 +123,7 @@ void redeemGiftCode(Call& call) {
     const std::string code = Strings::upper(Strings::trim(call["exchangeCode"].toText()));
     const auto gift = std::ranges::find(giftCodes, code, [](const auto& entry) { return entry.first; });
     call.require(gift != std::end(giftCodes), unknownGiftCode);
-    call.require(call.hidden.edit("giftCodes").add(code, 1) == 1, alreadyClaimed);
+    call.require(call.hidden.edit("giftCodes").add(code, 1) == 1, usedGiftCode);
     grant(call, Value(gift->second));
 }
 

@@ -1,8 +1,17 @@
 #include "app/data/Codes.h"
 
 #include "app/lib/Text.h"
+#include "engine/scene/Stage.h"
 
 namespace sortie {
+
+double RATIO_X() {
+    return stage().visibleSize().width / designSize.width;
+}
+
+double RATIO_Y() {
+    return stage().visibleSize().height / designSize.height;
+}
 
 std::string PLANE_TYPE_NAME(Int planeType) {
     switch (planeType) {

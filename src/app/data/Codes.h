@@ -222,6 +222,10 @@ constexpr bool isEquipType(Int type) {
     return type == TOOL_TYPE::EQUIP || (type >= EQUIP_TYPE::ATTACK1 && type <= EQUIP_TYPE::HK_XK_PJ);
 }
 
+/// The visible width and height, as multiples of the design size.
+double RATIO_X();
+double RATIO_Y();
+
 /// The name of a plane class; every other code is named as a UAV.
 std::string PLANE_TYPE_NAME(Int planeType);
 /// The name of a grade; empty outside 1 to 6.

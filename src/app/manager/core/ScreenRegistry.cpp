@@ -28,6 +28,7 @@ void add(std::string name, const ScreenTraits& traits, Factory factory) {
 }
 
 Owned<Screen> make(std::string_view name, ScreenRole role, ScreenOptions options) {
+    Log::debug("opening {}", name);
     const auto found = factories().find(name);
     if (found == factories().end()) {
         if (isPending(name))
