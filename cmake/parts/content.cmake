@@ -20,3 +20,9 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/tables.stamp
     COMMENT "Building tables and texts")
 add_custom_target(tables DEPENDS ${CMAKE_BINARY_DIR}/tables.stamp)
 add_dependencies(content tables)
+
+# Some pictures are drawn from the built tables, so they can only be looked for afterwards.
+add_custom_target(check-pictures COMMAND sortie-content check-pictures ${SORTIE_RES} ${CMAKE_BINARY_DIR}/pictures.txt
+    COMMENT "Looking for the pictures that the tables name")
+add_dependencies(check-pictures tables art resources)
+# pending: art::icons (once check-pictures passes: add_dependencies(content check-pictures))

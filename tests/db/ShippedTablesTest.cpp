@@ -46,7 +46,7 @@ TEST(ShippedTables, GettersFormTheirKeys) {
          {getScienceCost(100001), getBookUpgrade(2), getPlaneReform(101014101), getMagShop(1), getMagShop(2),
           getMagShop(3), getMining(1), getChapterUnlock(1), getRechargeBySubtype(7), getUnlockByLevel(15),
           getUnlockByVipLevel(2), getSpyActionByMap(1), getSpyActionByOption(1), getGuildScienceByType(1),
-          getExpeditionByType(1), getPlaneDrawToolByDrawType(2), getResourcePointByPage(1), getMiningWar().getAllData(),
+          getExpeditionByType(0), getPlaneDrawToolByDrawType(2), getResourcePointByPage(1), getMiningWar().getAllData(),
           getGuideTable().getAllData()})
         EXPECT_FALSE(matches.empty());
     EXPECT_EQ(getGuildIcon(), 23);
