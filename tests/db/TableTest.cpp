@@ -34,8 +34,8 @@ TEST(Table, AnIdIsANumberOrItsExactDecimalText) {
     const auto table = Table::parse(sample);
     for (const RowId id : {RowId(5), RowId("5"), RowId(Value("5")), RowId(Value(5.0))})
         EXPECT_EQ(table->getDataById(id).id(), 5);
-    for (const RowId id : {RowId("05"), RowId(""), RowId("5x"), RowId(Value()), RowId(Value(5.5)),
-                           RowId::joined({Value(), 5})})
+    for (const RowId id :
+         {RowId("05"), RowId(""), RowId("5x"), RowId(Value()), RowId(Value(5.5)), RowId::joined({Value(), 5})})
         EXPECT_FALSE(table->getDataById(id));
 }
 
@@ -51,7 +51,8 @@ TEST(Table, FieldMatchesAreStrictAndSeeLanguageIds) {
         std::vector<Int> ids;
     } cases[] = {{"name", "780000", {0}}, {"name", "Diamonds", {}}, {"name", 5, {}},
                  {"id", "5", {}},         {"noColumn", 5, {5}},     {"note", {}, {0, 10101410100}}};
-    for (const auto& [field, value, ids] : cases) EXPECT_EQ(idsOf(table->getArrDataByField(field, value)), ids) << field;
+    for (const auto& [field, value, ids] : cases)
+        EXPECT_EQ(idsOf(table->getArrDataByField(field, value)), ids) << field;
 }
 
 TEST(Table, RejectsMalformedText) {
