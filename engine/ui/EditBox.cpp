@@ -15,7 +15,6 @@ constexpr float caretWidth = 2;
 constexpr double blinkSeconds = 1;
 constexpr Color selectionColor{80, 160, 230, 110};
 constexpr char32_t passwordMark = U'•';
-constexpr int beforeAllNodes = -100;
 /// Holds a paste of a whole document in check when the box has no limit of its own.
 constexpr std::size_t longestText = 4096;
 
@@ -118,11 +117,6 @@ void EditBox::focus() {
     stage().input().focus(*this, *this);
     _editing.active = true;
     moveCaret(_characters.size());
-    const auto began = [this](const Touch& touch) {
-        if (!shown() || !hitTest(touch.position)) blur();
-        return Claim::Ignore;
-    };
-    _editing.outsideTouches = stage().input().listenToTouches(beforeAllNodes, {.began = began}, this);
     _onFocusChanged(true);
 }
 
@@ -131,7 +125,6 @@ void EditBox::blur() {
 }
 
 void EditBox::focusLost() {
-    _editing.outsideTouches.cancel();
     _editing = Editing();
     if (!removed()) _onFocusChanged(false);
 }
@@ -190,7 +183,6 @@ void EditBox::keyPressed(Key key) {
         host::setClipboard(text());
         if (key == Key::Cut) replace(0, 0, {});
         break;
-    case Key::Back: blur(); break;
     case Key::Enter:
         blur();
         _onReturn();

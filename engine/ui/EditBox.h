@@ -45,7 +45,6 @@ private:
     struct Editing {
         bool active = false, allSelected = false;
         std::u32string composition;
-        Subscription outsideTouches;
         double lastChange = 0;
     };
 

@@ -1,0 +1,117 @@
+// What a player sees.
+#include "engine/core/Strings.h"
+#include "engine/host/Host.h"
+#include "engine/ui/Widgets.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/Targets.h"
+#include "tools/drive/Tree.h"
+
+#include <algorithm>
+
+namespace sortie::drive {
+namespace {
+
+/// Holds when `check` holds for any visible node that the target stands for.
+std::string forAnyVisible(const std::string& target, const std::function<std::string(Node&)>& check) {
+    std::string problem;
+    for (Node* node : findVisible(target)) {
+        const std::string found = check(*node);
+        if (found.empty()) return "";
+        problem = fmt::format("{} {}", pathOf(*node), found);
+    }
+    return problem.empty() ? explainAbsence(target) : problem;
+}
+
+std::string checkVisible(Journey&, const Words& words) {
+    words.allowAtMost(1);
+    return forAnyVisible(words[0], [](Node&) { return ""; });
+}
+
+std::string checkHidden(Journey&, const Words& words) {
+    words.allowAtMost(1);
+    if (findTargets(words[0]).empty()) return explainAbsence(words[0]);
+    const auto visible = findVisible(words[0]);
+    return visible.empty() ? "" : pathOf(*visible.front()) + " can be seen";
+}
+
+Expectation::Check checkText(bool whole) {
+    return [whole](Journey&, const Words& words) {
+        const std::string wanted = words.rest(1);
+        return forAnyVisible(words[0], [&](Node& node) {
+            const auto texts = textsWithin(node);
+            const std::string joined = Strings::join(texts, "");
+            const bool holds = whole ? joined == wanted || std::ranges::count(texts, wanted) > 0
+                                     : Strings::contains(joined, wanted);
+            return holds ? "" : fmt::format("reads \"{}\"", Strings::join(texts, "\" \""));
+        });
+    };
+}
+
+/// A check on a widget of one class.
+template <class T>
+Expectation::Check checkWidget(std::string (*check)(T&, const Words&)) {
+    return [check](Journey&, const Words& words) {
+        return forAnyVisible(words[0], [&](Node& node) {
+            auto* widget = dynamic_cast<T*>(&node);
+            return widget ? check(*widget, words) : "is not that kind of widget";
+        });
+    };
+}
+
+std::string isEnabled(Widget& widget, const Words&) {
+    return widget.responsive() ? "" : "is disabled";
+}
+
+std::string isDisabled(Widget& widget, const Words&) {
+    return widget.responsive() ? "is enabled" : "";
+}
+
+std::string isDim(Widget& widget, const Words&) {
+    return !widget.bright() || widget.grey() ? "" : "is bright";
+}
+
+std::string showsPicture(Image& image, const Words& words) {
+    return Strings::contains(image.pictureName(), words.text(1)) ? "" : "shows " + image.pictureName();
+}
+
+std::string hasCells(ScrollView& list, const Words& words) {
+    const auto* recycling = dynamic_cast<RecyclingView*>(&list);
+    const auto count = recycling ? recycling->count() : std::ssize(list.content().childWidgets());
+    return count == words.number(1) ? "" : fmt::format("has {}", count);
+}
+
+std::string checkClipboard(Journey&, const Words& words) {
+    return host::clipboard() == words.rest(0) ? "" : fmt::format("the clipboard holds \"{}\"", host::clipboard());
+}
+
+const Expectation expectations[] = {
+    {"visible", "TARGET", "it can be seen", checkVisible},
+    {"hidden", "TARGET", "it exists but cannot be seen", checkHidden},
+    {"text", "TARGET TEXT", "it, or a label in it, reads exactly so", checkText(true)},
+    {"contains", "TARGET TEXT", "the text is a part of what it reads", checkText(false)},
+    {"enabled", "TARGET", "it reacts to touches", checkWidget(isEnabled)},
+    {"disabled", "TARGET", "it does not react", checkWidget(isDisabled)},
+    {"dim", "TARGET", "it is grey or not bright", checkWidget(isDim)},
+    {"picture", "TARGET PART", "the name of the image's picture holds that", checkWidget(showsPicture)},
+    {"cells", "TARGET COUNT", "the list has that many cells or items", checkWidget(hasCells)},
+    {"clipboard", "TEXT", "the clipboard holds exactly that", checkClipboard},
+};
+
+void expectNo(Journey& journey, const Words& words) {
+    words.allowAtMost(1);
+    journey.run("expect no visible " + words[0]);
+}
+
+void expectDiagnostic(Journey& journey, const Words& words) {
+    journey.await([&] { return journey.acceptDiagnostics(words.rest(0)) ? "" : "there was no such diagnostic"; });
+}
+
+const Command commands[] = {
+    {"expect no", "TARGET | EXPECTATION", "it cannot be seen, or the expectation does not hold", expectNo},
+    {"expect diagnostic", "PART", "the line before causes diagnostics that hold the text", expectDiagnostic},
+    {"expect failure", "PART", "the journey passes only if it goes on to fail with that message",
+     [](Journey& journey, const Words& words) { journey.expectFailure(words.rest(0)); }},
+};
+
+} // namespace
+} // namespace sortie::drive

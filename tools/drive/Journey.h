@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/Int.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Stage.h"
+#include "tools/drive/Script.h"
+
+#include <filesystem>
+#include <iosfwd>
+
+namespace sortie::drive {
+
+/// One run of a script against a fresh client, in virtual time. See docs/journeys.md.
+class Journey {
+public:
+    /// `scripts` is where included scripts are looked for after the folder of the including one.
+    Journey(std::filesystem::path scripts, bool verbose);
+    ~Journey();
+
+    /// Plays a script to its end and says on standard error why it failed, if it did.
+    bool play(std::istream& script, const std::string& name);
+    /// Runs one line, so that a command can be made of others: `journey.run("tap btn_start")`.
+    void run(std::string_view line) { run(Words(line)); }
+    void run(const Words& words);
+    /// Runs another script, in which $1, $2, ... stand for the arguments.
+    void include(const std::string& name, const Words& arguments);
+
+    void tick() { advance(frameSeconds); }
+    void advance(double seconds);
+    /// Runs frames until the client's requests are answered and it has had time to react.
+    void settle();
+    /// Runs frames until `problem` returns an empty text. When patience runs out, its last text is the failure.
+    void await(const std::function<std::string()>& problem);
+    double patience() const { return _patience; }
+    void setPatience(double seconds) { _patience = seconds; }
+    /// Sets the clock, which goes on from there with the frames.
+    void setTime(Int milliseconds);
+
+    /// Forgives the diagnostics that hold the text. False when there is none.
+    bool acceptDiagnostics(std::string_view part);
+    /// From now on the journey passes only by failing, with a message that holds the text.
+    void expectFailure(std::string part) { _expectedFailure = std::move(part); }
+
+private:
+    struct Place {
+        std::string file;
+        int line = 0;
+        std::string text;
+    };
+
+    void runScript(std::istream& script, const std::string& name, const Words& arguments);
+    void failOnDiagnostics();
+    void record(Log::Level level, std::string_view line);
+    void report(std::string_view problem) const;
+
+    std::filesystem::path _scripts;
+    bool _verbose;
+    Log::Sink _previousSink;
+    std::vector<std::string> _diagnostics;
+    /// The lines being run, the outermost script first.
+    std::vector<Place> _places;
+    std::optional<std::string> _expectedFailure;
+    double _patience = 10;
+    Int _timeAtStart = 0;
+    std::vector<std::shared_ptr<void>> _kept;
+    std::optional<Stage> _stage;
+};
+
+} // namespace sortie::drive

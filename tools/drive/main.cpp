@@ -1,0 +1,48 @@
+#include "engine/io/Files.h"
+#include "engine/io/Store.h"
+#include "tools/drive/Command.h"
+
+#include <fstream>
+#include <iostream>
+#include <unistd.h>
+
+namespace {
+
+using namespace sortie;
+
+constexpr int passed = 0, failed = 1, misused = 2;
+
+void printUsage() {
+    fmt::print("usage: sortie-drive [--verbose] [SCRIPT]\n"
+               "Plays a journey, from standard input if no script is named. --verbose shows each line and the log.\n\n");
+    for (const auto& [name, command] : drive::Command::all())
+        if (!command->help.empty()) fmt::print("  {:<40} {}\n", name + " " + command->arguments, command->help);
+}
+
+int play(std::istream& script, const std::string& name, bool verbose) {
+    const auto userFolder = std::filesystem::temp_directory_path() / fmt::format("sortie-drive-{}", getpid());
+    Files::init(userFolder);
+    Store::open();
+    const auto tests = (std::filesystem::path(Files::programFolder()) / SORTIE_TESTS_FROM_PROGRAM).lexically_normal();
+    Files::addSearchPath(tests / "res/");
+    const bool succeeded = drive::Journey(tests / "journeys", verbose).play(script, name);
+    std::filesystem::remove_all(userFolder);
+    return succeeded ? passed : failed;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const bool verbose = std::erase(arguments, "--verbose") + std::erase(arguments, "-v") > 0;
+    std::erase(arguments, "-");
+    if (arguments.size() > 1 || (!arguments.empty() && arguments[0].starts_with('-'))) {
+        printUsage();
+        return arguments[0] == "--help" ? passed : misused;
+    }
+    if (arguments.empty()) return play(std::cin, "input", verbose);
+    std::ifstream script(arguments[0]);
+    if (script) return play(script, arguments[0], verbose);
+    fmt::print(stderr, "There is no script {}\n", arguments[0]);
+    return misused;
+}
