@@ -14,7 +14,8 @@ Command::Run awaiting(Expectation::Check check) {
 }
 
 Expectation::Check negated(Expectation::Check check) {
-    return [check](Journey& journey, const Words& words) { return check(journey, words).empty() ? "but it is so" : ""; };
+    return
+        [check](Journey& journey, const Words& words) { return check(journey, words).empty() ? "but it is so" : ""; };
 }
 
 } // namespace

@@ -40,8 +40,8 @@ Expectation::Check checkText(bool whole) {
         return forAnyVisible(words[0], [&](Node& node) {
             const auto texts = textsWithin(node);
             const std::string joined = Strings::join(texts, "");
-            const bool holds = whole ? joined == wanted || std::ranges::count(texts, wanted) > 0
-                                     : Strings::contains(joined, wanted);
+            const bool holds =
+                whole ? joined == wanted || std::ranges::count(texts, wanted) > 0 : Strings::contains(joined, wanted);
             return holds ? "" : fmt::format("reads \"{}\"", Strings::join(texts, "\" \""));
         });
     };

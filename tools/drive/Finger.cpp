@@ -86,8 +86,16 @@ void bringIntoView(Node& target) {
     for (Node* ancestor = target.parent(); ancestor; ancestor = ancestor->parent()) {
         auto* list = dynamic_cast<ScrollView*>(ancestor);
         if (!list || !list->dragEnabled() || list->screenBox().contains(target.screenBox().center())) continue;
-        if (aimAt(*list, sharesToTry()).point || !list->hitTest(list->screenBox().center())) list->scrollIntoView(target);
+        const bool isInAnother = !list->hitTest(list->screenBox().center());
+        if (!list->moving() && (isInAnother || aimAt(*list, sharesToTry()).point))
+            list->scrollIntoView(target, scrollSeconds(*list));
     }
+}
+
+bool isScrolling(const Node& target) {
+    for (const Node* ancestor = target.parent(); ancestor; ancestor = ancestor->parent())
+        if (const auto* list = dynamic_cast<const ScrollView*>(ancestor); list && list->moving()) return true;
+    return false;
 }
 
 /// Puts the finger down for good unless a listener, which cannot be seen beforehand, keeps the touch from the target.
@@ -113,7 +121,7 @@ void press(Journey& journey, const std::string& target, std::optional<Vec2> shar
         for (Node* node : findTargets(target)) {
             if (!node->shown()) continue;
             bringIntoView(*node);
-            const Aim aim = aimAt(*node, shares);
+            const Aim aim = isScrolling(*node) ? Aim{{}, "its list does not come to rest"} : aimAt(*node, shares);
             problem = aim.point ? tryPress(*aim.point, *node) : aim.problem;
             if (problem.empty()) return problem;
         }

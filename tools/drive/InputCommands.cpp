@@ -68,10 +68,10 @@ void strike(Journey& journey, Key key) {
 
 void key(Journey& journey, const Words& words) {
     static const std::map<std::string, Key> keys = {
-        {"space", Key::Space}, {"enter", Key::Enter}, {"tab", Key::Tab},     {"backspace", Key::Backspace},
-        {"delete", Key::Delete}, {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up},
-        {"down", Key::Down},   {"home", Key::Home},   {"end", Key::End},     {"select-all", Key::SelectAll},
-        {"paste", Key::Paste}, {"copy", Key::Copy},   {"cut", Key::Cut}};
+        {"space", Key::Space},   {"enter", Key::Enter}, {"tab", Key::Tab},     {"backspace", Key::Backspace},
+        {"delete", Key::Delete}, {"left", Key::Left},   {"right", Key::Right}, {"up", Key::Up},
+        {"down", Key::Down},     {"home", Key::Home},   {"end", Key::End},     {"select-all", Key::SelectAll},
+        {"paste", Key::Paste},   {"copy", Key::Copy},   {"cut", Key::Cut}};
     const auto found = keys.find(words[0]);
     if (found == keys.end()) throw Mistake("there is no such key");
     strike(journey, found->second);
@@ -92,7 +92,8 @@ void fill(Journey& journey, const Words& words) {
 
 const Command commands[] = {
     {"tap", "TARGET", "touches it where it is not covered", tap},
-    {"tap-at", "X Y | TARGET X% Y%", "touches a point of the screen, or of a widget's box, from the bottom left", tapAt},
+    {"tap-at", "X Y | TARGET X% Y%", "touches a point of the screen, or of a widget's box, from the bottom left",
+     tapAt},
     {"hold", "TARGET SECONDS", "touches it for that long", hold},
     {"press", "TARGET", "puts the finger down and leaves it there",
      [](Journey& journey, const Words& words) { Finger::press(journey, words[0]); }},

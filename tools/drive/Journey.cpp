@@ -133,7 +133,8 @@ void Journey::advance(double seconds) {
 
 void Journey::settle() {
     const double deadline = _stage->elapsed() + longestSettling;
-    for (int quiet = 0; quiet < quietFrames && _stage->elapsed() < deadline; quiet = Net::busy() ? 0 : quiet + 1) tick();
+    for (int quiet = 0; quiet < quietFrames && _stage->elapsed() < deadline; quiet = Net::busy() ? 0 : quiet + 1)
+        tick();
 }
 
 void Journey::await(const std::function<std::string()>& problem) {

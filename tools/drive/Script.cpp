@@ -35,7 +35,8 @@ std::string unquote(std::string_view word) {
 }
 
 Words::Words(std::string_view line) : _words(splitOutsideQuotes(line, " \t\r")) {
-    _words.erase(std::ranges::find_if(_words, [](const std::string& word) { return word.starts_with('#'); }), _words.end());
+    _words.erase(std::ranges::find_if(_words, [](const std::string& word) { return word.starts_with('#'); }),
+                 _words.end());
 }
 
 const std::string& Words::operator[](std::size_t index) const {
@@ -65,7 +66,8 @@ Words Words::from(std::size_t index) const {
 }
 
 void Words::allowAtMost(std::size_t count) const {
-    if (size() > count) throw Mistake(fmt::format("{} is a word too many (a text with blanks needs quotes)", _words[count]));
+    if (size() > count)
+        throw Mistake(fmt::format("{} is a word too many (a text with blanks needs quotes)", _words[count]));
 }
 
 } // namespace sortie::drive

@@ -53,7 +53,8 @@ void resize(Journey& journey, const Words& words) {
 }
 
 const Command commands[] = {
-    {"wait", "SECONDS", "lets time pass", [](Journey& journey, const Words& words) { journey.advance(words.number(0)); }},
+    {"wait", "SECONDS", "lets time pass",
+     [](Journey& journey, const Words& words) { journey.advance(words.number(0)); }},
     {"patience", "SECONDS", "how long later taps and expectations wait (10 at first)",
      [](Journey& journey, const Words& words) { journey.setPatience(words.number(0)); }},
     {"include", "FILE [ARGUMENT...]", "runs another script, in which $1, $2, ... are the arguments",

@@ -67,12 +67,12 @@ Nodes searchCells(RecyclingView& list, const Step& step) {
 Nodes follow(Node& scope, const Step& step, bool afterText) {
     auto* list = dynamic_cast<RecyclingView*>(&scope);
     if (list && step.index && !step.isText && (step.word == "cell" || step.word.empty())) {
-        if (!list->cellAt(*step.index) && *step.index < list->count() && list->dragEnabled())
-            list->scrollToCell(*step.index);
+        if (!list->cellAt(*step.index) && *step.index < list->count() && list->dragEnabled() && !list->moving())
+            list->scrollToCell(*step.index, scrollSeconds(*list));
         return list->cellAt(*step.index) ? Nodes{list->cellAt(*step.index)} : Nodes{};
     }
     Nodes found = matchesIn(scope, step);
-    if (found.empty() && list && step.isText) found = searchCells(*list, step);
+    if (found.empty() && list && step.isText && !list->moving()) found = searchCells(*list, step);
     // A text has nothing below it, so what follows one is looked for around it.
     for (Node* around = scope.parent(); afterText && found.empty() && around; around = around->parent())
         found = matchesIn(*around, step);
@@ -96,6 +96,10 @@ Nodes findTargets(const std::string& target) {
         afterText = step.isText;
     }
     return scopes;
+}
+
+double scrollSeconds(const ScrollView& list) {
+    return list.paged() ? frameSeconds : 0;
 }
 
 Nodes findVisible(const std::string& target) {

@@ -5,7 +5,8 @@
 
 namespace sortie {
 class Node;
-}
+class ScrollView;
+} // namespace sortie
 
 namespace sortie::drive {
 
@@ -14,6 +15,8 @@ namespace sortie::drive {
 std::vector<Node*> findTargets(const std::string& target);
 /// Those of them that the player can see.
 std::vector<Node*> findVisible(const std::string& target);
+/// How long the driver takes to scroll a list: no time, unless it turns pages, whose listener must hear of it.
+double scrollSeconds(const ScrollView& list);
 /// Why there is none: it does not exist, or something hides it.
 std::string explainAbsence(const std::string& target);
 

@@ -24,7 +24,8 @@ std::string remarksOn(const Widget& widget) {
     std::string remarks;
     if (const auto* image = dynamic_cast<const Image*>(&widget)) remarks += " " + image->pictureName();
     if (const auto* layout = dynamic_cast<const Layout*>(&widget)) remarks += " " + layout->file();
-    if (const auto* list = dynamic_cast<const RecyclingView*>(&widget)) remarks += fmt::format(" {} cells", list->count());
+    if (const auto* list = dynamic_cast<const RecyclingView*>(&widget))
+        remarks += fmt::format(" {} cells", list->count());
     if (const auto* label = dynamic_cast<const Label*>(&widget); label && label->textScale() < 1)
         remarks += fmt::format(" shrunk to {:.0f}", label->fontSize() * label->textScale());
     if (widget.touchEnabled() && widget.kind() != "button") remarks += " touch";
@@ -38,7 +39,8 @@ std::string describe(const Node& node) {
     const auto* widget = dynamic_cast<const Widget*>(&node);
     const std::string name = nameOf(node), text = textOf(node);
     std::string line = fmt::format("{}{}<{}>", name, name.empty() ? "" : " ", widget ? widget->kind() : "node");
-    if (!text.empty()) line += fmt::format(" \"{}\"", Strings::replaceAll(Utf8::prefix(text, longestText), "\n", "\\n"));
+    if (!text.empty())
+        line += fmt::format(" \"{}\"", Strings::replaceAll(Utf8::prefix(text, longestText), "\n", "\\n"));
     const Rect box = node.screenBox();
     line += fmt::format(" ({:.0f},{:.0f} {:.0f}x{:.0f})", box.x, box.y, box.width, box.height);
     if (widget) line += remarksOn(*widget);
@@ -63,7 +65,7 @@ std::string describeTree(const Node& root) {
 
 std::string pathOf(const Node& node) {
     std::string path = nameOf(node).empty() ? describe(node) : nameOf(node);
-    for (const Node* ancestor = node.parent(); ancestor; ancestor = ancestor->parent())
+    for (const Node* ancestor = node.parent(); ancestor && ancestor->parent(); ancestor = ancestor->parent())
         if (const std::string name = nameOf(*ancestor); !name.empty()) path = name + "/" + path;
     return path;
 }

@@ -13,8 +13,9 @@ using namespace sortie;
 constexpr int passed = 0, failed = 1, misused = 2;
 
 void printUsage() {
-    fmt::print("usage: sortie-drive [--verbose] [SCRIPT]\n"
-               "Plays a journey, from standard input if no script is named. --verbose shows each line and the log.\n\n");
+    fmt::print(
+        "usage: sortie-drive [--verbose] [SCRIPT]\n"
+        "Plays a journey, from standard input if no script is named. --verbose shows each line and the log.\n\n");
     for (const auto& [name, command] : drive::Command::all())
         if (!command->help.empty()) fmt::print("  {:<40} {}\n", name + " " + command->arguments, command->help);
 }
