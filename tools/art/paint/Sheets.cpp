@@ -1,4 +1,4 @@
-// The kinds made of other pictures: `copy`, `stack` and `sheet`.
+// The kinds made of other pictures: `copy`, `variant`, `stack` and `sheet`.
 
 #include "tools/art/paint/Sheets.h"
 
@@ -10,6 +10,11 @@
 namespace sortie::art {
 namespace {
 
+/// These are applied to every picture after it is painted, and must not be applied twice.
+bool isFinishingParameter(const std::string& key) {
+    return std::set<std::string>{"flip", "turn", "grey", "tint", "bright", "halo", "opacity"}.contains(key);
+}
+
 Image paintCopy(const Recipe& recipe, Job& job) {
     Image image = job.picture(recipe.text("from"));
     if (const auto box = recipe.numbers("crop"); box.size() == 4) {
@@ -18,6 +23,17 @@ Image paintCopy(const Recipe& recipe, Job& job) {
         throw SourceError("crop reads x,y,width,height");
     }
     return resized(image, recipe.size(image.size()));
+}
+
+/// Paints the recipe of another output again, with this recipe's parameters in place of its own.
+Image paintVariant(const Recipe& recipe, Job& job) {
+    Recipe changed = job.recipeOf(recipe.text("of"));
+    for (const std::string& key : recipe.unreadParameters()) {
+        if (!isFinishingParameter(key)) {
+            changed.parameters[key] = recipe.text(key, "");
+        }
+    }
+    return job.paint(changed);
 }
 
 /// `layers="a.png b.png:0.8,0.5,0.4"`: each fills the picture, or is centred on that point and fitted to that share.
@@ -56,6 +72,7 @@ void writeGatheredSheet(const Recipe& recipe, Job& job) {
 }
 
 const Kind copyKind{"copy", paintCopy};
+const Kind variantKind{"variant", paintVariant};
 const Kind stackKind{"stack", paintStack};
 const Kind sheetKind{"sheet", writeGatheredSheet};
 
