@@ -115,6 +115,8 @@ RecyclingView& RecyclingView::onCellReleased(CellHandler listener) {
 void RecyclingView::measureLines() {
     const Arrangement& rules = content().arrangement();
     const Size room = inset(localBox(), rules.padding).size();
+    // A copy of its own, since a cell fills the view and not the content that holds the template.
+    if (!_template && firstTemplate()) _template = firstTemplate()->cloneWidget();
     if (_template) _template->fitInto(room);
     const Vec2 cell = asVector(cellSize());
     _cells.perLine = std::max(1, cellsPerLine(across(asVector(room)), across(cell), across(rules.gap)));
