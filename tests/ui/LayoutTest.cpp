@@ -1,4 +1,5 @@
 #include "engine/core/Strings.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/PageText.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/ui/UiFixture.h"
@@ -94,6 +95,16 @@ TEST_F(LayoutTest, CopiesOfATemplateArrangeByThemselves) {
     EXPECT_EQ(middle.boundingBox(), Rect(0, 40, 300, 40));
     EXPECT_EQ(list.scrollRange().y, 20);
     EXPECT_EQ(root.cloneWidget()->get<ListView>("list").items().size(), 3u);
+}
+
+TEST_F(LayoutTest, ARegisteredElementStandsInTheMiddleOfItsPanel) {
+    registerElement("test-marker", [](const LayoutElement& element) {
+        auto node = makeNode();
+        node->setName(element.string("label"));
+        return node;
+    });
+    Layout& root = show("<layout><test-marker name='place' label='made' size='40' at='bottom-left'/></layout>");
+    EXPECT_EQ(root.get<Node>("place/made").worldPosition(), Vec2(20, 20));
 }
 
 TEST_F(LayoutTest, BadInputNamesTheFileAndNeverCrashes) {
