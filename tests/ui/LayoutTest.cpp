@@ -152,7 +152,9 @@ TEST_F(LayoutTest, TimelinesPlayRangesOnCopiesAndKeepTheLayoutsPlace) {
     Widget& copy = root.addChild(root.widget("host").cloneWidget());
     std::string heard;
     const Timeline timeline = Timeline::load("under_test");
-    copy.run(timeline.play({.to = 20, .speed = 2, .onLastFrame = [&] { heard += "end "; },
+    copy.run(timeline.play({.to = 20,
+                            .speed = 2,
+                            .onLastFrame = [&] { heard += "end "; },
                             .onEvent = [&](const std::string& name) { heard += name + " "; }}));
     stage.advance(0.3);
     EXPECT_EQ(heard, "low end ");
@@ -165,8 +167,8 @@ TEST_F(LayoutTest, TimelinesPlayRangesOnCopiesAndKeepTheLayoutsPlace) {
 
     int rounds = 0;
     root.run(timeline.play({.from = 30, .loop = true, .onLastFrame = [&] {
-        if (++rounds == 3) root.removeFromParent();
-    }}));
+                                if (++rounds == 3) root.removeFromParent();
+                            }}));
     stage.advance(2);
     EXPECT_EQ(rounds, 3);
 }

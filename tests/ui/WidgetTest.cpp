@@ -138,7 +138,8 @@ TEST_F(WidgetTest, TheScrollListenerHearsCodeAndMayScroll) {
 }
 
 TEST_F(WidgetTest, GridsWrapAndPage) {
-    Layout& root = show(R"(<layout><tiles name="grid" size="340 200" gap="10" at="top-left"><template size="100"/></tiles>
+    Layout& root =
+        show(R"(<layout><tiles name="grid" size="340 200" gap="10" at="top-left"><template size="100"/></tiles>
         <tiles name="pager" size="200" direction="horizontal" paged="true" at="bottom-left"><template size="fill"/></tiles>
         </layout>)");
     auto &grid = root.get<RecyclingGrid>("grid"), &pager = root.get<RecyclingGrid>("pager");
