@@ -1,5 +1,6 @@
 #include "tools/drive/Script.h"
 
+#include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 
 #include <fmt/core.h>
@@ -57,6 +58,14 @@ std::string Words::rest(std::size_t index) const {
 double Words::number(std::size_t index) const {
     if (const auto value = Strings::toDouble(text(index))) return *value;
     throw Mistake(fmt::format("{} is not a number", _words[index]));
+}
+
+Value Words::json(std::size_t index) const {
+    std::string text, error;
+    for (; index < size(); ++index) text += _words[index] + " ";
+    if (text.empty()) return {};
+    if (std::optional<Value> value = Json::parse(text, &error)) return *value;
+    throw Mistake("not JSON: " + error);
 }
 
 Words Words::from(std::size_t index) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Value.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,6 +35,8 @@ public:
     std::string rest(std::size_t index) const;
     double number(std::size_t index) const;
     double number(std::size_t index, double fallback) const { return index < size() ? number(index) : fallback; }
+    /// All words from that one on as JSON; absent when there are none.
+    Value json(std::size_t index) const;
     Words from(std::size_t index) const;
     void allowAtMost(std::size_t count) const;
 

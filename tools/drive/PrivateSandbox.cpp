@@ -1,0 +1,119 @@
+// The commands that start the client and steer its servers, its clock and its phone.
+
+#include "tools/drive/PrivateSandbox.h"
+
+#include "app/manager/Protocols.h"
+#include "app/sdk/DeviceProp.h"
+#include "app/sdk/NativeHost.h"
+#include "engine/core/Json.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+#include "engine/host/Host.h"
+#include "init/InitGame.h"
+#include "sandbox/core/Goods.h"
+#include "tools/drive/Command.h"
+
+namespace sortie::drive {
+namespace {
+
+using Fault = sandbox::InProcessNet::Fault;
+
+Handle<sandbox::InProcessNet> current;
+
+const SetUp install{[](Journey&) {
+    const auto net = sandbox::InProcessNet::install();
+    current = *net;
+    return net;
+}};
+
+void boot(Journey& journey, const Words& words) {
+    const auto platform = platformNamed(words.empty() ? "desktop" : words.text(0));
+    if (!platform) throw Mistake("no such platform");
+    g_targetPlatform = *platform;
+    InitGame::init();
+    journey.settle();
+}
+
+void setTime(Journey& journey, const Words& words) {
+    const auto time = Time::parseIso(words.text(0));
+    if (!time) throw Mistake("not a time like 2026-03-02T12:00");
+    journey.setTime(*time);
+    privateSandbox().server().setNow(*time);
+}
+
+/// Spoils the next game command only.
+void spoilNext(Fault fault) {
+    privateSandbox().faults = [pending = std::optional(std::move(fault))](const HttpRequest& request) mutable {
+        return Strings::contains(request.url, "/hr?") ? std::exchange(pending, {}).value_or(Fault{}) : Fault{};
+    };
+}
+
+/// Changes the role on the server, and lets the client know as a reply's common fields would.
+void changeRole(Journey& journey, const sandbox::Step& change) {
+    const Value reply = privateSandbox().server().perform(playedAccount(), "journey", {}, change);
+    if (!succeeded(reply)) throw Failure("the sandbox refused with " + reply["feedback"].toText());
+    Protocols::applyCommonFields(reply);
+    Requests::executeCallback({}, reply);
+    journey.settle();
+}
+
+void setField(Journey& journey, const Words& words) {
+    changeRole(journey, [&](sandbox::Call& call) {
+        Value* field = &call.player;
+        for (const std::string& key : Strings::split(words.text(0), ".")) field = &field->edit(key);
+        *field = words.json(1);
+    });
+}
+
+void push(Journey& journey, const Words& words) {
+    privateSandbox().server().pushed.emit(playedAccount(), words.text(0), words.json(1));
+    journey.advance(0.2);
+}
+
+void callFromHost(Journey& journey, const Words& words) {
+    if (!NativeHost::callGame(words.text(0))) throw Mistake("the game has no such callback");
+    journey.settle();
+}
+
+const Command commands[] = {
+    {"boot", "[PLATFORM]", "starts the client as the program does", boot},
+    {"time", "ISO", "sets the device's and the sandbox's clock", setTime},
+    {"sandbox stop", "", "takes the servers away", [](Journey&, const Words&) { privateSandbox().setRunning(false); }},
+    {"sandbox start", "", "brings them back", [](Journey&, const Words&) { privateSandbox().setRunning(true); }},
+    {"sandbox refuse", "MESSAGE CODE", "refuses the next such request",
+     [](Journey&, const Words& words) {
+         privateSandbox().server().refuseNext(words.text(0), floorToInt(words.number(1)));
+     }},
+    {"sandbox delay", "SECONDS", "the next command's reply comes late",
+     [](Journey&, const Words& words) {
+         spoilNext({.delayFrames = static_cast<int>(words.number(0) / frameSeconds)});
+     }},
+    {"sandbox answer", "JSON", "the next command gets this as its whole reply",
+     [](Journey&, const Words& words) {
+         spoilNext({.mangle = [body = Json::encode(words.json(0))](HttpResponse& reply) { reply.body = body; }});
+     }},
+    {"sandbox push", "MESSAGE JSON", "sends a frame on the socket", push},
+    {"sandbox set", "FIELD.FIELD JSON", "changes the player record", setField},
+    {"sandbox give", "CODE,TYPE,COUNT;...", "gives the player goods",
+     [](Journey& journey, const Words& words) {
+         changeRole(journey, [&](sandbox::Call& call) { sandbox::grant(call, Value(words.text(0))); });
+     }},
+    {"host call", "NAME", "the phone calls one of the game's named callbacks", callFromHost},
+};
+
+const Expectation quit{"quit", "", "the game has asked to end",
+                       [](Journey&, const Words&) { return host::quitRequested() ? "" : "the game runs on"; }};
+
+} // namespace
+
+sandbox::InProcessNet& privateSandbox() {
+    return *current;
+}
+
+sandbox::Account& playedAccount() {
+    sandbox::Account* account = privateSandbox().server().latestAccount();
+    if (!account || !account->player) throw Failure("nobody has logged in");
+    return *account;
+}
+
+} // namespace sortie::drive
