@@ -105,7 +105,7 @@ TEST_F(DialogsTest, WhatAScreenStartedEndsWithIt) {
     const auto fail = [] { ADD_FAILURE() << "a closed screen was called"; };
     screen.on("PING", fail);
     screen.everySecond(fail);
-    screen.send("User_LvUp", {}, fail, fail);
+    screen.send("Recharge_Get", {}, fail, fail);
     screen.addStepUI("Btn_close", screen);
     screen.open("B", {.callback = fail});
     screen.confirm("", "", fail);

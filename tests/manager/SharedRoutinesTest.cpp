@@ -134,10 +134,10 @@ TEST(SpecialEffects, ThePowerFigureCountsDownwardsAndGoes) {
 TEST(MarkupBlocks, KeepToTheirWidthAndOnlyNewLinesKeepsEmptyLines) {
     Stage stage;
     const float line = PrintOut("a").height();
-    const PrintOut block("alpha beta[/br][/br]gamma", {.width = 70, .margin = 4});
-    EXPECT_EQ(block.lines(), (std::vector<std::string>{"alpha ", "beta", "gamma"}));
+    const PrintOut block("alpha beta[/br][/br]wing", {.width = 70, .margin = 4});
+    EXPECT_EQ(block.lines(), (std::vector<std::string>{"alpha ", "beta", "wing"}));
     EXPECT_NEAR(block.height(), 3 * (line + 4), 1);
-    EXPECT_NEAR(NewLines::create("alpha beta[/br][/br]gamma", 70)->height(), 4 * line, 4);
+    EXPECT_NEAR(NewLines::create("alpha beta[/br][/br]wing", 70)->height(), 4 * line, 4);
     EXPECT_NEAR(NewLines::create("ab", 1)->height(), 2 * line, 2);
 }
 
