@@ -41,10 +41,14 @@ std::string checkScreen(Journey&, const Words& words) {
     return fmt::format("the screens are [{}]", Strings::join(Dialogs::stackedNames(), ", "));
 }
 
+std::string partOf(const Words& words) {
+    return words.empty() ? "" : words.rest(0);
+}
+
 std::string checkToast(Journey&, const Words& words) {
     for (const Node* node : stage().scene().children()) {
         const bool isToast = node->localOrder() == ZOrder::toast;
-        if (isToast && Strings::contains(Strings::join(textsWithin(*node), ""), words.rest(0))) return "";
+        if (isToast && Strings::contains(Strings::join(textsWithin(*node), ""), partOf(words))) return "";
     }
     return Message::history().empty() ? "there has been no toast" : "the last toast was: " + Message::history().back();
 }
@@ -53,7 +57,7 @@ std::string checkAlert(Journey&, const Words& words) {
     const Screen* alert = Alerts::newestGeneric();
     if (!alert) return "no alert is open";
     const std::string text = Strings::join(textsWithin(*alert), " ");
-    return Strings::contains(text, words.rest(0)) ? "" : "the alert reads: " + text;
+    return Strings::contains(text, partOf(words)) ? "" : "the alert reads: " + text;
 }
 
 Expectation::Check checkMark(std::string markName) {

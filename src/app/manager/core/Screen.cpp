@@ -62,13 +62,9 @@ Node* Screen::commonBg() const {
 
 void Screen::bindHelp(WidgetRef helpButton, std::string title, std::string content) {
     Widget& button = resolve(helpButton);
-    Widget& glyph = button.find<Widget>("img_help") ? button.widget("img_help") : button;
-    TaskCodeHelp::runHelpAni(glyph, name());
+    if (Widget* glyph = button.find<Widget>("img_help")) TaskCodeHelp::runHelpAni(*glyph, name());
     const Value param{{"title", std::move(title)}, {"content", std::move(content)}, {"record", name()}};
-    onTap(button.setSwallowTouches(true), [this, &glyph, param] {
-        glyph.setScale(1).setOpacity(255).stopAllActions();
-        open("Help", {.param = param});
-    });
+    onTap(button, [this, param] { open("Help", {.param = param}); });
 }
 
 } // namespace sortie

@@ -54,7 +54,7 @@ protected:
         return _record.emplace<Record>();
     }
 
-    /// Makes a button open the help screen. It pulses until this screen's help has been read.
+    /// Makes a button open the help screen. Its child "img_help" pulses until this screen's help has been read.
     void bindHelp(WidgetRef helpButton, std::string title, std::string content);
 
     /// What it was opened with. They are set before `initWidget`.

@@ -18,7 +18,9 @@ List& replacePlaceholder(Widget& placeholder, const Widget& cellTemplate, ListSo
     auto* parent = dynamic_cast<Widget*>(placeholder.parent());
     if (parent && placeholder.placement().anchor) {
         const std::vector<Widget*> siblings = parent->childWidgets();
-        list.setPlacement(placeholder.placement());
+        Placement place = placeholder.placement();
+        place.portable = true;
+        list.setPlacement(place);
         parent->insertChild(std::move(made), std::ranges::find(siblings, &placeholder) - siblings.begin());
     } else {
         list.setSize(placeholder.size()).setPosition(placeholder.position());

@@ -37,6 +37,7 @@ PrintOut& PrintOut::exchange(Label& label, std::string_view text, const PrintOut
         // It takes the label's place but grows with its lines; the label gives up its room.
         Placement place = label.placement();
         if (place.size[1].kind == Length::Kind::Fixed) place.minSize[1] = std::exchange(place.size[1], {});
+        place.portable = place.anchor.has_value();
         block->setPlacement(place);
         place = label.placement();
         place.keepsRoom = false;
