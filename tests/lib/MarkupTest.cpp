@@ -19,7 +19,8 @@ std::string describe(const std::vector<Markup::Run>& runs) {
     std::string text;
     int line = 0;
     for (const Markup::Run& run : runs) {
-        if (std::exchange(line, run.line) != run.line) text += std::string(line > 1 ? "|" : "") + (run.center ? "^" : "");
+        if (std::exchange(line, run.line) != run.line)
+            text += std::string(line > 1 ? "|" : "") + (run.center ? "^" : "");
         text += run.style ? fmt::format("<{}*{}:{}>", run.style->color.r, run.style->scale, run.content) : run.content;
     }
     return text;
@@ -56,11 +57,23 @@ TEST(Markup, WrapsBetweenCharactersButKeepsLatinWordsWhole) {
 
 TEST(Markup, APlayersWordsStayLiteral) {
     for (const std::string words : {"[/color][color=255,0,0,900]x", "[/br]", "/center", "{2}"})
-        EXPECT_EQ(laidOut(L("[color=1,0,0][{1}]{2}[/color]", {Markup::literal(words), 3.0})), "<1*100:[" + words + "]3>");
+        EXPECT_EQ(laidOut(L("[color=1,0,0][{1}]{2}[/color]", {Markup::literal(words), 3.0})),
+                  "<1*100:[" + words + "]3>");
 }
 
 TEST(Markup, HostileTextLosesNoByteInWrapping) {
-    const std::vector<std::string> bits{"[color=1,2,3,99999999999]", "[color", "[/color]", "[/br]", "[/center]", "]", " ", "word", "\xE4\xB8", "\xF0", "\xFF", "汉"};
+    const std::vector<std::string> bits{"[color=1,2,3,99999999999]",
+                                        "[color",
+                                        "[/color]",
+                                        "[/br]",
+                                        "[/center]",
+                                        "]",
+                                        " ",
+                                        "word",
+                                        "\xE4\xB8",
+                                        "\xF0",
+                                        "\xFF",
+                                        "汉"};
     Random random(7);
     for (int round = 0; round < 200; ++round) {
         std::string text, parsed, wrapped;

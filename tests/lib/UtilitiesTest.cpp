@@ -58,7 +58,8 @@ TEST(Clock, KeysMayBeReplacedRemovedOrOutlivedDuringATick) {
         calls += "a";
     });
     Clock::addTimeFun("b", [&] { calls += "b"; });
-    Clock::addTimeFun("c", [&] { calls += "c"; }, screen);
+    Clock::addTimeFun(
+        "c", [&] { calls += "c"; }, screen);
     stage.advance(2.1);
     screen.endLife();
     stage.advance(2);
@@ -76,9 +77,17 @@ TEST(Scheduler, ACountedRepetitionStopsAfterZero) {
 TEST(MsgDispatcher, AddressesOneOwnerAndSurvivesRemovalsDuringADispatch) {
     std::string heard;
     Owner missile;
-    MsgDispatcher::registerListener("HIT", [&] { MsgDispatcher::unregisterByCore(missile); heard += "m"; }, 1, &missile);
-    MsgDispatcher::registerListener("HIT", [&] { heard += "sibling"; }, 1, &missile);
-    MsgDispatcher::registerListener("HIT", [&](const Value& data) { heard += data.toText(); }, "1-7");
+    MsgDispatcher::registerListener(
+        "HIT",
+        [&] {
+            MsgDispatcher::unregisterByCore(missile);
+            heard += "m";
+        },
+        1, &missile);
+    MsgDispatcher::registerListener(
+        "HIT", [&] { heard += "sibling"; }, 1, &missile);
+    MsgDispatcher::registerListener(
+        "HIT", [&](const Value& data) { heard += data.toText(); }, "1-7");
     MsgDispatcher::dispatch("HIT", "x", "1-7");
     MsgDispatcher::dispatch("HIT", "y");
     MsgDispatcher::unregister("1-7");

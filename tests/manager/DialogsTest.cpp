@@ -29,7 +29,8 @@ private:
     void onExit() override { steps += "-" + name(); }
 };
 
-const ScreenEntry<Probe> entries[] = {{"Home", {.keepAlive = true}}, {"Hub", {.keepAlive = true}}, {"A", {}}, {"B", {}}, {"Box", {.popup = true}}};
+const ScreenEntry<Probe> entries[] = {
+    {"Home", {.keepAlive = true}}, {"Hub", {.keepAlive = true}}, {"A", {}}, {"B", {}}, {"Box", {.popup = true}}};
 
 class DialogsTest : public testing::Test {
 protected:

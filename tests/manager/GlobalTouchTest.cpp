@@ -45,7 +45,9 @@ TEST_F(GlobalTouchTest, ATapStaysWithinTheSlopAndBelongsToTheFirstFinger) {
 }
 
 TEST_F(GlobalTouchTest, ADragNeedsAShortHold) {
-    Global::addTouchDrag(widget, {.onDrop = [this](Vec2) { events += "drop"; }, .onDrag = [this](Vec2) { events += "drag "; }, .onTap = note("tap")});
+    Global::addTouchDrag(widget, {.onDrop = [this](Vec2) { events += "drop"; },
+                                  .onDrag = [this](Vec2) { events += "drag "; },
+                                  .onTap = note("tap")});
     EXPECT_EQ(gesture(0.15), "tap");
     EXPECT_EQ(gesture(0.05, 10), "");
     EXPECT_EQ(gesture(0.35, 10), "drag drag drop");

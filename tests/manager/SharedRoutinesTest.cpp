@@ -89,8 +89,9 @@ TEST(TaskCodeHelp, ADesktopPurchaseGoesThroughTheServerUnlessSwitchedOff) {
 TEST(TaskCodeHelp, ListOffsetsCentreACellAndCopeWithAnEmptyList) {
     Stage stage;
     int count = 10;
-    RecyclingTable& list = TableView::create(stage.scene().add<Widget>(Size{400, 80}), Widget({90, 80}),
-                                             {.direction = ScrollDirection::Horizontal, .spacing = {10, 0}, .numberOfCells = [&] { return count; }});
+    RecyclingTable& list = TableView::create(
+        stage.scene().add<Widget>(Size{400, 80}), Widget({90, 80}),
+        {.direction = ScrollDirection::Horizontal, .spacing = {10, 0}, .numberOfCells = [&] { return count; }});
     for (const auto& [index, offset] : {std::pair{1, 0}, {6, 350}, {10, 600}})
         EXPECT_EQ(TaskCodeHelp::getOffset(list, index, count), offset);
     TaskCodeHelp::setOffset(list, 6, count);

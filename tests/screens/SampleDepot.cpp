@@ -45,7 +45,9 @@ class SampleDepot final : public Screen {
         });
     }
 
-    void checkUIHint() override { RedPoint::hint(button("btn_waiting"), !std::ranges::all_of(_crates, &Crate::claimed)); }
+    void checkUIHint() override {
+        RedPoint::hint(button("btn_waiting"), !std::ranges::all_of(_crates, &Crate::claimed));
+    }
 
     void showTab(bool onlyWaiting) {
         _onlyWaiting = onlyWaiting;
@@ -77,8 +79,9 @@ class SampleCrate final : public Screen {
 
     void refreshUI() override {
         label("lbl_title").setText(data<Crate>().name);
-        setMarkup("lbl_about", "[/center][color=228,178,25,120]Field supplies[/color][/br]Sealed at the northern "
-                               "airfield, it holds [color=51,204,102]spare parts[/color] and enough fuel for one more sortie.");
+        setMarkup("lbl_about",
+                  "[/center][color=228,178,25,120]Field supplies[/color][/br]Sealed at the northern "
+                  "airfield, it holds [color=51,204,102]spare parts[/color] and enough fuel for one more sortie.");
     }
 };
 

@@ -14,7 +14,9 @@ public:
     explicit SamplePanel(int number) : Component("test/SamplePanel"), _number(number) {}
 
 private:
-    void controlRegister() override { onTap("btn_dismiss", [this] { dispose(); }); }
+    void controlRegister() override {
+        onTap("btn_dismiss", [this] { dispose(); });
+    }
     void refreshUI() override { label("lbl_page").setText(L("Page {1}", {_number})); }
 
     int _number;
@@ -30,10 +32,12 @@ class SampleEffects final : public Screen {
         onTap("btn_wait", [this] { waitForSlowReply(); });
         onTap("btn_page", [this] { embed<SamplePanel>("pnl_holder", ++_pages); });
         onTap("btn_privacy", [this] {
-            TaskCodeHelp::checkPrivacy("unreachable:privacy", [this](bool agreed) { say(agreed ? "agreed" : "declined"); });
+            TaskCodeHelp::checkPrivacy("unreachable:privacy",
+                                       [this](bool agreed) { say(agreed ? "agreed" : "declined"); });
         });
         onTap("btn_talk", [this] {
-            setMarkup("lbl_talk", "Commander, [color=230,25,25]enemy bombers[/color] are closing in on the airfield. Scramble every fighter that we have!")
+            setMarkup("lbl_talk", "Commander, [color=230,25,25]enemy bombers[/color] are closing in on the airfield. "
+                                  "Scramble every fighter that we have!")
                 .typeOut(true, [this] { say("spoken"); });
         });
         ui_binding("btnPick", [this](Widget&, const std::string& argument) { say("picked " + argument); });
@@ -48,7 +52,8 @@ class SampleEffects final : public Screen {
 
     static void showResults() {
         for (const int kind : {0, 1, 2, 3})
-            Message::show(L("Attack +{1}", {12 * kind}), {.area = Message::resultArea(), .withImage = true, .kind = kind, .red = kind == 3});
+            Message::show(L("Attack +{1}", {12 * kind}),
+                          {.area = Message::resultArea(), .withImage = true, .kind = kind, .red = kind == 3});
     }
 
     void waitForSlowReply() {
@@ -61,7 +66,8 @@ class SampleEffects final : public Screen {
     int _pages = 0;
 };
 
-const ScreenEntry<SampleEffects> entry{"SampleEffects", {.layout = "test/SampleEffects", .background = Background::boss}};
+const ScreenEntry<SampleEffects> entry{"SampleEffects",
+                                       {.layout = "test/SampleEffects", .background = Background::boss}};
 
 } // namespace
 } // namespace sortie

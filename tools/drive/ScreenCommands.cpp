@@ -70,8 +70,10 @@ Expectation::Check checkMark(std::string markName) {
 }
 
 const Command commands[] = {
-    {"open", "SCREEN [JSON]", "opens a screen with that param, or with {\"param\":..., \"extparam\":...}", opening(Dialogs::showDialog)},
-    {"popup", "NAME [JSON]", "the same for a popup outside the stack, such as ItemTip", opening(Dialogs::showMultiDialog)},
+    {"open", "SCREEN [JSON]", "opens a screen with that param, or with {\"param\":..., \"extparam\":...}",
+     opening(Dialogs::showDialog)},
+    {"popup", "NAME [JSON]", "the same for a popup outside the stack, such as ItemTip",
+     opening(Dialogs::showMultiDialog)},
     {"notice", "NAME [JSON]", "pushes a notice", pushNotice},
 };
 
