@@ -1,0 +1,2 @@
+flat
+from varnel_lizituowei scale=1.2

@@ -1,0 +1,1 @@
+from laser tint=ff5020

@@ -1,0 +1,1 @@
+from shuban_shanxing_blue tint=ff3820

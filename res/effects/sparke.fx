@@ -1,0 +1,2 @@
+flat
+from twinkle scale=2.2 rate=6

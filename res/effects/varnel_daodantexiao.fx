@@ -1,0 +1,1 @@
+from missile_trail

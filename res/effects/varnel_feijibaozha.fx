@@ -1,0 +1,1 @@
+from explosion scale=2.2

@@ -1,0 +1,1 @@
+from explosion scale=0.8

@@ -1,0 +1,1 @@
+from burst scale=0.2

@@ -1,0 +1,2 @@
+from burst scale=1.1
+from rising
