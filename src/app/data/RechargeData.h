@@ -9,6 +9,9 @@ struct RechargeState {
     /// What must have been paid for the first-recharge red dot to return once a tier is claimed.
     static constexpr Int firstMaxPayAmount = 6;
 
+    /// A price as the language in use shows it.
+    static Value getCoinNum(const Value& price);
+
     Int firstPayAmount = 0;
     Value rechargeLog; ///< Keyed by the id of each product bought at least once.
     Value payLog;

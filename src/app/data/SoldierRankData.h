@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Value.h"
+#include "app/db/Row.h"
 
 namespace sortie {
 
@@ -11,6 +11,9 @@ struct SoldierRankState {
     Int whiteStars = 0;
     Int goldenStars = 0;
     Int militaryStage = 0;
+
+    /// The row of the next medal, or of the last one once all are active.
+    Row getStarNum() const;
 };
 extern SoldierRankState SoldierRankData;
 
