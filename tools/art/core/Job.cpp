@@ -122,9 +122,7 @@ void Job::make(const Recipe& recipe) {
         return;
     }
     writePicture(recipe.output, paint(recipe));
-    if (const auto unread = recipe.unreadParameters(); !unread.empty()) {
-        throw SourceError(fmt::format("'{}' has no use for '{}'", recipe.kind, fmt::join(unread, "', '")));
-    }
+    recipe.rejectUnreadParameters();
 }
 
 } // namespace sortie::art

@@ -98,6 +98,12 @@ std::vector<std::string> Recipe::unreadParameters() const {
     return unread;
 }
 
+void Recipe::rejectUnreadParameters() const {
+    if (const auto unread = unreadParameters(); !unread.empty()) {
+        throw SourceError(fmt::format("'{}' has no use for '{}'", kind, fmt::join(unread, "', '")));
+    }
+}
+
 std::string Recipe::fingerprint() const {
     std::string result = output + '\n' + kind;
     for (const auto& [key, value] : parameters) {

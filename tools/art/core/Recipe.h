@@ -46,6 +46,8 @@ public:
 
     /// The parameters that no getter has been asked for, which are probably misspelt.
     std::vector<std::string> unreadParameters() const;
+    /// Throws `SourceError` if there are any.
+    void rejectUnreadParameters() const;
     /// Everything that decides the output, as one text.
     std::string fingerprint() const;
 

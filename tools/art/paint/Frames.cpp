@@ -268,6 +268,7 @@ void writeFrames(const Recipe& recipe, Job& job) {
         frames.push_back(recipe.has("turn") ? rotated(frame, recipe.number("turn")) : frame);
         names.push_back(fmt::format("{}_{}.png", stem, index + 1));
     }
+    recipe.rejectUnreadParameters();
     writeSheet(job, recipe.output, names, frames);
 }
 

@@ -63,6 +63,19 @@ void drawStars(Image& image, Job& job, int count) {
     }
 }
 
+void drawLabel(Image& image, const std::string& text) {
+    const float side = shortSide(image);
+    const Image letters = fitted(renderText(text, side * 0.5f), glm::vec2(0.44f, 0.18f) * side);
+    const Plate tag{.shape = "round",
+                    .cuts = glm::vec4(side * 0.07f),
+                    .fill = {parseColor("ink@92")},
+                    .edge = {parseColor("silver")},
+                    .edgeWidth = side / 80};
+    const glm::vec2 size = glm::max(glm::vec2(letters.size()) + side * 0.11f, side * 0.28f);
+    image.draw(tag.paint(size));
+    image.drawCentered(letters, size / 2.0f);
+}
+
 /// What tells an icon from its siblings: a `mark` on the subject, a `badge` and a `label` in the corners, `stars`.
 void drawMarks(Image& image, const Recipe& recipe, Job& job) {
     const float side = shortSide(image);
@@ -78,9 +91,7 @@ void drawMarks(Image& image, const Recipe& recipe, Job& job) {
         image.drawCentered(withShadow(badge, side), pointAt(image, {0.76f, 0.25f}));
     }
     if (recipe.has("label")) {
-        const Image text = cast(renderText(recipe.text("label"), side * 0.34f), parseColor("ice"), side / 42);
-        const Image label = fitted(text, {side * 0.8f, text.height()});
-        image.draw(label, {0, 0});
+        drawLabel(image, recipe.text("label"));
     }
     if (const int stars = recipe.integer("stars", 0); stars > 0) {
         drawStars(image, job, stars);

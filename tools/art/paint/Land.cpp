@@ -101,7 +101,7 @@ Land::Spot Land::at(glm::vec2 point, float grain, glm::vec3 sun) const {
                           elevation(point + glm::vec2(0, grain), octaves) - level);
     const glm::vec3 normal = glm::normalize(glm::vec3(-slope * (_biome.relief * 0.8f / grain), 1));
     if (_biome.isVapour) {
-        const float through = 0.35f + 0.75f * glm::dot(normal, sun) + (level - 0.55f) * 0.7f;
+        const float through = 0.08f + 0.8f * glm::dot(normal, sun) + (level - 0.55f) * 0.8f;
         return {level * _biome.relief, gradientAt(_biome.ground, through), Color(0)};
     }
     const float patches = noise(point * 14.0f, _seed + 7) - 0.5f;

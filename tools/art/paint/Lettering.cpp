@@ -82,6 +82,7 @@ void writeFont(const Recipe& recipe, Job& job) {
                             cells[index].height(), letters[index].offset.x - margin, -margin,
                             static_cast<int>(letters[index].advance + outline + recipe.number("spacing", 0)));
     }
+    recipe.rejectUnreadParameters();
     job.write(recipe.output, text);
     job.writePicture(page.string(), atlas.image);
 }

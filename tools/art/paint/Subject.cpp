@@ -66,11 +66,11 @@ Image cast(const Image& shape, Color color, float outline) {
     Image image(shape.size());
     image.shade([&](glm::vec2 point) {
         const float down = point.y / static_cast<float>(shape.height());
-        return shaded(color, 0.88f - 0.4f * down - 0.07f * glm::smoothstep(0.48f, 0.54f, down));
+        return shaded(color, 0.9f - 0.38f * down - 0.05f * glm::smoothstep(0.48f, 0.54f, down));
     });
     clipTo(image, shape);
     image = padded(image, static_cast<int>(outline * 2) + 2);
-    emboss(image, std::max(0.8f, outline * 0.6f), 0.9f);
+    emboss(image, std::max(0.8f, outline * 0.4f), 0.5f);
     addOutline(image, darker(color, 0.88f), outline);
     return image;
 }

@@ -44,6 +44,7 @@ void addLayer(Samples& mix, const std::string& layer, float beat, unsigned seed)
         throw SourceError("a layer reads: INSTRUMENT PITCHES LENGTH name=value ...");
     }
     Recipe options;
+    options.kind = words[0];
     for (size_t index = 3; index < words.size(); ++index) {
         const size_t equals = words[index].find('=');
         options.parameters[words[index].substr(0, equals)] = words[index].substr(equals + 1);
@@ -58,9 +59,7 @@ void addLayer(Samples& mix, const std::string& layer, float beat, unsigned seed)
     const float interval = options.number("every", note.seconds / beat) * beat;
     const float first = options.number("at", 0) * beat;
     const float gain = options.number("gain", 1);
-    if (const auto unread = options.unreadParameters(); !unread.empty()) {
-        throw SourceError(fmt::format("a layer has no option '{}'", unread.front()));
-    }
+    options.rejectUnreadParameters();
     if (std::min({first, interval, note.seconds}) < 0 ||
         first + interval * static_cast<float>(count) + note.seconds > longestSeconds) {
         throw SourceError(fmt::format("a layer must lie between 0 and {} seconds", longestSeconds));
