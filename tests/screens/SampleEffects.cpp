@@ -47,6 +47,7 @@ class SampleEffects final : public Screen {
     void refreshUI() override {
         TaskCodeHelp::playArrorwAnimation(widget("pnl_arrow"), true, "arrow");
         TaskCodeHelp::addRedBgAni(widget("img_red"), ITEM_QUALITY::RED);
+        TaskCodeHelp::createPuEffect(button("btn_force"), "ShineRound");
         RedPoint::reward(button("btn_stamp"), true);
     }
 
