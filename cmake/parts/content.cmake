@@ -25,4 +25,4 @@ add_dependencies(content tables)
 add_custom_target(check-pictures COMMAND sortie-content check-pictures ${SORTIE_RES} ${CMAKE_BINARY_DIR}/pictures.txt
     COMMENT "Looking for the pictures that the tables name")
 add_dependencies(check-pictures tables art resources)
-# pending: art::icons (once check-pictures passes: add_dependencies(content check-pictures))
+add_dependencies(content check-pictures)
