@@ -168,7 +168,7 @@ void setLights(Program& program, const Material& material, const DrawContext& co
         directions[0] = glm::normalize(glm::inverse(toGlm(context.view)) * glm::vec4(-.35f, .75f, .55f, 0));
         colors[0] = {.85f, .8f, .7f, 1};
     }
-    program.set("u_ambient", glm::mix(glm::vec4(material.fill), glm::vec4(fullAmbient), glm::min(ambient, 1.f)));
+    program.set("u_ambient", glm::mix(glm::vec4(material.fill), glm::vec4(std::max(fullAmbient, material.fill)), glm::min(ambient, 1.f)));
     program.set("u_toLight", directions);
     program.set("u_lightColor", colors);
     program.set("u_sheen", glm::vec4(material.highlight, material.shininess, material.rim, 0));

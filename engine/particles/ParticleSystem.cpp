@@ -42,7 +42,9 @@ glm::vec3 headingOf(const Emitter& emitter, Random& random) {
 /// Calls `visit` with every multiple of `period` from `from` up to, but not including, `to`.
 template <class Visit>
 void forEachBeat(double period, double from, double to, Visit visit) {
-    for (double beat = std::ceil(std::max(from, 0.0) / period); beat * period < to; ++beat) visit(beat * period);
+    // Both ends are rounded alike, so that a beat on the border of two frames falls into exactly one.
+    const double end = std::ceil(to / period);
+    for (double beat = std::ceil(std::max(from, 0.0) / period); beat < end; ++beat) visit(beat * period);
 }
 
 /// Premultiplied; an additive colour is one without opacity.

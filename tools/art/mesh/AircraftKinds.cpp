@@ -25,7 +25,7 @@ AircraftOrder orderFromCode(const Entry& catalogue, const std::string& code) {
     // Serials run on within a nation, so neighbours take designs and schemes in turn.
     const std::size_t serial = std::stoul(code.substr(7)), nation = std::stoul(order.nation);
     order.design = pick(catalogue.child("pool", code.substr(2, 3)), "grade" + order.grade, serial + 3 * nation);
-    order.scheme = pick(catalogue.child("nation", order.nation), "grade" + order.grade, serial);
+    order.scheme = pick(catalogue.child("nation", order.nation), "grade" + order.grade, serial + serial / 4);
     return order;
 }
 

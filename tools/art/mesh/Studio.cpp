@@ -89,7 +89,7 @@ Image photograph(const std::vector<Mesh>& meshes, const Projection& lens, glm::i
     const std::vector<Fragment> sunlit = rasterise(meshes, toShadow, glm::ivec2(shadowSize));
 
     const glm::ivec2 size = pictureSize * (pictureSize.x > 200 ? 2 : 3);
-    const std::vector<Fragment> fragments = rasterise(meshes, fitted(meshes, lens, size, .95f), size);
+    const std::vector<Fragment> fragments = rasterise(meshes, fitted(meshes, lens, size, .97f), size);
     Image picture(size);
     for (std::size_t pixel = 0; pixel < fragments.size(); ++pixel) {
         const Fragment& fragment = fragments[pixel];
@@ -98,7 +98,7 @@ Image photograph(const std::vector<Mesh>& meshes, const Projection& lens, glm::i
         const vec3 seen = toShadow(interpolated(fragment, &Vertex::position));
         const glm::ivec2 spot = glm::clamp(glm::ivec2(seen), 0, shadowSize - 1);
         const float sun = sunlit[std::size_t(spot.y * shadowSize + spot.x)].depth > seen.z + shadowBias ? .2f : 1.f;
-        const vec3 light = vec3(.37f, .42f, .52f) * (1 + .3f * normal.y) +
+        const vec3 light = vec3(.45f, .5f, .6f) * (1 + .3f * normal.y) +
                            vec3(.72f, .66f, .54f) * sun * std::max(glm::dot(normal, key), 0.f);
         const float highlight = .38f * sun * std::pow(std::max(glm::dot(normal, halfway), 0.f), 48.f);
         const vec3 rim =
@@ -126,7 +126,7 @@ quat fromAbove() {
 
 Image portrait(const Shape& shape, int frame, int width, int height) {
     const float distance = 1.3f * glm::length(shape.bounds().size());
-    const float pitch = width > height ? 27.f : 40.f;
+    const float pitch = width > height ? 27.f : 46.f;
     const quat view = eulerTurn({pitch, 0, 0}) * eulerTurn({0, -42, 0}) * eulerTurn({0, 0, -6});
     const auto lens = [distance](vec3 point) { return point * (distance / (distance - point.z)); };
     return outlined(photograph(posed(shape, frame, view), lens, {width, height}));
