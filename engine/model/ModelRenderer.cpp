@@ -73,7 +73,8 @@ vec3 lit(vec3 color, float alpha) {
         light += 0.72 * lightColor * max(dot(normal, toLight), 0.0);
         gloss += lightColor * u_sheen.x * pow(max(dot(normal, normalize(toLight + toEye)), 0.0001), u_sheen.y);
     }
-    return color * light + gloss * alpha * u_tint.rgb;
+    // Strong light is eased off, so that pale paint keeps its detail.
+    return color * min(light, 0.62 + 0.34 * light) + gloss * alpha * u_tint.rgb;
 }
 
 void main() {
@@ -168,7 +169,8 @@ void setLights(Program& program, const Material& material, const DrawContext& co
         directions[0] = glm::normalize(glm::inverse(toGlm(context.view)) * glm::vec4(-.35f, .75f, .55f, 0));
         colors[0] = {.85f, .8f, .7f, 1};
     }
-    program.set("u_ambient", glm::mix(glm::vec4(material.fill), glm::vec4(std::max(fullAmbient, material.fill)), glm::min(ambient, 1.f)));
+    program.set("u_ambient", glm::mix(glm::vec4(material.fill), glm::vec4(std::max(fullAmbient, material.fill)),
+                                      glm::min(ambient, 1.f)));
     program.set("u_toLight", directions);
     program.set("u_lightColor", colors);
     program.set("u_sheen", glm::vec4(material.highlight, material.shininess, material.rim, 0));

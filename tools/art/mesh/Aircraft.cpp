@@ -284,7 +284,7 @@ private:
         if (_mainWing.span <= 0) return;
         int number = 0;
         for (const float along : {.5f, .72f}) {
-            const vec3 station = _mainWing.leadingEdge(along) - vec3(0, 1.9f, .35f * _mainWing.chord(along));
+            const vec3 station = _mainWing.leadingEdge(along) - vec3(0, 2.7f, .35f * _mainWing.chord(along));
             for (const vec3 origin : {station, station * mirror})
                 attach("Position_Daodan_0" + std::to_string(++number), origin);
         }

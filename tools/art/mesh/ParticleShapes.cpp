@@ -1,4 +1,4 @@
-// The one picture that holds the shapes of all particles, four to a row, in the order of engine/particles/Effect.h.
+// The one picture that holds the shapes of all particles, four to a row, in the order of `Emitter::Shape`.
 
 #include "tools/art/core/Job.h"
 #include "tools/art/mesh/Mesh.h"
