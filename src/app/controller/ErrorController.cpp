@@ -1,6 +1,8 @@
 #include "app/controller/ErrorController.h"
 
 #include "app/controller/BagController.h"
+#include "app/controller/RaiderController.h"
+#include "app/controller/WarController.h"
 #include "app/data/Codes.h"
 #include "app/data/PlayerData.h"
 #include "app/lib/Text.h"
@@ -20,8 +22,6 @@ namespace sortie::ErrorController {
 namespace {
 
 constexpr Int ROLE_CREATION_MILESTONE = 1100;
-/// The raid lesson takes two tutorial steps; a player without energy is moved past both.
-constexpr Int RAID_GUIDE_STEPS = 2;
 constexpr int EMPTY_REPLY_LOG_LINES = 10;
 
 const RefusalHandler handler{handleErrorFeedback};
@@ -65,14 +65,9 @@ void skipGuideTo(Int step) {
     Requests::send("Role_Guide", {{"guideId", step}});
 }
 
-void offerEnergy() {
-    Dialogs::showDialog("BuySpy", {.param = {{"effect", "windowOpen"}}});
-    if (Seams::isGuideStart()) skipGuideTo(PlayerData.guideId + RAID_GUIDE_STEPS);
-}
-
 void offerOil(const Value& content) {
     endAutoFight(content);
-    Dialogs::showDialog("BuyOil", {.param = "BUYOIL"});
+    WarController::showSpecialErrorTips(ErrorCode::WAR_LACK_OIL);
 }
 
 void offerGold() {
@@ -120,7 +115,7 @@ void resyncFragments(const Value& content) {
 /// Refusals for want of something, which open the screen that can supply it. False for any other code.
 bool handleShortage(Int code, const Value& content) {
     switch (code) {
-    case ErrorCode::ROB_LACK_ENERGY: offerEnergy(); break;
+    case ErrorCode::ROB_LACK_ENERGY: RaiderController::showSpecialErrorTips(code); break;
     case ErrorCode::WAR_LACK_OIL: offerOil(content); break;
     case ErrorCode::LACK_DIAMOND: offerDiamonds(content); break;
     case ErrorCode::LACK_GOLD: offerGold(); break;

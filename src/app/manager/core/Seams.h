@@ -86,8 +86,6 @@ inline Seam<void(const Value& payData)> createOrderId;
 
 // ---- Features
 
-inline Seam<Int()> highestInstanceCode; // pending: WarData::highestInstanceCode
-
 inline Seam<Int()> guildId; // pending: UnionData::guildId
 
 inline Seam<Int()> getShopsMinUnlockLv; // pending: ShopsLead::getMinUnlockLv

@@ -1,6 +1,7 @@
 #include "app/manager/core/Unlock.h"
 
 #include "app/data/PlayerData.h"
+#include "app/data/WarData.h"
 #include "app/db/SQL.h"
 #include "app/lib/Text.h"
 #include "app/manager/core/Alerts.h"
@@ -135,7 +136,7 @@ bool isTacticOpen(Int slot, bool showMessage) {
 
 bool isAutoBattle() {
     const Row row = rowOf(autoBattle);
-    return Seams::highestInstanceCode() >= row["arg"].toInt() || hasVipLevel(row);
+    return WarData.highestInstanceCode >= row["arg"].toInt() || hasVipLevel(row);
 }
 
 std::array<bool, 4> isResourcePointTab() {
