@@ -34,7 +34,8 @@ Int spotAfter(Int spot, Int steps) {
 
 std::vector<Int> walkTo(Int target, Int steps) {
     std::vector<Int> spots;
-    for (Int left = std::clamp<Int>(steps, 0, LONGEST_MOVE); left >= 0; --left) spots.push_back(spotAfter(target, -left));
+    for (Int left = std::clamp<Int>(steps, 0, LONGEST_MOVE); left >= 0; --left)
+        spots.push_back(spotAfter(target, -left));
     return spots;
 }
 

@@ -22,7 +22,8 @@ namespace {
 constexpr Int RAID_GUIDE_STEPS = 2;
 
 RaidPart makePart(Row row) {
-    RaidPart part{row.id(), row["name"].toText(), row["picture"].toText(), row["grade"].toInt(), row["type"].toInt(), {}};
+    RaidPart part{row.id(), row["name"].toText(), row["picture"].toText(), row["grade"].toInt(), row["type"].toInt(),
+                  {}};
     for (const Int fragment : Strings::splitInts(row["fragments"].toText()))
         part.fragmentsList.push_back({fragment, TOOL_TYPE::ZBSP, BagController::getEquipFragNumByCode(fragment)});
     return part;
@@ -43,8 +44,9 @@ std::vector<RaidPart> listParts() {
         else
             Log::info("a fragment belongs to the unknown part {}", code);
     }
-    Sort::by(parts, SortController::raiderSortList,
-             [](const RaidPart& part) { return Value{{"grade", part.grade}, {"code", part.code}}; });
+    Sort::by(parts, SortController::raiderSortList, [](const RaidPart& part) {
+        return Value{{"grade", part.grade}, {"code", part.code}};
+    });
     return parts;
 }
 

@@ -69,7 +69,9 @@ std::optional<ChestState> getChestPassState(Int position, const SectionRecord& s
 }
 
 bool isOpenedBoxInChapterNodeList(const SectionRecord& section) {
-    const auto isClaimable = [&](Int position) { return getChestPassState(position, section) == ChestState::claimable; };
+    const auto isClaimable = [&](Int position) {
+        return getChestPassState(position, section) == ChestState::claimable;
+    };
     return std::ranges::any_of(SHOWN_PASS_CHESTS, isClaimable) || hasStarChestToClaim(section);
 }
 

@@ -34,7 +34,8 @@ ResourceWarStage makeStage(Row row) {
     return {.row = row,
             .day = Strings::splitInts(row["day"].toText()),
             .dropShow = shown,
-            .goodsGrade = BagController::getItemRecordFromAllTblByCodeType(shown.code, shown.type).row["grade"].toInt()};
+            .goodsGrade =
+                BagController::getItemRecordFromAllTblByCodeType(shown.code, shown.type).row["grade"].toInt()};
 }
 
 } // namespace

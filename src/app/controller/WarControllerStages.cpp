@@ -216,7 +216,8 @@ OpenState isSecOpenNormal(Int index) {
     OpenState state = checkNeed(needOf(section.map, section.section));
 
     const Int frontier = WarData.highestInstanceCode;
-    const bool followsWonWave = getIndexInNormalData(frontier).index == index - 1 && getInstanceStarByCode(frontier) > 0;
+    const bool followsWonWave =
+        getIndexInNormalData(frontier).index == index - 1 && getInstanceStarByCode(frontier) > 0;
     if (isReached(index) || followsWonWave) return state;
 
     // The map goes on showing the stars or level that are missing, while a tap says that the way is not yet open.
