@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/view/common/NodeCell.h"
+#include "engine/core/Value.h"
+
+namespace sortie {
+
+/// A commander's head in its frame, with the level. It is 96 square and named "head_cell".
+class PlayerCell final : public CellOf<PlayerCell> {
+public:
+    PlayerCell();
+
+    /// Reads `image`, and `lv`, `frame` and `uid` where given. With a `uid`, a tap opens that player's card.
+    PlayerCell& show(const Value& player);
+    /// The player's own head, which takes no taps.
+    PlayerCell& showSelf();
+};
+
+/// A row of the military base's friend list, as wide as its holder and 128 high. The list wires "Button_3".
+class MilitaryBaseFriendCell final : public NodeCell {
+public:
+    enum Type { TYPE_1 = 1 /* the player's own */, TYPE_2 /* a friend's */ };
+
+    explicit MilitaryBaseFriendCell(Type type = TYPE_2);
+    /// The holder's row, made on first use.
+    static MilitaryBaseFriendCell& in(Widget& holder, Type type = TYPE_2);
+
+    /// Reads the head's fields and `name`, `force`, `isAttacked`, `curSelectIndex` and `index`.
+    MilitaryBaseFriendCell& refreshCell(const Value& row);
+
+private:
+    void refreshInvasion(bool isAttacked);
+
+    Type _type;
+};
+
+namespace PlayerController {
+PlayerCell& createPlayerCell(Widget& holder, const Value& player);
+}
+
+} // namespace sortie
