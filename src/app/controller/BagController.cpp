@@ -1,5 +1,7 @@
 #include "app/controller/BagController.h"
 
+#include "app/controller/PlaneController.h"
+#include "app/controller/RuneController.h"
 #include "app/data/Codes.h"
 #include "app/data/Currencies.h"
 #include "app/db/SQL.h"
@@ -79,7 +81,7 @@ void storeRecord(const Value& record) {
     const Int type = record["type"].toInt();
     const Int id = record["id"].toInt();
     if (type == TOOL_TYPE::RUNE) {
-        // pending: RuneController::updateRuneList
+        RuneController::updateRuneList(Value::list({record}));
     } else if (type == TOOL_TYPE::EQUIP || record.has("planeId")) {
         updateBagEquipAttr(record);
     } else if (type == TOOL_TYPE::TACTIC) {
@@ -203,8 +205,8 @@ Int getItemNumInBagData(Int code, Int type) {
         const Int* amount = Currencies::find(field);
         return amount ? *amount : 0;
     }
-    if (type == TOOL_TYPE::RUNE) return 0;                     // pending: RuneController::getRuneItemNum
-    if (isPlaneType(type) || type == TOOL_TYPE::UAV) return 0; // pending: PlaneController::getPlaneCodeNum
+    if (type == TOOL_TYPE::RUNE) return RuneController::getRuneItemNum(code);
+    if (isPlaneType(type) || type == TOOL_TYPE::UAV) return PlaneController::getPlaneCodeNum(code);
     if (isEquip(type)) return getEquipNumByCode(code);
     if (type == TOOL_TYPE::TACTIC) return getTacticNumByCode(code);
     if (const Bucket<BagItem>* bucket = bucketOfType(type)) return countOf(*bucket, code);

@@ -1,5 +1,7 @@
 #include "app/controller/BagController.h"
 
+#include "app/controller/EquipController.h"
+#include "app/controller/PlaneController.h"
 #include "app/data/Codes.h"
 #include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
@@ -17,21 +19,6 @@ using Sort::desc;
 
 /// Vouchers are gift bags too, but they are spent on payments rather than opened.
 constexpr Int GIFT_BAG_VOUCHER = 4;
-
-/// What a plane in the battle formation asks of the bag.
-struct PlaneNeeds {
-    Int code = 0;
-    Int star = 0;
-    Int subStar = 0;
-    std::vector<Int> starTools;
-    /// For each fitted piece, the materials of its next reform: code to count.
-    std::vector<std::map<Int, Int>> reformMaterials;
-};
-
-// pending: PlaneData::planes (those of type PLANE with place > 0), EquipController::getEquipmentTransformMaterials
-std::vector<PlaneNeeds> formationNeeds() {
-    return {};
-}
 
 bool isOpenable(const BagItem& item) {
     if (item.type != TOOL_TYPE::GIFT) return false;
@@ -54,8 +41,9 @@ Value sortFields(const ListedEntry& entry, Int tabType) {
     if (tabType == TOOL_TYPE::ZJSP) {
         const Row fragment = SQL::getPlaneFragment(entry.code);
         fields.set("composable", fragment && fragment["needNum"].toInt() <= entry.num);
-        fields.set("inFormation", false); // pending: PlaneController::isPlaneOn of fragment["planeCode"]
-        fields.set("fetters", 0);         // pending: PlaneController::getPlaneOpenFetters
+        const Int planeCode = fragment["planeCode"].toInt();
+        fields.set("inFormation", PlaneController::isPlaneOn(planeCode));
+        fields.set("fetters", PlaneController::getPlaneOpenFetters(planeCode).size());
     }
     return fields;
 }
@@ -78,17 +66,14 @@ bool isInNeed(Int code, Int type) {
 
 bool isEquipMaterialInNeed(Int code) {
     Int needed = 0;
-    for (const PlaneNeeds& plane : formationNeeds()) {
-        for (const auto& materials : plane.reformMaterials) {
-            if (const auto found = materials.find(code); found != materials.end()) needed += found->second;
-        }
-    }
+    for (const Equipment& piece : PlaneController::getEquipsOnPlanes().equipment)
+        needed += EquipController::getEquipmentTransformMaterials(piece.id)[code].needNum;
     return needed > getItemNumInBagData(code, TOOL_TYPE::EQCL);
 }
 
 bool isUpStarMaterialInNeed(Int code) {
     Int needed = 0;
-    for (const PlaneNeeds& plane : formationNeeds()) {
+    for (const Plane& plane : PlaneController::getOnPlanes()) {
         if (std::ranges::find(plane.starTools, code) != plane.starTools.end()) continue;
         const Row step = SQL::getPlaneRisingStar(plane.code, plane.star, plane.subStar);
         for (const char* column : {"toolCode1", "toolCode2", "toolCode3", "toolCode4"}) {

@@ -36,6 +36,10 @@ struct MaterialNeed {
     Int needNum = 0;
     Int ownNum = 0;
 };
+/// The equipment-transform row of an ordinary piece's next reform; none while its level on that plane is too low.
+Row getNextTransform(const Equipment& piece, const Plane& plane);
+/// By code, the materials of such a row.
+std::map<Int, MaterialNeed> getTransformMaterials(Row transform);
 /// By code, the materials of a fitted ordinary piece's next reform; empty when it has none.
 std::map<Int, MaterialNeed> getEquipmentTransformMaterials(Int id);
 

@@ -12,6 +12,8 @@ namespace sortie::RuneController {
 
 /// Pairs the server's records with their rows, highest grade first. A record without a row is left out.
 RuneEntries structureData(const Value& books);
+/// Replaces the whole list by a reply's `books`, if it carries them.
+void rebuild(const Value& books);
 /// Replaces the records named by a map from id to record.
 void updateBooks(const Value& books);
 /// Appends each of the server's records `num` times.

@@ -1,0 +1,85 @@
+#include "app/controller/PlaneController.h"
+#include "app/controller/RuneController.h"
+#include "app/manager/Protocols.h"
+#include "app/manager/core/Global.h"
+#include "app/protocol/RechargeProtocol.h"
+
+// The growth, placement and recycling of planes and UAVs.
+namespace sortie {
+namespace {
+
+void storeWarTeams(const Value& content) {
+    (void)content; // pending: UnionData::warTeamList
+}
+
+Value resetButtons(const Reply& reply) {
+    Global::UIPushNotice("PLANE_RESET_BUTTON_STATE");
+    return reply.content;
+}
+
+Value PlaceCallback(const Reply& reply) {
+    if (reply.ok()) storeWarTeams(reply.content);
+    return reply.content;
+}
+
+Value RetireCallback(const Reply& reply) {
+    if (reply.ok()) RuneController::rebuild(reply.content["books"]);
+    return PlaceCallback(reply);
+}
+
+Value FlushCallback(const Reply& reply) {
+    Value result = reply.content;
+    if (!reply.ok()) return result;
+    return result.set("flush", {{"hp", result["flushHp"]},
+                                {"attack", result["flushAttack"]},
+                                {"physicalDefense", result["flushPhysicalDefense"]},
+                                {"magicDefense", result["flushMagicDefense"]}});
+}
+
+const MessageModule PlaneProtocol{
+    "Plane",
+    {
+        {.method = "Upgrade", .reply = resetButtons},
+        {.method = "UpgradeTop", .reply = resetButtons},
+        {.method = "Reform", .reply = resetButtons},
+        {.method = "Retire", .reply = RetireCallback},
+        {.method = "Reborn", .reply = RetireCallback},
+        {.method = "Place", .reply = PlaceCallback},
+        {.method = "OffPlace", .reply = PlaceCallback},
+        {.method = "SetMainPlane"},
+        {.method = "Research", .request = onlyFields({"planeId", "num"})},
+        {.method = "RisingPutOnTool"},
+        {.method = "RisingPutOnAllTools"},
+        {.method = "Rising"},
+        {.method = "RisingItemComponent"},
+        {.method = "Flush", .reply = FlushCallback},
+        {.method = "FlushConfirm"},
+        {.method = "FragmentDecompose"},
+        {.method = "UAVHelperPlace"},
+        {.method = "UAVHelperOffPlace"},
+        {.method = "UAVResearch"},
+        {.method = "UAVResearchTop"},
+        {.method = "UAVUpgradeGrade"},
+        {.method = "UAVReform", .reply = resetButtons},
+        {.method = "UAVDecompose"},
+    }};
+
+void updatePlanes(const Value& records) {
+    for (const Value& record : records) PlaneController::updatePlaneInfo(record);
+    PlaneController::getPlaneHangerFighter();
+}
+
+const CommonField planeFields[] = {
+    {"planeList", PlaneController::updatePlaneOfCurrent},
+    {"retirePlaneIds", PlaneController::deletePlanesById},
+    {"updatePlaneList", updatePlanes},
+    {"updatePlane", [](const Value& record) { updatePlanes(Value::list({record})); }},
+};
+
+void deliverPlanes(const Value& delivery) {
+    if (delivery["planes"].isContainer()) PlaneController::initPlaneDataPlanes(delivery["planes"]);
+}
+const DeliveryHook delivery{DeliveryStep::planes, deliverPlanes};
+
+} // namespace
+} // namespace sortie
