@@ -31,8 +31,9 @@ struct GainLabel {
     Int text;
 };
 constexpr GainLabel gainLabels[] = {
-    {"hp", 7008},   {"physicalAttack", 7009}, {"magicAttack", 7010}, {"physicalDefense", 7011}, {"magicDefense", 7012},
-    {"crit", 7014}, {"critResis", 7015},      {"critHarm", 7016},    {"hit", 7017},             {"dodge", 7018},
+    {"hp", 7008},           {"physicalAttack", 7009}, {"magicAttack", 7010}, {"physicalDefense", 7011},
+    {"magicDefense", 7012}, {"crit", 7014},           {"critResis", 7015},   {"critHarm", 7016},
+    {"hit", 7017},          {"dodge", 7018},
 };
 
 Int amountIn(Row row, const AttrKey& attribute, const char* suffix) {
@@ -169,7 +170,8 @@ AttrTable getEquipTransformAttrTbl(const EquipState& state) {
     AttrTable table;
     if (isComponent(state.code)) {
         for (const AttrKey& key : attrKeys) {
-            if (const Int gain = amountIn(row, key, "Research")) table.percent[key.attribute] = state.transformLv * gain;
+            if (const Int gain = amountIn(row, key, "Research"))
+                table.percent[key.attribute] = state.transformLv * gain;
         }
         return table;
     }

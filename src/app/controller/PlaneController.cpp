@@ -25,9 +25,9 @@ Value defaultsOf(Int type) {
     defaults = {{"lv", 1}, {"exp", 0}, {"reformLv", 0}, {"researchLv", 1}, {"place", 0}, {"force", 0}};
     if (type == TOOL_TYPE::UAV) return defaults.merge({{"researchExp", 0}, {"planeId", 0}});
 
-    for (const char* number : {"useResearchMaterialNum", "star", "subStar", "hangerPlace", "flushHp", "flushAttack",
-                               "flushPhysicalDefense", "flushMagicDefense", "flushHpTemp", "flushAttackTemp",
-                               "flushPhysicalDefenseTemp", "flushMagicDefenseTemp"}) {
+    for (const char* number :
+         {"useResearchMaterialNum", "star", "subStar", "hangerPlace", "flushHp", "flushAttack", "flushPhysicalDefense",
+          "flushMagicDefense", "flushHpTemp", "flushAttackTemp", "flushPhysicalDefenseTemp", "flushMagicDefenseTemp"}) {
         defaults.set(number, 0);
     }
     for (const char* collection : {"starTools", "equip", "book", "useFlushMaterials"}) {

@@ -208,8 +208,9 @@ std::string calcSkillDes(Row skill, Int researchLv, Int position) {
 }
 
 ExpPreview addPlaneXp(Int levelCap, Int grade, Int level, Int exp, Int added, bool isUAV) {
-    return preview(levelCap, level, exp + added,
-                   [&](Int next) { return (isUAV ? SQL::getUAVUpgrade(next) : SQL::getPlaneUpgrade(next, grade))["exp"]; });
+    return preview(levelCap, level, exp + added, [&](Int next) {
+        return (isUAV ? SQL::getUAVUpgrade(next) : SQL::getPlaneUpgrade(next, grade))["exp"];
+    });
 }
 
 ExpPreview addUAVResearchExp(Int researchLv, Int researchExp, Int added) {

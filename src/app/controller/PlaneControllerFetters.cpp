@@ -28,7 +28,8 @@ Rows getFettersByCode(Int code) {
 
 std::vector<Int> getFetterMembers(Row fetter) {
     std::vector<Int> codes;
-    for (Int member = 1; member <= membersOfAFetter; ++member) codes.push_back(fetter.cell("planeCode", member).toInt());
+    for (Int member = 1; member <= membersOfAFetter; ++member)
+        codes.push_back(fetter.cell("planeCode", member).toInt());
     return codes;
 }
 

@@ -195,8 +195,8 @@ std::vector<AttributeLine> getRuneAttriValue(Int code, Int level) {
     for (const auto& [column, name, isPercent] : runeAttributes) {
         if (rune[column].toInt() == 0) continue;
         const double percent = static_cast<double>(scaledAmount(rune, column, level)) / wholeGrowth / 100;
-        lines.push_back(
-            {L(name), isPercent ? Strings::number(percent) + "% " : std::to_string(getRuneAmount(rune, column, level))});
+        lines.push_back({L(name), isPercent ? Strings::number(percent) + "% "
+                                            : std::to_string(getRuneAmount(rune, column, level))});
     }
     return lines;
 }

@@ -36,33 +36,32 @@ Value FlushCallback(const Reply& reply) {
                                 {"magicDefense", result["flushMagicDefense"]}});
 }
 
-const MessageModule PlaneProtocol{
-    "Plane",
-    {
-        {.method = "Upgrade", .reply = resetButtons},
-        {.method = "UpgradeTop", .reply = resetButtons},
-        {.method = "Reform", .reply = resetButtons},
-        {.method = "Retire", .reply = RetireCallback},
-        {.method = "Reborn", .reply = RetireCallback},
-        {.method = "Place", .reply = PlaceCallback},
-        {.method = "OffPlace", .reply = PlaceCallback},
-        {.method = "SetMainPlane"},
-        {.method = "Research", .request = onlyFields({"planeId", "num"})},
-        {.method = "RisingPutOnTool"},
-        {.method = "RisingPutOnAllTools"},
-        {.method = "Rising"},
-        {.method = "RisingItemComponent"},
-        {.method = "Flush", .reply = FlushCallback},
-        {.method = "FlushConfirm"},
-        {.method = "FragmentDecompose"},
-        {.method = "UAVHelperPlace"},
-        {.method = "UAVHelperOffPlace"},
-        {.method = "UAVResearch"},
-        {.method = "UAVResearchTop"},
-        {.method = "UAVUpgradeGrade"},
-        {.method = "UAVReform", .reply = resetButtons},
-        {.method = "UAVDecompose"},
-    }};
+const MessageModule PlaneProtocol{"Plane",
+                                  {
+                                      {.method = "Upgrade", .reply = resetButtons},
+                                      {.method = "UpgradeTop", .reply = resetButtons},
+                                      {.method = "Reform", .reply = resetButtons},
+                                      {.method = "Retire", .reply = RetireCallback},
+                                      {.method = "Reborn", .reply = RetireCallback},
+                                      {.method = "Place", .reply = PlaceCallback},
+                                      {.method = "OffPlace", .reply = PlaceCallback},
+                                      {.method = "SetMainPlane"},
+                                      {.method = "Research", .request = onlyFields({"planeId", "num"})},
+                                      {.method = "RisingPutOnTool"},
+                                      {.method = "RisingPutOnAllTools"},
+                                      {.method = "Rising"},
+                                      {.method = "RisingItemComponent"},
+                                      {.method = "Flush", .reply = FlushCallback},
+                                      {.method = "FlushConfirm"},
+                                      {.method = "FragmentDecompose"},
+                                      {.method = "UAVHelperPlace"},
+                                      {.method = "UAVHelperOffPlace"},
+                                      {.method = "UAVResearch"},
+                                      {.method = "UAVResearchTop"},
+                                      {.method = "UAVUpgradeGrade"},
+                                      {.method = "UAVReform", .reply = resetButtons},
+                                      {.method = "UAVDecompose"},
+                                  }};
 
 void updatePlanes(const Value& records) {
     for (const Value& record : records) PlaneController::updatePlaneInfo(record);

@@ -34,18 +34,19 @@ Value DrawCallback(const Reply& reply) {
     return DleverDrawCallback(reply);
 }
 
-const MessageModule RuneProtocol{"Rune",
-                                 {
-                                     {.method = "PutOn", .reply = rebuildRunes},
-                                     {.method = "PutOnAll", .reply = PutOnAllCallback},
-                                     {.method = "TakeOff", .reply = TakeOffCallback},
-                                     {.method = "TakeOffAll", .reply = [](const Reply& reply) { return reply.chosen(); }},
-                                     {.method = "Upgrade", .reply = rebuildRunes},
-                                     {.method = "Draw", .reply = DrawCallback},
-                                     {.method = "DleverDraw", .reply = DleverDrawCallback},
-                                     {.method = "Compose", .reply = rebuildRunes},
-                                     {.method = "PlaceBag", .reply = rebuildRunes},
-                                 }};
+const MessageModule RuneProtocol{
+    "Rune",
+    {
+        {.method = "PutOn", .reply = rebuildRunes},
+        {.method = "PutOnAll", .reply = PutOnAllCallback},
+        {.method = "TakeOff", .reply = TakeOffCallback},
+        {.method = "TakeOffAll", .reply = [](const Reply& reply) { return reply.chosen(); }},
+        {.method = "Upgrade", .reply = rebuildRunes},
+        {.method = "Draw", .reply = DrawCallback},
+        {.method = "DleverDraw", .reply = DleverDrawCallback},
+        {.method = "Compose", .reply = rebuildRunes},
+        {.method = "PlaceBag", .reply = rebuildRunes},
+    }};
 
 const CommonField updateBooks{"updateBooks", RuneController::updateBooks};
 

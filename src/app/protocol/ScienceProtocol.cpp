@@ -9,7 +9,8 @@ Value UpgradeCallback(const Reply& reply) {
     const Value& content = reply.content;
     ScienceData.science = content["science"];
     if (reply.ok() && content.has("costId") && content.has("costNum") && content.has("costType"))
-        BagController::consumeAnItemOfCurrentBag(content["costId"].toInt(), content["costNum"].toInt(), content["costType"]);
+        BagController::consumeAnItemOfCurrentBag(content["costId"].toInt(), content["costNum"].toInt(),
+                                                 content["costType"]);
     return Value(content).set("updatePlaneList", content["planes"]);
 }
 
