@@ -2,6 +2,7 @@
 
 #include "app/controller/BagController.h"
 #include "app/controller/RaiderController.h"
+#include "app/controller/UnionController.h"
 #include "app/controller/WarController.h"
 #include "app/data/Codes.h"
 #include "app/data/PlayerData.h"
@@ -16,7 +17,6 @@
 #include "app/sdk/AppData.h"
 #include "engine/core/Codec.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 
 namespace sortie::ErrorController {
 namespace {
@@ -52,12 +52,6 @@ void closeSpyAction() {
          {"SpyActionFight", "SpyActionGuess", "SpyActionStore", "SpyAction", "SpyActionRank", "SpyActionReward"}) {
         Dialogs::closeDialog(screen);
     }
-}
-
-void showCoolDown(const Value& content, Int hoursText, Int minutesText) {
-    const Int left = content["leftCdTime"].toInt();
-    Message::show(left >= Time::msPerHour ? L(hoursText, {left / Time::msPerHour})
-                                          : L(minutesText, {left / Time::msPerMinute}));
 }
 
 void skipGuideTo(Int step) {
@@ -153,8 +147,8 @@ bool handleMode(Int code, const Value& content) {
         Alerts::showAlert({.alertTitle = L(110179), .alertContent = L(110180), .yesCallback = closeSpyAction});
         break;
     case ErrorCode::GUILD_ASK_FOR_SAME_CD_TIME:
-    case ErrorCode::GUILD_ASK_FOR_DIFF_CD_TIME: showCoolDown(content, 13042, 13041); break;
-    case ErrorCode::GUILD_CREATE_CD_TIME: showCoolDown(content, 12079, 12080); break;
+    case ErrorCode::GUILD_ASK_FOR_DIFF_CD_TIME:
+    case ErrorCode::GUILD_CREATE_CD_TIME: UnionController::showSpecialErrorTips(code, content); break;
     case ErrorCode::NOT_IN_GUILD:
         Dialogs::closeDialog("Union");
         Seams::btnUnion();

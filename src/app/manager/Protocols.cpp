@@ -120,6 +120,17 @@ std::function<Value(const Value&, Int)> onlyFields(std::vector<std::string_view>
     };
 }
 
+Value onlyMessageId(const Value&, Int messageId) {
+    return {{"messageId", messageId}};
+}
+
+std::function<Value(const Reply&)> onSuccess(void (*store)(const Value&)) {
+    return [store](const Reply& reply) {
+        if (reply.ok()) store(reply.content);
+        return reply.content;
+    };
+}
+
 MessageModule::MessageModule(std::string_view feature, std::initializer_list<MessageOperations> messages) {
     for (const MessageOperations& message : messages) {
         const std::string name = fmt::format("{}_{}", feature, message.method);

@@ -37,6 +37,10 @@ struct MessageOperations {
 
 /// A `request` that sends only these fields of the caller's content.
 std::function<Value(const Value&, Int)> onlyFields(std::vector<std::string_view> fields);
+/// A `request` that sends nothing but the id of the message.
+Value onlyMessageId(const Value& content, Int messageId);
+/// A `reply` that hands a successful content to `store`. The result is the content in any case.
+std::function<Value(const Reply&)> onSuccess(void (*store)(const Value& content));
 
 /// Registers messages of a feature. See docs/messages.md.
 struct MessageModule {

@@ -1,6 +1,7 @@
 #include "app/platform/SDK.h"
 
 #include "app/data/PlayerData.h"
+#include "app/data/UnionData.h"
 #include "app/lib/Text.h"
 #include "app/manager/Requests.h"
 #include "app/manager/core/Dialogs.h"
@@ -37,25 +38,25 @@ void afterHostCall(std::function<void()> work) {
 
 Value roleReport(RoleReport dataType) {
     const Value& gender = PlayerData.player["sex"];
-    Value record{{"roleFriendlist", "无"},
-                 {"serverId", AppData.gameLastLoginSid},
-                 {"serverName", AppData.gameLoginSidName},
-                 {"roleId", PlayerData.uid},
-                 {"roleName", PlayerData.name},
-                 {"roleLv", PlayerData.lv},
-                 {"roleVip", PlayerData.vipLv},
-                 {"roleCoinAmount", PlayerData.diamond},
-                 {"roleRegistTime", floorDiv(PlayerData.firstLoadTime, Time::msPerSecond)},
-                 {"rolePower", PlayerData.force},
-                 {"roleGender", gender},
-                 {"roleLevelUpTime", floorDiv(PlayerData.KAV_SERVER_TIME, Time::msPerSecond)},
-                 {"rolePartyRoleId", PlayerData.uid},
-                 {"rolePartyRoleName", PlayerData.name},
-                 {"roleProfessionId", gender},
-                 {"roleProfession", PlayerData.name},
-                 {"dataType", dataType}};
-    addGuildFacts(record);
-    return record;
+    return {{"roleFriendlist", "无"},
+            {"serverId", AppData.gameLastLoginSid},
+            {"serverName", AppData.gameLoginSidName},
+            {"roleId", PlayerData.uid},
+            {"roleName", PlayerData.name},
+            {"roleLv", PlayerData.lv},
+            {"roleVip", PlayerData.vipLv},
+            {"roleCoinAmount", PlayerData.diamond},
+            {"roleRegistTime", floorDiv(PlayerData.firstLoadTime, Time::msPerSecond)},
+            {"rolePower", PlayerData.force},
+            {"roleGender", gender},
+            {"roleLevelUpTime", floorDiv(PlayerData.KAV_SERVER_TIME, Time::msPerSecond)},
+            {"rolePartyRoleId", PlayerData.uid},
+            {"rolePartyRoleName", PlayerData.name},
+            {"roleProfessionId", gender},
+            {"roleProfession", PlayerData.name},
+            {"rolePartyName", UnionData.unionName},
+            {"rolePartyId", UnionData.guildId},
+            {"dataType", dataType}};
 }
 
 // The host's text names no server, so the last one is asked of the server list, as in any other login.

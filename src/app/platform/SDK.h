@@ -42,8 +42,6 @@ enum Progress { progressLoading, progressChannelLogin, progressServerList, progr
 
 /// Sends the game login, once the CP login has given the user id.
 inline Seam<void()> loginGame; // pending: Login::loginGame
-/// Adds `rolePartyName` and `rolePartyId` to a role report.
-inline Seam<void(Value& record)> addGuildFacts; // pending: UnionData::unionName, guildId
 
 void login(std::function<void()> onLoggedIn);
 /// The game's own login with the channel account, which yields the user id.

@@ -7,10 +7,6 @@
 namespace sortie {
 namespace {
 
-Value UpgradeMilRank(const Value&, Int messageId) {
-    return {{"messageId", messageId}};
-}
-
 Value UpgradeMilRankCallback(const Reply& reply) {
     PlayerData.milRank = reply.content["milRank"].toInt(PlayerData.milRank);
     return reply.content;
@@ -33,7 +29,7 @@ Value ChangeHeadFrameCallback(const Reply& reply) {
 const MessageModule PlayerProtocol{
     "Player",
     {
-        {.method = "UpgradeMilRank", .request = UpgradeMilRank, .reply = UpgradeMilRankCallback},
+        {.method = "UpgradeMilRank", .request = onlyMessageId, .reply = UpgradeMilRankCallback},
         {.method = "ChangeName", .reply = ChangeNameCallback},
         {.method = "ChangeHeadFrame", .reply = ChangeHeadFrameCallback},
     }};

@@ -1,3 +1,6 @@
+#include "app/controller/MarqueeController.h"
+#include "app/controller/NoticeController.h"
+#include "app/controller/RedPointController.h"
 #include "app/manager/Protocols.h"
 
 namespace sortie {
@@ -16,9 +19,9 @@ MessageOperations push(Callback handler) {
             .handler = std::move(handler)};
 }
 
-const MessageModule MarqueeProtocol{"Marquee", {push({})}};   // pending: MarqueeController::RecvHandleCallback
-const MessageModule NoticeProtocol{"Notice", {push({})}};     // pending: NoticeController::RecvHandleCallback
-const MessageModule RedPointProtocol{"RedPoint", {push({})}}; // pending: RedPointController::RecvHandleCallback
+const MessageModule MarqueeProtocol{"Marquee", {push(MarqueeController::RecvHandleCallback)}};
+const MessageModule NoticeProtocol{"Notice", {push(NoticeController::RecvHandleCallback)}};
+const MessageModule RedPointProtocol{"RedPoint", {push(RedPointController::RecvHandleCallback)}};
 
 } // namespace
 } // namespace sortie

@@ -1,5 +1,6 @@
 #include "app/manager/core/Dialogs.h"
 
+#include "app/data/ChatData.h"
 #include "app/data/PlayerData.h"
 #include "app/lib/util/EnterAnimation.h"
 #include "app/lib/util/SpriteAction.h"
@@ -149,8 +150,9 @@ void dress(Screen& screen) {
 
 void openWhatWaits(std::string_view closedName) {
     if (PlayerData.IS_UPGRADE && closedName != "BattleUI" && closedName != "Dialogue") showDialog("LevelUp");
-    if (getCurDialogName() == "MainCity" && !Seams::isGuideStart())
-        if (const std::optional<Int> tab = Seams::takeGameMasterChatTab()) showDialog("ChatMain", {.param = tab});
+    if (getCurDialogName() == "MainCity" && !Seams::isGuideStart() &&
+        std::exchange(ChatData.CHAT_HAS_GM_MESSAGE, false))
+        showDialog("ChatMain", {.param = ChatState::TYPE_SECRET});
 }
 
 // ---- The visibility walk

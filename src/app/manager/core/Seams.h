@@ -45,11 +45,8 @@ inline Seam<void()> disposeChatButton; // pending: ChatButton::dispose
 
 inline Seam<void()> hideMarquee; // pending: MarqueePnl::hide
 
-/// When a game master's message waits: clears that mark and answers the chat tab that shows it.
-inline Seam<std::optional<Int>()> takeGameMasterChatTab; // pending: ChatData::CHAT_HAS_GM_MESSAGE, TYPE_SECRET
-
-/// True when the text holds a banned word.
-inline Seam<bool(std::string_view text)> forbidWords; // pending: MaskWordController::forbidWords
+/// Tells the player as well, when it does.
+inline Seam<bool(std::string_view text)> holdsBannedWord;
 
 // ---- The tutorial
 
@@ -85,8 +82,6 @@ inline Seam<void(std::function<void()> done)> switchAccount;
 inline Seam<void(const Value& payData)> createOrderId;
 
 // ---- Features
-
-inline Seam<Int()> guildId; // pending: UnionData::guildId
 
 inline Seam<Int()> getShopsMinUnlockLv; // pending: ShopsLead::getMinUnlockLv
 

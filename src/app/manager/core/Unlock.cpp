@@ -1,6 +1,7 @@
 #include "app/manager/core/Unlock.h"
 
 #include "app/data/PlayerData.h"
+#include "app/data/UnionData.h"
 #include "app/data/WarData.h"
 #include "app/db/SQL.h"
 #include "app/lib/Text.h"
@@ -118,7 +119,7 @@ bool isQuickBuyEquip(bool showMessage) {
 }
 
 bool isUnionStore(bool showMessage) {
-    return isUnion(showMessage) && (Seams::guildId() != 0 || refuse(showMessage, 4053));
+    return isUnion(showMessage) && (UnionData.guildId != 0 || refuse(showMessage, 4053));
 }
 
 bool isBossShop(bool showMessage) {

@@ -60,7 +60,7 @@ EditBox& editHandler(EditBox& field, int maxUnits, std::string_view placeholder,
     return field.setMaxLength(limit).onChanged([limit, onChanged = std::move(onChanged)](const std::string& text) {
         if (getCNENLength(text) > limit)
             Message::show(L(100021));
-        else if (onChanged && Seams::forbidWords(text))
+        else if (onChanged && Seams::holdsBannedWord(text))
             Message::show(L(111375));
         else if (onChanged)
             onChanged(text);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "sandbox/core/Call.h"
+
+namespace sortie::sandbox {
+
+/// Puts a mail into the player's mailbox. `mail` gives its `code` and whichever of `params`, `loseInfo`, `mailTitle`
+/// and `isGMSend` it needs; the rest is added.
+void postMail(Call& call, const Value& mail);
+
+} // namespace sortie::sandbox

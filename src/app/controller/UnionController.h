@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/data/UnionData.h"
+
+/// The rules over the guild state.
+namespace sortie::UnionController {
+
+void GetInfoCallback(const Value& result);
+void UpgradeCallback(const Value& result);
+
+/// Tells the player how long a cooldown on applying or founding still runs.
+void showSpecialErrorTips(Int code, const Value& content);
+void UnionCdTimeFunc(const Value& content);
+void UnionCreateCdTimeFunc(const Value& content);
+
+/// Empty for an unknown role or mode.
+std::string getRoleDesByType(Int role);
+std::string getJoinDesByType(Int joinMode);
+
+// These change the first match in the lists of `UnionGetInfoTbl`.
+
+/// Removes an applicant.
+void updateRequestMemberList(std::string_view uid);
+/// Removes a member.
+void updateGuildMemberList(std::string_view uid);
+void updateGuildMemberInfoRole(std::string_view uid, Int role);
+
+bool isInUnionApplyList(Int guildId);
+
+bool checkHomeUnionHint();
+bool checkUnionManagerHint();
+/// After a red-point push this also fetches the applications, whose arrival clears the push's flag.
+bool checkUnionApplyHint();
+bool checkUnionUpgradeHint();
+bool checkUnionSignHint();
+bool checkUnionBossHint();
+bool checkUnionInstruct();
+bool checkUnionScience();
+bool checkUnionResearch();
+
+} // namespace sortie::UnionController

@@ -1,0 +1,119 @@
+#include "app/controller/FriendsController.h"
+#include "app/controller/MailController.h"
+#include "app/data/PlayerData.h"
+#include "app/lib/Text.h"
+#include "engine/core/Time.h"
+#include "tests/support/HeardNotices.h"
+#include "tests/support/Replies.h"
+#include "tests/support/SandboxedClient.h"
+
+#include <gtest/gtest.h>
+
+namespace sortie {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class FriendsAndMail : public testing::Test {
+protected:
+    FriendsAndMail() { client.logIn("900"); }
+
+    template <class Player>
+    static Names uids(const std::vector<Player>& players) {
+        Names result;
+        for (const Player& player : players) result.push_back(player.uid);
+        return result;
+    }
+    static Value mail(Int id, Int ageMs, Value fields = {}) {
+        return fields.set("id", id).set("receiveTime", PlayerData.KAV_SERVER_TIME - ageMs);
+    }
+
+    SandboxedClient client{"2026-03-20T12:00"};
+};
+
+TEST_F(FriendsAndMail, AFriendDeletedAfterARefreshIsGone) {
+    const Names before = uids(FriendsData.friends);
+    ASSERT_FALSE(before.empty());
+    client.ask("User_RefreshData");
+    EXPECT_EQ(uids(FriendsData.friends), before);
+    HeardNotices notices{"FRIENDS_DELETE_SUCCESS"};
+    deliver("Friends_Delete", {{"deleteFid", before[0]}});
+    EXPECT_FALSE(FriendsController::isFriend(before[0]));
+    EXPECT_EQ(notices.take().size(), 1u);
+}
+
+TEST_F(FriendsAndMail, AnsweringARequestKeepsThoseStillWaiting) {
+    const auto request = [](const char* fid) { return Value{{"fid", fid}}; };
+    deliver("Friends_GetRequestList", {{"askFriends", Value::list({request("1"), request("2"), request("3")})}});
+    deliver("Friends_Refuse", {{"feedback", -1}}, 1000);
+    EXPECT_EQ(FriendsData.askFriends.size(), 3u);
+    deliver("Friends_Agree", {{"requestFriends", Value::list({"3", "99", "1"})}});
+    EXPECT_EQ(uids(FriendsData.askFriends), (Names{"3", "1"}));
+    EXPECT_TRUE(FriendsController::checkHomeIconHint());
+    deliver("Friends_RefuseAll", Value::map());
+    EXPECT_FALSE(FriendsController::checkHomeIconHint());
+}
+
+TEST_F(FriendsAndMail, GiftsReorderTheFriends) {
+    const auto pilot = [](const char* uid, Int level, Int daysAway, Int canGetGift) {
+        return Value{{"uid", uid},
+                     {"lv", level},
+                     {"lastLoadTime", PlayerData.KAV_SERVER_TIME - daysAway * Time::msPerDay},
+                     {"canGetGift", canGetGift},
+                     {"canSendGift", 1}};
+    };
+    deliver("Friends_GetList", {{"friends", Value::list({pilot("a", 10, 30, 1), pilot("b", 40, 0, 0),
+                                                         pilot("c", 20, 5, 0), pilot("d", 30, 9, 0)})}});
+    FriendsController::sortFriendsByLevel();
+    EXPECT_EQ(uids(FriendsData.friends), (Names{"b", "d", "c", "a"}));
+    FriendsController::markGiftsSent({{"b", 1}});
+    EXPECT_EQ(uids(FriendsData.friends), (Names{"a", "c", "d", "b"}));
+    FriendsController::markGiftsTaken(Value::list({"a"}));
+    EXPECT_EQ(uids(FriendsData.friends), (Names{"c", "d", "a", "b"}));
+}
+
+TEST_F(FriendsAndMail, LastLoginsAreToldRoughly) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"2026-03-19T13:00", L(111306)},       {"2026-03-21T12:00", L(111306)},
+        {"2026-03-15T11:00", L(110315, {5})},  {"2026-03-08T11:00", L(110315, {10})},
+        {"2026-02-20T11:00", L(110315, {30})}, {"2026-01-20T11:00", L(111304)}};
+    for (const auto& [time, text] : cases)
+        EXPECT_EQ(FriendsController::getLastLoginText(*Time::parseIso(time)), text) << time;
+}
+
+TEST_F(FriendsAndMail, TheMailDotStaysUntilAllIsReadAndClaimed) {
+    ASSERT_EQ(MailData.mails.size(), 1u);
+    const Value id = MailData.mails[0].id;
+    MailController::updateMailStateById(id);
+    EXPECT_TRUE(MailController::checkViewMailHint());
+    MailController::updateMailGotById(id);
+    EXPECT_FALSE(MailController::checkViewMailHint());
+
+    deliver("RedPoint_RecvHandle", {{"type", 1}, {"param", R"({"gold":7,"updateAttrs":{"player.exploit":8}})"}});
+    EXPECT_TRUE(MailController::checkViewMailHint());
+    EXPECT_EQ(PlayerData.gold, 7);
+    EXPECT_EQ(PlayerData.exploit, 8);
+}
+
+TEST_F(FriendsAndMail, MailsAgeSortAndGo) {
+    const Value gift = Value::list({"100001,1,5"});
+    deliver("Mail_Get", {{"mails", Value::list({mail(1, 59999), mail(2, -1, {{"isOpen", "1"}}),
+                                                mail(3, 9000, {{"isOpen", 1}, {"params", gift}}),
+                                                mail(4, 9000, {{"isOpen", 1}, {"isGMSend", true}})})}});
+    deliver("CDkey_Get", {{"newMail", mail(5, 0)}});
+    EXPECT_EQ(MailData.mails[0].rTime, 59);
+    EXPECT_EQ(MailData.mails[1].rTime, -1);
+
+    MailController::sortMails();
+    HeardNotices notices{"DELETE_MAIL_SUCCESS"};
+    deliver("Mail_RobRevenge", {{"deleteId", 99}});
+    std::vector<Int> order;
+    for (const MailRecord& record : MailData.mails) order.push_back(record.id.toInt());
+    EXPECT_EQ(order, (std::vector<Int>{4, 3, 5, 1, 2}));
+    deliver("Mail_RobRevenge", {{"deleteId", 4}});
+    EXPECT_EQ(MailData.mails[0].id, 3);
+    EXPECT_EQ(notices.take().size(), 2u);
+}
+
+} // namespace
+} // namespace sortie
