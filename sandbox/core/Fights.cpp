@@ -24,9 +24,13 @@ battle::FightSetup withPlayer(const Value& player) {
 
 Value formation(const Value& player) {
     Value placed = Value::list();
-    for (const char* group : {"planes", "planeOthers"})
-        for (const Value& plane : player[group])
-            if (plane["place"].toInt() > 0) placed.push(plane);
+    for (const Value& plane : player["planes"]) {
+        if (plane["place"].toInt() <= 0) continue;
+        // A unit's record holds these in per cent; the simulation reads hundredths of a per cent.
+        Value fighter = plane;
+        for (const char* rate : {"harmIncrease", "harmDecrease"}) fighter.set(rate, plane[rate].toInt() * 100);
+        placed.push(fighter);
+    }
     return placed;
 }
 

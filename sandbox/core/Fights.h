@@ -9,7 +9,7 @@
 ///     call.reply.set("process", report.toValue());
 namespace sortie::sandbox::Fights {
 
-/// The planes and UAVs that stand in a player record's formation.
+/// The planes and UAVs that stand in a player record's formation, as the simulation takes them.
 Value formation(const Value& player);
 
 /// A player record against another, under the arena's round cap. Change the result for other rules.

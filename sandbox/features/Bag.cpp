@@ -1,3 +1,5 @@
+#include "sandbox/features/Bag.h"
+
 #include "app/data/Codes.h"
 #include "app/db/SQL.h"
 #include "sandbox/core/Feature.h"
@@ -75,17 +77,7 @@ void giveEquipment(Call& call, const Goods& goods) {
     for (Int copy = 0; copy < (stacks ? 1 : goods.num); ++copy) {
         const Int id = stacks ? goods.code : call.newId();
         const Int num = stacks ? pieces[id]["num"].toInt() + goods.num : 1;
-        pieces.set(id, {{"id", id},
-                        {"code", goods.code},
-                        {"type", TOOL_TYPE::EQUIP},
-                        {"grade", row["grade"]},
-                        {"num", num},
-                        {"lv", 1},
-                        {"exp", 0},
-                        {"transformLv", 0},
-                        {"realTransLv", 0},
-                        {"place", 0},
-                        {"planeId", 0}});
+        pieces.set(id, newEquipment(id, goods.code).set("num", num));
     }
 }
 
@@ -184,4 +176,9 @@ const Feature feature{"Bag", {}, {.order = 20, .create = create, .veteran = stoc
 const Feature changes{"BagChanges", {}, {.order = 900, .after = reportChanges}};
 
 } // namespace
+
+Value newEquipment(Int id, Int code) {
+    return {{"id", id}, {"code", code}, {"type", TOOL_TYPE::EQUIP}, {"grade", SQL::getEquip(code)["grade"]}, {"num", 1}, {"lv", 1}, {"exp", 0}, {"transformLv", 0}, {"realTransLv", 0}, {"place", 0}, {"planeId", 0}};
+}
+
 } // namespace sortie::sandbox

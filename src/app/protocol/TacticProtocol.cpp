@@ -1,3 +1,4 @@
+#include "app/controller/MysShopController.h"
 #include "app/controller/TacticsController.h"
 #include "app/data/PlayerData.h"
 #include "app/manager/Protocols.h"
@@ -27,7 +28,7 @@ Value ShopGetInfoCallback(const Reply& reply) {
 Value ShopRefreshCallback(const Reply& reply) {
     if (!reply.ok()) return reply.content;
     switch (reply.content["shopType"].toInt()) {
-    case mysteryShopType: break;     // pending: MysShopController::Refresh
+    case mysteryShopType: MysShopController::Refresh(reply.content); break;
     case battlefieldShopType: break; // pending: BattlefieldController::GetShopInfoCallback
     case TacticState::TACTIC_SHOP_TYPE: return ShopGetInfoCallback(reply);
     }
