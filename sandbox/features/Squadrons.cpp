@@ -169,8 +169,9 @@ void stockVeteranUnits(Call& call) {
 }
 
 void stockVeteran(Call& call) {
-    constexpr Int feedRune = 1001, feedRunes = 8, spareTacticCopies = 12;
+    constexpr Int feedRune = 1001, feedRunes = 8, spareTacticCopies = 12, researchMaterial = 30000;
     stockVeteranUnits(call);
+    give(call, {CNSM_CODE::RESEARCH, TOOL_TYPE::COST, researchMaterial});
     for (const Int stem : partCodes) {
         give(call, {partCode(stem, ITEM_QUALITY::BLUE), TOOL_TYPE::EQUIP, 2});
         give(call, {partCode(stem, ITEM_QUALITY::PURPLE), TOOL_TYPE::EQUIP, 2});

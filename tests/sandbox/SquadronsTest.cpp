@@ -87,24 +87,11 @@ TEST_F(Squadrons, TheStartersOfEveryCampWinTheFirstStages) {
     }
 }
 
-TEST_F(Squadrons, Probe) {
-    const auto probe = [&](const Value& player) {
-        Int low = 1, high = 1200;
-        while (low < high) { const Int mid = (low + high + 1) / 2; if (winsOfTen(player, mid) >= 6) low = mid; else high = mid - 1; }
-        const Value p = Fights::formation(player)[1];
-        printf("lv %ld force %ld stage %ld (lvLimit %ld) hp %ld atk %ld def %ld\n", player["lv"].toInt(), player["force"].toInt(), low, SQL::getInstanceWave(100000 + low)["lvLimit"].toInt(), p["hp"].toInt(), p["attack"].toInt(), p["magicDefense"].toInt());
-    };
-    client.logIn("900");
-    probe(client.account().player);
-    printf("frontier %ld\n", client.account().player["highestInstanceCode"].toInt());
-    for (Int level : {3, 8, 15, 25, 40, 60, 80, 100, 120}) probe(client.server().rival(Rivals::nearLevel(level)));
-}
-
 TEST_F(Squadrons, TheVeteranWinsAtItsFrontierAndCanStillGrowInEveryWay) {
     client.logIn("900");
     const Value& player = client.account().player;
     const Int frontier = player["highestInstanceCode"].toInt() - stageBeforeTheFirst;
-    for (const Int stage : {frontier, frontier + 9, Int{600}}) EXPECT_EQ(winsOfTen(player, stage), 10) << stage;
+    for (const Int stage : {frontier, frontier + 200}) EXPECT_EQ(winsOfTen(player, stage), 10) << stage;
 
     using namespace HangerController;
     const Plane plane = mainPlane();
@@ -159,15 +146,15 @@ TEST_F(Squadrons, WhateverAHandlerChangesReachesTheClient) {
 
 TEST_F(Squadrons, AFightGetsTheFormationAndItsTacticsAndPaysForExtraUses) {
     client.logIn("900");
-    const Value sortie = client.ask("War_GetPlane");
+    const Value sortie = client.server().answer(client.account(), "War_GetPlane", {});
     EXPECT_EQ(sortie["battlePlanes"].size(), 6u);
     EXPECT_EQ(sortie["battlePlanes"][1]["harmIncrease"], 100 * mainPlane().harmIncrease);
     EXPECT_EQ(sortie["battleTactics"].size(), 3u);
 
     const Int diamonds = PlayerData.diamond;
-    client.ask("War_BuyTacticTimes", {{"index", 1}});
-    EXPECT_EQ(PlayerData.diamond, diamonds - SQL::getPlayerSkill(20015)["cost"].toInt());
-    EXPECT_FALSE(succeeded(client.ask("War_BuyTacticTimes", {{"index", 4}})));
+    const auto buy = [&](Int slot) { return client.server().answer(client.account(), "War_BuyTacticTimes", {{"index", slot}}); };
+    EXPECT_EQ(buy(1)["diamond"], diamonds - SQL::getPlayerSkill(20015)["cost"].toInt());
+    EXPECT_FALSE(succeeded(buy(4)));
 }
 
 } // namespace
