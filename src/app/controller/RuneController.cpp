@@ -149,7 +149,7 @@ Int getRuneItemNum(Int code) {
 
 Int getTotalExp(Int grade, Int level) {
     Int total = 0;
-    for (Int reached = 0; reached <= std::min(level, RuneState::maxLv); ++reached)
+    for (Int reached = 0; reached <= level && SQL::getBookUpgrade(grade, reached); ++reached)
         total += SQL::getBookUpgrade(grade, reached)["exp"].toInt();
     return total;
 }
