@@ -97,8 +97,8 @@ Int atLevel(Row row, const std::string& column, Int level) {
 Int forceOf(const Sheet& sheet) {
     Int rates = 0;
     for (const Int rate : {CRIT, CRIT_RESIS, HIT, DODGE, DAMAGE_RAISE, DAMAGE_REDUCE}) rates += sheet.total(rate);
-    const Int bulk = 2 * sheet.total(ATTACK) + sheet.total(HP) / 4 + sheet.total(PHYSICAL_DEFENSE) +
-                     sheet.total(MAGIC_DEFENSE);
+    const Int bulk =
+        2 * sheet.total(ATTACK) + sheet.total(HP) / 4 + sheet.total(PHYSICAL_DEFENSE) + sheet.total(MAGIC_DEFENSE);
     return bulk + bulk * rates / (4 * whole);
 }
 
@@ -151,7 +151,8 @@ private:
         const auto write = [&](const std::string& name, Int attribute) {
             const Int flat = isRate(attribute) ? 0 : sheet.amount(attribute);
             const Int share = isRate(attribute) ? sheet.amount(attribute) : sheet.share(attribute);
-            record.set(name, flat != 0 ? Value(flat) : Value()).set(name + "Effect", share != 0 ? Value(share) : Value());
+            record.set(name, flat != 0 ? Value(flat) : Value())
+                .set(name + "Effect", share != 0 ? Value(share) : Value());
         };
         const Int slotType = SQL::getEquip(piece.code)["type"].toInt();
         for (const EquipController::AttrKey& key : EquipController::getEquipAttrKeyTbl()) {
@@ -209,7 +210,8 @@ private:
         const Row research = SQL::getPlaneResearch(plane.researchLv);
         Sheet sheet = reformBonus(plane, std::nullopt);
         for (const Growth& growth : growths)
-            sheet.add(growth.attribute, atLevel(reform ? reform : row, reform ? growth.ofReform : growth.ofPlane, plane.lv));
+            sheet.add(growth.attribute,
+                      atLevel(reform ? reform : row, reform ? growth.ofReform : growth.ofPlane, plane.lv));
         for (const Column& column : columns) {
             if (isRate(column.attribute)) sheet.add(column.attribute, row[column.name].toInt());
             sheet.addShare(column.attribute, research[column.name].toInt());
@@ -236,7 +238,8 @@ private:
     void addMasters(Sheet& sheet, const Plane& plane) const {
         using namespace StrengthMasterModel;
         for (const Int kind : {EQUIP_STREN, EQUIP_TRANS, PARTS_STREN, PARTS_TRANS}) {
-            const Row master = getMasterRecordFromTempByTypeAndLv(kind, PlaneController::getMasterLv(kind, plane, _pieces));
+            const Row master =
+                getMasterRecordFromTempByTypeAndLv(kind, PlaneController::getMasterLv(kind, plane, _pieces));
             sheet.add(master);
             sheet.add(HP, master["life"].toInt());
             for (const Int defence : {PHYSICAL_DEFENSE, MAGIC_DEFENSE}) sheet.add(defence, master["defense"].toInt());
@@ -278,7 +281,8 @@ private:
         sheet.add(PHYSICAL_DEFENSE, helpers.physicalDefense);
         sheet.add(MAGIC_DEFENSE, helpers.magicDefense);
         for (const Row fetter : PlaneController::getFettersByCode(plane.code)) {
-            const auto partners = PlaneController::resetFettersData(plane.code, PlaneController::getFetterMembers(fetter));
+            const auto partners =
+                PlaneController::resetFettersData(plane.code, PlaneController::getFetterMembers(fetter));
             if (!std::ranges::all_of(partners, [this](Int code) { return isPlaced(code); })) continue;
             sheet.addShare(ATTACK, fetter["addhit"].toInt());
             sheet.addShare(HP, fetter["addhp"].toInt());
@@ -293,8 +297,8 @@ private:
     }
 
     bool isPlaced(Int code) const {
-        return std::ranges::any_of(_units,
-                                   [&](const auto& entry) { return entry.second.code == code && entry.second.place != 0; });
+        return std::ranges::any_of(
+            _units, [&](const auto& entry) { return entry.second.code == code && entry.second.place != 0; });
     }
 
     /// Medals, honour rank and guild science.

@@ -178,7 +178,17 @@ const Feature changes{"BagChanges", {}, {.order = 900, .after = reportChanges}};
 } // namespace
 
 Value newEquipment(Int id, Int code) {
-    return {{"id", id}, {"code", code}, {"type", TOOL_TYPE::EQUIP}, {"grade", SQL::getEquip(code)["grade"]}, {"num", 1}, {"lv", 1}, {"exp", 0}, {"transformLv", 0}, {"realTransLv", 0}, {"place", 0}, {"planeId", 0}};
+    return {{"id", id},
+            {"code", code},
+            {"type", TOOL_TYPE::EQUIP},
+            {"grade", SQL::getEquip(code)["grade"]},
+            {"num", 1},
+            {"lv", 1},
+            {"exp", 0},
+            {"transformLv", 0},
+            {"realTransLv", 0},
+            {"place", 0},
+            {"planeId", 0}};
 }
 
 } // namespace sortie::sandbox

@@ -35,7 +35,8 @@ void reportUnits(Call& call, const Value& before) {
     reportIfAny(call, "retirePlaneIds", units.removedIds);
     reportIfAny(call, "updatePlaneList", Value::listOf(units.changed));
     reportIfAny(call, "updatePlane", units.changed[call["planeId"].toInt()]);
-    if (call.player["planePokedex"] != before["planePokedex"]) call.reply.set("planePokedex", call.player["planePokedex"]);
+    if (call.player["planePokedex"] != before["planePokedex"])
+        call.reply.set("planePokedex", call.player["planePokedex"]);
 }
 
 void reportNamedPiece(Call& call, const Value& before) {

@@ -50,30 +50,30 @@ std::vector<Int> spareRunes(const Value& player, Int code) {
     return ids;
 }
 
-const GoodsKind units{{TOOL_TYPE::PLANE, TOOL_TYPE::UAV},
-                      {
-                          .owned = [](const Value& player,
-                                      const Goods& goods) { return std::ssize(spareUnits(player, goods.code)); },
-                          .give =
-                              [](Call& call, const Goods& goods) {
-                                  for (Int copy = 0; copy < goods.num; ++copy) addUnit(call, goods.code);
-                              },
-                          .take =
-                              [](Call& call, const Goods& goods) {
-                                  const std::vector<Int> spares = spareUnits(call.player, goods.code);
-                                  for (Int copy = 0; copy < goods.num; ++copy) removeUnit(call, spares[copy]);
-                              },
-                      }};
+const GoodsKind units{
+    {TOOL_TYPE::PLANE, TOOL_TYPE::UAV},
+    {
+        .owned = [](const Value& player, const Goods& goods) { return std::ssize(spareUnits(player, goods.code)); },
+        .give =
+            [](Call& call, const Goods& goods) {
+                for (Int copy = 0; copy < goods.num; ++copy) addUnit(call, goods.code);
+            },
+        .take =
+            [](Call& call, const Goods& goods) {
+                const std::vector<Int> spares = spareUnits(call.player, goods.code);
+                for (Int copy = 0; copy < goods.num; ++copy) removeUnit(call, spares[copy]);
+            },
+    }};
 
-const GoodsKind runes{{TOOL_TYPE::RUNE},
-                      {
-                          .owned = [](const Value& player,
-                                      const Goods& goods) { return std::ssize(spareRunes(player, goods.code)); },
-                          .give =
-                              [](Call& call, const Goods& goods) {
-                                  for (Int copy = 0; copy < goods.num; ++copy) addRune(call, goods.code);
-                              },
-                      }};
+const GoodsKind runes{
+    {TOOL_TYPE::RUNE},
+    {
+        .owned = [](const Value& player, const Goods& goods) { return std::ssize(spareRunes(player, goods.code)); },
+        .give =
+            [](Call& call, const Goods& goods) {
+                for (Int copy = 0; copy < goods.num; ++copy) addRune(call, goods.code);
+            },
+    }};
 
 } // namespace
 
@@ -187,7 +187,8 @@ void setTransformStep(Value& piece, Int step) {
     const Row process = SQL::getEquipTransformProcess(step);
     const Int line = SQL::getEquip(piece["code"])["subType"].toInt();
     if (const auto code = EquipController::getEquipCodeBySubTypeAndGrade(line, process["grade"].toInt()))
-        piece.merge({{"code", *code}, {"grade", process["grade"]}, {"transformLv", step}, {"realTransLv", process["realLv"]}});
+        piece.merge(
+            {{"code", *code}, {"grade", process["grade"]}, {"transformLv", step}, {"realTransLv", process["realLv"]}});
 }
 
 } // namespace sortie::sandbox::Planes

@@ -26,7 +26,7 @@ struct Seat {
 };
 constexpr Seat seats[] = {{PLANE_TYPE::HZJ, 8}, {PLANE_TYPE::ZDJ, 7},  {PLANE_TYPE::ZDJ, 9},
                           {PLANE_TYPE::ZDJ, 3}, {PLANE_TYPE::JYJ, 13}, {PLANE_TYPE::YJJ, 12}};
-constexpr Int partCodes[] = {11116001, 11117001}; // with the grade in the hundreds
+constexpr Int partCodes[] = {11116001, 11117001};                             // with the grade in the hundreds
 constexpr Int runeCodes[] = {1000, 2000, 4000, 3000, 5000, 8000, 7000, 6000}; // with the grade in the units
 
 Int partCode(Int stem, Int grade) {
@@ -65,7 +65,8 @@ void growAirframe(Call& call, Int id, Int level) {
 void growEquipment(Call& call, Int id, Int level) {
     if (stepsSince(Unlock::isStrength, level, 1) == 0) return;
     const Int pieceLv = level * 3 / 2;
-    const Int step = std::min(stepsSince(Unlock::isEquipChange, level, 10), EquipController::getEquipmentMaxTransformLv(pieceLv));
+    const Int step =
+        std::min(stepsSince(Unlock::isEquipChange, level, 10), EquipController::getEquipmentMaxTransformLv(pieceLv));
     for (const auto& [slotType, equipId] : unit(call, id).equip)
         setTransformStep(editEquipment(call, equipId).set("lv", pieceLv), step);
 
@@ -74,7 +75,8 @@ void growEquipment(Call& call, Int id, Int level) {
     const Int grade = std::min(ITEM_QUALITY::GREEN + partSteps, ITEM_QUALITY::PURPLE);
     for (const Int stem : partCodes) {
         const Int part = addEquipment(call, partCode(stem, grade));
-        editEquipment(call, part).merge({{"lv", level / 4}, {"transformLv", partSteps / 2}, {"realTransLv", partSteps / 2}});
+        editEquipment(call, part)
+            .merge({{"lv", level / 4}, {"transformLv", partSteps / 2}, {"realTransLv", partSteps / 2}});
         putOnEquipment(call, id, part);
     }
 }
@@ -115,7 +117,8 @@ void clearHangar(Call& call) {
 void create(Call& call) {
     for (const char* field : {"planes", "planeHelpers", "planeOthers", "books", "planePokedex", "seniorDrawBoxGift"})
         call.player.set(field, Value::map());
-    for (const char* field : {"lastFreeJuniorDrawTime", "lastFreeSeniorDrawTime", "drawResearchValue", "firstRedPlaneNation"})
+    for (const char* field :
+         {"lastFreeJuniorDrawTime", "lastFreeSeniorDrawTime", "drawResearchValue", "firstRedPlaneNation"})
         call.player.set(field, 0);
     call.player.set("leftFreeJuniorDrawTimes", dailyFreeJuniorDraws);
     fly(call, addUnit(call, SQL::getNewPlayerPlanes(call.player["camp"])["init"].toInt()), 0);
@@ -193,11 +196,9 @@ void stockVeteran(Call& call) {
 const Feature feature{
     "Squadrons",
     {},
-    {.order = 30,
-     .create = create,
-     .veteran = stockVeteran,
-     .rival = fitOutRival,
-     .newDay = [](Call& call) { call.player.set("leftFreeJuniorDrawTimes", dailyFreeJuniorDraws); }}};
+    {.order = 30, .create = create, .veteran = stockVeteran, .rival = fitOutRival, .newDay = [](Call& call) {
+         call.player.set("leftFreeJuniorDrawTimes", dailyFreeJuniorDraws);
+     }}};
 
 } // namespace
 } // namespace sortie::sandbox

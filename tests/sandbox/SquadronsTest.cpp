@@ -34,7 +34,8 @@ protected:
         int wins = 0;
         for (int seed = 0; seed < 10; ++seed) {
             battle::BattleEngine engine(
-                battle::BattleManagerX::enterPVE(Battle::BATTLE_MODE_INSTNCE, pilot, stageBeforeTheFirst + stage), seed);
+                battle::BattleManagerX::enterPVE(Battle::BATTLE_MODE_INSTNCE, pilot, stageBeforeTheFirst + stage),
+                seed);
             engine.startForward();
             engine.clickSkip();
             wins += engine.getReport()->won();
@@ -77,13 +78,15 @@ TEST_F(Squadrons, TheStartersOfEveryCampWinTheFirstStages) {
         Account account{"1", "1"};
         Call call(client.server(), account, "Test", {});
         call.createRole({{"camp", camp}});
-        for (Int stage = 1; stage <= 2; ++stage) EXPECT_EQ(winsOfTen(account.player, stage), 10) << camp << " " << stage;
+        for (Int stage = 1; stage <= 2; ++stage)
+            EXPECT_EQ(winsOfTen(account.player, stage), 10) << camp << " " << stage;
 
         client.server().perform(account, "Test", {}, [&](Call& reward) {
             const Int wingman = Planes::addUnit(reward, SQL::getNewPlayerPlanes(camp)["firstFight"].toInt());
             Planes::editUnit(reward, wingman).set("place", 7).set("hangerPlace", 2);
         });
-        for (Int stage = 3; stage <= 10; ++stage) EXPECT_EQ(winsOfTen(account.player, stage), 10) << camp << " " << stage;
+        for (Int stage = 3; stage <= 10; ++stage)
+            EXPECT_EQ(winsOfTen(account.player, stage), 10) << camp << " " << stage;
     }
 }
 
@@ -152,7 +155,9 @@ TEST_F(Squadrons, AFightGetsTheFormationAndItsTacticsAndPaysForExtraUses) {
     EXPECT_EQ(sortie["battleTactics"].size(), 3u);
 
     const Int diamonds = PlayerData.diamond;
-    const auto buy = [&](Int slot) { return client.server().answer(client.account(), "War_BuyTacticTimes", {{"index", slot}}); };
+    const auto buy = [&](Int slot) {
+        return client.server().answer(client.account(), "War_BuyTacticTimes", {{"index", slot}});
+    };
     EXPECT_EQ(buy(1)["diamond"], diamonds - SQL::getPlayerSkill(20015)["cost"].toInt());
     EXPECT_FALSE(succeeded(buy(4)));
 }

@@ -82,7 +82,8 @@ TEST(PlaneRules, TextsOfBuffsFettersAndSkills) {
     EXPECT_EQ(getDataLink(SQL::getPlaneFetters(1)), "Attack +16％");
 
     const auto skills = Table::parse("id\tdes\n1\t\"Hits{1} and burns{2}.\n");
-    for (const Int researchLv : {1, 5}) EXPECT_EQ(calcSkillDes(skills->getDataById(1), researchLv, 2), "Hits and burns.");
+    for (const Int researchLv : {1, 5})
+        EXPECT_EQ(calcSkillDes(skills->getDataById(1), researchLv, 2), "Hits and burns.");
 }
 
 TEST(PlaneRules, OnlyUntouchedCopiesAreMaterial) {

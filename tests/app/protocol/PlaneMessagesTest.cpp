@@ -22,8 +22,10 @@ constexpr Int refusal = -2007, success = 1000;
 class PlaneMessages : public testing::Test {
 protected:
     PlaneMessages() {
-        PlaneData.planes[1] = {.id = 1, .code = jadeSwift, .type = 10, .place = 8, .equip = {{111, 5}}, .hangerPlace = 1};
-        BagData.equipments[5] = Equipment::from({{"id", 5}, {"code", autocannon}, {"lv", 3}, {"place", 1}, {"planeId", 1}});
+        PlaneData.planes[1] = {
+            .id = 1, .code = jadeSwift, .type = 10, .place = 8, .equip = {{111, 5}}, .hangerPlace = 1};
+        BagData.equipments[5] =
+            Equipment::from({{"id", 5}, {"code", autocannon}, {"lv", 3}, {"place", 1}, {"planeId", 1}});
         PlaneController::formatPlanesOn();
     }
 
@@ -55,7 +57,8 @@ TEST_F(PlaneMessages, TheLaterMapOfALoginWinsAndARefreshLeavesThePlanesAlone) {
 TEST_F(PlaneMessages, StrengtheningShowsEachOrdinaryPieceBeforeAndAfter) {
     Value result;
     const HeardNotices owner{};
-    Global::addNotice("EQUIP_POLIST_SUCCESS", [&](const Value& payload) { result = payload; }, &owner);
+    Global::addNotice(
+        "EQUIP_POLIST_SUCCESS", [&](const Value& payload) { result = payload; }, &owner);
     deliver("Equip_Polish", {{"updateEquip", {{"id", 5}, {"code", autocannon}, {"lv", 4}}}});
     EXPECT_EQ(result["predata"]["lv"], 3);
     EXPECT_EQ(result["nextdata"]["lv"], 4);
@@ -107,7 +110,8 @@ TEST_F(PlaneMessages, TheTacticShopCountsDownFromItsLastReset) {
 }
 
 TEST_F(PlaneMessages, NoReplyOfTheWrongShapeDoesHarm) {
-    const Value nonsense[] = {{}, "text", -7, Value::list({1, Value::list(), {{"id", 1}, {"place", 99}, {"equip", 3}}})};
+    const Value nonsense[] = {
+        {}, "text", -7, Value::list({1, Value::list(), {{"id", 1}, {"place", 99}, {"equip", 3}}})};
     for (const auto& [key, id] : Files::readJson("protocols.json").entries()) {
         const std::string& name = key.text();
         const auto isOf = [&](const char* feature) { return name.starts_with(feature); };
