@@ -10,6 +10,8 @@ namespace sortie::sandbox {
 namespace {
 
 constexpr int serverCount = 12;
+/// It has no channel account, so there is no token to check.
+constexpr std::string_view desktopPackage = "com.local.test";
 
 WebReply configuration(Server& server, const WebRequest& request) {
     const Value device = request.unscrambled();
@@ -20,7 +22,7 @@ WebReply configuration(Server& server, const WebRequest& request) {
         {"cname", Codec::urlEncode("Local sandbox")},
         {"sdk_exit", 1},
         {"sdk_pack", 1},
-        {"sdk_auth", root + "channel"},
+        {"sdk_auth", device["packageName"] == desktopPackage ? "" : root + "channel"},
         {"login_url", root + "servers"},
         {"login_auth", root + "auth"},
         {"login_logo_path", "login/logo.png"},

@@ -1,6 +1,5 @@
 #include "init/PreLoadSrc.h"
 
-#include "app/db/SQL.h"
 #include "app/lib/extend/Clock.h"
 #include "app/manager/core/Dialogs.h"
 #include "app/manager/core/Global.h"
@@ -8,7 +7,6 @@
 #include "app/network/Reports.h"
 #include "app/platform/AppBridge.h"
 #include "app/platform/SDK.h"
-#include "app/sdk/Config.h"
 #include "app/sdk/HostBridge.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
@@ -24,12 +22,6 @@ namespace {
 
 constexpr double splashFadeSeconds = 1;
 constexpr Int splashFinished = 1001;
-
-const ServerNameSource serverNames{[](Int serverId) -> std::optional<std::string> {
-    for (const Row& row : SQL::getServerName())
-        if (row["sid"].toInt() == serverId) return row["name"].toText();
-    return std::nullopt;
-}};
 
 /// The last six digits of the time in seconds, reversed, so that starts close in time get distant seeds.
 Int seedFromClock() {

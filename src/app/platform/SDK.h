@@ -41,7 +41,7 @@ enum class RoleReport { serverChosen = 1, roleCreated, gameEntered, levelUp, exi
 enum Progress { progressLoading, progressChannelLogin, progressServerList, progressReady };
 
 /// Sends the game login, once the CP login has given the user id.
-inline Seam<void()> loginGame; // pending: Login::loginGame
+inline Seam<void()> loginGame;
 
 void login(std::function<void()> onLoggedIn);
 /// The game's own login with the channel account, which yields the user id.

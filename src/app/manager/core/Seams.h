@@ -60,13 +60,13 @@ inline Seam<void()> clearSkillGuide; // pending: BattleSkillCast::_hasGuide
 
 // ---- Logging in and out
 
-inline Seam<bool()> isLoginLoadEnd; // pending: Login::isLoadEnd
+inline Seam<bool()> isLoginLoadEnd;
 
-inline Seam<void(int state)> setSDKProgress; // pending: Login::setSDKProgress
+inline Seam<void(int state)> setSDKProgress;
 
-inline Seam<void()> accessServer; // pending: Login::accessServer
+inline Seam<void()> accessServer;
 
-inline Seam<void()> showInputAccount; // pending: Login::showInputAccount
+inline Seam<void()> showInputAccount;
 
 inline Seam<void()> disposeBattleEngine; // pending: Engine::dispose
 

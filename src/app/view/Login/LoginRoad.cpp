@@ -1,0 +1,128 @@
+#include "app/data/PlayerData.h"
+#include "app/data/Record.h"
+#include "app/manager/Requests.h"
+#include "app/manager/core/Alerts.h"
+#include "app/manager/core/Dialogs.h"
+#include "app/manager/core/Global.h"
+#include "app/manager/core/Message.h"
+#include "app/manager/core/Seams.h"
+#include "app/manager/core/TaskCodeHelp.h"
+#include "app/lib/Text.h"
+#include "app/network/Reports.h"
+#include "app/platform/SDK.h"
+#include "app/sdk/AppData.h"
+#include "app/sdk/AppInit.h"
+#include "app/sdk/Config.h"
+#include "app/sdk/HostBridge.h"
+#include "app/view/Login/Login.h"
+#include "engine/core/Codec.h"
+#include "engine/host/Host.h"
+#include "engine/io/Store.h"
+
+namespace sortie::Login {
+namespace {
+
+constexpr std::string_view privacyKey = "privacy";
+constexpr Int loginFinished = 1012;
+
+const SeamEntry accessSeam{Seams::accessServer, accessServer};
+const SeamEntry inputSeam{Seams::showInputAccount, showInputAccount};
+const SeamEntry loginSeam{SDK::loginGame, loginGame};
+
+void quitWithoutConsent() {
+    Alerts::showAlert({.alertTitle = "温馨提示",
+                       .alertContent = "拒绝同意隐私政策，即将退出游戏",
+                       .yesCallback = host::quit,
+                       .closeCallback = host::quit});
+}
+
+// The device may be looked at only from here on, so the configuration is asked for again with its real facts.
+void continueWithConsent() {
+    Store::set(privacyKey, 1);
+    bridge().checkAppPermission([](const std::string&) {
+        AppData.initDevInfo();
+        AppInit::getGameData(accessServer);
+    });
+}
+
+void authLoginGame(std::function<void()> onAccepted) {
+    if (AppData.gameIsSimulate || AppData.sdkAuthUrl.empty()) return onAccepted();
+    const Value token{{"t1", AppData.sdkUserToken},
+                      {"t2", AppData.sdkUserId},
+                      {"t3", AppData.apkChannel},
+                      {"t4", AppData.apkPackage},
+                      {"t5", AppData.sdkAuthUrl}};
+    AppUtil::sendPostJson(AppData.gameLoginAuthUrl, token, [onAccepted](const Value& reply) {
+        if (succeeded(reply)) {
+            AppData.sdkUserId = reply["openId"].toText(AppData.sdkUserId);
+            return onAccepted();
+        }
+        Message::show(reply.has("info") ? Codec::urlDecode(reply["info"].toText()) : L(196101));
+        AppData.sdkUserId.clear();
+    });
+}
+
+void showLastServer() {
+    Config.initAccountData();
+    setSDKProgress(SDK_LOGIN_STATE_2);
+    Value server{{"sid", AppData.gameLastLoginSid}, {"name", AppData.gameLoginSidName}};
+    if (const auto listed = AppData.gameServerList.find(AppData.gameLastLoginSid);
+        listed != AppData.gameServerList.end())
+        server.set("url", listed->second);
+    Global::UIPushNotice("SELECT_SERVER_OK", server);
+    setSDKProgress(SDK_LOGIN_STATE_3);
+}
+
+void findServer() {
+    authLoginGame([] { AppInit::getServerList(showLastServer); });
+}
+
+void enterGame() {
+    Dialogs::showDialog("Announce");
+    for (const char* screen : {"Login", "ChoosePerson", "InputUserId"}) Dialogs::closeDialog(screen);
+    SDK::achievement(SDK::RoleReport::serverChosen);
+    SDK::achievement(SDK::RoleReport::gameEntered);
+    Record::setLastUid(PlayerData.uid);
+    G_SDK_REPORT(loginFinished);
+    TaskCodeHelp::registNotificationService();
+}
+
+} // namespace
+
+void checkPrivacy() {
+    if (!AppData.gameIsUseSDKPack || Store::getInt(privacyKey) == 1) return accessServer();
+    TaskCodeHelp::checkPrivacy(AppData.gamePrivacyUrl,
+                               [](bool agreed) { agreed ? continueWithConsent() : quitWithoutConsent(); });
+}
+
+void accessServer() {
+    if (!AppData.gameIsUseSDKPack) {
+        findServer();
+        showInputAccount();
+    } else if (!AppData.sdkUserId.empty()) {
+        findServer();
+    } else {
+        SDK::login([] {
+            AppData.initSDKInfo();
+            findServer();
+        });
+    }
+}
+
+void showInputAccount() {
+    setSDKProgress(SDK_LOGIN_STATE_1);
+    Dialogs::showDialog("InputUserId");
+}
+
+void start() {
+    // Logging out forgets the account, whichever kind it was.
+    if (!AppData.gameIsUseSDKPack) return AppData.gameUid.empty() ? showInputAccount() : loginGame();
+    if (AppData.sdkUserId.empty()) return accessServer();
+    SDK::callCPLogin(AppData.sdkUserId, AppData.apkPackage, AppData.gameLastLoginSid);
+}
+
+void loginGame() {
+    Requests::send("User_Login", {{"sid", AppData.gameLastLoginSid}, {"deviceId", AppData.deviceId}}, enterGame);
+}
+
+} // namespace sortie::Login

@@ -1,0 +1,42 @@
+// The command that takes a journey through the login screens.
+
+#include "app/manager/core/Dialogs.h"
+#include "app/view/Login/Login.h"
+#include "engine/ui/Button.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/Targets.h"
+
+namespace sortie::drive {
+namespace {
+
+void tickAgreement(Journey& journey) {
+    for (const Node* node : findVisible("chk_agreement"))
+        if (!static_cast<const CheckBox*>(node)->checked()) return journey.run("tap chk_agreement");
+}
+
+void login(Journey& journey, const Words& words) {
+    const std::string& uid = words.text(0);
+    if (!Login::isLoadEnd()) {
+        journey.run("boot");
+        journey.run("expect screen InputUserId");
+    }
+    tickAgreement(journey);
+    // After a logout it is the start button that asks for the id.
+    if (!Dialogs::isOpen("InputUserId")) journey.run("tap btn_start");
+    journey.run("fill edit_uid " + uid);
+    journey.run("tap InputUserId/btn_ok");
+    journey.run("tap btn_start");
+    if (Dialogs::isOpen("ChoosePerson")) {
+        if (words.size() > 1) journey.run("fill edit_name " + words.text(1));
+        journey.run("tap btn_create");
+    }
+    journey.run("tap Announce/btn_ok");
+}
+
+const Command command{"login", "ID [NAME]",
+                      "starts the client if need be and goes through the login screens to the main city; "
+                      "a new id gets a role",
+                      login};
+
+} // namespace
+} // namespace sortie::drive
