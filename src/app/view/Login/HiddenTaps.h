@@ -4,7 +4,8 @@
 
 namespace sortie {
 
-/// The development switches behind the login screen's invisible buttons. The setting `hiddenTaps` holds their sequences.
+/// The development switches behind the login screen's invisible buttons. The setting `hiddenTaps` holds their
+/// sequences.
 class HiddenTaps {
 public:
     /// The fourth tap completes a sequence; further ones are ignored until `clear`.

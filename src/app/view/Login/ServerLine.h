@@ -8,7 +8,8 @@ namespace sortie {
 
 class Widget;
 
-/// Fills a `<server-line>`: the name, and a lamp and a word that are green for the newest server and red for the others.
+/// Fills a `<server-line>`: the name, and a lamp and a word that are green for the newest server and red for the
+/// others.
 void showServerLine(Widget& line, Int sid, const std::string& text);
 
 } // namespace sortie

@@ -21,6 +21,10 @@ namespace {
 
 using namespace ServiceArea;
 
+void onCellTap(Widget& cell, std::function<void()> handler) {
+    Global::addTouch(cell, {.onTap = std::move(handler), .sound = std::string(Sound::baseButton)});
+}
+
 /// Lets the player choose a game server, from pages of ten or from the account's roles.
 class ServiceAreaScreen final : public Screen {
     void controlRegister() override {
@@ -56,7 +60,7 @@ class ServiceAreaScreen final : public Screen {
         label("lbl_page").setText(L(110077) + rangeOf(page));
         const auto fill = [this](Widget& cell, Int sid) {
             showServer(cell, sid, L(31001, {sid, _servers.at(sid).name}));
-            onTap(cell, [this, sid] { choose(sid); });
+            onCellTap(cell, [this, sid] { choose(sid); });
         };
         fillList("list_servers", std::views::reverse(_pages[page - 1]), fill).scrollToStart();
     }
@@ -70,7 +74,7 @@ class ServiceAreaScreen final : public Screen {
             cell.image("img_head").setPicture(Asset::getRoleHead(role.head));
             cell.label("lbl_server").setText(L(31001, {role.id, server == _servers.end() ? "" : server->second.name}));
             cell.label("lbl_name").setText(role.name);
-            onTap(cell, [this, sid = role.id] { choose(sid); });
+            onCellTap(cell, [this, sid = role.id] { choose(sid); });
         });
     }
 

@@ -46,7 +46,8 @@ class HeadFrameChange final : public Screen {
     Int _selected = noFrame;
 };
 
-const ScreenEntry<HeadFrameChange> entry{"HeadFrameChange", {.layout = "Framered", .popup = true, .noTouchGuard = true}};
+const ScreenEntry<HeadFrameChange> entry{"HeadFrameChange",
+                                         {.layout = "Framered", .popup = true, .noTouchGuard = true}};
 
 } // namespace
 } // namespace sortie
