@@ -2,6 +2,7 @@
 
 #include "app/controller/BagController.h"
 #include "app/controller/RaiderController.h"
+#include "app/controller/SpyActionController.h"
 #include "app/controller/UnionController.h"
 #include "app/controller/WarController.h"
 #include "app/data/Codes.h"
@@ -45,13 +46,6 @@ void reportEmptyReply() {
     Message::show(L(100470));
     for (int line = 0; line < EMPTY_REPLY_LOG_LINES; ++line)
         Log::info("reply without content, uid = {}", PlayerData.uid);
-}
-
-void closeSpyAction() {
-    for (const char* screen :
-         {"SpyActionFight", "SpyActionGuess", "SpyActionStore", "SpyAction", "SpyActionRank", "SpyActionReward"}) {
-        Dialogs::closeDialog(screen);
-    }
 }
 
 void skipGuideTo(Int step) {
@@ -143,9 +137,7 @@ bool handleAccount(Int code, const Value& content) {
 /// Refusals of the guild and the game modes. False for any other code.
 bool handleMode(Int code, const Value& content) {
     switch (code) {
-    case ErrorCode::NEW_WEEK_BEGAN:
-        Alerts::showAlert({.alertTitle = L(110179), .alertContent = L(110180), .yesCallback = closeSpyAction});
-        break;
+    case ErrorCode::NEW_WEEK_BEGAN: SpyActionController::showSpecialErrorTips(code); break;
     case ErrorCode::GUILD_ASK_FOR_SAME_CD_TIME:
     case ErrorCode::GUILD_ASK_FOR_DIFF_CD_TIME:
     case ErrorCode::GUILD_CREATE_CD_TIME: UnionController::showSpecialErrorTips(code, content); break;

@@ -1,5 +1,6 @@
 #include "app/controller/NoticeController.h"
 
+#include "app/controller/BesiegeController.h"
 #include "app/controller/UnionController.h"
 #include "app/data/LoginStep.h"
 #include "app/data/Record.h"
@@ -67,8 +68,8 @@ std::string planeSource(const Value& sourceId, const Value& itemId) {
 }
 
 std::string besiegeEnemy(Int group, Int level) {
-    const std::string name; // pending: BesiegeController::getEnemyData (the name of its teamInfo)
-    (void)level;
+    const BesiegeTeam* team = BesiegeController::getEnemyData(group, level);
+    const std::string name = team ? team->teamInfo.name : "";
     return Colors::span(Colors::ofGrade(group + BESIEGE_GRADE_OFFSET), name);
 }
 

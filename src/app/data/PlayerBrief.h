@@ -20,11 +20,17 @@ struct PlayerBrief {
     bool isGameMaster = false;
     bool isOnline = false;
     std::optional<Int> lastLoadTime;
+    std::string guildName; ///< Decoded.
+    Int milRank = 0;
+    Int sid = 0; ///< The game server, in cross-server lists.
 
     /// Reads a record, whose user id is its `uid`, `id` or `fid`, or a bare user id.
+    /// Rankings send the fields under flat keys ("player.uid"), which are read too.
     static PlayerBrief from(const Value& record);
     /// The record as the server writes it, name encoded: what head cells and a whisper's `extparam` take.
     Value toValue() const;
+    /// Whether this is the player who is logged in.
+    bool isSelf() const;
 };
 
 /// Reads each member of a list or map with `Record::from`.

@@ -1,0 +1,63 @@
+#include "app/controller/ArenaController.h"
+
+#include "app/data/ArenaData.h"
+#include "app/data/PlayerData.h"
+#include "app/db/SQL.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+
+namespace sortie::ArenaController {
+
+void StoreExchangeCallback(const Value& result) {
+    ArenaData.arenaCoin = result["arenaCoin"].toInt(ArenaData.arenaCoin);
+}
+
+Int getRewardPerHourByRankNum(Int rank) {
+    constexpr Int lowestBand = 1;
+    for (const Row band : SQL::getArenaRankReward())
+        if (band["top"].toInt() <= rank && rank <= band["low"].toInt()) return band["reward"].toInt();
+    return SQL::getArenaRankReward(lowestBand)["reward"].toInt();
+}
+
+Int getRewardPerDayByRankNum(Int rank) {
+    return getRewardPerHourByRankNum(rank) * (Time::msPerDay / Time::msPerHour);
+}
+
+Int estimateRankIncome() {
+    const Int lastCollected = PlayerData.player["lastGetPositionGiftTime"].toInt();
+    if (ArenaData.currentPos == 0 || lastCollected == 0) return 0;
+    const Int hours = floorDiv(PlayerData.KAV_SERVER_TIME - lastCollected, Time::msPerHour);
+    return hours * getRewardPerHourByRankNum(ArenaData.currentPos) + PlayerData.player["accumulateArenaCoin"].toInt();
+}
+
+bool isRankLocked(Row storeRow) {
+    const Int rankNeeded = storeRow["limitOthers"].toInt();
+    return rankNeeded != 0 && ArenaData.topPosition > rankNeeded;
+}
+
+void setArenaFightRecords(const Value& records) {
+    if (records) ArenaData.arenaFightRecords = readRecords<FightRecord>(records);
+}
+
+void setArenaCardOrbitUpdateItems(const Value& items) {
+    ArenaData.ARENA_CARD_ORBIT_UPDATEITEM = Goods::parseList(items);
+}
+
+void setArenaCardOrbitOtherItems(const Value& items) {
+    ArenaData.ARENA_CARD_ORBIT_OTHERITEM = Goods::parseList(items);
+}
+
+Int cardResult(Int arenaRewardRan) {
+    constexpr std::uint64_t fitsAnyJsonReader = 0x7fffffff;
+    return static_cast<Int>(Random(static_cast<std::uint64_t>(arenaRewardRan)).next() & fitsAnyJsonReader);
+}
+
+Int getWorshipAllowance() {
+    return SQL::getVip(PlayerData.vipLv)["guildWorship"].toInt();
+}
+
+Int getWorshipsLeft() {
+    return getWorshipAllowance() - PlayerData.WorshipTimes;
+}
+
+} // namespace sortie::ArenaController

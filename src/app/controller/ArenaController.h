@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/db/Row.h"
+
+/// The rules of the arena's ladder, its store and worship.
+namespace sortie::ArenaController {
+
+void StoreExchangeCallback(const Value& result);
+
+/// The arena coin that a rank earns in an hour; a rank outside every band earns the least.
+Int getRewardPerHourByRankNum(Int rank);
+Int getRewardPerDayByRankNum(Int rank);
+/// The rank income that should be waiting by now. It is 0 without a rank, and before the first collection.
+Int estimateRankIncome();
+/// Whether a row of the arena store asks for a better best rank than the player's.
+bool isRankLocked(Row storeRow);
+
+/// Stores the list of a `War_GetBattleReport` reply. An absent one changes nothing.
+void setArenaFightRecords(const Value& records);
+
+void setArenaCardOrbitUpdateItems(const Value& items);
+void setArenaCardOrbitOtherItems(const Value& items);
+/// The proof that `Arena_GetCardOrbitReward` carries for a fight's nonce. The server works out the same.
+Int cardResult(Int arenaRewardRan);
+
+/// How often the player's VIP level allows worshipping in a day, and how much of that is left.
+Int getWorshipAllowance();
+Int getWorshipsLeft();
+
+} // namespace sortie::ArenaController

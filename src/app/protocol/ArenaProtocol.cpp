@@ -1,0 +1,67 @@
+#include "app/controller/ArenaController.h"
+#include "app/controller/MailController.h"
+#include "app/data/ArenaData.h"
+#include "app/data/BuyQuickData.h"
+#include "app/data/PlayerData.h"
+#include "app/manager/Protocols.h"
+#include "app/manager/core/Global.h"
+
+namespace sortie {
+namespace {
+
+void GetInfoCallback(const Value& content) {
+    ArenaData.getInfoData = ArenaInfo::from(content);
+    ArenaData.currentPos = ArenaData.getInfoData->currentPos;
+    ArenaData.topPosition = ArenaData.getInfoData->topPosition;
+}
+
+void FightBeginCallback(const Value& content) {
+    ArenaData.arenaRewardRan = content["arenaRewardRan"].toInt();
+    PlayerData.exp += content["gotExp"].toInt();
+    PlayerData.exploit = content["exploit"].toInt(PlayerData.exploit);
+    if (content["deleteId"]) MailController::deleteMailById(content["deleteId"]);
+    Global::UIPushNotice("ARENA_FIGHT_BEGIN_SUCCESS");
+}
+
+Value GetRankListCallback(const Reply& reply) {
+    ArenaData.arenaGetRankListData.rankList = readRecords<ArenaFighter>(reply.content["rankList"]);
+    return reply.chosen();
+}
+
+Value BuyChallengeTimesCallback(const Reply& reply) {
+    BuyQuickData.buySpyTimes = reply.content["buyArenaFightTimes"].toInt(BuyQuickData.buySpyTimes);
+    Global::UIPushNotice("BUY_SPY_RESET_BUTTON_STATE");
+    return reply.content;
+}
+
+Value RewardCallback(const Reply& reply) {
+    if (reply.ok() && ArenaData.getInfoData) ArenaData.getInfoData->rewardNum = 0;
+    Global::UIPushNotice("ARENA_REWARD_SUCCESS", reply.content);
+    return reply.content;
+}
+
+void GetCardOrbitRewardCallback(const Value& content) {
+    ArenaController::setArenaCardOrbitUpdateItems(content["subItems"]);
+    ArenaController::setArenaCardOrbitOtherItems(content["otherItems"]);
+}
+
+void ProvocationPresetCallback(const Value& content) {
+    ArenaData.arenaMessage = content["arenaMessage"];
+}
+
+const MessageModule ArenaProtocol{
+    "Arena",
+    {
+        {.method = "GetInfo", .reply = onSuccess(GetInfoCallback)},
+        {.method = "FightBegin", .reply = onSuccess(FightBeginCallback)},
+        {.method = "GetRankList", .request = onlyFields({"page"}), .reply = GetRankListCallback},
+        {.method = "PlayBack"},
+        {.method = "StoreExchange", .handler = ArenaController::StoreExchangeCallback},
+        {.method = "BuyChallengeTimes", .reply = BuyChallengeTimesCallback},
+        {.method = "Reward", .reply = RewardCallback},
+        {.method = "GetCardOrbitReward", .reply = onSuccess(GetCardOrbitRewardCallback)},
+        {.method = "ProvocationPreset", .reply = onSuccess(ProvocationPresetCallback)},
+    }};
+
+} // namespace
+} // namespace sortie
