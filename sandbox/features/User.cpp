@@ -37,10 +37,12 @@ constexpr std::pair<std::string_view, std::string_view> giftCodes[] = {
 };
 
 constexpr std::string_view announcement =
-    "Welcome to Sortie, Commander!\n\n"
-    "Take the campaign sector by sector, grow your squadron in the hangar, and test it in the arena.\n\n"
-    "This is a local practice server: purchases cost nothing, and the other pilots are simulated.\n\n"
-    "Gift codes for new commanders: WELCOME and REFUEL.";
+    "[color=255,214,102,120]Welcome to Sortie, Commander![/color][/br]"
+    "Take the campaign sector by sector, grow your squadron in the hangar, and test it in the arena.[/br][/br]"
+    "[color=92,220,255,100]A practice server[/color][/br]"
+    "It runs on your own machine: purchases cost nothing, and the other pilots are simulated.[/br][/br]"
+    "[color=92,220,255,100]Gifts for new commanders[/color][/br]"
+    "Redeem the codes WELCOME and REFUEL in your profile.";
 
 std::string randomName(Call& call, Int camp, Int sex) {
     const auto& names = givenNames[std::clamp(camp, NATION_CAMP::CHN, NATION_CAMP::EUR) - 1][sex == woman ? 0 : 1];
