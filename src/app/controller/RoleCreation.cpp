@@ -1,9 +1,9 @@
 #include "app/controller/RoleCreation.h"
 
+#include "app/controller/MaskWordController.h"
 #include "app/controller/SortController.h"
 #include "app/data/Codes.h"
 #include "app/lib/util/ExWord.h"
-#include "app/manager/core/Seams.h"
 
 namespace sortie::RoleCreation {
 
@@ -27,7 +27,7 @@ std::vector<Portrait> portraits(Int recommendedCamp) {
 Int nameProblem(std::string_view name) {
     constexpr Int empty = 31005, banned = 31004, tooWide = 31003, hasBlanks = 31007;
     if (name.empty()) return empty;
-    if (Seams::forbidWords(name)) return banned;
+    if (MaskWordController::forbidWords(name)) return banned;
     if (ExWord::getCNENLength(name) > nameLimit) return tooWide;
     if (name.find_first_of(" \t\n\v\f\r") != std::string_view::npos) return hasBlanks;
     return 0;

@@ -1,6 +1,5 @@
 #include "app/controller/RoleCreation.h"
 #include "app/controller/ServiceArea.h"
-#include "app/manager/core/Seams.h"
 #include "app/sdk/AppData.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +19,6 @@ TEST(LoginRulesTest, TheRecommendedCampsPortraitsComeFirst) {
 }
 
 TEST(LoginRulesTest, ANamesFirstProblemIsTheOneTold) {
-    const SeamEntry filter{Seams::forbidWords, [](std::string_view text) { return text.starts_with("rude"); }};
     const std::pair<std::string_view, Int> cases[] = {
         {"", 31005},
         {"rude AND FAR TOO LONG", 31004},

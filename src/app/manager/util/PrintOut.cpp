@@ -49,6 +49,8 @@ PrintOut& PrintOut::exchange(Label& label, std::string_view text, const PrintOut
         } else {
             (label.parent() ? *label.parent() : label).addChild(std::move(block));
         }
+        // The position that it took over is the layout's, and has to follow the text's height.
+        if (shown->placement().portable) shown->resetPlacement();
     }
     shown->init(settings);
     return shown->setString(text);
