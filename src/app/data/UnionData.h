@@ -169,6 +169,7 @@ struct UnionState {
     std::map<Int, GuildDonation> guildResearch; ///< By the material's item code.
     std::vector<GuildResearchInfo> guildResearchInfoList;
     std::map<Int, GuildScience> guildScience;
+    Value warTeamList; ///< The player's guild-war teams, as the server sends them.
     Value upgradeList;
     Value newOpenList;
 

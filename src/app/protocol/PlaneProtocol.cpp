@@ -1,5 +1,6 @@
 #include "app/controller/PlaneController.h"
 #include "app/controller/RuneController.h"
+#include "app/data/UnionData.h"
 #include "app/manager/Protocols.h"
 #include "app/manager/core/Global.h"
 #include "app/protocol/RechargeProtocol.h"
@@ -9,7 +10,7 @@ namespace sortie {
 namespace {
 
 void storeWarTeams(const Value& content) {
-    (void)content; // pending: UnionData::warTeamList
+    UnionData.warTeamList = content["warTeamList"];
 }
 
 Value resetButtons(const Reply& reply) {
@@ -17,14 +18,9 @@ Value resetButtons(const Reply& reply) {
     return reply.content;
 }
 
-Value PlaceCallback(const Reply& reply) {
-    if (reply.ok()) storeWarTeams(reply.content);
-    return reply.content;
-}
-
-Value RetireCallback(const Reply& reply) {
-    if (reply.ok()) RuneController::rebuild(reply.content["books"]);
-    return PlaceCallback(reply);
+void storeRecycling(const Value& content) {
+    RuneController::rebuild(content["books"]);
+    storeWarTeams(content);
 }
 
 Value FlushCallback(const Reply& reply) {
@@ -41,10 +37,10 @@ const MessageModule PlaneProtocol{"Plane",
                                       {.method = "Upgrade", .reply = resetButtons},
                                       {.method = "UpgradeTop", .reply = resetButtons},
                                       {.method = "Reform", .reply = resetButtons},
-                                      {.method = "Retire", .reply = RetireCallback},
-                                      {.method = "Reborn", .reply = RetireCallback},
-                                      {.method = "Place", .reply = PlaceCallback},
-                                      {.method = "OffPlace", .reply = PlaceCallback},
+                                      {.method = "Retire", .reply = onSuccess(storeRecycling)},
+                                      {.method = "Reborn", .reply = onSuccess(storeRecycling)},
+                                      {.method = "Place", .reply = onSuccess(storeWarTeams)},
+                                      {.method = "OffPlace", .reply = onSuccess(storeWarTeams)},
                                       {.method = "SetMainPlane"},
                                       {.method = "Research", .request = onlyFields({"planeId", "num"})},
                                       {.method = "RisingPutOnTool"},
