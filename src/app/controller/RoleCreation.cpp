@@ -27,7 +27,7 @@ std::vector<Portrait> portraits(Int recommendedCamp) {
 Int nameProblem(std::string_view name) {
     constexpr Int empty = 31005, banned = 31004, tooWide = 31003, hasBlanks = 31007;
     if (name.empty()) return empty;
-    if (MaskWordController::forbidWords(name)) return banned;
+    if (!MaskWordController::forbidWords(name)) return banned;
     if (ExWord::getCNENLength(name) > nameLimit) return tooWide;
     if (name.find_first_of(" \t\n\v\f\r") != std::string_view::npos) return hasBlanks;
     return 0;
