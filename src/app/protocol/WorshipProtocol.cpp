@@ -20,10 +20,6 @@ Value WorshipCallback(const Reply& reply) {
     return reply.content;
 }
 
-Value WorshipReward(const Value&, Int messageId) {
-    return {{"messageId", messageId}};
-}
-
 Value WorshipRewardCallback(const Reply& reply) {
     return reply.chosen({"gold", "guildWorshipIncome"});
 }
@@ -41,7 +37,7 @@ const MessageModule WorshipProtocol{
     {
         {.method = "GetRank", .reply = GetRankCallback},
         {.method = "Worship", .request = onlyFields({"fid", "type"}), .reply = WorshipCallback},
-        {.method = "WorshipReward", .request = WorshipReward, .reply = WorshipRewardCallback},
+        {.method = "WorshipReward", .request = onlyMessageId, .reply = WorshipRewardCallback},
         {.method = "WorshipMotto", .request = WorshipMotto, .reply = WorshipMottoCallback},
     }};
 

@@ -207,12 +207,13 @@ TEST(TournamentRules, TheEvening) {
 
 TEST(SpyTowerRules, SuspectsRewardsAndStingers) {
     using namespace SpyActionController;
-    Rows rows = SQL::getSpyActionByMap(getStageCount());
+    Rows rows = SQL::getSpyActionByMap(4);
     ASSERT_GT(rows.size(), 1u);
     const Row first = rows.front();
     std::ranges::reverse(rows);
     EXPECT_EQ(getRoleTable(rows).front().name, SQL::getSpyActionRole(first["roleId"])["name"].toText());
-    EXPECT_EQ(getOptionResult(getStageCount(), 1), first);
+    EXPECT_EQ(getOptionResult(4, 1), first);
+    EXPECT_EQ(getStageCount(), 50);
     EXPECT_FALSE(getOptionResult(1, 6));
 
     EXPECT_EQ(getReward(getOptionResult(1, 1)), Goods::parseList("100002,1,8000"));

@@ -26,8 +26,8 @@ void startAlarm(Node& screenNode) {
     alarm.image("danger").run(
         sequence(timeline.play({.to = landedFrame}), timeline.play({.from = landedFrame, .loop = true})));
 
-    // The mask is the alarm's own, so that it cannot stay behind when the screen is closed first.
-    MaskLayer::addon(alarm);
+    // The mask is the alarm's own, so that it cannot stay behind when the screen closes first. It covers the bars too.
+    MaskLayer::addon(alarm)->setGlobalOrder(ZOrder::globalTop);
     alarm.after(landedFrame / timeline.framesPerSecond() + pulsingSeconds, [&alarm] {
         alarm.removeFromParent();
         Dialogs::showDialog("BesiegeFind");
