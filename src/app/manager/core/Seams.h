@@ -88,7 +88,7 @@ inline Seam<Int()> getShopsMinUnlockLv; // pending: ShopsLead::getMinUnlockLv
 // pending: DropGuide::initSkipState
 inline Seam<GoTo(Int source, const std::optional<std::string>& argument)> initSkipState;
 
-inline Seam<void(Node& cell, const Value& player)> createPlayerCell; // pending: PlayerController::createPlayerCell
+inline Seam<void(Node& cell, const Value& player)> createPlayerCell;
 
 } // namespace Seams
 } // namespace sortie

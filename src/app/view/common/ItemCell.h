@@ -46,7 +46,7 @@ public:
 
 private:
     void hideMarks();
-    void showIcon(const Goods& goods, bool big);
+    void showIcon(bool big);
     void showFrame();
     void showMaterialLayers(bool big);
     void showPlaneMarks(Int code);
