@@ -83,11 +83,6 @@ ItemCell& ItemCell::show(const Goods& goods, const ItemCellOptions& options) {
     return *this;
 }
 
-ItemCell& ItemCell::show(const Equipment& piece) {
-    show({piece.code, TOOL_TYPE::EQUIP, 0}, {.tappable = false, .level = "Lv" + std::to_string(piece.lv)});
-    return setReformLv(piece.realTransLv);
-}
-
 ItemCell& ItemCell::clear() {
     hideMarks();
     _record = {};
@@ -225,7 +220,9 @@ ItemCell& BagController::addRichNumText(Widget& holder, std::optional<Int> owned
 }
 
 ItemCell& EquipController::createEquipCell(Widget& holder, const Equipment& piece) {
-    return ItemCell::in(holder).show(piece);
+    return ItemCell::in(holder)
+        .show({piece.code, TOOL_TYPE::EQUIP, 0}, {.tappable = false, .level = "Lv" + std::to_string(piece.lv)})
+        .setReformLv(piece.realTransLv);
 }
 
 } // namespace sortie

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/controller/BagController.h"
+#include "app/data/Codes.h"
 #include "app/data/Goods.h"
 #include "app/view/common/NodeCell.h"
 
@@ -28,8 +29,6 @@ public:
 
     /// Type 0 looks the code up in every table. A code without a row leaves the picture as it was.
     ItemCell& show(const Goods& goods, const ItemCellOptions& options = {});
-    /// An owned piece with its level and reform step. It takes no taps.
-    ItemCell& show(const Equipment& piece);
     /// An empty frame.
     ItemCell& clear();
 
@@ -79,6 +78,7 @@ ItemCell& addRichNumText(Widget& holder, std::optional<Int> owned, const Goods& 
 } // namespace BagController
 
 namespace EquipController {
+/// An owned piece with its level and reform step. The cell takes no taps.
 ItemCell& createEquipCell(Widget& holder, const Equipment& piece);
 }
 

@@ -1,5 +1,6 @@
 #include "app/view/common/NodeCell.h"
 
+#include "engine/scene/Stage.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetBuilder.h"
 
