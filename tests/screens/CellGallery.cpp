@@ -58,7 +58,7 @@ class CellGallery final : public Screen {
         const Equipment piece{.code = rowOfGrade(SQL::getEquip(), 6).id(), .lv = 88, .realTransLv = 2};
         EquipController::createEquipCell(widget("pnl_item3"), piece).setMark("img_equiped");
         ItemCell::in(widget("pnl_item4")).show({170013, TOOL_TYPE::GIFT, 2}).setSelected(true).setMark("img_need");
-        const Tactic tactic = Resource::initATacticData({{"code", rowOfGrade(SQL::getPlayerSkill(), 5).id()}});
+        const Tactic tactic = Resource::initATacticData({{"id", rowOfGrade(SQL::getPlayerSkill(), 5).id()}});
         TacticCell::in(widget("pnl_item5")).show(&tactic, TacticsController::TYPE_2);
         ItemCell::in(widget("pnl_item6")).clear();
     }
@@ -72,8 +72,14 @@ class CellGallery final : public Screen {
         PlayerCell::in(widget("pnl_small5")).show({{"image", 1}, {"lv", 100}, {"frame", 290006}});
         PlayerCell::in(widget("pnl_small6")).show({{"image", 13}});
         MilitaryBaseFriendCell::in(widget("pnl_friend"))
-            .refreshCell({{"image", 2}, {"lv", 42}, {"uid", "7"}, {"name", "Maverick"}, {"force", 123456},
-                          {"isAttacked", true}, {"curSelectIndex", 0}, {"index", 1}});
+            .refreshCell({{"image", 2},
+                          {"lv", 42},
+                          {"uid", "7"},
+                          {"name", "Maverick"},
+                          {"force", 123456},
+                          {"isAttacked", true},
+                          {"curSelectIndex", 0},
+                          {"index", 1}});
 
         const auto countDown = [left = 4](IconCell& cell) mutable {
             cell.setLeftTime(--left);

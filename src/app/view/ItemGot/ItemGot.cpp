@@ -87,12 +87,14 @@ class ItemGot final : public Screen {
     void settle() {
         if (_closing) return;
         for (const char* decoration : {"img_circle", "img_title"})
-            TaskCodeHelp::playLayoutAni(widget(decoration), layoutName, {.from = 5, .to = 25, .loop = true}, ambientTag);
+            TaskCodeHelp::playLayoutAni(widget(decoration), layoutName, {.from = 5, .to = 25, .loop = true},
+                                        ambientTag);
         if (!_extparam["isCloseWithClick"].toBool()) {
             after(lingerSeconds, [this] { btnClose(); });
             return;
         }
-        TaskCodeHelp::playLayoutAni(widget("lbl_tip").setVisible(true), layoutName, {.from = 10, .to = 34, .loop = true});
+        TaskCodeHelp::playLayoutAni(widget("lbl_tip").setVisible(true), layoutName,
+                                    {.from = 10, .to = 34, .loop = true});
         onTap("pnl_main", Sound::windowClose, [this] { btnClose(); });
     }
 

@@ -13,12 +13,9 @@ struct TipAttribute {
 };
 constexpr Int attackName = 14022;
 constexpr TipAttribute tipAttributes[] = {
-    {"attack", attackName},      {"hp", 100451},
-    {"physicalAttack", 100452},  {"magicAttack", 100453},
-    {"physicalDefense", 100454}, {"magicDefense", 100455},
-    {"crit", 100428},            {"critResis", 100434, true},
-    {"critHarm", 100458, true},  {"hit", 100425, true},
-    {"dodge", 100431, true},
+    {"attack", attackName},      {"hp", 100451},           {"physicalAttack", 100452}, {"magicAttack", 100453},
+    {"physicalDefense", 100454}, {"magicDefense", 100455}, {"crit", 100428},           {"critResis", 100434, true},
+    {"critHarm", 100458, true},  {"hit", 100425, true},    {"dodge", 100431, true},
 };
 
 struct TipLine {

@@ -42,7 +42,9 @@ IconCell::IconCell(Int iconId, IconHooks fnData)
     if (!_row["btnName"].toText().empty()) _button->setName(_row["btnName"].toText());
     if (_row["effect"].toInt() == sweepEffect)
         TaskCodeHelp::runPlistAni(*_button, "iconsaoguang", 35, 24, {.scale = {.6f, .6f}});
-    if (_hooks.btnFn) Global::addClick(*_button, [this] { press(); }, Sound::windowOpen);
+    if (_hooks.btnFn)
+        Global::addClick(
+            *_button, [this] { press(); }, Sound::windowOpen);
     refreshCell();
 }
 

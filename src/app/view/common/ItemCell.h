@@ -80,6 +80,6 @@ ItemCell& addRichNumText(Widget& holder, std::optional<Int> owned, const Goods& 
 namespace EquipController {
 /// An owned piece with its level and reform step. The cell takes no taps.
 ItemCell& createEquipCell(Widget& holder, const Equipment& piece);
-}
+} // namespace EquipController
 
 } // namespace sortie

@@ -69,7 +69,8 @@ PlaneCell::PlaneCell(Type type) : CellOf("PlaneCell", "pnl_cell"), _type(type) {
 void PlaneCell::removeUnusedParts() {
     if (_type != TYPE_2) deleteRegister({"lbl_openLv"});
     if (_type != TYPE_5) deleteRegister({"img_ok"});
-    if (_type != TYPE_2 && _type != TYPE_9) deleteRegister({"img_Piece", "lbl_Piecehave", "lbl_Pieceneed", "row_pieces"});
+    if (_type != TYPE_2 && _type != TYPE_9)
+        deleteRegister({"img_Piece", "lbl_Piecehave", "lbl_Pieceneed", "row_pieces"});
     if (_type != TYPE_1 && _type != TYPE_4 && _type != TYPE_8 && _type != TYPE_9) deleteRegister({"img_chain"});
     if (_type == TYPE_1 || _type == TYPE_8) deleteRegister({"lay_star", "lbl_lv", "row_lv", "lbl_reformLv"});
     if (_type == TYPE_8) deleteRegister({"btn_tips", "lbl_name", "img_bar_bg", "lbl_planeform", "img_planeform"});

@@ -44,7 +44,8 @@ PlayerCell& PlayerCell::show(const Value& player) {
     if (uid.isAbsent())
         setTouchEnabled(false);
     else
-        Global::addClick(*this, [uid] { openPlayerCard(uid); }, Sound::windowOpen);
+        Global::addClick(
+            *this, [uid] { openPlayerCard(uid); }, Sound::windowOpen);
     return *this;
 }
 
