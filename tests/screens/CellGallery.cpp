@@ -5,9 +5,11 @@
 #include "app/view/common/IconCell.h"
 #include "app/view/common/ItemCell.h"
 #include "app/view/common/PlaneCell.h"
+#include "app/view/common/PlaneEffects.h"
 #include "app/view/common/PlayerCell.h"
 #include "app/view/common/RuneCell.h"
 #include "app/view/common/TacticCell.h"
+#include "engine/model/Model.h"
 
 namespace sortie {
 namespace {
@@ -29,6 +31,7 @@ Plane grown(Row row, Int type, Int star) {
 /// Shows every kind of cell. "btn_reuse" fills some of them again with something else.
 class CellGallery final : public Screen {
     void controlRegister() override {
+        onTap("btn_grow", [this] { grow(); });
         onTap("btn_reuse", [this] {
             showRewards(widget("grid_rewards"), "120003,12,7");
             ItemCell::in(widget("pnl_item1")).show({ATTR_CODE::GOLD, TOOL_TYPE::ATTR, 5});
@@ -42,6 +45,15 @@ class CellGallery final : public Screen {
         showItems();
         showOthers();
         showPlanes();
+    }
+
+    void grow() {
+        using namespace PlaneController;
+        PlaneProgressAni(*this, ProgressKind::Research, true);
+        playPlaneUpAnimation(widget("img_exp_bg"), .4f);
+        playPlaneUpgradeAnimation(add<Model>("plane3D/F22"), *this, CameraFlag::User5);
+        const auto setOrbiting = [this](bool orbiting) { button("btn_grow").setEnabled(orbiting); };
+        playPlaneReformAnimation(*this, add(), CameraFlag::User5, setOrbiting, [] { Message::show("Reformed"); });
     }
 
     void showItems() {
