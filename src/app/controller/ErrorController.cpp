@@ -12,6 +12,7 @@
 #include "app/manager/core/Alerts.h"
 #include "app/manager/core/Dialogs.h"
 #include "app/manager/core/Global.h"
+#include "app/manager/core/GuideManager.h"
 #include "app/manager/core/Message.h"
 #include "app/manager/core/Seams.h"
 #include "app/network/Reports.h"
@@ -49,7 +50,7 @@ void reportEmptyReply() {
 }
 
 void skipGuideTo(Int step) {
-    Seams::stopGuide();
+    GuideManager::stop();
     Requests::send("Role_Guide", {{"guideId", step}});
 }
 
@@ -79,7 +80,7 @@ void openRoleCreation(const Value& content) {
 }
 
 void endMandatoryGuide() {
-    if (const Int step = Seams::getMandatoryGuideStep(); PlayerData.guideId < step) skipGuideTo(step);
+    if (const Int step = GuideManager::getMandatoryGuideStep(); PlayerData.guideId < step) skipGuideTo(step);
 }
 
 void endSession() {

@@ -20,46 +20,30 @@ void storePurchases(const Value& content) {
     if (content.has("expeditionStore")) ExpeditionData.expeditionStore = content["expeditionStore"];
 }
 
-Value GetInfoCallback(const Reply& reply) {
-    if (reply.ok()) storePawn(reply.content);
-    return reply.content;
-}
-
-Value RefreshCallback(const Reply& reply) {
-    if (!reply.ok()) return reply.content;
-    storeGoods(reply.content);
+void RefreshCallback(const Value& content) {
+    storeGoods(content);
     Int& refreshes = ExpeditionData.expeditionRefreshTimes;
-    refreshes = reply.content["expeditionRefreshTimes"].toInt(refreshes);
-    return reply.content;
+    refreshes = content["expeditionRefreshTimes"].toInt(refreshes);
 }
 
-Value DiceCallback(const Reply& reply) {
-    if (!reply.ok()) return reply.content;
-    storePawn(reply.content);
-    storePurchases(reply.content);
-    storeGoods(reply.content);
-    return reply.content;
+void DiceCallback(const Value& content) {
+    storePawn(content);
+    storePurchases(content);
+    storeGoods(content);
 }
 
-Value ItemBuyCallback(const Reply& reply) {
-    if (reply.ok()) storePurchases(reply.content);
-    return reply.content;
-}
-
-Value GetRankCallback(const Reply& reply) {
-    if (!reply.ok()) return reply.content;
-    ExpeditionData.myInfo = reply.content["myInfo"];
-    ExpeditionData.rankInfo = reply.content;
-    return reply.content;
+void GetRankCallback(const Value& content) {
+    ExpeditionData.myInfo = content["myInfo"];
+    ExpeditionData.rankInfo = content;
 }
 
 const MessageModule ExpeditionProtocol{"Expedition",
                                        {
-                                           {.method = "GetInfo", .reply = GetInfoCallback},
-                                           {.method = "Refresh", .reply = RefreshCallback},
-                                           {.method = "Dice", .reply = DiceCallback},
-                                           {.method = "ItemBuy", .reply = ItemBuyCallback},
-                                           {.method = "GetRank", .reply = GetRankCallback},
+                                           {.method = "GetInfo", .reply = onSuccess(storePawn)},
+                                           {.method = "Refresh", .reply = onSuccess(RefreshCallback)},
+                                           {.method = "Dice", .reply = onSuccess(DiceCallback)},
+                                           {.method = "ItemBuy", .reply = onSuccess(storePurchases)},
+                                           {.method = "GetRank", .reply = onSuccess(GetRankCallback)},
                                        }};
 
 } // namespace

@@ -9,58 +9,48 @@ void store(Int& field, const Value& value) {
     field = value.toInt(field);
 }
 
-Value FightBeginCallback(const Reply& reply) {
-    if (!reply.ok()) return reply.content;
-    store(OilfieldData.topFloor, reply.content["topFloor"]);
-    store(OilfieldData.currentFloor, reply.content["currentFloor"]);
-    Global::UIPushNotice("OILFIELD_FIGHTEND", reply.content);
-    return reply.content;
+void FightBeginCallback(const Value& content) {
+    store(OilfieldData.topFloor, content["topFloor"]);
+    store(OilfieldData.currentFloor, content["currentFloor"]);
+    Global::UIPushNotice("OILFIELD_FIGHTEND", content);
 }
 
-Value FightResetCallback(const Reply& reply) {
-    if (!reply.ok()) return reply.content;
-    store(OilfieldData.freeResetTimes, reply.content["freeTowerResetTimes"]);
-    store(OilfieldData.currentFloor, reply.content["currentFloor"]);
-    return reply.content;
+void FightResetCallback(const Value& content) {
+    store(OilfieldData.freeResetTimes, content["freeTowerResetTimes"]);
+    store(OilfieldData.currentFloor, content["currentFloor"]);
 }
 
-Value BuyResetTimesCallback(const Reply& reply) {
-    if (!reply.ok()) return reply.content;
-    store(OilfieldData.freeResetTimes, reply.content["freeTowerResetTimes"]);
-    store(OilfieldData.buyTowerResetTimes, reply.content["buyTowerResetTimes"]);
+void BuyResetTimesCallback(const Value& content) {
+    store(OilfieldData.freeResetTimes, content["freeTowerResetTimes"]);
+    store(OilfieldData.buyTowerResetTimes, content["buyTowerResetTimes"]);
     Global::UIPushNotice("OILFIELD_TOWER_RESET_TIMES_CHANGE");
-    return reply.content;
 }
 
-Value SweepCallback(const Reply& reply) {
-    if (!reply.ok()) return reply.content;
-    store(OilfieldData.currentFloor, reply.content["currentFloor"]);
+void SweepCallback(const Value& content) {
+    store(OilfieldData.currentFloor, content["currentFloor"]);
     Global::UIPushNotice("OILFIELD_SWEEP_SUCCESS");
-    return reply.content;
 }
 
-Value storeIdleSweep(const Reply& reply) {
-    if (!reply.ok()) return reply.content;
-    OilfieldData.towerGuajiStartTime = reply.content["towerGuajiStartTime"].toInt();
-    OilfieldData.towerGuajiEndedTime = reply.content["towerGuajiEndedTime"].toInt();
-    return reply.content;
+void storeIdleSweep(const Value& content) {
+    OilfieldData.towerGuajiStartTime = content["towerGuajiStartTime"].toInt();
+    OilfieldData.towerGuajiEndedTime = content["towerGuajiEndedTime"].toInt();
 }
 
-Value GuajiGetRewardCallback(const Reply& reply) {
-    if (reply.ok()) store(OilfieldData.currentFloor, reply.content["currentFloor"]);
-    return storeIdleSweep(reply);
+void GuajiGetRewardCallback(const Value& content) {
+    store(OilfieldData.currentFloor, content["currentFloor"]);
+    storeIdleSweep(content);
 }
 
 const MessageModule OilFieldProtocol{"OilField",
                                      {
-                                         {.method = "FightBegin", .reply = FightBeginCallback},
-                                         {.method = "FightReset", .reply = FightResetCallback},
-                                         {.method = "BuyResetTimes", .reply = BuyResetTimesCallback},
-                                         {.method = "Sweep", .reply = SweepCallback},
-                                         {.method = "GuajiStart", .reply = storeIdleSweep},
-                                         {.method = "GuajiStop", .reply = storeIdleSweep},
-                                         {.method = "GuajiFinish", .reply = storeIdleSweep},
-                                         {.method = "GuajiGetReward", .reply = GuajiGetRewardCallback},
+                                         {.method = "FightBegin", .reply = onSuccess(FightBeginCallback)},
+                                         {.method = "FightReset", .reply = onSuccess(FightResetCallback)},
+                                         {.method = "BuyResetTimes", .reply = onSuccess(BuyResetTimesCallback)},
+                                         {.method = "Sweep", .reply = onSuccess(SweepCallback)},
+                                         {.method = "GuajiStart", .reply = onSuccess(storeIdleSweep)},
+                                         {.method = "GuajiStop", .reply = onSuccess(storeIdleSweep)},
+                                         {.method = "GuajiFinish", .reply = onSuccess(storeIdleSweep)},
+                                         {.method = "GuajiGetReward", .reply = onSuccess(GuajiGetRewardCallback)},
                                          {.method = "Rank"},
                                      }};
 

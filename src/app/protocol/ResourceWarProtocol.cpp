@@ -4,24 +4,20 @@
 namespace sortie {
 namespace {
 
-Value FightCallback(const Reply& reply) {
-    const Value& content = reply.content;
-    if (!reply.ok()) return content;
+void FightCallback(const Value& content) {
     if (const auto kind = content["type"].optInt(); kind && content.has("resourceWar"))
         ResourceWarData.resourceWars[*kind] = ResourceWarData.initResourceWar(content["resourceWar"]);
     ResourceWarData.isHintFree = content["isHintFree"].toInt();
-    return content;
 }
 
-Value SweepCallback(const Reply& reply) {
-    if (reply.ok()) ResourceWarData.initResourceWarList(reply.content["resourceWars"]);
-    return reply.content;
+void SweepCallback(const Value& content) {
+    ResourceWarData.initResourceWarList(content["resourceWars"]);
 }
 
 const MessageModule ResourceWarProtocol{"ResourceWar",
                                         {
-                                            {.method = "Fight", .reply = FightCallback},
-                                            {.method = "Sweep", .reply = SweepCallback},
+                                            {.method = "Fight", .reply = onSuccess(FightCallback)},
+                                            {.method = "Sweep", .reply = onSuccess(SweepCallback)},
                                         }};
 
 } // namespace

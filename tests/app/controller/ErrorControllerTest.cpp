@@ -4,6 +4,7 @@
 #include "app/db/SQL.h"
 #include "app/lib/Text.h"
 #include "app/manager/core/Alerts.h"
+#include "app/manager/core/GuideManager.h"
 #include "app/manager/core/Message.h"
 #include "app/manager/core/Seams.h"
 #include "tests/support/CapturedLog.h"
@@ -67,13 +68,14 @@ TEST_F(Refusals, RepairStaleState) {
 TEST_F(Refusals, MoveAStuckTutorialOn) {
     client.logIn("5");
     const SeamEntry running{Seams::isGuideStart, [] { return true; }};
-    const SeamEntry mandatory{Seams::getMandatoryGuideStep, [] { return Int(9); }};
+    PlayerData.guideId = 1;
+    client.account().player.set("guideId", 1);
     refuse(-3122);
     client.advance(1);
     EXPECT_EQ(PlayerData.guideId, 3);
     refuse(-4100);
     client.advance(1);
-    EXPECT_EQ(PlayerData.guideId, 9);
+    EXPECT_EQ(PlayerData.guideId, GuideManager::getMandatoryGuideStep());
 }
 
 } // namespace

@@ -50,11 +50,11 @@ inline Seam<bool(std::string_view text)> holdsBannedWord;
 
 // ---- The tutorial
 
-inline Seam<bool()> isGuideStart; // pending: GuideManager::isGuideStart
+inline Seam<bool()> isGuideStart;
 
-inline Seam<void(std::string_view screen)> checkGuide; // pending: GuideManager::checkShow
+inline Seam<void(std::string_view screen)> checkGuide;
 
-inline Seam<void()> stopGuide; // pending: GuideManager::stop
+inline Seam<void()> stopGuide;
 
 inline Seam<void()> clearSkillGuide; // pending: BattleSkillCast::_hasGuide
 

@@ -37,7 +37,7 @@ struct FloatingText {
 /// Lets the texts rise from the middle of the panel and fade: gains in green, losses in red.
 void showByListInPanel(const std::vector<FloatingText>& entries, Node& panel);
 
-/// The frames "NAME_1.png" to "NAME_N.png" of the sheet "FOLDER/NAME.plist".
+/// The frames "NAME_1.png" to "NAME_N.png" of the sheet "NAME.plist". The folder ends in a slash.
 std::vector<Picture> loadFrames(std::string_view folder, std::string_view name, int frames);
 /// A sprite that plays such frames: for ever with 0 loops, else that often, after which it removes itself.
 [[nodiscard]] Owned<Sprite> createAnimation(std::string_view folder, std::string_view name, int frames,

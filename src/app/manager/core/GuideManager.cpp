@@ -1,0 +1,318 @@
+#include "app/manager/core/GuideManager.h"
+
+#include "app/data/NoticeData.h"
+#include "app/data/PlayerData.h"
+#include "app/data/Record.h"
+#include "app/data/WarData.h"
+#include "app/db/SQL.h"
+#include "app/manager/Requests.h"
+#include "app/manager/core/Dialogs.h"
+#include "app/manager/core/Global.h"
+#include "app/manager/core/GuideOverlay.h"
+#include "app/manager/core/GuideTargets.h"
+#include "app/manager/core/MaskLayer.h"
+#include "app/manager/core/Seams.h"
+#include "app/network/Reports.h"
+#include "app/sdk/StateRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/Stage.h"
+
+#include <algorithm>
+#include <set>
+
+namespace sortie::GuideManager {
+namespace {
+
+/// Stands for "all of them" in a table without lessons that wait for a level.
+constexpr Int LAST_MANDATORY_STEP = 99;
+/// The `KPICode` of the row at which the raid lesson notes how far the campaign has come.
+constexpr Int NOTE_RAID_STAGE = 10012;
+
+/// The player must be free to act on the way to a row of these screens,
+constexpr std::string_view SCREENS_REACHED_FREELY[] = {"Dialogue", "BattleUI"};
+/// and to get rid of these, which open uninvited.
+constexpr std::string_view INTERRUPTING_SCREENS[] = {"LevelUp", "MunitionChooseCamp", "FormationFettersShow"};
+
+struct State {
+    /// Exists exactly while the tutorial runs.
+    Handle<GuideOverlay> core;
+    Int id = 1;
+    Int drawId = 0;
+    /// The row has been let through and is not drawn yet.
+    bool isForceHandle = false;
+    /// The next drawing introduces its widget with the animations.
+    bool isCheck = true;
+};
+State state;
+const StateEntry entry{"GuideManager", state, StateScope::run};
+
+const SeamEntry running{Seams::isGuideStart, isGuideStart};
+const SeamEntry checking{Seams::checkGuide, checkShow};
+const SeamEntry stopping{Seams::stopGuide, stop};
+
+bool isRunning() {
+    return static_cast<bool>(state.core);
+}
+
+Row currentRow() {
+    return getGuideDb(state.id);
+}
+
+Row lastRow() {
+    return getGuideDb(getGuideDb().maxId());
+}
+
+void blockInput() {
+    MaskLayer::addon(stage().scene());
+}
+
+void freeInput() {
+    MaskLayer::remove(stage().scene());
+}
+
+void saveStep(Int step) {
+    if (step <= PlayerData.guideId) return Log::debug("tutorial step {} is saved already", step);
+    G_GAME_REPORT("GuideStep", "sendRoleRequest");
+    Requests::send("Role_Guide", {{"guideId", step}}, [] { G_GAME_REPORT("GuideStep", PlayerData.guideId); });
+}
+
+/// A lesson that waits for a level is taken up at exactly that level, or never.
+Row resumeRow() {
+    for (const Row row : getGuideDb()) {
+        const Int level = row["lvLimit"].toInt();
+        if (row["step"].toInt() >= PlayerData.guideId && (level == 0 || level == PlayerData.lv)) return row;
+    }
+    return lastRow();
+}
+
+void waitForScreen(std::string_view wanted, std::string_view present) {
+    setOpacity(0);
+    hide();
+    state.isCheck = true;
+    if (std::ranges::count(SCREENS_REACHED_FREELY, wanted) || std::ranges::count(INTERRUPTING_SCREENS, present))
+        freeInput();
+}
+
+/// Opens the screen that shows a row of that type by itself. False for the rows that the overlay draws.
+bool openOwnScreen(Row row) {
+    const std::string type = row["type"].toText();
+    if (type != "dialog" && type != "guideSkill1" && type != "guideSkill2") return false;
+    // A veil that is left from the row before would keep the touches from that screen.
+    hide();
+    freeInput();
+    if (type == "dialog")
+        Dialogs::showDialog("Dialogue", {.param = {{"code", row["dialog"]}}});
+    else
+        Dialogs::showDialog("GuideSkill", {.param = {{"type", type == "guideSkill1" ? 1 : 2}}});
+    return true;
+}
+
+/// Decides what the current row means for the screen. True when the overlay is to draw it.
+bool admitRow(std::string_view screen) {
+    if (!isRunning()) {
+        freeInput();
+        return false;
+    }
+    state.id = jumpStep(state.id);
+    if (!lvLimit(state.id)) {
+        stop();
+        return false;
+    }
+    const std::string rowScreen = getDialogName();
+    if (rowScreen.empty()) {
+        diagnostic("tutorial row {} names no screen", state.id);
+        return false;
+    }
+    if (rowScreen != screen) {
+        waitForScreen(rowScreen, screen);
+        return false;
+    }
+    if (openOwnScreen(currentRow())) return false;
+    blockInput();
+    state.isForceHandle = true;
+    show();
+    return true;
+}
+
+void drawRow() {
+    state.core->showRow(currentRow(), GuideTargets::find(getDialogName(), getUIName()), state.isCheck);
+    state.drawId = state.id;
+    state.isCheck = false;
+    state.isForceHandle = false;
+    freeInput();
+}
+
+bool isBlankRowShown() {
+    return state.drawId == state.id && currentRow()["type"] == "blank";
+}
+
+Claim touchBegan(const Touch& touch) {
+    if (state.isForceHandle) return Claim::Ignore;
+    if (isBlankRowShown()) return Claim::Swallow;
+    if (state.core->letsThrough(touch.position)) return Claim::Ignore;
+    if (state.drawId == state.id) state.core->maskScale();
+    return Claim::Swallow;
+}
+
+void touchEnded(const Touch&) {
+    if (!isBlankRowShown()) return;
+    if (getDialogName() != "BattleUI") return count(true);
+    // The battle decides whether to play on first or to count the row at once.
+    hide();
+    freeInput();
+    Global::UIPushNotice("BATTLE_CONTINUE");
+}
+
+} // namespace
+
+void start() {
+    if (!isRunning()) {
+        state = {.core = stage().scene().add<GuideOverlay>()};
+        state.core->listenToTouches({.began = touchBegan, .ended = touchEnded});
+        Seams::setChatBtnVisible(false);
+    }
+    const Row last = lastRow();
+    if (PlayerData.guideId > last["step"].toInt() || PlayerData.lv > last["lvLimit"].toInt()) return stop();
+    state.id = jumpStep(resumeRow().id());
+    G_GAME_REPORT("GuideStep", "start");
+}
+
+void stop() {
+    if (state.core) state.core->removeFromParent();
+    state.isForceHandle = false;
+    state.isCheck = true;
+
+    const std::string top = Dialogs::getCurDialogName();
+    Seams::setChatBtnVisible(DialogsData::showsChatButton(top, NoticeData.isMainOnly));
+    Global::UIPushNotice("UPDATE_MISSION_INFO");
+    if (top == "ChapterNormal" || top == "ChapterWar") Seams::reenterChapterNormal();
+    freeInput();
+    Seams::resetFooterState(top);
+}
+
+bool isGuideStart() {
+    return PlayerData.isGuide && isRunning();
+}
+
+bool isContinueGuide(Int level) {
+    if (!PlayerData.isGuide || isRunning()) return false;
+    const Row next = resumeRow();
+    const Row last = lastRow();
+    return next != last && next["lvLimit"].toInt() <= level && level <= last["lvLimit"].toInt();
+}
+
+Int getMandatoryGuideStep() {
+    Int step = LAST_MANDATORY_STEP;
+    for (const Row row : getGuideDb()) {
+        if (row["lvLimit"].toInt() != 0) step = std::min(step, row["step"].toInt());
+    }
+    return step;
+}
+
+void count(bool redraw, Int advance) {
+    if (!isRunning()) return;
+    state.core->removeGuideHand();
+    state.core->removeGuideFairy();
+    blockInput();
+
+    const Row finished = currentRow();
+    if (finished["isSend"] == 1) saveStep(finished["step"].toInt() + 1);
+    if (std::ranges::count(Strings::splitInts(finished["KPICode"].toText()), NOTE_RAID_STAGE))
+        Record::setRaiderHighestInstanceCode(WarData.highestInstanceCode);
+
+    state.id += advance;
+    if (state.id > getGuideDb().maxId()) return stop();
+    state.isCheck = true;
+    if (redraw) checkShow(finished["widgetClass"].toText());
+    G_GAME_REPORT("GuideId", state.id);
+}
+
+void checkShow(std::string_view screen) {
+    if (!state.isForceHandle && admitRow(screen)) drawRow();
+}
+
+void checkShowWithDelay(Node& screen, double seconds) {
+    if (state.isForceHandle) return;
+    hide();
+    if (!admitRow(screen.name())) return;
+    // The wait is the overlay's, so that input is not blocked for good should the screen close meanwhile.
+    state.core->after(seconds, [waitedFor = Handle<Node>(screen)] {
+        if (waitedFor) return drawRow();
+        state.isForceHandle = false;
+        checkShow(Dialogs::getCurDialogName());
+    });
+}
+
+void show() {
+    if (state.core) state.core->setVisible(true);
+}
+
+void hide() {
+    if (state.core) state.core->setVisible(false);
+}
+
+void setOpacity(int opacity) {
+    if (state.core) state.core->setVeilOpacity(opacity);
+}
+
+std::string getUIName() {
+    return isRunning() ? currentRow()["widgetUI"].toText() : "";
+}
+
+std::string getNextUIName() {
+    const Row next = getGuideDb(state.id + 1);
+    return isRunning() && next["step"] == PlayerData.guideId ? next["widgetUI"].toText() : "";
+}
+
+std::string getDialogName() {
+    return isRunning() ? currentRow()["widgetClass"].toText() : "";
+}
+
+std::string getNextDialogName() {
+    return isRunning() ? getGuideDb(state.id + 1)["widgetClass"].toText() : "";
+}
+
+Int currentId() {
+    return state.id;
+}
+
+const Table& getGuideDb() {
+    const Table& ofType = SQL::getGuideTable(PlayerData.guideType);
+    return ofType.count() > 0 ? ofType : SQL::getGuideTable();
+}
+
+Row getGuideDb(Int id) {
+    return getGuideDb().getDataById(id);
+}
+
+bool lvLimit(Int id) {
+    if (!isRunning()) return false;
+    const Row row = getGuideDb(id);
+    if (!row) saveStep(PlayerData.guideId + 1);
+    return row && PlayerData.lv >= row["lvLimit"].toInt();
+}
+
+Int judgeCondition(Int id) {
+    const Row row = getGuideDb(id);
+    if (!Seams::isGuideConditionMet(row["conditionType"].toInt(), row["conditionData"].toText())) return id;
+    const Int goTo = row["goTo"].toInt();
+    if (const Row target = getGuideDb(goTo)) saveStep(target["step"].toInt());
+    return goTo;
+}
+
+Int jumpStep(Int id) {
+    std::set<Int> met;
+    while (met.insert(id).second && lvLimit(id)) id = judgeCondition(id);
+    return id;
+}
+
+void MoveHostPlane(Vec2 from, Vec2 to, const std::vector<Vec2>& polygon) {
+    if (state.core) state.core->showDrag(from, to, polygon);
+}
+
+void stopMoveHostPlane() {
+    if (state.core) state.core->removeDrag();
+}
+
+} // namespace sortie::GuideManager

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/db/Row.h"
+#include "app/lib/Seam.h"
+#include "engine/scene/Node.h"
+
+namespace sortie {
+
+class Layout;
+
+namespace Seams {
+/// Whether a row's skip condition holds, given its `conditionType` and `conditionData`.
+inline Seam<bool(Int kind, std::string_view data)> isGuideConditionMet;
+inline Seam<void(bool visible)> setChatBtnVisible; // pending: ChatButton::setChatBtnVisible
+/// Lets the open section map take touches again.
+inline Seam<void()> reenterChapterNormal; // pending: ChapterNormal::onEnter
+} // namespace Seams
+
+/// The tutorial. It walks the rows of the guide table; each points at a widget, veils the screen until a tap, or opens
+/// a dialogue. Everything here is harmless while it is stopped. See docs/tutorial.md.
+namespace GuideManager {
+
+// ---- Starting and stopping
+
+/// Resumes at the player's saved step. It draws nothing: follow it with `checkShow`, or open a screen.
+void start();
+void stop();
+bool isGuideStart();
+/// Whether the stopped tutorial has a lesson due at that level.
+bool isContinueGuide(Int level);
+/// The steps below it must be played; those from it on wait for a level.
+Int getMandatoryGuideStep();
+
+// ---- What screens tell it. They name their widgets with `Component::addStepUI`.
+
+/// The player has done what the row asked. Input stays blocked until the next row shows: pass `redraw` when that row is
+/// on the same screen, and `advance` when the action covers further rows.
+void count(bool redraw = false, Int advance = 1);
+/// Shows the current row if it belongs to that screen. The screen stack calls this whenever its top changes.
+void checkShow(std::string_view screen);
+/// The same for a screen whose widgets settle late. Input is blocked meanwhile.
+void checkShowWithDelay(Node& screen, double seconds);
+void show();
+void hide();
+/// Of the veil.
+void setOpacity(int opacity);
+
+// ---- What screens ask. The names are empty while it is stopped.
+
+/// The `widgetUI` of the current row, and that of the next if it belongs to the player's saved step.
+std::string getUIName();
+std::string getNextUIName();
+/// The `widgetClass` of the current row and of the next.
+std::string getDialogName();
+std::string getNextDialogName();
+Int currentId();
+/// The player's guide table, and a row of it.
+const Table& getGuideDb();
+Row getGuideDb(Int id);
+
+// ---- Skipping what the player knows
+
+/// Whether the tutorial runs and the player's level allows the row. A missing row ends the player's step.
+bool lvLimit(Int id);
+/// The row's `goTo` if its condition holds, whose step is then saved; otherwise the same id.
+Int judgeCondition(Int id);
+/// Follows such jumps as far as they go.
+Int jumpStep(Int id);
+
+// ---- Hands and hints
+
+/// A hand that keeps tapping the node's own position.
+[[nodiscard]] Owned<Layout> createGuideHand();
+/// The weak hint: a ring that pulses on a widget and blocks nothing.
+Node& addWeakGuide(Node& widget);
+void removeWeakGuide(Node& widget);
+/// Gives a beginner the hint while no lesson runs, and takes it from everybody else.
+void checkWeakGuide(Node* widget);
+/// Has a hand drag between two points of the screen, in place of the pointing one, and dims all but the polygon.
+void MoveHostPlane(Vec2 from, Vec2 to, const std::vector<Vec2>& polygon);
+void stopMoveHostPlane();
+
+} // namespace GuideManager
+} // namespace sortie

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/controller/WarController.h"
+
+/// What the campaign lays over a battle or its result screen.
+namespace sortie::WarController {
+
+/// Shows that auto fight is on, and lets the player stop it. It goes with the node, or on "REMOVE_AUTOFIGHT".
+void addAutoFightUI(Node& node);
+void removeAutoFightUI(Node& node);
+/// Plays a dialogue from that line on in the layer's panel "Dialogue", a line a tap; then runs the callback.
+void resetDialogueInBattle(Int code, Callback callbackFn, Node& coreLayer);
+
+} // namespace sortie::WarController

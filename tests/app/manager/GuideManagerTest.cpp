@@ -1,0 +1,172 @@
+#include "app/manager/core/GuideManager.h"
+#include "app/controller/GuideConditions.h"
+#include "app/data/BagData.h"
+#include "app/data/PlaneData.h"
+#include "app/data/PlayerData.h"
+#include "app/data/Record.h"
+#include "app/data/WarData.h"
+#include "app/db/SQL.h"
+#include "app/manager/core/MaskLayer.h"
+#include "engine/core/Time.h"
+#include "engine/io/Files.h"
+#include "tests/support/HeardNotices.h"
+#include "tests/support/SandboxedClient.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace sortie {
+namespace {
+
+using namespace GuideManager;
+
+constexpr Int testGuideType = 8;
+/// Rows 4 and 5 jump to each other without gold; row 6 can jump out of the table.
+constexpr char testGuide[] = R"(id|step|type|widgetClass|isSend|KPICode|conditionType|conditionData|goTo|lvLimit
+1|1|"button|"Hub|0||2|"100002|3|0
+2|1|"blank|"BattleUI|1|"7,10012|0||0|0
+3|2|"button|"Hub|1||2|"100003|6|0
+4|3|"button|"Hub|0||33|"1|5|0
+5|3|"button|"Map|1||33|"1|4|0
+6|4|"button|"Hub|1||39|"1|99|3
+7|5|"button|"Hub|1||0||0|5
+8|5|"button|"Hub|1||0||0|5
+)";
+
+class Tutorial : public testing::Test {
+protected:
+    Tutorial() {
+        std::string table = testGuide;
+        std::ranges::replace(table, '|', '\t');
+        Files::writeAtomically(Files::writableFolder() + "tables/DB_Tempguide8.tsv", table);
+        Files::addSearchPath(Files::writableFolder());
+        client.logIn("5");
+        PlayerData.guideType = testGuideType;
+        resumeAt(1);
+    }
+
+    void resumeAt(Int step) {
+        PlayerData.guideId = step;
+        client.account().player.set("guideId", step);
+    }
+
+    Int savedStep() {
+        client.advance(1);
+        return PlayerData.guideId;
+    }
+
+    SandboxedClient client;
+};
+
+TEST_F(Tutorial, BlocksInputBetweenRowsAndSavesFinishedSteps) {
+    HeardNotices notices{"BATTLE_CONTINUE"};
+    start();
+    checkShow("Map");
+    count();
+    checkShow("Hub");
+    EXPECT_FALSE(MaskLayer::isBanKey()) << "the way to a battle is free";
+
+    checkShow("BattleUI");
+    client.stage.input().touchDown({9, 9});
+    client.stage.input().touchUp({9, 9});
+    EXPECT_EQ(notices.take().size(), 1u);
+    EXPECT_EQ(currentId(), 2);
+
+    count(false, 2);
+    EXPECT_EQ(savedStep(), 2);
+    EXPECT_EQ(Record::getRaiderHighestInstanceCode(), 100001);
+    checkShow("Map");
+    EXPECT_TRUE(MaskLayer::isBanKey());
+    checkShow("LevelUp");
+    EXPECT_FALSE(MaskLayer::isBanKey());
+}
+
+TEST_F(Tutorial, SkipsWhatIsKnownAndPausesUntilTheLevelOfTheNextLesson) {
+    EXPECT_EQ(getMandatoryGuideStep(), 4);
+    WarData.highestInstanceCode = 100003;
+    start();
+    EXPECT_EQ(currentId(), 6);
+    EXPECT_EQ(savedStep(), 4);
+    checkShow("Hub");
+    EXPECT_FALSE(isGuideStart());
+
+    for (const Int level : {2, 3, 4, 5, 6}) {
+        PlayerData.lv = level;
+        EXPECT_EQ(isContinueGuide(level), level == 3 || level == 5) << level;
+    }
+    start();
+    EXPECT_FALSE(isGuideStart()) << "level 6 is beyond the last lesson";
+}
+
+TEST_F(Tutorial, NeitherACycleNorAMissingRowStrandsThePlayer) {
+    resumeAt(3);
+    PlayerData.gold = 0;
+    start();
+    EXPECT_EQ(currentId(), 4);
+    stop();
+
+    resumeAt(4);
+    PlayerData.lv = 3;
+    PlayerData.player.set("guidePlaneResearchTimes", 1);
+    start();
+    checkShow("Hub");
+    EXPECT_FALSE(isGuideStart());
+    EXPECT_EQ(savedStep(), 5);
+
+    PlayerData.guideType = 77;
+    EXPECT_EQ(&getGuideDb(), &SQL::getGuideTable());
+}
+
+TEST_F(Tutorial, AScreenThatClosesDuringItsDelayLeavesInputFree) {
+    start();
+    Node& screen = client.stage.scene().add().setName("Hub");
+    checkShowWithDelay(screen, 0.5);
+    EXPECT_TRUE(MaskLayer::isBanKey());
+    screen.removeFromParent();
+    client.advance(1);
+    checkShow("Hub");
+    EXPECT_FALSE(MaskLayer::isBanKey());
+}
+
+TEST(GuideConditions, ReadThePlayersState) {
+    using namespace GuideConditions;
+    PlaneData.planes[1] = {
+        .id = 1, .code = 7, .type = TOOL_TYPE::PLANE, .grade = 3, .lv = 30, .place = 8, .equip = {{112, 1}}};
+    PlaneData.planes[2] = {.id = 2, .code = 7, .type = TOOL_TYPE::PLANE};
+    BagData.equipments[1] = {.id = 1, .code = 11116301, .lv = 4};
+    BagData.tools[1] = {.id = 1, .code = 120007, .num = 5};
+    BagData.fragments[1] = {.id = 1, .code = 151163011, .num = 1};
+    WarData.highestInstanceCode = 100004;
+    WarData.instancePassGifts.set(100003, 1);
+    PlayerData.KAV_SERVER_TIME = *Time::parseIso("2026-03-02T08:59");
+
+    const struct {
+        Int kind;
+        const char* data;
+        bool holds;
+    } cases[] = {
+        {0, "", false},
+        {25, "1", false},
+        {formationFilled, "2", true},
+        {equipmentAbove, "3", true},
+        {equipmentAbove, "4", false},
+        {equipmentReformed, "120007,5", false},
+        {equipmentReformed, "120007,6", true},
+        {lacksTool, "120008,0", true},
+        {noPartToFit, "", false},
+        {ownsFragments, "151163011", true},
+        {ownsFragments, "151163011,151163012", false},
+        {stageReachedAndChestClaimed, "100004,100003,1", true},
+        {stageReachedAndChestClaimed, "100005,100003,1", false},
+        {chestClaimed, "100003,2", false},
+        {worldBossClosed, "", true},
+        {munitionJoinedOrClosed, "", false},
+        {spyActionPlayedOrClosed, "", false},
+    };
+    for (const auto& given : cases)
+        EXPECT_EQ(holds(given.kind, given.data), given.holds) << given.kind << ": " << given.data;
+}
+
+} // namespace
+} // namespace sortie
