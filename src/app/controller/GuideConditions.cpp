@@ -5,6 +5,7 @@
 #include "app/controller/EquipController.h"
 #include "app/data/FormationData.h"
 #include "app/data/PlayerData.h"
+#include "app/data/ServerCalendar.h"
 #include "app/data/SoldierRankData.h"
 #include "app/data/StoreData.h"
 #include "app/data/TaskMainData.h"
@@ -13,7 +14,6 @@
 #include "app/db/SQL.h"
 #include "app/manager/core/GuideManager.h"
 #include "engine/core/Strings.h"
-#include "engine/core/Time.h"
 
 #include <algorithm>
 #include <functional>
@@ -90,11 +90,6 @@ Int activityCount(std::string_view serverClass, std::string_view field) {
     return ActivityController::getActData(ActivityController::getCurLeafAct(0, serverClass))[field].toInt();
 }
 
-bool isOutsideHours(Int opens, Int closes) {
-    const Int hour = Time::local(PlayerData.KAV_SERVER_TIME).hour;
-    return hour < opens || hour >= closes;
-}
-
 bool hasPlayedSpyAction() {
     const Value& record = PlayerData.player["spyAction"];
     return record["leftTimes"] == 0 || record["curMap"].toInt() != 0 || record["highestLastWeekMap"].toInt() != 0 ||
@@ -162,10 +157,11 @@ bool holdsOfModes(Int kind, const Items& data) {
     case oilfieldWon: return PlayerData.player["guideOilFieldWin"] == 1;
     case goldMineOpen: return isGoldMineOpen();
     case firstBaseTakenOrUnreached: return isFirstBaseOpen() || !isReached;
-    case worldBossClosed: return isOutsideHours(START_TIME::WORLD_BOSS, ENDED_TIME::WORLD_BOSS);
-    case munitionJoinedOrClosed: return hasMunitionCamp() || isOutsideHours(START_TIME::MUNITION, ENDED_TIME::MUNITION);
+    case worldBossClosed: return !ServerCalendar::isBetweenHours(START_TIME::WORLD_BOSS, ENDED_TIME::WORLD_BOSS);
+    case munitionJoinedOrClosed:
+        return hasMunitionCamp() || !ServerCalendar::isBetweenHours(START_TIME::MUNITION, ENDED_TIME::MUNITION);
     case spyActionPlayedOrClosed:
-        return hasPlayedSpyAction() || isOutsideHours(START_TIME::SPYACTION, ENDED_TIME::SPYACTION);
+        return hasPlayedSpyAction() || !ServerCalendar::isBetweenHours(START_TIME::SPYACTION, ENDED_TIME::SPYACTION);
     default: return false;
     }
 }
