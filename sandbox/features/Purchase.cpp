@@ -1,9 +1,9 @@
 #include "sandbox/features/Purchase.h"
 
+#include "app/controller/StoreController.h"
 #include "app/data/Codes.h"
 #include "app/data/StoreData.h"
 #include "app/db/SQL.h"
-#include "engine/core/Strings.h"
 #include "sandbox/core/Feature.h"
 #include "sandbox/core/Goods.h"
 #include "sandbox/features/Recharge.h"
@@ -14,29 +14,17 @@
 namespace sortie::sandbox {
 namespace {
 
-constexpr Int steppedPrice = 2;
 constexpr Int mostPortionsAtOnce = 9999;
 
-Int priceOf(const Row& row, Int bought, Int times) {
-    if (row["priceType"] != steppedPrice) return row["price"].toInt() * times;
-    Int total = 0;
-    for (const std::string& text : Strings::split(row["price"].toText(), ";")) {
-        const std::vector<Int> step = Strings::splitInts(text); // first purchase, last purchase, price
-        if (step.size() != 3) continue;
-        total += step[2] * std::max<Int>(0, std::min(bought + times, step[1]) - std::max(bought + 1, step[0]) + 1);
-    }
-    return total;
-}
-
-void pay(Call& call, const Row& row, Int bought, Int times) {
-    const Int buyWay = row["buyWay"].toInt();
-    if (buyWay == StoreState::BUY_WAY_REALMONEY) {
-        for (Int paid = 0; paid < times; ++paid) takePayment(call, row["rechargeId"].toInt());
+void pay(Call& call, const StoreRow& row, Int times) {
+    if (row.buyWay == StoreState::BUY_WAY_REALMONEY) {
+        for (Int paid = 0; paid < times; ++paid) takePayment(call, row.rechargeId);
         return;
     }
-    const std::optional<Goods> currency = StoreState::currencyOf(buyWay);
+    const std::optional<Goods> currency = StoreState::currencyOf(row.buyWay);
     call.require(currency.has_value());
-    spend(call, Goods{currency->code, currency->type, priceOf(row, bought, times)});
+    spend(call, Goods{currency->code, currency->type,
+                      StoreController::getCost(call.player["storeBuyTimes"], times * row.buyNum, row)});
 }
 
 /// The quick buys keep a count of their own beside that of the row.
@@ -71,11 +59,11 @@ const Feature feature{"Purchase",
 void sellStoreRow(Call& call, const Row& row, Int times) {
     call.require(row && times > 0 && times <= mostPortionsAtOnce);
     const Int bought = call.player["storeBuyTimes"][row.id()].toInt();
-    const Int limit =
-        Value::listOf(Strings::splitInts(row["limitPerDay"].toText())).at(call.player["vipLv"].toInt()).toInt(-1);
-    call.require(limit < 0 || bought + times <= limit, noPurchasesLeft);
-    pay(call, row, bought, times);
-    grant(call, Goods{row["goodCode"].toInt(), row["goodType"].toInt(), row["buyNum"].toInt() * times});
+    const StoreRow sold = StoreController::formatStore(row);
+    call.require(bought + times <= StoreController::getMaxBuyTimes(sold, call.player["vipLv"].toInt()),
+                 noPurchasesLeft);
+    pay(call, sold, times);
+    grant(call, Goods{sold.goodCode, sold.goodType, sold.buyNum * times});
     call.player.edit("storeBuyTimes").add(row.id(), times);
     call.happened("buy." + row["storeType"].toText(), times);
 }

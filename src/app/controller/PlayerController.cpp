@@ -1,5 +1,6 @@
 #include "app/controller/PlayerController.h"
 
+#include "app/controller/SoldierRankController.h"
 #include "app/data/Codes.h"
 #include "app/data/Currencies.h"
 #include "app/data/PlayerData.h"
@@ -181,8 +182,7 @@ bool checkPlayerHonorUpHint() {
 }
 
 bool checkSoldierRankAndHonorHint() {
-    // pending: SoldierRankController::checkCityExploitHint, or-ed in front
-    return checkPlayerHonorUpHint();
+    return SoldierRankController::checkCityExploitHint() || checkPlayerHonorUpHint();
 }
 
 bool checkHomeMonthCardHint() {

@@ -87,6 +87,7 @@ struct ActivityState {
     Value chargeActsData;
     Value chargeSerialAct;
     Value techRecordList; ///< The latest draws on the black-tech wheel.
+    Int techCard = 0;     ///< The cards held on that wheel, as the bag counts them.
 
     void readOneTimeGifts(const Value& offers);
 };

@@ -21,6 +21,15 @@ std::vector<Goods> Goods::parseList(const Value& recordsOrText) {
     return list;
 }
 
+std::vector<Goods> Goods::fromSlots(const Value& record) {
+    std::vector<Goods> list;
+    for (const std::string slot : {"1", "2", "3", "4"}) {
+        const Goods goods{record["code" + slot].toInt(), record["type" + slot].toInt(), record["num" + slot].toInt()};
+        if (goods.code > 0) list.push_back(goods);
+    }
+    return list;
+}
+
 Value Goods::toValue() const {
     return {{"code", code}, {"type", type}, {"num", num}};
 }

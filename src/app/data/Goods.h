@@ -16,6 +16,8 @@ struct Goods {
     static Goods from(const Value& recordOrText);
     /// Reads a list or map of records, or triples joined by ";", in their order. Empty pieces are left out.
     static std::vector<Goods> parseList(const Value& recordsOrText);
+    /// Reads the slots `code1`, `type1`, `num1` to `num4` of a record, leaving out those without a code.
+    static std::vector<Goods> fromSlots(const Value& record);
 
     Value toValue() const;
     bool operator==(const Goods&) const = default;

@@ -1,11 +1,19 @@
 #include "app/data/RechargeData.h"
 
 #include "app/data/LoginStep.h"
+#include "app/db/SQL.h"
+#include "app/sdk/Config.h"
 #include "app/sdk/StateRegistry.h"
 
 namespace sortie {
 
 RechargeState RechargeData;
+
+Value RechargeState::getCoinNum(const Value& price) {
+    if (Config.LANGUAGE != "tw") return price;
+    const Rows rates = SQL::getRechargeExchange().getArrDataByField("rmb", price);
+    return rates.empty() ? Value("unset") : rates.front()["dollar"];
+}
 
 void RechargeState::readPurchases(const Value& record) {
     payLog = record["payLog"];

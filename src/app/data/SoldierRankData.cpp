@@ -1,11 +1,17 @@
 #include "app/data/SoldierRankData.h"
 
 #include "app/data/LoginStep.h"
+#include "app/db/SQL.h"
 #include "app/sdk/StateRegistry.h"
 
 namespace sortie {
 
 SoldierRankState SoldierRankData;
+
+Row SoldierRankState::getStarNum() const {
+    const Int last = SQL::getMilitary().maxId();
+    return SQL::getMilitary(militaryUpgradeTimes < last ? militaryUpgradeTimes + 1 : last);
+}
 
 namespace {
 

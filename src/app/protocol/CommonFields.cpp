@@ -1,7 +1,6 @@
 #include "app/controller/BagController.h"
 #include "app/controller/PlayerController.h"
 #include "app/data/PlayerData.h"
-#include "app/data/StoreData.h"
 #include "app/manager/Protocols.h"
 
 // The common reply fields that write the player record and the bag. Every other feature registers its own.
@@ -48,7 +47,6 @@ const CommonField playerFields[] = {
     numberField("techPoint", PlayerController::updateTechPoint),
     numberField("scienceNum", PlayerController::updateScienceNum),
     {"planePokedex", [](const Value& record) { PlayerData.planePokedex = record; }},
-    {"storeBuyTimes", [](const Value& counts) { StoreData.storeBuyTimes = counts; }},
 };
 
 const CommonField bagFields[] = {

@@ -1,4 +1,4 @@
-#include "app/data/SoldierRankData.h"
+#include "app/controller/SoldierRankController.h"
 #include "app/manager/Protocols.h"
 
 namespace sortie {
@@ -11,14 +11,6 @@ Value ActivateCallback(const Reply& reply) {
     return result;
 }
 
-void storeMedals(const Value& result) {
-    SoldierRankState& medals = SoldierRankData;
-    medals.militaryUpgradeTimes = result["militaryUpgradeTimes"].toInt(medals.militaryUpgradeTimes);
-    medals.military = result["military"].orElse(medals.military);
-    medals.whiteStars = result["whiteStars"].toInt(medals.whiteStars);
-    medals.goldenStars = result["goldenStars"].toInt(medals.goldenStars);
-}
-
 Value GetGiftCallback(const Reply& reply) {
     return reply.chosen({"updateItems"});
 }
@@ -26,7 +18,10 @@ Value GetGiftCallback(const Reply& reply) {
 const MessageModule SoldierRankProtocol{
     "SoldierRank",
     {
-        {.method = "Activate", .request = onlyFields({}), .reply = ActivateCallback, .handler = storeMedals},
+        {.method = "Activate",
+         .request = onlyFields({}),
+         .reply = ActivateCallback,
+         .handler = SoldierRankController::ActivateCallback},
         {.method = "GetGift", .request = onlyFields({"militaryStage"}), .reply = GetGiftCallback},
     }};
 

@@ -1,0 +1,44 @@
+#include "app/controller/SoldierRankController.h"
+
+#include "app/data/PlayerData.h"
+#include "app/data/SoldierRankData.h"
+#include "app/db/SQL.h"
+
+namespace sortie::SoldierRankController {
+
+void ActivateCallback(const Value& result) {
+    SoldierRankState& medals = SoldierRankData;
+    medals.militaryUpgradeTimes = result["militaryUpgradeTimes"].toInt(medals.militaryUpgradeTimes);
+    medals.military = result["military"].orElse(medals.military);
+    medals.whiteStars = result["whiteStars"].toInt(medals.whiteStars);
+    medals.goldenStars = result["goldenStars"].toInt(medals.goldenStars);
+}
+
+Int getStarBalance(Row medal) {
+    return medal["starType"] == WHITE_STARS ? SoldierRankData.whiteStars : SoldierRankData.goldenStars;
+}
+
+std::map<Int, AttrTotal> getAttrTotals() {
+    std::map<Int, AttrTotal> totals;
+    for (const auto& [id, state] : SoldierRankData.military.entries()) {
+        const Row medal = SQL::getMilitary(id);
+        if (!medal || state.toInt() != 1) continue;
+        AttrTotal& total = totals[medal["type"].toInt()];
+        total.value += medal["attrValue"].toInt();
+        total.isPercent = medal["isExtremely"] == 1;
+    }
+    return totals;
+}
+
+bool checkCityExploitHint() {
+    const Row next = SoldierRankData.getStarNum();
+    return next.id() > SoldierRankData.militaryUpgradeTimes && checkSoldierRankEntryHint() &&
+           PlayerData.gold >= next["gold"].toInt();
+}
+
+bool checkSoldierRankEntryHint() {
+    const Row medal = SoldierRankData.getStarNum();
+    return medal && getStarBalance(medal) >= medal["starNum"].toInt();
+}
+
+} // namespace sortie::SoldierRankController
