@@ -38,9 +38,9 @@ constexpr std::pair<std::string_view, std::string_view> giftCodes[] = {
 
 constexpr std::string_view announcement =
     "[color=255,214,102,120]Welcome to Sortie, Commander![/color][/br]"
-    "Take the campaign sector by sector, grow your squadron in the hangar, and test it in the arena.[/br][/br]"
+    "Take the campaign sector by sector, grow your squadron in the hangar, and test it in the arena.[/br] [/br]"
     "[color=92,220,255,100]A practice server[/color][/br]"
-    "It runs on your own machine: purchases cost nothing, and the other pilots are simulated.[/br][/br]"
+    "It runs on your own machine: purchases cost nothing, and the other pilots are simulated.[/br] [/br]"
     "[color=92,220,255,100]Gifts for new commanders[/color][/br]"
     "Redeem the codes WELCOME and REFUEL in your profile.";
 

@@ -21,7 +21,7 @@ TEST(LoginRulesTest, TheRecommendedCampsPortraitsComeFirst) {
 TEST(LoginRulesTest, ANamesFirstProblemIsTheOneTold) {
     const std::pair<std::string_view, Int> cases[] = {
         {"", 31005},
-        {"rude AND FAR TOO LONG", 31004},
+        {"jackass AND FAR TOO LONG", 31004},
         {"一二三四五六七八", 0},
         {"一二三四五六七八九", 31003},
         {"abcdefghijklmnop", 0},

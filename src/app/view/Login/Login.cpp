@@ -45,7 +45,9 @@ public:
 
 private:
     void initWidget() override {
-        label("lbl_version").setText(AppData.apkVersion + "." + AppData.gameResVersion);
+        // There is no resource version before the first hot update.
+        const std::string& resources = AppData.gameResVersion;
+        label("lbl_version").setText(AppData.apkVersion + (resources.empty() ? "" : "." + resources));
         image("img_logo").setPicture(AppData.gameLoginLogoPath).setVisible(!AppData.gameLoginLogoPath.empty());
         image("img_background").setPicture(AppData.gameLoginBgPath);
         showState(SDK_LOGIN_STATE_0);
