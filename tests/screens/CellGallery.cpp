@@ -2,14 +2,17 @@
 #include "app/db/SQL.h"
 #include "app/db/Table.h"
 #include "app/manager/core/Screen.h"
+#include "app/view/common/Camera3D.h"
+#include "app/view/common/DrawEffects.h"
+#include "app/view/common/Hangar.h"
 #include "app/view/common/IconCell.h"
 #include "app/view/common/ItemCell.h"
+#include "app/view/common/Plane3DNew.h"
 #include "app/view/common/PlaneCell.h"
 #include "app/view/common/PlaneEffects.h"
 #include "app/view/common/PlayerCell.h"
 #include "app/view/common/RuneCell.h"
 #include "app/view/common/TacticCell.h"
-#include "engine/model/Model.h"
 
 namespace sortie {
 namespace {
@@ -31,6 +34,14 @@ Plane grown(Row row, Int type, Int star) {
 /// Shows every kind of cell. "btn_reuse" fills some of them again with something else.
 class CellGallery final : public Screen {
     void controlRegister() override {
+        using namespace PlaneLotteryController;
+        onTap("btn_draw1", [this] { createDrawOneAnimation(buildScene(4), "PlaneLotteryNew"); });
+        onTap("btn_draw2", [this] { createDrawOneAnimation(buildScene(5), "PlaneLotteryNew"); });
+        onTap("btn_draw3", [this] {
+            const DrawReveal scene = buildScene(6);
+            createHighGradePlaneAnimation(scene, {});
+            createDrawMultiAnimation(*this, 1, rowOfGrade(SQL::getPlane(), 3), {}, {120, 100});
+        });
         onTap("btn_grow", [this] { grow(); });
         onTap("btn_reuse", [this] {
             showRewards(widget("grid_rewards"), "120003,12,7");
@@ -51,9 +62,22 @@ class CellGallery final : public Screen {
         using namespace PlaneController;
         PlaneProgressAni(*this, ProgressKind::Research, true);
         playPlaneUpAnimation(widget("img_exp_bg"), .4f);
-        playPlaneUpgradeAnimation(add<Model>("plane3D/F22"), *this, CameraFlag::User5);
-        const auto setOrbiting = [this](bool orbiting) { button("btn_grow").setEnabled(orbiting); };
-        playPlaneReformAnimation(*this, add(), CameraFlag::User5, setOrbiting, [] { Message::show("Reformed"); });
+        const DrawReveal scene = buildScene(3);
+        playPlaneUpgradeAnimation(*scene.model, *this, CameraFlag::User5);
+        playPlaneReformAnimation(*this, *scene.camera, CameraFlag::User5, Camera3D::showSpeed, scene.onEnd);
+    }
+
+    DrawReveal buildScene(Int grade) {
+        const Row plane = rowOfGrade(SQL::getPlane(), grade);
+        removeChild("scene");
+        Node& scene = add().setName("scene");
+        return {.plane = plane,
+                .hangar = scene.add<Hangar>(),
+                .model = scene.add<Plane3DNew>(plane.id(), CameraFlag::User5),
+                .camera = scene.add<Camera3D>(60, CameraFlag::User5, Vec3{0, 40, 400}, Vec3{}, Camera3D::hallFarPlane),
+                .runner = scene,
+                .confirm = widget("btn_confirm"),
+                .onEnd = [grade] { Message::show("Shown " + std::to_string(grade)); }};
     }
 
     void showItems() {

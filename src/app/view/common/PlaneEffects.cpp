@@ -2,8 +2,9 @@
 
 #include "app/lib/Asset.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
+#include "app/view/common/Camera3D.h"
+#include "app/view/common/Plane3DNew.h"
 #include "engine/core/Random.h"
-#include "engine/model/Model.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Stage.h"
 
@@ -62,10 +63,10 @@ void PlaneProgressAni(Widget& root, ProgressKind kind, bool showNumbers) {
     }
 }
 
-// pending: Plane3DNew::startShicheAni (take the plane view in place of its model, and start its engine run)
-void playPlaneUpgradeAnimation(Model& plane, Node& layer, CameraMask cameraMask) {
+void playPlaneUpgradeAnimation(Plane3DNew& plane, Node& layer, CameraMask cameraMask) {
     constexpr float starsAboveCentre = 200;
-    if (Node* bone = plane.attachNode("Bone001"))
+    plane.startShicheAni();
+    if (Node* bone = plane.plane().attachNode("Bone001"))
         TaskCodeHelp::createPuEffect(*bone, "varnel_planelevelup",
                                      {.cameraMask = cameraMask, .rotation = Vec3{0, 0, 90}});
     flyAcross(layer, "effect/planelevelup/line.png", 0, 2 / 13.0);
@@ -74,12 +75,13 @@ void playPlaneUpgradeAnimation(Model& plane, Node& layer, CameraMask cameraMask)
                               {.loops = 1, .yOffset = starsAboveCentre, .folder = "effect/planelevelup/"});
 }
 
-void playPlaneReformAnimation(Node& screen, Node& camera, CameraMask cameraMask, std::function<void(bool)> setOrbiting,
+void playPlaneReformAnimation(Node& screen, Camera3D& orbit, CameraMask cameraMask, float orbitStep,
                               std::function<void()> onDone) {
     constexpr double calm = .3, gathering = 1.8, afterglow = .9;
     constexpr float distance = 180, flashScale = 8;
     constexpr int shakeTag = 7106;
-    setOrbiting(false);
+    orbit.setAutoShow(false);
+    Camera& camera = orbit.camera();
     ParticleSystem& energy = camera.add<ParticleSystem>("varnel_gaizao").setIn2DQueue(true);
     energy.setCameraMask(cameraMask).setPosition3D({0, 0, -distance});
     energy.run(sequence(delay(calm + gathering), removeSelf()));
@@ -87,14 +89,14 @@ void playPlaneReformAnimation(Node& screen, Node& camera, CameraMask cameraMask,
     const auto flash = [shown = Handle<Node>(screen)] {
         if (shown) TaskCodeHelp::createPuEffect(*shown, "varnel_chuxian", {.scale = flashScale});
     };
-    const auto settle = [setOrbiting, onDone, home = camera.position3D()](Node& shaken) {
-        shaken.stopAction(shakeTag);
-        shaken.setPosition3D(home);
-        setOrbiting(true);
+    const auto settle = [&orbit, orbitStep, onDone, home = camera.position3D()] {
+        orbit.camera().stopAction(shakeTag);
+        orbit.camera().setPosition3D(home);
+        orbit.setAutoShow(true, orbitStep);
         if (onDone) onDone();
     };
     camera.run(sequence(delay(calm), cameraShake()), shakeTag);
-    camera.run(sequence(delay(calm + gathering), call(flash), delay(afterglow), call(settle)));
+    orbit.run(sequence(delay(calm + gathering), call(flash), delay(afterglow), call(settle)));
 }
 
 void playPlaneUpAnimation(Node& bar, float fraction) {
