@@ -17,6 +17,8 @@
 namespace sortie::sandbox {
 namespace {
 
+constexpr int requestWaitSeconds = 30;
+
 // A typed user id has no password, so nothing but this machine may connect.
 constexpr const char* loopback = "127.0.0.1";
 constexpr int pollMs = 20;
@@ -91,7 +93,10 @@ int bindHttp(httplib::Server& http, int port) {
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
-    http.set_keep_alive_timeout(1);
+    // One request a connection, so that no idle one delays the shutdown. The wait for that request is long, because a
+    // client that connects just before a slow frame sends it only afterwards.
+    http.set_keep_alive_max_count(1);
+    http.set_keep_alive_timeout(requestWaitSeconds);
     const int bound = port == 0 ? http.bind_to_any_port(loopback) : http.bind_to_port(loopback, port) ? port : -1;
     if (bound < 0) throw std::runtime_error(fmt::format("port {} is taken; is another sandbox running?", port));
     return bound;
