@@ -4,6 +4,9 @@
 #include "app/controller/BagController.h"
 #include "app/controller/EquipController.h"
 #include "app/data/FormationData.h"
+#include "app/data/MilitaryBaseData.h"
+#include "app/data/MiningData.h"
+#include "app/data/MunitionData.h"
 #include "app/data/PlayerData.h"
 #include "app/data/ServerCalendar.h"
 #include "app/data/SoldierRankData.h"
@@ -97,18 +100,19 @@ bool hasPlayedSpyAction() {
 }
 
 bool isGoldMineOpen() {
-    // pending: MiningData::miningData, GOLD_MINE_TYPE
-    const Value& mines = PlayerData.player["miningData"]["1"];
-    return std::any_of(mines.begin(), mines.end(), [](const Value& mine) { return mine["isUnlocked"] == 1; });
+    const auto& mines = MiningData.miningData.byType;
+    const auto gold = mines.find(MiningState::GOLD_MINE_TYPE);
+    return gold != mines.end() &&
+           std::ranges::any_of(gold->second, [](const auto& mine) { return mine.second.isUnlocked; });
 }
 
 bool isFirstBaseOpen() {
-    return PlayerData.player["militaryBase"]["1"]["isOpen"].toInt() !=
-           0; // pending: MilitaryBaseData::selfMilitaryBases
+    const Bases& bases = MilitaryBaseData.selfMilitaryBases;
+    return bases.contains(1) && bases.at(1).isOpen;
 }
 
 bool hasMunitionCamp() {
-    return PlayerData.player["munitionCamp"].toInt() != 0; // pending: MunitionData::munitionCamp
+    return MunitionData.munitionCamp != 0;
 }
 
 bool isRuneFitted() {

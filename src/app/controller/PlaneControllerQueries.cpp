@@ -1,6 +1,7 @@
 #include "app/controller/PlaneController.h"
 
 #include "app/controller/EquipController.h"
+#include "app/data/MilitaryBaseData.h"
 #include "engine/core/Strings.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 // The read-only questions about the owned units.
 namespace sortie::PlaneController {
 namespace {
-
-constexpr Int TARMAC_MAX_NUM = 2;
 
 std::vector<Plane> unitsWhere(bool (*matches)(const Plane&), Int atMost = MAX_INT) {
     std::vector<Plane> units;
@@ -39,16 +38,8 @@ bool contains(const std::vector<Int>& ids, Int id) {
     return std::ranges::find(ids, id) != ids.end();
 }
 
-std::vector<Int> baseGuards() {
-    return {}; // pending: MilitaryBaseData (the ids of the planes that guard the player's bases)
-}
-
-std::vector<Int> tarmacPlanes() {
-    return {}; // pending: MilitaryBaseData (the ids of the planes on the tarmac)
-}
-
 bool isOnBaseDuty(Int id) {
-    return contains(baseGuards(), id) || contains(tarmacPlanes(), id);
+    return MilitaryBaseData.battlePlanes.contains(id) || contains(MilitaryBaseData.militaryBaseTarmacPlanes, id);
 }
 
 } // namespace
@@ -146,11 +137,12 @@ Int getPlaneNumCanAbsorb(Int code, Int grownId) {
 
 bool isPatrolPlane(Int id, Int code) {
     const auto hasCode = [&](Int guard) { return code != 0 && getPlaneInfoById(guard).code == code; };
-    return isOnBaseDuty(id) || std::ranges::any_of(baseGuards(), hasCode);
+    return isOnBaseDuty(id) || std::ranges::any_of(MilitaryBaseData.battlePlanes, hasCode);
 }
 
 bool canPlanePlaceTarmac(Int id) {
-    return std::ssize(tarmacPlanes()) < TARMAC_MAX_NUM && !isOnBaseDuty(id);
+    return std::ssize(MilitaryBaseData.militaryBaseTarmacPlanes) < MilitaryBaseState::TARMAC_MAX_NUM &&
+           !isOnBaseDuty(id);
 }
 
 std::vector<Int> getMonsterCode(std::string_view codes) {

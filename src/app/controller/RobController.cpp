@@ -4,6 +4,9 @@
 #include "app/controller/BagController.h"
 #include "app/controller/BesiegeController.h"
 #include "app/controller/EquipController.h"
+#include "app/controller/MilitaryBaseController.h"
+#include "app/controller/MunitionController.h"
+#include "app/controller/ResourcePointController.h"
 #include "app/controller/StoreController.h"
 #include "app/controller/WarController.h"
 #include "app/data/Codes.h"
@@ -71,14 +74,13 @@ bool checkFooterRobHint() {
 }
 
 bool checkRobHint() {
-    // pending: MilitaryBaseController::checkHomeMilitaryBaseMainHint, or-ed at the end
     return checkOilFieldHint() || checkWorldBossHint() || checkRecourceWarHint() || checkSpyActionHint() ||
-           checkBesiegeHint();
+           checkBesiegeHint() || MilitaryBaseController::checkHomeMilitaryBaseMainHint();
 }
 
 bool checkAthleticsHint() {
-    // pending: ResourcePointController::checkHint, or-ed at the end
-    return checkRainerHint() || checkArenaHint() || checkMunitionHint() || checkCompeteStageHint();
+    return checkRainerHint() || checkArenaHint() || checkMunitionHint() || checkCompeteStageHint() ||
+           ResourcePointController::checkHint();
 }
 
 bool checkArenaHint() {
@@ -156,15 +158,12 @@ bool checkCompeteStageHint() {
 
 bool checkMunitionHint() {
     if (!Unlock::isMunition()) return false;
-    const Int fightsLeft = 0; // pending: MunitionData::munitionFightTimes
-    return checkMunitionRewardHint() ||
-           (fightsLeft > 0 && ServerCalendar::isBetweenHours(START_TIME::MUNITION, ENDED_TIME::MUNITION));
+    return checkMunitionRewardHint() || (MunitionData.munitionFightTimes > 0 &&
+                                         ServerCalendar::isBetweenHours(START_TIME::MUNITION, ENDED_TIME::MUNITION));
 }
 
 bool checkMunitionRewardHint() {
-    // pending: MunitionController::formatRewardList. With Unlock::isMunition(), true for an unclaimed reward whose
-    // `num` has been reached: by `winTimes` of `munitionInfo` for type 1, by `warTimes` for type 2.
-    return false;
+    return Unlock::isMunition() && MunitionController::formatRewardList().hasClaimable;
 }
 
 bool checkWorldBossHint() {

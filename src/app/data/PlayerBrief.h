@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Value.h"
+#include "app/data/ReadRecords.h"
 
 #include <optional>
 #include <string>
@@ -32,14 +32,6 @@ struct PlayerBrief {
     /// Whether this is the player who is logged in.
     bool isSelf() const;
 };
-
-/// Reads each member of a list or map with `Record::from`.
-template <class Record>
-std::vector<Record> readRecords(const Value& records) {
-    std::vector<Record> result;
-    for (const Value& record : records) result.push_back(Record::from(record));
-    return result;
-}
 
 /// Removes the first of the players that has the user id, if any has.
 template <class Player>

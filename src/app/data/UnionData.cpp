@@ -14,13 +14,6 @@ UnionState UnionData;
 
 namespace {
 
-template <class Record>
-std::map<Int, Record> readByNumber(const Value& records) {
-    std::map<Int, Record> result;
-    for (const auto& [key, record] : records.entries()) result[key.toInt()] = Record::from(record);
-    return result;
-}
-
 void mapGuild(const LoginReply& login) {
     const Value& player = login.player;
     UnionData.guildId = player["guildId"].toInt();

@@ -1,3 +1,4 @@
+#include "app/controller/BattlefieldController.h"
 #include "app/controller/MysShopController.h"
 #include "app/controller/TacticsController.h"
 #include "app/data/PlayerData.h"
@@ -8,7 +9,6 @@ namespace sortie {
 namespace {
 
 constexpr Int mysteryShopType = 1;
-constexpr Int battlefieldShopType = 2;
 
 Value ShopAutoResetCallback(const Reply& reply) {
     if (!reply.ok()) return reply.content;
@@ -29,7 +29,7 @@ Value ShopRefreshCallback(const Reply& reply) {
     if (!reply.ok()) return reply.content;
     switch (reply.content["shopType"].toInt()) {
     case mysteryShopType: MysShopController::Refresh(reply.content); break;
-    case battlefieldShopType: break; // pending: BattlefieldController::GetShopInfoCallback
+    case BattlefieldState::BATTLEFIELD_SHOP_TYPE: BattlefieldController::GetShopInfoCallback(reply.content); break;
     case TacticState::TACTIC_SHOP_TYPE: return ShopGetInfoCallback(reply);
     }
     return reply.content;

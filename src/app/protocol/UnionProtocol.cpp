@@ -10,11 +10,6 @@
 namespace sortie {
 namespace {
 
-/// Copies a number of the content; one that the content lacks stays as it was.
-void take(Int& number, const Value& field) {
-    number = field.toInt(number);
-}
-
 Value feedbackOnly(const Reply& reply) {
     return reply.chosen();
 }
