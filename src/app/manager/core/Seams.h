@@ -68,7 +68,7 @@ inline Seam<void()> accessServer;
 
 inline Seam<void()> showInputAccount;
 
-inline Seam<void()> disposeBattleEngine; // pending: Engine::dispose
+inline Seam<void()> disposeBattleEngine;
 
 inline Seam<void()> resetAllData;
 
