@@ -14,7 +14,7 @@ using RefusalHook = KeyedHook<struct Refusal, Int, const Value&>;
 using AutoFightEndHook = Hook<struct AutoFightEnd, const Value&>;
 
 namespace Seams {
-inline Seam<void()> btnUnion; // pending: MainCity::btnUnion
+inline Seam<void()> btnUnion;
 } // namespace Seams
 
 /// Tells the player why the server refused a request, and opens what can cure it.

@@ -3,6 +3,7 @@
 #include "app/controller/ActivityController.h"
 #include "app/controller/BagController.h"
 #include "app/controller/EquipController.h"
+#include "app/controller/IconRules.h"
 #include "app/data/FormationData.h"
 #include "app/data/MilitaryBaseData.h"
 #include "app/data/MiningData.h"
@@ -190,7 +191,7 @@ bool holdsOfPlayer(Int kind, const Items& data) {
     case planeResearches: return player["guidePlaneResearchTimes"] == data[0];
     case runeResearches: return player["runeResearchTimes"] == data[0];
     case boughtFromStore: return StoreData.storeBuyTimes.has(data[0]);
-    case recommendationHidden: return !Seams::isRecommendVisible();
+    case recommendationHidden: return !IconController::isRecommendVisible();
     default: return false;
     }
 }

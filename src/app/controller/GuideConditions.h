@@ -1,15 +1,10 @@
 #pragma once
 
-#include "app/lib/Seam.h"
 #include "engine/core/Int.h"
 
 #include <string_view>
 
 namespace sortie {
-
-namespace Seams {
-inline Seam<bool()> isRecommendVisible; // pending: IconController::isRecommendVisible
-} // namespace Seams
 
 /// The conditions under which the tutorial skips a lesson: the player knows it already, or cannot take it now.
 namespace GuideConditions {

@@ -206,15 +206,17 @@ void updateMainCity() {
     if (city == top() && city->visible()) {
         Global::UIPushNotice("MAIN_CITY_VISIBLE", true);
         Global::UIPushNotice("MAINCITY_LIGHT_ENABLED", true);
+    }
+    if (city->visible()) {
         Seams::resumeMainCity();
-    } else if (city != top() && !city->visible()) {
+    } else if (city != top()) {
         Global::UIPushNotice("MAIN_CITY_VISIBLE", false);
         Seams::pauseMainCity();
     }
 }
 
 void updateFooter() {
-    if (!state.footer && findStacked("Announce")) createBar(state.footer, "Footer");
+    if (findStacked("Announce")) createFooter();
     if (!state.footer || !top()) return;
     Seams::resetFooterState(getCurDialogName());
     const std::vector<Screen*> screens = stacked();
@@ -338,6 +340,10 @@ Screen* find(std::string_view name) {
 
 bool isOpen(std::string_view name) {
     return find(name) != nullptr;
+}
+
+void createFooter() {
+    createBar(state.footer, "Footer");
 }
 
 void updateUIVisible() {

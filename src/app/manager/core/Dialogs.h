@@ -73,6 +73,8 @@ T* find(std::string_view name) {
 }
 bool isOpen(std::string_view name);
 
+/// Makes the tab bar, unless it exists.
+void createFooter();
 /// Shows and hides the screens and bars as the stack now asks.
 void updateUIVisible();
 /// Has the top screen and the tab bar recompute their red dots.

@@ -11,7 +11,7 @@ class Layout;
 namespace Seams {
 /// Whether a row's skip condition holds, given its `conditionType` and `conditionData`.
 inline Seam<bool(Int kind, std::string_view data)> isGuideConditionMet;
-inline Seam<void(bool visible)> setChatBtnVisible; // pending: ChatButton::setChatBtnVisible
+inline Seam<void(bool visible)> setChatBtnVisible;
 /// Lets the open section map take touches again.
 inline Seam<void()> reenterChapterNormal; // pending: ChapterNormal::onEnter
 } // namespace Seams

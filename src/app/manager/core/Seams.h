@@ -19,31 +19,31 @@ namespace Seams {
 
 // ---- The top bar. These are called only while it exists.
 
-inline Seam<void(bool invisible)> setResourceInvisible; // pending: Banner::setResourceInvisible
+inline Seam<void(bool invisible)> setResourceInvisible;
 
-inline Seam<void(BannerCoin coin)> setCoinVisible; // pending: Banner::setCoinVisible
+inline Seam<void(BannerCoin coin)> setCoinVisible;
 
 // ---- The tab bar
 
-inline Seam<void(std::string_view topScreen)> resetFooterState; // pending: Footer::resetState
+inline Seam<void(std::string_view topScreen)> resetFooterState;
 
-inline Seam<void()> btnMainCity; // pending: Footer::btnMainCity
+inline Seam<void()> btnMainCity;
 
 // ---- The main city
 
-inline Seam<void()> resumeMainCity; // pending: MainCity::resumeAni
+inline Seam<void()> resumeMainCity;
 
-inline Seam<void()> pauseMainCity; // pending: MainCity::setPlaneVisible and then MainCity::pauseAni
+inline Seam<void()> pauseMainCity;
 
-inline Seam<void()> removeAllIcons; // pending: IconController::removeAllIcons
+inline Seam<void()> removeAllIcons;
 
 // ---- Chat
 
-inline Seam<void(bool enabled)> setChatButtonEnabled; // pending: ChatButton::setBtnEnabled
+inline Seam<void(bool enabled)> setChatButtonEnabled;
 
-inline Seam<void()> disposeChatButton; // pending: ChatButton::dispose
+inline Seam<void()> disposeChatButton;
 
-inline Seam<void()> hideMarquee; // pending: MarqueePnl::hide
+inline Seam<void()> hideMarquee;
 
 /// Tells the player as well, when it does.
 inline Seam<bool(std::string_view text)> holdsBannedWord;
@@ -84,6 +84,8 @@ inline Seam<void(const Value& payData)> createOrderId;
 // ---- Features
 
 inline Seam<Int()> getShopsMinUnlockLv; // pending: ShopsLead::getMinUnlockLv
+
+inline Seam<void(Int guildId)> btnJoinInstant; // pending: UnionJoin::btnJoinInstant
 
 // pending: DropGuide::initSkipState
 inline Seam<GoTo(Int source, const std::optional<std::string>& argument)> initSkipState;

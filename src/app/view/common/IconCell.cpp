@@ -57,7 +57,7 @@ void IconCell::refreshCell() {
 }
 
 void IconCell::press() {
-    if (!_hooks.unlockFn || _hooks.unlockFn(true)) _hooks.btnFn(*_button);
+    if (!_hooks.unlockFn || _hooks.unlockFn(true)) _hooks.btnFn();
 }
 
 // ---- The overlays

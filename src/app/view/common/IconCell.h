@@ -10,7 +10,7 @@ class IconCell;
 
 /// What a main-city function does. Any of these may be left out.
 struct IconHooks {
-    std::function<void(Button& sender)> btnFn = {};
+    std::function<void()> btnFn = {};
     /// An `Unlock` gate.
     std::function<bool(bool showMessage)> unlockFn = {};
     std::function<bool()> visibleFn = {};
@@ -23,12 +23,10 @@ struct IconHooks {
     std::function<void(IconCell&)> setIconTextureFn = {};
 };
 
-/// A function button of the main city, 104 by 112, with its caption, countdown, lock and dots. The button is named by
-/// its row's `btnName`; the countdown and the reward text hang 28 below the cell.
+/// A function button of the main city, 104 by 128, with its caption, countdown, lock and dots. The button is named by
+/// its row's `btnName`; the countdown and the reward text lie in the strip that rows overlap by.
 class IconCell final : public NodeCell {
 public:
-    static constexpr float textPlateHeight = 28;
-
     IconCell(Int iconId, IconHooks fnData);
 
     void refreshCell();

@@ -1,0 +1,81 @@
+#include "app/view/MainCity/MarqueePnl.h"
+
+#include "app/battleX/Battle.h"
+#include "app/data/MarqueeData.h"
+#include "app/lib/extend/Scheduler.h"
+#include "app/manager/core/Seams.h"
+#include "app/manager/util/PrintOut.h"
+#include "app/view/MainCity/FloatingLayer.h"
+
+namespace sortie {
+namespace {
+
+constexpr int scrollTag = 1;
+constexpr double baseSeconds = 5, joinSeconds = 3, unitsPerExtraSecond = 100;
+
+class MarqueeLayer final : public FloatingLayer {
+public:
+    explicit MarqueeLayer(Widget& strip) : FloatingLayer("MarqueePnl", strip, ZOrder::globalTop), _strip(strip) {
+        setCameraMask(CameraFlag::Default | Battle::CAMERA_FLAG);
+    }
+
+    void runMarqueeAni() {
+        if (!line().hasAction(scrollTag)) playFirst();
+    }
+
+    void stop() {
+        line().stopAction(scrollTag);
+        _strip.setVisible(false);
+    }
+
+private:
+    void noticeRegister() override {
+        on("MARQUEE_RUN_ANI", [this] { runMarqueeAni(); });
+        on("CHANGE_TIME_SCALE", [this] { changeMarqueeSpeed(); });
+    }
+
+    Widget& line() { return widget("lbl_content"); }
+
+    void playFirst() {
+        if (MarqueeData.marquees.empty() || Dialogs::getCurDialogName() == "Login") return MarqueePnl::hide();
+        const MarqueeEntry entry = MarqueeData.marquees.front();
+        const bool recruits = entry.type == MarqueeEntry::TYPE_GUILD_RECRUIT;
+        _strip.setVisible(true);
+        const PrintOut& text = setMarkup("renderText", entry.message);
+        widget("btn_join").setVisible(recruits);
+        onTap("btn_join", [guildId = entry.extparam.toInt()] { Seams::btnJoinInstant(guildId); });
+
+        const double seconds = baseSeconds + text.width() / unitsPerExtraSecond + (recruits ? joinSeconds : 0);
+        const auto next = [this] {
+            if (!MarqueeData.marquees.empty()) MarqueeData.marquees.erase(MarqueeData.marquees.begin());
+            stop();
+            playFirst();
+        };
+        line().setX(_strip.width());
+        line().run(sequence(moveTo(seconds, {-line().width(), line().y()}), call(next)), scrollTag);
+        changeMarqueeSpeed();
+    }
+
+    // It keeps its pace over a battle that is sped up.
+    void changeMarqueeSpeed() { line().setActionSpeed(scrollTag, 1 / Scheduler::getTimeScale()); }
+
+    Widget& _strip;
+};
+
+Handle<MarqueeLayer> layer;
+
+const SeamEntry hiding{Seams::hideMarquee, MarqueePnl::hide};
+
+} // namespace
+
+void MarqueePnl::create(Widget& strip) {
+    FloatingLayer::adopt(layer, strip);
+    layer->runMarqueeAni();
+}
+
+void MarqueePnl::hide() {
+    MarqueeData.marquees.clear();
+    if (layer) layer->stop();
+}
+
+} // namespace sortie
