@@ -6,6 +6,7 @@
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/platform/SDK.h"
+#include "app/view/MainCity/Footer.h"
 
 namespace sortie {
 namespace {
@@ -27,7 +28,7 @@ Rows featuresFrom(Int level) {
 
 void goToMainCity() {
     Music::playMusic("homeCity");
-    Dialogs::clearQueue(); // pending: Footer::goCallback, in its place
+    Footer::goCallback("btn_maincity");
     Dialogs::showDialog("MainCity");
 }
 

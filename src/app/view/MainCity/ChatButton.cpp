@@ -1,5 +1,6 @@
 #include "app/view/MainCity/ChatButton.h"
 
+#include "app/battle/BattleUI.h"
 #include "app/controller/NoticeController.h"
 #include "app/data/ChatData.h"
 #include "app/data/PlayerData.h"
@@ -116,7 +117,7 @@ private:
     // ---- The chat and its notices
 
     void openChat(const Value& tab) {
-        if (Dialogs::isOpen("BattleUI")) return void(Message::show(L(111111)));
+        if (BattleUI::isInBattle()) return void(Message::show(L(111111)));
         if (!isEnabled) return;
         beginChatBtnTimer();
         send("Chat_Login", {{"guildId", UnionData.guildId}, {"uid", PlayerData.uid}},

@@ -71,7 +71,10 @@ class FooterBar final : public Screen {
 
 const ScreenEntry<FooterBar> entry{"Footer", {.layout = "AMainBanner"}};
 const SeamEntry resetting{Seams::resetFooterState, Footer::resetState};
-const SeamEntry goingHome{Seams::btnMainCity, Footer::btnMainCity};
+// Before the first login there is no city to go back to.
+const SeamEntry goingHome{Seams::btnMainCity, [] {
+                              if (Dialogs::isOpen("Footer")) Footer::btnMainCity();
+                          }};
 
 void markCurrent(std::string_view tabName) {
     for (const Tab& tab : tabs)

@@ -4,10 +4,10 @@
 #include "app/controller/BagController.h"
 #include "app/controller/FriendsController.h"
 #include "app/controller/MailController.h"
+#include "app/controller/MiningController.h"
 #include "app/controller/PlayerController.h"
 #include "app/controller/RobController.h"
 #include "app/controller/UnionController.h"
-#include "app/manager/core/RedPoint.h"
 #include "app/manager/core/Unlock.h"
 #include "app/view/MainCity/IconController.h"
 #include "app/view/MainCity/MainCity.h"
@@ -49,9 +49,6 @@ IconHooks oneTimeGiftIcon(Int position) {
 }
 
 std::map<Int, IconHooks> residentFunctions() {
-    // pending: MiningController::checkHomeMiningHint, MiningController::checkHomeMiningReward (call them directly)
-    const auto miningHint = [] { return RedPoint::check("MiningController.checkHomeMiningHint"); };
-    const auto miningReward = [] { return RedPoint::check("MiningController.checkHomeMiningReward"); };
     return {
         {101, {.btnFn = btnCharts}},
         {102, {.btnFn = btnFriends, .hintFn = FriendsController::checkHomeIconHint}},
@@ -62,7 +59,11 @@ std::map<Int, IconHooks> residentFunctions() {
         {107, {.btnFn = btnDecompose}},
         {108, {.btnFn = btnMilRank, .hintFn = PlayerController::checkSoldierRankAndHonorHint}},
         {109, {.btnFn = btnShopsLead, .unlockFn = Unlock::isShopsLead, .hintFn = RobController::checkArenaShopHint}},
-        {110, {.btnFn = btnWashGold, .unlockFn = Unlock::isMining, .hintFn = miningHint, .rewardFn = miningReward}},
+        {110,
+         {.btnFn = btnWashGold,
+          .unlockFn = Unlock::isMining,
+          .hintFn = MiningController::checkHomeMiningHint,
+          .rewardFn = MiningController::checkHomeMiningReward}},
         {111, {.btnFn = btnUnion, .unlockFn = Unlock::isUnion, .hintFn = UnionController::checkHomeUnionHint}},
         {112, {.btnFn = btnRuneGet, .unlockFn = Unlock::isPlaneRune}},
     };

@@ -186,8 +186,8 @@ void IconCell::checkVisible() {
 }
 
 void IconCell::checkUIHint() {
-    if (_hooks.hintFn) RedPoint::hint(*_button, _hooks.hintFn());
-    if (_hooks.rewardFn) RedPoint::reward(*_button, _hooks.rewardFn());
+    if (_hooks.hintFn) RedPoint::hint(*_button, _hooks.hintFn(), {.dx = 6});
+    if (_hooks.rewardFn) RedPoint::reward(*_button, _hooks.rewardFn(), {.dx = 14, .dy = 2, .scale = .8f});
 }
 
 bool IconCell::checkReward() const {
