@@ -1,5 +1,6 @@
 #include "app/db/SQL.h"
 #include "sandbox/core/Feature.h"
+#include "sandbox/features/Planes.h"
 
 // The military bases.
 namespace sortie::sandbox {
@@ -24,7 +25,25 @@ void startDay(Call& call) {
         {{"militaryBaseHelpTimes", 0}, {"militaryBaseDiamond", 0}, {"militaryBaseAssistTimes", Value::map()}});
 }
 
-const Feature feature{"MilitaryBase", {}, {.create = create, .veteran = makeVeteran, .newDay = startDay}};
+void postPlane(Call& call) {
+    constexpr Int alreadyPatrolled = -3449, planeIsBusy = -2051;
+    const Plane plane = Planes::unit(call, call["planeId"].toInt());
+    const Int code = call["code"].toInt();
+    call.require(plane.isPlane() && plane.grade >= ITEM_QUALITY::BLUE &&
+                 call.player["militaryBase"][code]["isOpen"] == 1);
+    for (const Value& other : call.player["militaryBase"]) call.require(other["battlePlane"] != plane.id, planeIsBusy);
+
+    Value& base = call.player.edit("militaryBase").edit(code);
+    call.require(base["isCruising"] == 0, alreadyPatrolled);
+    base.set("battlePlane", plane.id);
+    call.reply.merge({{"militaryBaseCode", code}, {"militaryBaseItem", base}});
+    call.reply.set("militaryBasePatrolItem",
+                   call.player.edit("militaryBasePatrol").edit(code).set("battlePlane", plane.id));
+}
+
+const Feature feature{"MilitaryBase",
+                      {{"MilitaryBase_BasePlane", postPlane}},
+                      {.create = create, .veteran = makeVeteran, .newDay = startDay}};
 
 } // namespace
 } // namespace sortie::sandbox
