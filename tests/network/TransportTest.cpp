@@ -96,7 +96,7 @@ TEST(HttpClient, EachCommandHasItsOwnCountdown) {
     AppData.gameUid = "900";
     client.net->faults = [](const HttpRequest&) { return Fault{.silent = true}; };
     bool failed = false;
-    Requests::send("User_LvUp", {}, Callback(), [&] { failed = true; });
+    Requests::send("User_RefreshData", {}, Callback(), [&] { failed = true; });
     client.net->faults = {};
     client.ask("User_GetRandomName");
 

@@ -177,7 +177,8 @@ TEST_F(LayoutTest, EveryShippedLayoutLoadsWithoutADiagnostic) {
     const std::filesystem::path folder = Files::programFolder() + "res/layouts";
     int loaded = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
-        if (file.path().extension() != ".xml") continue;
+        // A part needs its parameters, and is loaded by the layouts that include it.
+        if (file.path().extension() != ".xml" || file.path().parent_path().filename() == "parts") continue;
         stage.scene().addChild(Layout::load(file.path().lexically_relative(folder).string())).removeFromParent();
         stage.tick();
         ++loaded;

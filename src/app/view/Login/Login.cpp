@@ -11,6 +11,7 @@
 #include "app/view/Login/HiddenTaps.h"
 #include "app/view/Login/LoginLoader.h"
 #include "app/view/Login/ServerLine.h"
+#include "engine/io/Files.h"
 #include "engine/io/Store.h"
 
 namespace sortie::Login {
@@ -48,8 +49,10 @@ private:
         // There is no resource version before the first hot update.
         const std::string& resources = AppData.gameResVersion;
         label("lbl_version").setText(AppData.apkVersion + (resources.empty() ? "" : "." + resources));
-        image("img_logo").setPicture(AppData.gameLoginLogoPath).setVisible(!AppData.gameLoginLogoPath.empty());
-        image("img_background").setPicture(AppData.gameLoginBgPath);
+        // The channel names these pictures, and may name none or ones that this build lacks.
+        if (Files::exists(AppData.gameLoginLogoPath)) image("img_logo").setPicture(AppData.gameLoginLogoPath);
+        image("img_logo").setVisible(Files::exists(AppData.gameLoginLogoPath));
+        if (Files::exists(AppData.gameLoginBgPath)) image("img_background").setPicture(AppData.gameLoginBgPath);
         showState(SDK_LOGIN_STATE_0);
     }
 
