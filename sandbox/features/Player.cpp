@@ -19,7 +19,6 @@ constexpr Int startingDiamonds = 200;
 constexpr Int dailyFeedbacks = 3;
 constexpr Int veteranLevel = 100;
 constexpr Int veteranVipLevel = 12;
-constexpr Int tutorialFinished = 9999;
 
 /// A resource that comes back by itself up to a cap of the level table.
 struct Stamina {

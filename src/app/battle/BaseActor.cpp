@@ -12,7 +12,6 @@
 #include "app/lib/event/MsgDispatcher.h"
 #include "app/lib/extend/Scheduler.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
-#include "app/sdk/DeviceProp.h"
 #include "engine/core/Random.h"
 #include "engine/model/Model.h"
 
@@ -150,14 +149,6 @@ void BaseActor::initFlames() {
         TaskCodeHelp::runPlistAni(*nozzle, "fadongjifire1", 16, 20, {.yOffset = -70})
             .setRotation3D({0, 90, 0})
             .setGlobalOrder(GZ_PLANE + 0.01f);
-}
-
-void BaseActor::setPuTail(Model& model, Row puppet, CameraMask cameraFlag) {
-    constexpr int smoothFrameRate = 50;
-    if (DeviceProp::getDeviceFrameRate() < smoothFrameRate || DeviceProp::isIPhone6()) return;
-    for (Node* nozzle : nozzlesOf(model, puppet))
-        TaskCodeHelp::createPuEffect(*nozzle, puppet["penqiEffect"].toText(),
-                                     {.scale = 2, .cameraMask = cameraFlag, .position = Vec3{}});
 }
 
 void BaseActor::registerListeners() {

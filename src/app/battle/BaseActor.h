@@ -41,9 +41,6 @@ class BaseActor final : public Node {
 public:
     BaseActor(Engine& engine, const battle::ReportUnit& unit, const ActorConfig& config);
 
-    /// Trails of particles from a model's nozzles, for screens that show a plane up close.
-    static void setPuTail(Model& model, Row puppet, CameraMask cameraFlag);
-
     Int camp() const { return _unit.camp; }
     Int unicode() const { return _unit.unicode; }
     /// The place that it began at.

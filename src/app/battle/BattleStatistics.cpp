@@ -37,4 +37,12 @@ BattleStatistics BattleStatistics::refreshData(const battle::Report& report) {
     return statistics;
 }
 
+Row WinController::calcPlaneMvp(const battle::Report& report) {
+    const BattleStatistics statistics = BattleStatistics::refreshData(report);
+    for (const auto& side : statistics.tongjiDatas)
+        for (const BattleStatistics::Entry& unit : side)
+            if (std::max(unit.harm, unit.heal) == statistics.highestHarm) return unit.config;
+    return {};
+}
+
 } // namespace sortie

@@ -28,4 +28,9 @@ struct BattleStatistics {
     Int highestHarm = 0;
 };
 
+namespace WinController {
+/// The row of the unit that dealt or healed the most, the player's among equals; none without units.
+Row calcPlaneMvp(const battle::Report& report);
+} // namespace WinController
+
 } // namespace sortie

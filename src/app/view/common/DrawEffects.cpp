@@ -9,12 +9,13 @@
 #include "app/view/common/Hangar.h"
 #include "app/view/common/Plane3DNew.h"
 #include "app/view/common/PlaneLotteryCamera.h"
+#include "engine/particles/ParticleSystem.h"
 
 namespace sortie::PlaneLotteryController {
 namespace {
 
 constexpr std::string_view mainDrawScreen = "PlaneLotteryNew";
-constexpr float eyeHeight = 20;
+constexpr float eyeHeight = Camera3D::hallEyeHeight;
 
 bool isIntact(const DrawReveal& reveal) {
     return reveal.hangar && reveal.model && reveal.camera && reveal.runner && reveal.confirm;
@@ -42,7 +43,8 @@ void playOn(Hangar& hangar, std::string_view bone, std::string_view effect, cons
 
 /// The white flash out of which the plane appears.
 void flash(Hangar& hangar) {
-    playOn(hangar, "boneJuguangdeng", "varnel_white", {.scale = 5});
+    // Drawn over the hall, or the floor would cut it in half.
+    hangar.runPuAnimation(hangar.part("boneJuguangdeng"), "varnel_white", {.scale = 5}).setIn2DQueue(true);
     playOn(hangar, "boneChuxian", "varnel_chuxian", {.scale = 4, .x = 400, .y = -400});
 }
 
@@ -176,7 +178,7 @@ PlaneCell& createDrawMultiAnimation(Node& parent, int index, Row plane, Vec2 pil
 }
 
 void createDrawOneAnimation(const DrawReveal& reveal, const std::string& screenName, bool isFirstDraw) {
-    constexpr Vec3 closeUp{-157, 40, 402}, closeUpTarget{40, 30, 0};
+    constexpr Vec3 closeUp{-157, eyeHeight, 402}, closeUpTarget{40, 30, 0};
     if (!isIntact(reveal)) return;
     const bool inTutorial = GuideManager::isGuideStart(), onMainScreen = screenName == mainDrawScreen;
     const auto arrived = step(reveal, [=](const DrawReveal& shown) { showPlane(shown, screenName, isFirstDraw); });
@@ -194,7 +196,7 @@ void createDrawOneAnimation(const DrawReveal& reveal, const std::string& screenN
 }
 
 void createHighGradePlaneAnimation(const DrawReveal& reveal, const std::vector<Handle<Node>>& nameBoard) {
-    constexpr Vec3 closeUp{-300, 40, 292};
+    constexpr Vec3 closeUp{-370, eyeHeight, 360};
     constexpr double flashSeconds = .45, admiringSeconds = 1.3;
     if (!isIntact(reveal)) return;
     reveal.camera->setAutoShow(false);

@@ -1,0 +1,152 @@
+#include "app/db/SQL.h"
+#include "app/sdk/DeviceProp.h"
+#include "app/view/common/Airport.h"
+#include "app/view/common/Camera3D.h"
+#include "app/view/common/Plane3DNew.h"
+#include "app/view/common/PlaneLotteryCamera.h"
+#include "app/view/common/ResolutionCamera.h"
+#include "app/view/common/SkyBoxPool.h"
+#include "app/view/common/WinController.h"
+#include "tests/support/SandboxedClient.h"
+
+#include <gtest/gtest.h>
+
+namespace sortie {
+namespace {
+
+constexpr Int jet = 101025105, prototype = 101016101;
+
+class Views : public testing::Test {
+protected:
+    ~Views() override { DeviceProp::setDeviceFrameRate(60); }
+
+    /// Keyframe n, counted from 1, lies at (n, 0, 0).
+    static std::vector<KeyPath::Keyframe> line(int length) {
+        std::vector<KeyPath::Keyframe> keyframes(length);
+        for (int index = 0; index < length; ++index) keyframes[index].translation = {index + 1, 0, 0};
+        return keyframes;
+    }
+
+    void drag(Vec2 movement) {
+        constexpr Vec2 start{375, 667};
+        stage.input().touchDown(start);
+        stage.input().touchMove(start + movement);
+        stage.input().touchUp(start + movement);
+    }
+
+    SandboxedClient client;
+    Stage& stage = client.stage;
+    Node& scene = stage.scene();
+};
+
+float yawOf(const Camera3D& camera) {
+    return toDegrees(std::atan2(camera.getPosition().z, camera.getPosition().x));
+}
+
+TEST_F(Views, ADragTurnsAndTiltsTheOrbitWithinItsLimitsAndGlidesOn) {
+    auto& camera = scene.add<Camera3D>(30, CameraFlag::User5, Vec3{0, 0, 100}, Vec3{}, 1000, true);
+    camera.registerTouch();
+    camera.setAutoShow(true, 1);
+
+    drag({60.23, -200});
+    EXPECT_NEAR(yawOf(camera), 120, .05);
+    EXPECT_NEAR(camera.getPosition().y, 100 * std::sin(toRadians(12)), .05);
+    stage.advance(2);
+    EXPECT_NEAR(yawOf(camera), 124.65, .05) << "the drag has stopped the circling";
+
+    drag({0, 300});
+    EXPECT_NEAR(camera.getPosition().y, 0, .01);
+}
+
+TEST_F(Views, ScriptedMovesEndWhereTheyWereAimed) {
+    auto& camera = scene.add<Camera3D>(30, CameraFlag::User5, Vec3{0, 0, 100}, Vec3{}, 1000);
+    camera.rotateByXZ(-90);
+    stage.advance(1.1);
+    EXPECT_NEAR(yawOf(camera), 0, .05);
+    camera.setRotationX(300, 2);
+    stage.advance(2);
+    EXPECT_NEAR(yawOf(camera), -60, 2.1) << "within one step";
+
+    int arrivals = 0;
+    camera.reset();
+    camera.repos({5, 6, 7}, {1, 2, 3}, 1, [&] { ++arrivals; });
+    stage.advance(1.1);
+    EXPECT_EQ(camera.getPosition(), Vec3(5, 6, 7));
+    EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(Views, ARevealFlightOnASlowDeviceStillRunsEveryEventAndEndsOnTheLastKeyframe) {
+    DeviceProp::setDeviceFrameRate(20);
+    auto& camera = scene.add<Camera>(CameraFlag::User5);
+    std::vector<float> seenAt;
+    const auto note = [&] { seenAt.push_back(camera.x()); };
+    PlaneLotteryCamera::moveCameraAction(
+        camera,
+        {.path = line(104), .events = {{1, note}, {40, note}, {41, note}, {-1, note}, {104, note}, {105, note}}});
+    stage.advance(2);
+    EXPECT_EQ(seenAt, (std::vector<float>{1, 41, 43, 103, 104}));
+}
+
+TEST_F(Views, APlanePathIsMappedPausedAndResumed) {
+    Node& plane = scene.add();
+    bool done = false;
+    ResolutionCamera::movePlaneByFrame(plane, {.path = line(100), .offset = {1, 2, 3}, .onDone = [&] { done = true; }});
+    stage.advance(9 * frameSeconds);
+    ResolutionCamera::pauseMove(plane);
+    stage.advance(1);
+    ResolutionCamera::resumeMove(plane);
+    EXPECT_EQ(plane.position3D(), Vec3(1, 2, 13));
+
+    stage.advance(90 * frameSeconds);
+    EXPECT_FALSE(done);
+    stage.tick();
+    EXPECT_TRUE(done);
+}
+
+TEST_F(Views, TheSkyFollowsTheHour) {
+    for (const auto& [hour, kind] : {std::pair{5, 5}, {6, 1}, {9, 2}, {14, 3}, {17, 4}, {18, 5}})
+        EXPECT_EQ(SkyBoxPool::kindAtHour(hour), kind) << hour;
+}
+
+TEST_F(Views, ASecondShowcaseCallReplacesTheFirst) {
+    Node& panel = scene.add();
+    WinController::addPlaneModelToPanel(panel, jet, {.escorts = std::vector<Int>(6, jet)});
+    stage.advance(1.1);
+    EXPECT_EQ(panel.childCount(), 3u + 1 + 5 + 3);
+
+    WinController::addPlaneModelToPanel(panel, jet, {.escorts = {jet, jet, jet}});
+    WinController::addPlaneModelToPanel(panel, prototype, {.escorts = {jet}});
+    stage.advance(200);
+    EXPECT_EQ(panel.childCount(), 3u + 1 + 1 + 1);
+}
+
+TEST_F(Views, TheAirportFramesAgainOnlyForTheSamePlaneOrAQuiteDifferentSize) {
+    Airport& airport = Airport::addTo(scene, "PlaneMain", prototype);
+    const auto reframes = [&](Int puppet) {
+        stage.advance(10);
+        airport.refresh3DPlane(puppet);
+        stage.advance(1);
+        // Framing brings the camera back from wherever it has circled to.
+        return std::abs(airport.camera3D()->getPosition().x + 20) < 4;
+    };
+    EXPECT_TRUE(reframes(prototype));
+    EXPECT_FALSE(reframes(101016201));
+    EXPECT_TRUE(reframes(101022203));
+    airport.dispose();
+    EXPECT_EQ(Airport::current(), nullptr);
+}
+
+TEST_F(Views, EnginesRunUntilTwoSecondsAfterTheLastStart) {
+    auto& plane = scene.add<Plane3DNew>(jet, CameraFlag::User5);
+    plane.startShicheAni();
+    stage.advance(1);
+    plane.startShicheAni();
+    stage.advance(1.9);
+    EXPECT_TRUE(plane.isShiChe());
+    stage.advance(.2);
+    EXPECT_FALSE(plane.isShiChe());
+    EXPECT_EQ(plane.plane().actionCount(), 0u);
+}
+
+} // namespace
+} // namespace sortie
