@@ -3,8 +3,7 @@
 #include "app/battle/BaseActor.h"
 #include "app/battle/BattleManager.h"
 #include "app/battle/Engine.h"
-#include "app/data/WarData.h"
-#include "app/db/SQL.h"
+#include "app/data/PlayerData.h"
 #include "app/lib/extend/Scheduler.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
@@ -93,6 +92,10 @@ const Command commands[] = {
 
 const Expectation paused{"paused", "", "the battle stands still",
                          [](Journey&, const Words&) { return runningEngine().isPaused() ? "" : "it runs"; }};
+
+const Expectation diamonds{"diamonds", "COUNT", "the player has so many", [](Journey&, const Words& words) {
+                               return PlayerData.diamond == words.number(0) ? "" : std::to_string(PlayerData.diamond);
+                           }};
 
 const Expectation speed{"speed", "SCALE", "the time scale is that", [](Journey&, const Words& words) {
                             const double scale = Scheduler::getTimeScale();

@@ -110,11 +110,14 @@ void ActorBoard::playDodgeWord() {
 }
 
 void ActorBoard::playWord(const Word& word, WordQueue& queue) {
-    constexpr float rise = 45;
+    // It drifts on while it stays, so that the next word does not come to rest on top of it.
+    constexpr float rise = 45, drift = 36;
+    constexpr double stay = 0.6;
     Label& label = _panel.add<BitmapLabel>(word.text, fmt::format("ui/bmfont/{}.fnt", word.font));
     label.setAnchor(word.anchor).setPosition(word.position).setScale(word.scale).setOpacity(0);
     label.setGlobalOrder(GZ_PIAOZI + word.order);
-    label.run(sequence(fadeIn(0.2), moveBy(word.riseSeconds, {0, rise}), delay(0.45), fadeOut(0.15), removeSelf()));
+    label.run(sequence(fadeIn(0.2), moveBy(word.riseSeconds, {0, rise}),
+                       together(moveBy(stay, {0, drift}), sequence(delay(stay / 2), fadeOut(stay / 2))), removeSelf()));
 
     std::erase_if(queue, [](const Handle<Node>& queued) { return !queued; });
     if (!queue.empty())

@@ -42,19 +42,15 @@ Outcome outcomeOfReport(const Value& reply) {
     return outcomeOf(reply["process"]["result"]);
 }
 
-void show(std::string_view screen, Value param, Value extparam = {}) {
-    Dialogs::showDialog(screen, {.param = std::move(param), .extparam = std::move(extparam)});
-}
-
 /// `parentData` is what the screen needs for another try.
-void showLoss(const Value& reply, std::optional<Lose> mode, const Value& parentData) {
-    show("ChapterLose", {{"parentData", parentData}, {"servData", reply}}, mode);
+ResultScreen lossScreen(const Value& reply, std::optional<Lose> mode, const Value& parentData) {
+    return {"ChapterLose", {{"parentData", parentData}, {"servData", reply}}, mode};
 }
 
-void showResult(Outcome outcome, const Value& reply, Win win, std::optional<Lose> lose = {},
-                const Value& parentData = {}) {
-    if (outcome == Outcome::won) show("RaiderWin", reply, win);
-    if (outcome == Outcome::lost) showLoss(reply, lose, parentData);
+ResultScreen resultOf(Outcome outcome, const Value& reply, Win win, std::optional<Lose> lose = {},
+                      const Value& parentData = {}) {
+    if (outcome == Outcome::won) return {"RaiderWin", reply, win};
+    return outcome == Outcome::lost ? lossScreen(reply, lose, parentData) : ResultScreen{};
 }
 
 // ---- Stages. Their handlers get the result reply, with the report as `process`.
@@ -70,11 +66,11 @@ void announceFirstWin(Int code) {
 
 void showChapterWin(const Value& reply, Int code, std::string_view notice, ChapterWinMode mode) {
     Global::UIPushNotice(notice, reply);
-    show("ChapterWin", {{"parentData", Value{{"code", code}}}, {"servData", reply}}, mode);
+    ResultScreen{"ChapterWin", {{"parentData", Value{{"code", code}}}, {"servData", reply}}, mode}.show();
 }
 
 void showChapterLoss(const Value& reply, Int code, std::string_view notice) {
-    showLoss(reply, Lose::CHAPTER, {{"code", code}});
+    lossScreen(reply, Lose::CHAPTER, {{"code", code}}).show();
     Global::UIPushNotice(notice, reply);
     WarController::setAutoFight(false);
 }
@@ -98,18 +94,18 @@ void endDungeon(Value reply, Int code) {
 
 void endOilField(Value reply, Int code) {
     const Outcome outcome = wonOrElseLost(reply["fightWin"]);
-    showResult(outcome, reply, Win::OILFIELD, Lose::OILFIELD, {{"code", code}});
+    resultOf(outcome, reply, Win::OILFIELD, Lose::OILFIELD, {{"code", code}}).show();
     if (outcome == Outcome::lost) Global::UIPushNotice("OILFIELD_FAIL");
 }
 
 void endActivity(Value reply, Int code) {
     const Outcome outcome = outcomeOf(reply["fightWin"]);
     if (outcome == Outcome::won) Global::UIPushNotice("RESOURCE_FIGHT_SUCCESS");
-    showResult(outcome, reply.set("code", code), Win::ACTIVITY, Lose::ACTIVITY, {{"code", code}});
+    resultOf(outcome, reply.set("code", code), Win::ACTIVITY, Lose::ACTIVITY, {{"code", code}}).show();
 }
 
 void endSpyAction(Value reply, Int code) {
-    showResult(outcomeOf(reply["fightWin"]), reply, Win::SPYACTION, Lose::SPYACTION, {{"code", code}});
+    resultOf(outcomeOf(reply["fightWin"]), reply, Win::SPYACTION, Lose::SPYACTION, {{"code", code}}).show();
 }
 
 void sendResult(std::string_view request, void (*end)(Value reply, Int code), const std::function<void()>& onDone) {
@@ -130,64 +126,61 @@ void sendResult(std::string_view request, void (*end)(Value reply, Int code), co
 
 // ---- Fights that the server has resolved. Their handlers get what the entry kept.
 
-void endPVP(const Value& data) {
+ResultScreen endPVP(const Value& data) {
     Value reply = data["pvpServData"];
     const Outcome outcome = wonOrElseLost(reply["isWin"]);
     if (outcome == Outcome::won) reply.set("fid", data["fid"]);
-    showResult(outcome, reply, Win::PVP, Lose::PVP, {{"fid", data["fid"]}});
+    return resultOf(outcome, reply, Win::PVP, Lose::PVP, {{"fid", data["fid"]}});
 }
 
-void endRaider(const Value& data) {
+ResultScreen endRaider(const Value& data) {
     const Value& raid = data["raiderServData"]["robResultList"].at(0);
     Value reply = data["raiderServData"];
     for (const char* field : {"fid", "code", "isSweep"}) reply.set(field, data[field]);
-    showResult(outcomeByFightCode(raid["fightWin"]), reply.set("process", raid["process"]), Win::RAIDER, Lose::RAIDER,
-               {{"fid", data["fid"]}, {"code", data["code"]}});
+    return resultOf(outcomeByFightCode(raid["fightWin"]), reply.set("process", raid["process"]), Win::RAIDER,
+                    Lose::RAIDER, {{"fid", data["fid"]}, {"code", data["code"]}});
 }
 
-void endMilitaryBase(const Value& reply, Lose mode, const Value& friendId) {
-    showResult(outcomeByFightCode(reply["fightResult"]), reply, Win::MILITARY, mode,
-               {{"code", reply["militaryBaseCode"]}, {"fid", friendId}});
+ResultScreen endMilitaryBase(const Value& reply, Lose mode, const Value& friendId) {
+    return resultOf(outcomeByFightCode(reply["fightResult"]), reply, Win::MILITARY, mode,
+                    {{"code", reply["militaryBaseCode"]}, {"fid", friendId}});
 }
 
-void endarenaWorldWar(const Value& reply) {
+ResultScreen endarenaWorldWar(const Value& reply) {
     constexpr Int promoted = 1, demoted = 2;
-    if (!reply.has("process")) return;
-    Global::UIPushNotice("AREANWORLDWAR_REFRESHENEMY");
     const Int change = reply["groupChange"].toInt();
-    show(change == promoted  ? "ArenaWorldWarRankUp"
-         : change == demoted ? "ArenaWorldWarRankDown"
-                             : "ArenaWorldWarEnd",
-         reply);
+    if (change == promoted) return {"ArenaWorldWarRankUp", reply};
+    return {change == demoted ? "ArenaWorldWarRankDown" : "ArenaWorldWarEnd", reply};
 }
 
-void endServerFight(BATTLE_TYPE mode, const Value& data) {
+} // namespace
+
+void ResultScreen::show() const {
+    if (!name.empty()) Dialogs::showDialog(name, {.param = param, .extparam = extparam});
+}
+
+ResultScreen ResultScreen::ofServerFight(BATTLE_TYPE mode, const Value& data) {
     using enum BATTLE_TYPE;
+    const bool wasFought = data.has("process");
     switch (mode) {
     case ARENA: return endPVP(data);
     case RAIDER: return endRaider(data);
     case ROBREVENGE:
-        return showResult(outcomeOfReport(data), data, Win::ROBREVENGE, Lose::ROBREVENGE, {{"mailId", data["mailId"]}});
+        return resultOf(outcomeOfReport(data), data, Win::ROBREVENGE, Lose::ROBREVENGE, {{"mailId", data["mailId"]}});
     case MILITARYBASENPC: return endMilitaryBase(data, Lose::MILITARYNPC, {});
     case MILITARYBASEIS: return endMilitaryBase(data, Lose::MILITARYIS, BattleManager.sparam["fid"]);
-    case COMPETESTAGEFIGHT: return showResult(outcomeOfReport(data), data, Win::COMPETESTAGEFIGHT);
-    case RESOURCEPOINT: return showResult(outcomeOfReport(data), data, Win::RESOURCEPOINT);
-    case MUNITIONFIGHT: return showResult(outcomeOfReport(data), data, Win::MUNITIONFIGHT, Lose::MUNITIONFIGHT);
-    case BATTLEFIELDFIGHT: return showResult(wonOrElseLost(data["process"]["result"]), data, Win::BATTLEFIELDFIGHT);
-    case BESIEGE: return show("WorldBossWin", data["result"], "BESIEGE");
-    case WORLDBOSS: return show("WorldBossWin", data["result"], "WORLDBOSS");
-    case ARENAWORLDWAR: return endarenaWorldWar(data);
-    case UNIONBOSS:
-        if (data.has("process")) show("RaiderWin", data, Win::UNIONBOSS);
-        return;
-    case MININGWAR:
-        if (data.has("process")) show("MiningWarEnd", data);
-        return;
-    default: return;
+    case COMPETESTAGEFIGHT: return resultOf(outcomeOfReport(data), data, Win::COMPETESTAGEFIGHT);
+    case RESOURCEPOINT: return resultOf(outcomeOfReport(data), data, Win::RESOURCEPOINT);
+    case MUNITIONFIGHT: return resultOf(outcomeOfReport(data), data, Win::MUNITIONFIGHT, Lose::MUNITIONFIGHT);
+    case BATTLEFIELDFIGHT: return resultOf(wonOrElseLost(data["process"]["result"]), data, Win::BATTLEFIELDFIGHT);
+    case BESIEGE: return {"WorldBossWin", data["result"], "BESIEGE"};
+    case WORLDBOSS: return {"WorldBossWin", data["result"], "WORLDBOSS"};
+    case ARENAWORLDWAR: return wasFought ? endarenaWorldWar(data) : ResultScreen{};
+    case UNIONBOSS: return wasFought ? resultOf(Outcome::won, data, Win::UNIONBOSS) : ResultScreen{};
+    case MININGWAR: return wasFought ? ResultScreen{"MiningWarEnd", data} : ResultScreen{};
+    default: return {};
     }
 }
-
-} // namespace
 
 void BattleManagerState::endBattle(const std::function<void()>& onDone) {
     using enum BATTLE_TYPE;
@@ -203,8 +196,9 @@ void BattleManagerState::endBattle(const std::function<void()>& onDone) {
     case SPYACTION: return sendResult("SpyAction_Fight", endSpyAction, onDone);
     case TACTICSHOW: return Callback(onDone)();
     default:
-        // A copy, because a result screen may start the next battle.
-        if (!std::exchange(Battle::IS_PLAY_BATTLE_BACK, false)) endServerFight(*mode, Value(data));
+        if (std::exchange(Battle::IS_PLAY_BATTLE_BACK, false)) return;
+        if (mode == ARENAWORLDWAR && data.has("process")) Global::UIPushNotice("AREANWORLDWAR_REFRESHENEMY");
+        ResultScreen::ofServerFight(*mode, data).show();
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/battleX/consts.h"
+#include "engine/core/Value.h"
+
 namespace sortie {
 
 // The `extparam` of each result screen: which kind of fight has ended. Their numberings differ.
@@ -32,6 +35,17 @@ enum class RaiderWinMode {
     RESOURCEPOINT = 12,
     COMPETESTAGEFIGHT = 13,
     BATTLEFIELDFIGHT = 14,
+};
+
+/// The screen that follows a battle, and what it is opened with. Without a name, none follows.
+struct ResultScreen {
+    /// For a fight that the server resolved, from what `BattleManager` kept of it.
+    static ResultScreen ofServerFight(consts::BATTLE_TYPE mode, const Value& data);
+
+    void show() const;
+
+    std::string_view name = {};
+    Value param = {}, extparam = {};
 };
 
 } // namespace sortie

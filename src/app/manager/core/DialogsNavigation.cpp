@@ -29,10 +29,7 @@ void dropSession() {
     Dialogs::disposeAllDialogs();
     Alerts::clear();
     if (Screen* banner = Dialogs::find("Banner")) banner->dispose();
-    if (Seams::isGuideStart()) {
-        Seams::stopGuide();
-        Seams::clearSkillGuide();
-    }
+    if (Seams::isGuideStart()) Seams::stopGuide();
 }
 
 void resumeLogin(Dialogs::LoginAction action) {

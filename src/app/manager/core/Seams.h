@@ -56,8 +56,6 @@ inline Seam<void(std::string_view screen)> checkGuide;
 
 inline Seam<void()> stopGuide;
 
-inline Seam<void()> clearSkillGuide; // pending: BattleSkillCast::_hasGuide
-
 // ---- Logging in and out
 
 inline Seam<bool()> isLoginLoadEnd;
