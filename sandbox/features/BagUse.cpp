@@ -59,13 +59,22 @@ void composePlanes(Call& call) {
     call.reply.merge({{"id", code}, {"remainNum", owned(call, code, used.type)}});
 }
 
+/// Tactics that are held only as copies become usable.
+void assembleTactics(Call& call) {
+    for (const Value& tactic : Value(call.player["tactics"])) {
+        if (tactic["lv"].toInt() == 0 && tactic["num"].toInt() > 0)
+            call.player.edit("tactics").edit(tactic["id"].toInt()).set("lv", 1);
+    }
+}
+
 /// Of a voucher's reply the client reads the delivery and the common fields under `result`.
 void nestDelivery(Call& call, const Value&) {
     if (call.reply["giftType"] == "recharge") call.reply.set("result", Value(call.reply).set("feedback", FEEDBACK_OK));
 }
 
-const Feature feature{
-    "BagUse", {{"Bag_Use", use}, {"Bag_PlaneCompose", composePlanes}}, {.order = 1000, .after = nestDelivery}};
+const Feature feature{"BagUse",
+                      {{"Bag_Use", use}, {"Bag_PlaneCompose", composePlanes}, {"Bag_TacticComponent", assembleTactics}},
+                      {.order = 1000, .after = nestDelivery}};
 
 } // namespace
 } // namespace sortie::sandbox
