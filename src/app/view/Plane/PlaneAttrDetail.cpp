@@ -50,7 +50,8 @@ class PlaneAttrDetail final : public Screen {
     PlaneRows _rows;
 };
 
-const ScreenEntry<PlaneAttrDetail> entry{"PlaneAttrDetail", {.layout = "PlaneAttrDetail", .popup = true, .chatButton = false}};
+const ScreenEntry<PlaneAttrDetail> entry{"PlaneAttrDetail",
+                                         {.layout = "PlaneAttrDetail", .popup = true, .chatButton = false}};
 
 } // namespace
 } // namespace sortie

@@ -50,7 +50,8 @@ class PlaneDataLink final : public Screen {
     std::map<Int, Row> _openList;
 };
 
-const ScreenEntry<PlaneDataLink> entry{"PlaneDataLink", {.layout = "plane_fettercell", .popup = true, .chatButton = false}};
+const ScreenEntry<PlaneDataLink> entry{"PlaneDataLink",
+                                       {.layout = "plane_fettercell", .popup = true, .chatButton = false}};
 
 } // namespace
 } // namespace sortie

@@ -158,7 +158,8 @@ class PlaneHangar final : public Screen {
 };
 
 const ScreenEntry<PlaneHangar> entry{
-    "PlaneHangar", {.layout = "Hangar", .banner = true, .footer = true, .background = Background::common, .chatButton = false}};
+    "PlaneHangar",
+    {.layout = "Hangar", .banner = true, .footer = true, .background = Background::common, .chatButton = false}};
 
 } // namespace
 } // namespace sortie

@@ -361,8 +361,8 @@ class PlaneInfo final : public Screen {
     PlaneRows _rows;
 };
 
-const ScreenEntry<PlaneInfo> entry{"PlaneInfo",
-                                   {.layout = "planeMain1", .footer = false, .background = Background::common, .chatButton = false}};
+const ScreenEntry<PlaneInfo> entry{
+    "PlaneInfo", {.layout = "planeMain1", .footer = false, .background = Background::common, .chatButton = false}};
 
 } // namespace
 } // namespace sortie

@@ -32,8 +32,8 @@ void showAirportAgain() {
     for (Node* child : airport->children()) child->resume();
 }
 
-const ScreenEntry<PlaneMain> entry{"PlaneMain",
-                                   {.layout = "PlaneAttr_6", .keepAlive = true, .banner = true, .footer = true, .chatButton = false}};
+const ScreenEntry<PlaneMain> entry{
+    "PlaneMain", {.layout = "PlaneAttr_6", .keepAlive = true, .banner = true, .footer = true, .chatButton = false}};
 
 } // namespace
 
