@@ -130,9 +130,13 @@ void PlaneMain::showStrengthened(const Value& reply, Int planeId, bool isNewMast
     Message::show(summary, {.area = Message::resultArea(), .withImage = reply["critTimes"].toInt() > 0, .kind = 0});
     if (isNewMasterLv) open("StrengthMasterAni", {.param = planeId, .extparam = equipStrengthMastery});
     Global::UIPushNotice("EQUIP_TRAIN_SUCCESS");
-    // The red-dot pass that follows other replies has waited for the animation.
+    // The redraw that follows other replies has waited for the animation. The power still has to count up.
+    const std::string forceBefore = label("lbl_force").text();
     Dialogs::checkUIRedPoint();
-    if (PlayerData.delayForceChange && PlayerData.cForce != 0) SpecialEffects::showUpdateForce(PlayerData.cForce);
+    if (std::exchange(PlayerData.delayForceChange, false) && PlayerData.cForce != 0) {
+        label("lbl_force").setText(forceBefore);
+        SpecialEffects::showUpdateForce(PlayerData.cForce);
+    }
     if (reply["lackOfGold"] == true || reply["lackOfGold"].toInt() != 0) showWhereToGetGold();
 }
 
