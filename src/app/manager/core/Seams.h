@@ -81,7 +81,7 @@ inline Seam<void(const Value& payData)> createOrderId;
 
 // ---- Features
 
-inline Seam<Int()> getShopsMinUnlockLv; // pending: ShopsLead::getMinUnlockLv
+inline Seam<Int()> getShopsMinUnlockLv;
 
 inline Seam<void(Int guildId)> btnJoinInstant; // pending: UnionJoin::btnJoinInstant
 
