@@ -2,6 +2,7 @@
 #include "app/data/WarData.h"
 #include "app/db/SQL.h"
 #include "app/manager/core/Unlock.h"
+#include "engine/core/Strings.h"
 #include "sandbox/core/Feature.h"
 #include "sandbox/core/Goods.h"
 #include "sandbox/features/Events.h"
@@ -153,7 +154,7 @@ void reset(Call& call, const Mode& mode) {
     const Row vip = SQL::getVip(call.player["vipLv"]);
     const Int resets = call.player.edit(mode.resets).add(code, 1);
     call.require(resets <= vip["buyMainResetTimes"].toInt(), noResetsLeft);
-    spendCurrency(call, ATTR_CODE::DIAMOND, vip["buyMainResetPrice"].toInts().at(resets - 1));
+    spendCurrency(call, ATTR_CODE::DIAMOND, Strings::splitInts(vip["buyMainResetPrice"].toText()).at(resets - 1));
     call.player.edit(mode.times).set(code, 0);
     call.reply.merge({{"code", code}, {"resetTimes", resets}});
 }

@@ -13,7 +13,7 @@ namespace Seams {
 inline Seam<bool(Int kind, std::string_view data)> isGuideConditionMet;
 inline Seam<void(bool visible)> setChatBtnVisible;
 /// Lets the open section map take touches again.
-inline Seam<void()> reenterChapterNormal; // pending: ChapterNormal::onEnter
+inline Seam<void()> reenterChapterNormal;
 } // namespace Seams
 
 /// The tutorial. It walks the rows of the guide table; each points at a widget, veils the screen until a tap, or opens
