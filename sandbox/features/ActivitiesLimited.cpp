@@ -139,7 +139,7 @@ Activity scoreShop() {
     return {.id = 270,
             .serverClass = "ChargeScoreExchange",
             .season = fortnightly,
-            .show = show({limited, "RechargeScoreStore", "score", "Score Shop"}),
+            .show = show({limited, "RechargeScoreStore", "score", "Score Shop", "ScoreStore"}),
             .detail = rows,
             .firstState = {{"score", 0}},
             .dailyState = {{"exchangeTimes", zeroes(rows)}}};

@@ -1,6 +1,7 @@
 #include "app/db/SQL.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "sandbox/core/Calendar.h"
 #include "sandbox/core/Feature.h"
 
 // The weekly climb of the spy tower.
@@ -11,12 +12,6 @@ constexpr Int dailyRuns = 1;
 constexpr Int dailyResets = 2;
 constexpr Int veteranLastWeekStage = 30;
 constexpr Int stingerOddsOutOf = 10000;
-
-/// Weeks start on Monday, and the epoch was a Thursday.
-Int weekNumber(Int time) {
-    constexpr Int daysPerWeek = 7, daysSinceMonday = 3;
-    return floorDiv(Time::dayNumber(time) + daysSinceMonday, daysPerWeek);
-}
 
 /// The kind of a stage's bonus, or 0. It is the same for everybody all week.
 Int stingerKind(Row stage, Int week) {
@@ -30,7 +25,7 @@ Int stingerKind(Row stage, Int week) {
 }
 
 void startWeek(Call& call, Int lastWeeksStage) {
-    call.hidden.edit("spyAction").set("week", weekNumber(call.now));
+    call.hidden.edit("spyAction").set("week", Calendar::weekNumber(call.now));
     call.player.edit("spyAction")
         .merge({{"curMap", 0},
                 {"score", 0},
@@ -50,7 +45,7 @@ void makeVeteran(Call& call) {
 }
 
 void startDay(Call& call) {
-    const Int weeksPassed = weekNumber(call.now) - call.hidden["spyAction"]["week"].toInt();
+    const Int weeksPassed = Calendar::weekNumber(call.now) - call.hidden["spyAction"]["week"].toInt();
     if (weeksPassed > 0) startWeek(call, weeksPassed == 1 ? call.player["spyAction"]["highestCurMap"].toInt() : 0);
     call.player.edit("spyAction").merge({{"leftTimes", dailyRuns}, {"resetTimes", dailyResets}});
 }
@@ -58,7 +53,7 @@ void startDay(Call& call) {
 void addStingers(Call& call) {
     Value stingers = Value::list();
     for (const Row stage : SQL::getSpyStinger())
-        stingers.push({{"spyActionType", stingerKind(stage, weekNumber(call.now))}});
+        stingers.push({{"spyActionType", stingerKind(stage, Calendar::weekNumber(call.now))}});
     call.reply.set("spyActionStinger", std::move(stingers));
 }
 

@@ -159,7 +159,11 @@ void openWhatWaits(std::string_view closedName) {
 
 void setVisibleWithPopups(Screen& screen, bool visible) {
     screen.setVisible(visible);
-    for (Screen* popup : popupsOf(screen.name())) popup->setVisible(visible);
+    for (Screen* popup : popupsOf(screen.name())) {
+        const bool comesBack = visible && !popup->visible();
+        popup->setVisible(visible);
+        if (comesBack) popup->reEnter();
+    }
 }
 
 void updateBanner(const Screen& base) {

@@ -85,7 +85,6 @@ inline Seam<Int()> getShopsMinUnlockLv;
 
 inline Seam<void(Int guildId)> btnJoinInstant; // pending: UnionJoin::btnJoinInstant
 
-// pending: DropGuide::initSkipState
 inline Seam<GoTo(Int source, const std::optional<std::string>& argument)> initSkipState;
 
 inline Seam<void(Node& cell, const Value& player)> createPlayerCell;
