@@ -1,7 +1,9 @@
 #include "sandbox/features/Mail.h"
 
+#include "app/db/SQL.h"
 #include "engine/core/Codec.h"
 #include "sandbox/core/Feature.h"
+#include "sandbox/core/Rivals.h"
 
 // The mailbox.
 namespace sortie::sandbox {
@@ -19,7 +21,12 @@ void welcome(Call& call) {
                     {"params", Value::list({"100001,1,50", "100002,1,10000"})}});
 }
 
-const Feature feature{"Mail", {}, {.create = welcome}};
+/// Generated players keep no mailbox, so a letter to one of them ends here.
+void sendMail(Call& call) {
+    call.require(SQL::getMail(call["type"]) && Rivals::indexOf(call["fuid"].toText()));
+}
+
+const Feature feature{"Mail", {{"Mail_SendMail", sendMail}}, {.create = welcome}};
 
 } // namespace
 

@@ -1,0 +1,49 @@
+#include "app/controller/VictoryRules.h"
+
+#include "app/data/ArenaData.h"
+#include "app/db/SQL.h"
+#include "app/lib/Text.h"
+#include "engine/core/Codec.h"
+
+namespace sortie::VictoryRules {
+namespace {
+
+constexpr Int firstTauntText = 111376;
+
+/// The rows of the mail table for one occasion.
+struct MailTypes {
+    Int silent, withMessage;
+};
+constexpr MailTypes revengeMail{55, 56}, rankRiseMail{53, 54}, raidMail{58, 52};
+
+} // namespace
+
+std::string tauntPreset(int number) {
+    const Value& preset = ArenaData.arenaMessage[number];
+    return preset ? Codec::urlDecode(preset.toText()) : L(firstTauntText + number - 1);
+}
+
+Value tauntMail(const Value& result, std::string_view message) {
+    const auto mail = [&](MailTypes types, std::string_view content) {
+        return Value{{"type", message.empty() ? types.silent : types.withMessage},
+                     {"fuid", result["fid"]},
+                     {"content", Codec::urlEncode(content)}};
+    };
+    const std::string tail = message.empty() ? "" : "," + std::string(message);
+    if (result.has("revenge")) return mail(revengeMail, message.empty() ? result["isUp"].toText() : message);
+    if (result.has("isUp")) return mail(rankRiseMail, result["isUp"].toText() + tail);
+    if (tookFragment(result)) return mail(raidMail, result["itemCode"].toText() + tail);
+    return {};
+}
+
+bool tookFragment(const Value& result) {
+    return result["robResultList"][1]["robSuccess"].toInt() == 1;
+}
+
+Int streakBonus(Int streak) {
+    for (const Row bracket : SQL::getMunitionWinningStreak())
+        if (bracket["low"].toInt() <= streak && streak <= bracket["top"].toInt()) return bracket["reward"].toInt();
+    return 0;
+}
+
+} // namespace sortie::VictoryRules

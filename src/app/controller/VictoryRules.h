@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/data/Goods.h"
+
+/// What the general win screen makes of a fight's result, apart from drawing it.
+namespace sortie::VictoryRules {
+
+inline constexpr int TAUNT_PRESETS = 4;
+/// In the width units of `ExWord::getCNENLength`.
+inline constexpr int TAUNT_WIDTH = 24;
+
+/// The player's wording of a quick taunt, from 1, or else the built-in one.
+std::string tauntPreset(int number);
+/// The `Mail_SendMail` that tells the beaten player, with the message if there is one. Absent when no mail is due.
+Value tauntMail(const Value& result, std::string_view message);
+
+bool tookFragment(const Value& result);
+/// The supply coins that a winning streak adds to a fight's reward.
+Int streakBonus(Int streak);
+
+} // namespace sortie::VictoryRules
