@@ -28,11 +28,12 @@ class DropGuide final : public Screen {
     }
 
     void refreshData() override {
-        const Goods goods{_param["code"].toInt(_param.toInt()), _param["type"].toInt()};
+        Goods goods{_param["code"].toInt(_param.toInt()), _param["type"].toInt()};
+        if (goods.type == 0)
+            goods.type = BagController::getItemRecordFromAllTblByCodeType(goods.code).row["type"].toInt();
         _goods = BagController::createItemCellByCode(widget("img_item"), goods, {.tappable = false}).record();
-        const Int type = goods.type != 0 ? goods.type : _goods.row["type"].toInt();
         _item = {.code = goods.code,
-                 .curNum = BagController::getItemNumInBagData(goods.code, type),
+                 .curNum = BagController::getItemNumInBagData(goods.code, goods.type),
                  .needNum = _param["needNum"],
                  .from = _param["from"],
                  .isFitting = DropSources::isFitting(_goods.row)};
@@ -48,9 +49,9 @@ class DropGuide final : public Screen {
                  [this](Widget& cell, const DropSource& source, int index) { showSource(cell, source, index); });
     }
 
-    /// A long list ends in half a row, which shows that it scrolls.
+    /// A long list ends in part of a row, which shows that it scrolls.
     void fitWindowTo(std::size_t sources) {
-        constexpr float rowPitch = 136, fewestRows = 2, mostRows = 4.5;
+        constexpr float rowPitch = 136, fewestRows = 2, mostRows = 4.3f;
         widget("pnl_sources").setHeight(rowPitch * std::clamp<float>(sources, fewestRows, mostRows));
     }
 

@@ -1,14 +1,15 @@
 #include "app/view/DropGuide/GoToTargets.h"
 
-#include "app/controller/BagController.h"
 #include "app/controller/WarController.h"
 #include "app/data/Codes.h"
 #include "app/db/SQL.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/Seams.h"
+#include "app/view/Chapter/ChapterControllerViews.h"
 #include "app/view/MainCity/Footer.h"
 #include "app/view/MainCity/MainCity.h"
 #include "app/view/PlaneLottery/PlaneLottery.h"
+#include "app/view/Store/ShopsLead.h"
 
 #include <algorithm>
 
@@ -99,7 +100,7 @@ constexpr struct {
     {3010, "ShopsLead:btnTacticShop"},
 };
 
-// The ways that the tab bar, the main city and the draw hub offer to everybody.
+// The ways that the tab bar, the main city, the draw hub and the shop hub offer to everybody.
 const GoToEntry commonWays[] = {
     {"Footer:btnChapter", [](const Value&) { Footer::btnChapter(); }},
     {"Footer:btnLottery", [](const Value&) { Footer::btnLottery(); }},
@@ -118,6 +119,15 @@ const GoToEntry commonWays[] = {
     {"PlaneLottery:btnUpstageManufac", [](const Value&) { PlaneLottery::btnUpstageManufac(); }},
     {"PlaneLottery:btnTacticManufac", [](const Value&) { PlaneLottery::btnTacticManufac(); }},
     {"PlaneLottery:btnUAVManufac", [](const Value&) { PlaneLottery::btnUAVManufac(); }},
+    {"ShopsLead:btnStore", ShopsLead::btnStore},
+    {"ShopsLead:btnMysShop", ShopsLead::btnMysShop},
+    {"ShopsLead:btnGuildShop", ShopsLead::btnGuildShop},
+    {"ShopsLead:btnArenaShop", ShopsLead::btnArenaShop},
+    {"ShopsLead:btnBossShop", ShopsLead::btnBossShop},
+    {"ShopsLead:btnEquipShop", ShopsLead::btnEquipShop},
+    {"ShopsLead:btnBattlefieldStore", ShopsLead::btnBattlefieldStore},
+    {"ShopsLead:btnMunitionShop", ShopsLead::btnMunitionShop},
+    {"ShopsLead:btnTacticShop", ShopsLead::btnTacticShop},
     // The guild campaign has no screen, so its sources lead to the guild hall.
     {"Union:btnDungeon", [](const Value&) { MainCity::btnUnion(); }},
     {"ActivityParent:btnGoToScoreStore", [](const Value&) { MainCity::btnActByAlias("ScoreStore"); }},
@@ -132,29 +142,14 @@ void goToWave(const DropSource::Place& place, const std::optional<SoughtItem>& i
     Dialogs::showDialog("ChapterNormal", {.param = wave, .extparam = goal});
 }
 
-/// In an elite stage the goal is always the plane fragment that it drops.
-Value fragmentGoal(const StageRecord& stage, const Value& from) {
-    Value goal = Value::map();
-    for (const Int code : stage.dropsShow)
-        if (const Row fragment = SQL::getPlaneFragment(code))
-            goal = {{"chapterCode", stage.code},
-                    {"dropId", code},
-                    {"curNum", BagController::getPlaneFragmentNumBuyCode(code)},
-                    {"needNum", fragment["needNum"]},
-                    {"from", from}};
-    return goal;
-}
-
 void goToEliteStage(const DropSource::Place& place, const Value& from) {
     const Value section{{"map", place.map}, {"section", place.section}, {"mapType", WarState::WAR_MAP_TYPE_ELITE}};
     Screen* hub = Dialogs::showDialog("Chapter", {.param = section});
     if (!hub) return;
     const StageRecord& stage = WarController::getStage(StageRecord::ELITE, place.code);
-    // pending: ChapterController::openStagePanel
-    const ScreenOptions panel{.param = {{"chapterType", stage.chapterType}, {"code", stage.code}},
-                              .extparam = fragmentGoal(stage, from)};
-    hub->send("War_GetNoPassPercent", {{"type", stage.chapterType}, {"code", stage.code}},
-              [panel] { Dialogs::showDialog("ChapterWar", panel); });
+    Value goal = ChapterController::fragmentGoalOf(stage);
+    if (!goal.empty()) goal.set("from", from);
+    ChapterController::openStagePanel(*hub, stage, goal);
 }
 
 void goToCampaign(const DropSource& source, const std::optional<SoughtItem>& item) {

@@ -5,6 +5,7 @@
 #include "app/db/SQL.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/Screen.h"
+#include "app/view/Athletics/Athletics.h"
 #include "app/view/MainCity/Footer.h"
 #include "app/view/common/ItemCell.h"
 #include "app/view/common/PlaneCell.h"
@@ -236,17 +237,9 @@ class PlaneCross final : public Screen {
         if (listsUnits())
             Footer::btnLottery();
         else if (_mode == Mode::equipment)
-            btnRaider();
+            Athletics::btnRaider({{"type", _param["equipType"]}});
         else if (Unlock::isPlaneRune(true))
             open("RuneResearch");
-    }
-
-    // pending: Athletics::btnRaider
-    void btnRaider() {
-        if (!Unlock::isRaider(true)) return;
-        send("Equip_GetEquipments", Value::map(), [this] {
-            open("Raider", {.param = {{"type", _param["equipType"]}}});
-        });
     }
 
     Mode _mode = Mode::fighter;
