@@ -170,7 +170,7 @@ class ChapterWar final : public Screen {
     ChapterController::StageTerms _terms;
 };
 
-const ScreenEntry<ChapterWar> entry{"ChapterWar", {.layout = "ChapterEliteInfo", .popup = true}};
+const ScreenEntry<ChapterWar> entry{"ChapterWar", {.layout = "ChapterEliteInfo", .popup = true, .chatButton = false}};
 
 } // namespace
 } // namespace sortie
