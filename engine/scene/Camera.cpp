@@ -97,10 +97,17 @@ Mat4 Camera::view() const {
     return worldTransform().inverse().value_or(Mat4{});
 }
 
+Camera& Camera::setLensShift(Vec2 shift) {
+    _lensShift = shift;
+    return *this;
+}
+
 Mat4 Camera::projection() const {
-    if (_orthographicBox) return Mat4::orthographic({-_orthographicBox->center(), *_orthographicBox}, _near, _far);
+    const Mat4 shift = Mat4::translation(Vec3(_lensShift));
+    if (_orthographicBox)
+        return shift * Mat4::orthographic({-_orthographicBox->center(), *_orthographicBox}, _near, _far);
     const Size visible = stage().visibleSize();
-    return Mat4::perspective(_fieldOfView, _aspect > 0 ? _aspect : visible.width / visible.height, _near, _far);
+    return shift * Mat4::perspective(_fieldOfView, _aspect > 0 ? _aspect : visible.width / visible.height, _near, _far);
 }
 
 Vec2 Camera::project(Vec3 world) const {
@@ -113,7 +120,8 @@ Vec2 Camera::project(Vec3 world) const {
 Ray Camera::rayThrough(Vec2 screen) const {
     const Size visible = stage().visibleSize();
     const Mat4 lens = projection(), world = worldTransform();
-    const Vec2 offAxis{(screen.x / visible.width * 2 - 1) / lens.m[0], (screen.y / visible.height * 2 - 1) / lens.m[5]};
+    const Vec2 device = Vec2{screen.x / visible.width * 2 - 1, screen.y / visible.height * 2 - 1} - _lensShift;
+    const Vec2 offAxis{device.x / lens.m[0], device.y / lens.m[5]};
     if (_orthographicBox) return {world.point(Vec3(offAxis)), world.direction({0, 0, -1}).normalized()};
     return {world.origin(), world.direction(Vec3(offAxis, -1)).normalized()};
 }

@@ -27,6 +27,8 @@ public:
     int depth() const { return _depth; }
     Camera& setDepth(int depth);
     float fieldOfView() const { return _fieldOfView; }
+    /// Slides the picture across the screen without turning the camera; 1 is half the screen.
+    Camera& setLensShift(Vec2 shift);
 
     /// True while a point of the plane z = 0 appears at its own coordinates.
     bool showsDesignPlane() const;
@@ -49,6 +51,7 @@ private:
     CameraMask _flag;
     int _depth;
     float _fieldOfView = 60, _aspect = 0, _near = 1, _far = 1000;
+    Vec2 _lensShift;
     std::optional<Size> _orthographicBox;
     /// Where `matchDesignPlane` put the camera, while it still holds.
     std::optional<Vec3> _designEye;

@@ -1,12 +1,12 @@
 #include "app/controller/HangerController.h"
 
 #include "app/controller/BagController.h"
+#include "app/controller/GrowthRules.h"
 #include "app/controller/PlaneController.h"
 #include "app/data/Goods.h"
 #include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
 #include "app/manager/core/Unlock.h"
-#include "engine/core/Strings.h"
 
 #include <algorithm>
 
@@ -15,13 +15,11 @@ namespace sortie::HangerController {
 namespace {
 
 using BagController::getToolNumBuyCode;
+using GrowthRules::expOfItem;
+using GrowthRules::starStep;
 using PlaneController::getPlaneNumCanAbsorb;
 
 constexpr Int rerollsWorthADot = 10;
-
-Int expOfItem(Int code) {
-    return SQL::getItem(code)["extend"].toInt();
-}
 
 bool isHeld(const Goods& goods) {
     return BagController::getItemNumInBagData(goods.code, goods.type) >= goods.num;
@@ -34,10 +32,6 @@ bool canPayNextLevel(const Plane& unit, Row nextLevel, Int heldExp) {
            need <= PlayerData.gold;
 }
 
-Row starStepOf(const Plane& plane) {
-    return plane.isPlane() ? SQL::getPlaneRisingStar(plane.code, plane.star, plane.subStar) : Row();
-}
-
 bool canPayStarStep(const Plane& plane, Row step) {
     return PlayerData.gold >= step["gold"].toInt() &&
            getToolNumBuyCode(step["materialCode"].toInt()) >= step["materialNum"].toInt() &&
@@ -48,10 +42,8 @@ bool canPayStarStep(const Plane& plane, Row step) {
 bool isComposable(Int code, std::set<Int> underTest) {
     const Row recipe = SQL::getPlaneRisingStarComponent(code);
     if (!recipe || !underTest.insert(code).second) return false;
-    return std::ranges::all_of(Strings::split(recipe["fragments"].toText(), ";"), [&](const std::string& text) {
-        const std::vector<Int> pair = Strings::splitInts(text);
-        return pair.size() == 2 &&
-               (BagController::getMaterialsNumBuyCode(pair[0]) >= pair[1] || isComposable(pair[0], underTest));
+    return std::ranges::all_of(GrowthRules::starToolParts(code), [&](const Goods& part) {
+        return BagController::getMaterialsNumBuyCode(part.code) >= part.num || isComposable(part.code, underTest);
     });
 }
 
@@ -102,7 +94,7 @@ bool checkPlaneResearchHint(Int planeId) {
 
 bool checkPlaneUpgradeStarHint(Int planeId) {
     const Plane& plane = PlaneData.find(planeId);
-    const Row step = starStepOf(plane);
+    const Row step = starStep(plane);
     if (!step || !Unlock::isPlaneUpgradeStar() || plane.lv < step["limitLv"].toInt()) return false;
     if (plane.star == PlaneState::PLANE_STAR_UP_MAX_LEVEL && plane.subStar == PlaneState::PLANE_STAR_UP_EVERY_LEVEL_MAX)
         return false;
@@ -115,7 +107,7 @@ bool checkPlaneUpgradeStarHint(Int planeId) {
 
 bool checkPlaneStarEquipHint(Int planeId, Int toolSlot) {
     const Plane& plane = PlaneData.find(planeId);
-    const std::optional<Int> tool = starStepOf(plane).cell("toolCode", toolSlot).optInt();
+    const std::optional<Int> tool = starStep(plane).cell("toolCode", toolSlot).optInt();
     return tool && std::ranges::count(plane.starTools, *tool) == 0 &&
            getStateAndRecordToolsByCode(*tool) != ToolState::missing;
 }
