@@ -161,28 +161,22 @@ TEST(Playback, SenselessRecordsAreSkippedAndTheDeadStayQuiet) {
     EXPECT_FALSE(Battle::IS_PLAY_BATTLE_BACK);
 }
 
-Value aimedSkillDemo(Int) {
-    const auto plane = [](Int hangerPlace) {
-        return Value::list({Value{
-            {"id", 1}, {"code", fighter}, {"place", 3}, {"hangerPlace", hangerPlace}, {"lv", 5}, {"hp", 100000}}});
-    };
-    return {{"tactics", Value::list({Value{{"place", 1}, {"id", 20025}, {"lv", 1}, {"initDelay", 10}}})},
-            {"planes", plane(1)},
-            {"enemies", plane(2)}};
-}
-
 TEST(Playback, ADemonstrationTapsItsSkillAndItsTarget) {
     SandboxedClient client;
     client.logIn("900");
-    const SeamEntry demo{Seams::tacticShow, aimedSkillDemo};
     BattleManager.enterTacticShow(2);
-    client.advance(7);
-
-    int casts = 0;
-    for (const battle::ReportRound& round : Engine::getInstance()->getContext().report->roundList)
-        for (const battle::ReportAttack& attack : round.listAttack)
-            casts += attack.skillCode == 20025 && !attack.targets.empty();
-    EXPECT_EQ(casts, 1);
+    const auto hasCast = [] {
+        for (const battle::ReportRound& round : Engine::getInstance()->getContext().report->roundList)
+            for (const battle::ReportAttack& attack : round.listAttack)
+                if (attack.skillCode == 20025 && !attack.targets.empty()) return true;
+        return false;
+    };
+    for (int step = 0; step < 35; ++step) {
+        client.advance(0.2);
+        ASSERT_NE(Engine::getInstance(), nullptr);
+        if (hasCast()) break;
+    }
+    EXPECT_TRUE(hasCast());
     EXPECT_FALSE(Engine::getInstance()->isPaused());
 
     Engine::getInstance()->skip();

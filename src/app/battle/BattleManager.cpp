@@ -5,6 +5,7 @@
 #include "app/battleX/BattleManagerX.h"
 #include "app/data/PlaneData.h"
 #include "app/data/PlayerData.h"
+#include "app/data/TacticShowData.h"
 #include "app/data/WarData.h"
 #include "app/data/WorldBossData.h"
 #include "app/db/SQL.h"
@@ -118,11 +119,10 @@ void BattleManagerState::enterSpyAction(Int code, Int map) {
 
 void BattleManagerState::enterTacticShow(Int index) {
     constexpr Int cityByNight = 5;
-    const Value demo = Seams::tacticShow(index);
-    WarData.battleTactics = demo["tactics"];
+    WarData.battleTactics = TacticShowData::getBattleTactics(index);
     mode = TACTICSHOW;
     skyType = cityByNight;
-    simulate(battle::BattleManagerX::enterTacticShow(playerWith(demo["planes"]), demo["enemies"]));
+    simulate(battle::BattleManagerX::enterTacticShow(playerWith(TacticShowData::getBattlePlanes(index)), TacticShowData::getMonsters(index)));
 }
 
 void BattleManagerState::enterBesiege(const Value& content) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/battleX/consts.h"
-#include "app/lib/Seam.h"
 #include "engine/core/Value.h"
 
 #include <functional>
@@ -69,11 +68,6 @@ struct BattleManagerState {
 };
 
 extern BattleManagerState BattleManager;
-
-namespace Seams {
-/// The {`tactics`, `planes`, `enemies`} of a demo fight.
-inline Seam<Value(Int index)> tacticShow; // pending: TacticShowData (call it directly in enterTacticShow)
-} // namespace Seams
 
 namespace Battle {
 

@@ -76,7 +76,9 @@ public:
     /// Wraps a callback that is handed to something which may outlive this.
     template <class Function>
     auto whileAlive(Function function) const {
-        return [owner = life(), function](auto&&... args) -> decltype(void(function(args...))) {
+        return [owner = life(), function](auto&&... args)
+            requires std::invocable<const Function&, decltype(args)&...>
+        {
             if (owner.alive()) function(args...);
         };
     }

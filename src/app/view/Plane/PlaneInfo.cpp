@@ -176,7 +176,7 @@ class PlaneInfo final : public Screen {
         const Row row = PlaneController::getUnitRow(unit.code);
         PlaneController::createNameBoard(widget("pnl_planename"), row, 1, unit.hangerPlace == 1);
         label("lbl_page").setText(fmt::format("{}/{}", _curPage + 1, _planeList.size()));
-        widget("btn_demount").setVisible(_isHelper || (_isSelf && unit.isUAV() && unit.planeId != 0));
+        widget("btn_demount").setVisible(_isHelper || (_isSelf && unit.isUAV() && (unit.planeId != 0 || unit.place != 0)));
 
         initBaseAttr(unit, row);
         initReformInfo(unit);
@@ -338,10 +338,10 @@ class PlaneInfo final : public Screen {
 
     void btnTakeOff() {
         const Plane& unit = shown();
-        if (unit.place < 0) {
-            send("Plane_OffPlace", {{"planeId", unit.id}}, [this](const Value& reply) {
+        if (unit.place < 0 || (unit.isUAV() && unit.place != 0)) {
+            send("Plane_OffPlace", {{"planeId", unit.id}}, [this, isHelper = unit.place < 0](const Value& reply) {
                 close();
-                Global::UIPushNotice("PLANE_OFFPLACE_SUCCESS", {{"force", reply["force"]}, {"isHelper", true}});
+                Global::UIPushNotice("PLANE_OFFPLACE_SUCCESS", {{"force", reply["force"]}, {"isHelper", isHelper}});
             });
         } else if (unit.planeId != 0) {
             send("Plane_UAVHelperOffPlace", {{"uavId", unit.id}}, [this] {
