@@ -54,7 +54,8 @@ TEST_F(Placing, OneUAVFliesAtATimeAndABusyOneIsNotOffered) {
     ASSERT_EQ(save(uavVacancy({}).filledWith(free[1].model.id)), success);
     EXPECT_EQ(FormationData.planesOn.at(1).id, free[1].model.id);
 
-    ASSERT_EQ(feedbackOn("Plane_UAVHelperPlace", {{"pos", 1}, {"planeId", inHangar(2)}, {"uavId", free[0].model.id}}), success);
+    ASSERT_EQ(feedbackOn("Plane_UAVHelperPlace", {{"pos", 1}, {"planeId", inHangar(2)}, {"uavId", free[0].model.id}}),
+              success);
     EXPECT_EQ(freeUAVs().size(), free.size() - 2);
     EXPECT_EQ(feedbackOn("Plane_UAVHelperOffPlace", {{"uavId", free[0].model.id}}), success);
     EXPECT_EQ(feedbackOn("Plane_OffPlace", {{"planeId", free[1].model.id}}), success);

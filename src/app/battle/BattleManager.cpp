@@ -122,7 +122,8 @@ void BattleManagerState::enterTacticShow(Int index) {
     WarData.battleTactics = TacticShowData::getBattleTactics(index);
     mode = TACTICSHOW;
     skyType = cityByNight;
-    simulate(battle::BattleManagerX::enterTacticShow(playerWith(TacticShowData::getBattlePlanes(index)), TacticShowData::getMonsters(index)));
+    simulate(battle::BattleManagerX::enterTacticShow(playerWith(TacticShowData::getBattlePlanes(index)),
+                                                     TacticShowData::getMonsters(index)));
 }
 
 void BattleManagerState::enterBesiege(const Value& content) {

@@ -52,9 +52,10 @@ Lineup wounded(Int initHp, std::initializer_list<Int> places) {
 }
 
 std::vector<Demo> allDemos() {
-    const Lineup damagedWing{{fighter, 2, 999, 110},   {101014102, 3, 999, 100, {}, 10}, {101014103, 4, 999, 100},
-                             {101014104, 7, 999, 50},  {tanker, 8, 999, 450, {}, 10},    {101014105, 9, 999, 50}};
-    const Lineup hardHitters{{raider, 3, 200, {}, 30, 150}, {decoyHulk, 7, 200, {}, 30, 150}, {targetHulk, 9, 200, {}, 30, 150}};
+    const Lineup damagedWing{{fighter, 2, 999, 110},  {101014102, 3, 999, 100, {}, 10}, {101014103, 4, 999, 100},
+                             {101014104, 7, 999, 50}, {tanker, 8, 999, 450, {}, 10},    {101014105, 9, 999, 50}};
+    const Lineup hardHitters{
+        {raider, 3, 200, {}, 30, 150}, {decoyHulk, 7, 200, {}, 30, 150}, {targetHulk, 9, 200, {}, 30, 150}};
     return {
         {20015, 20, 10, wing({7, 9}), targets(200, {2, 4, 7, 9, 12, 14})},
         {20025, 20, 10, wing({3, 13}), targets(10000, {8})},
@@ -80,10 +81,24 @@ const Demo* demoAt(Int index) {
 }
 
 Value recordOf(const Unit& unit) {
-    Value record{{"code", unit.code}, {"place", unit.place}, {"hp", unit.hp}, {"magicAttack", unit.magicAttack},
-                 {"lv", 5}, {"force", 3056}, {"physicalAttack", 0}, {"physicalDefense", 18}, {"magicDefense", 50},
-                 {"crit", 1}, {"critResis", 1}, {"critHarm", 15000}, {"hit", 2}, {"dodge", 1},
-                 {"harmIncrease", 0}, {"harmDecrease", 0}, {"anger", 1}, {"everyRoundAnger", 0}};
+    Value record{{"code", unit.code},
+                 {"place", unit.place},
+                 {"hp", unit.hp},
+                 {"magicAttack", unit.magicAttack},
+                 {"lv", 5},
+                 {"force", 3056},
+                 {"physicalAttack", 0},
+                 {"physicalDefense", 18},
+                 {"magicDefense", 50},
+                 {"crit", 1},
+                 {"critResis", 1},
+                 {"critHarm", 15000},
+                 {"hit", 2},
+                 {"dodge", 1},
+                 {"harmIncrease", 0},
+                 {"harmDecrease", 0},
+                 {"anger", 1},
+                 {"everyRoundAnger", 0}};
     if (unit.initHp) record.set("initHp", *unit.initHp);
     if (unit.mp) record.set("mp", *unit.mp);
     return record;

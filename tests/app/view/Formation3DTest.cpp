@@ -42,7 +42,8 @@ TEST_F(FormationStage, APlaneOverlapsTheLowestSlotThatIsNotSkipped) {
 
 TEST_F(FormationStage, ACodeHasOneModelWhichSurvivesTheTrimmingOfTheCache) {
     const Handle<Model> first = &createPlane(SQL::getPlane(101014101), {}, root);
-    for (const Int code : {101014101, 101014102, 101014103, 101014104, 101014105, 101015101, 101015102}) EXPECT_TRUE(createPlane(SQL::getPlane(code), {}, root).loaded());
+    for (const Int code : {101014101, 101014102, 101014103, 101014104, 101014105, 101015101, 101015102})
+        EXPECT_TRUE(createPlane(SQL::getPlane(code), {}, root).loaded());
     EXPECT_FALSE(first);
     EXPECT_EQ(root.childCount(), 7);
 }

@@ -76,9 +76,8 @@ public:
     /// Wraps a callback that is handed to something which may outlive this.
     template <class Function>
     auto whileAlive(Function function) const {
-        return [owner = life(), function](auto&&... args)
-            requires std::invocable<const Function&, decltype(args)&...>
-        {
+        return
+            [ owner = life(), function ](auto&&... args) requires std::invocable<const Function&, decltype(args)&...> {
             if (owner.alive()) function(args...);
         };
     }

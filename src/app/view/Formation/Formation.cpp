@@ -62,7 +62,8 @@ class Formation final : public FormationScreen {
 };
 
 const ScreenEntry<Formation> entry{
-    "Formation", {.layout = "FormationMain_1", .footer = false, .background = Background::formation, .chatButton = false}};
+    "Formation",
+    {.layout = "FormationMain_1", .footer = false, .background = Background::formation, .chatButton = false}};
 
 } // namespace
 } // namespace sortie

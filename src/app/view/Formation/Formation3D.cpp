@@ -91,8 +91,9 @@ Owned<Model> initData(const std::string& path, bool withLight, Int code) {
 }
 
 Model& createImagePlus(Node& parent, Vec3 position, std::optional<Int> look, Int slot) {
-    constexpr std::string_view pictures[] = {"",              "aboard_type_g", "aboard_type_b", "aboard_type_p",
-                                             "aboard_type_y", "aboard_type_r", "aboardAdd",     "aboardlock"};
+    constexpr std::string_view pictures[] = {
+        "",          "aboard_type_g", "aboard_type_b", "aboard_type_p", "aboard_type_y", "aboard_type_r",
+        "aboardAdd", "aboardlock"};
     constexpr float padScale = 3, padDrop = 90, numberScale = 0.2f;
     const std::string padName = fmt::format("plus{}", slot);
     if (!parent.child(padName)) parent.add<Model>(stagePart("aboardAdd")).setName(padName);

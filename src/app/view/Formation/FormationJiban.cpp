@@ -13,7 +13,8 @@ namespace {
 
 std::string fetterLine(Row fetter, Int ownCode, bool isLit) {
     const std::string bonus = PlaneTexts::fetterBonus(fetter);
-    if (isLit) return L(24001, {PlaneTexts::fetterPartners(fetter, ownCode, true), Colors::span(Colors::var_green, bonus)});
+    if (isLit)
+        return L(24001, {PlaneTexts::fetterPartners(fetter, ownCode, true), Colors::span(Colors::var_green, bonus)});
     std::string names;
     for (const Int code : PlaneController::resetFettersData(ownCode, PlaneController::getFetterMembers(fetter)))
         names += "[" + SQL::getPlane(code)["name"].toText() + "] ";
@@ -84,8 +85,10 @@ class FormationJiban final : public FormationJibanInfo {
     Int _lastTappedSlot = 0;
 };
 
-const ScreenEntry<FormationJibanInfo> listEntry{"FormationJibanInfo", {.layout = "FormationJiban", .popup = true, .chatButton = false}};
-const ScreenEntry<FormationJiban> entry{"FormationJiban", {.layout = "FormationJiban_1", .popup = true, .chatButton = false}};
+const ScreenEntry<FormationJibanInfo> listEntry{"FormationJibanInfo",
+                                                {.layout = "FormationJiban", .popup = true, .chatButton = false}};
+const ScreenEntry<FormationJiban> entry{"FormationJiban",
+                                        {.layout = "FormationJiban_1", .popup = true, .chatButton = false}};
 
 } // namespace
 } // namespace sortie

@@ -183,7 +183,8 @@ void FormationScreen::takeBaseline() {
 }
 
 bool FormationScreen::isFormationChanged() const {
-    return isOwn() && !std::ranges::equal(FormationData.planesOn.main, _baseline, {}, &FormationCell::id, &FormationCell::id);
+    return isOwn() &&
+           !std::ranges::equal(FormationData.planesOn.main, _baseline, {}, &FormationCell::id, &FormationCell::id);
 }
 
 void FormationScreen::checkPlaneOn(std::function<void()> followUp) {

@@ -37,7 +37,8 @@ std::optional<Int> tap(Int number) {
     } else if (const FormationCell& helper = FormationData.planesOn.at(-number)) {
         return helper.id;
     } else {
-        Dialogs::showDialog("PlaneCross", {.param = {{"type", "Formation"}, {"subtype", "helper"}, {"place", -number}}});
+        Dialogs::showDialog("PlaneCross",
+                            {.param = {{"type", "Formation"}, {"subtype", "helper"}, {"place", -number}}});
         Music::playEffect(Sound::baseButton);
     }
     return std::nullopt;

@@ -75,7 +75,8 @@ class FormationUnionAttack final : public PlacementPopup {
             Widget& panel = widget(fmt::format("pnl_team{}", size));
             panel.setVisible(size == codes.size());
             for (std::size_t index = 0; panel.visible() && index < size; ++index)
-                PlaneCell::in(panel.widget(fmt::format("pnl_plane{}", index + 1)), PlaneCell::TYPE_1).show(codes[index]);
+                PlaneCell::in(panel.widget(fmt::format("pnl_plane{}", index + 1)), PlaneCell::TYPE_1)
+                    .show(codes[index]);
         }
     }
 
@@ -104,7 +105,9 @@ class FormationFettersShow final : public PlacementPopup {
         const std::size_t lines = std::min(ids.size(), maxLines);
         for (std::size_t line = 0; line < lines; ++line) {
             const Value fetterName = SQL::getPlaneFetters(ids[line])["name"];
-            label(fmt::format("lbl_fetter{}", line)).setText(L(1618, {getfetterName(ids[line]), fetterName})).setVisible(true);
+            label(fmt::format("lbl_fetter{}", line))
+                .setText(L(1618, {getfetterName(ids[line]), fetterName}))
+                .setVisible(true);
         }
         widget("pnl_content").setHeight(baseHeight + lineHeight * float(lines));
         label("lbl_prompt").setColor(Colors::g_yellow).run(forever(sequence(fadeIn(1), fadeOut(1))));
@@ -125,9 +128,10 @@ class FormationFettersShow final : public PlacementPopup {
     }
 };
 
-const ScreenEntry<FormationUnionAttack> jointAttackEntry{"FormationUnionAttack",
-                                                         {.layout = "FormationUnionAttack", .popup = true, .chatButton = false}};
-const ScreenEntry<FormationFettersShow> fettersEntry{"FormationFettersShow", {.layout = "FormationJibanQDLJ", .popup = true, .chatButton = false}};
+const ScreenEntry<FormationUnionAttack> jointAttackEntry{
+    "FormationUnionAttack", {.layout = "FormationUnionAttack", .popup = true, .chatButton = false}};
+const ScreenEntry<FormationFettersShow> fettersEntry{
+    "FormationFettersShow", {.layout = "FormationJibanQDLJ", .popup = true, .chatButton = false}};
 
 } // namespace
 } // namespace sortie

@@ -176,7 +176,8 @@ class PlaneInfo final : public Screen {
         const Row row = PlaneController::getUnitRow(unit.code);
         PlaneController::createNameBoard(widget("pnl_planename"), row, 1, unit.hangerPlace == 1);
         label("lbl_page").setText(fmt::format("{}/{}", _curPage + 1, _planeList.size()));
-        widget("btn_demount").setVisible(_isHelper || (_isSelf && unit.isUAV() && (unit.planeId != 0 || unit.place != 0)));
+        widget("btn_demount")
+            .setVisible(_isHelper || (_isSelf && unit.isUAV() && (unit.planeId != 0 || unit.place != 0)));
 
         initBaseAttr(unit, row);
         initReformInfo(unit);
