@@ -13,7 +13,6 @@ namespace sortie::sandbox {
 namespace {
 
 constexpr Int endlessDays = 36500;
-constexpr Int fundBuyersAtOpening = 120;
 
 /// Local midnight, so many days after the day of a moment.
 Int midnightAfter(Int moment, Int days) {
@@ -60,8 +59,6 @@ void describe(Call& call) {
         call.reply.edit("actDetail").set(activity.id, activity.detail);
         call.reply.edit("actExtendField").set(activity.id, activity.extend);
     }
-    const Int buyers = fundBuyersAtOpening + call.world["fundBuyers"].toInt();
-    call.reply.set("fundInfo", {{"content", {{"feedback", FEEDBACK_OK}, {"boughtTimes", buyers}}}});
 }
 
 /// A goal's row names the event that it counts.

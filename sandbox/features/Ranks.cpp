@@ -13,8 +13,7 @@ constexpr Int veteranRank = 3;
 
 void recordMedal(Call& call, const Row& medal) {
     call.player.set("militaryUpgradeTimes", medal.id()).edit("military").set(medal.id(), 1);
-    const Row next = SQL::getMilitary(medal.id() + 1);
-    call.player.set("militaryStage", (next ? next : medal)["level"]);
+    call.player.set("militaryStage", medal["level"]);
 }
 
 void activateMedal(Call& call) {

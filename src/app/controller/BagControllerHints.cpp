@@ -1,5 +1,6 @@
 #include "app/controller/BagController.h"
 
+#include "app/controller/BagRows.h"
 #include "app/controller/EquipController.h"
 #include "app/controller/PlaneController.h"
 #include "app/data/Codes.h"
@@ -17,14 +18,10 @@ namespace {
 using Sort::asc;
 using Sort::desc;
 
-/// Vouchers are gift bags too, but they are spent on payments rather than opened.
-constexpr Int GIFT_BAG_VOUCHER = 4;
-
 bool isOpenable(const BagItem& item) {
-    if (item.type != TOOL_TYPE::GIFT) return false;
-    if (item.code == BAG_CODE::SEA || item.code == BAG_CODE::SPY || item.code == BAG_CODE::OIL) return false;
+    if (item.type != TOOL_TYPE::GIFT || isKeptInReserve(item.code)) return false;
     const Row bag = SQL::getGiftBag(item.code);
-    return bag && bag["lvLimit"].toInt() <= PlayerData.lv && bag["type"].toInt() != GIFT_BAG_VOUCHER;
+    return bag && bag["lvLimit"].toInt() <= PlayerData.lv && bag["type"].toInt() != GIFT_TYPE::VOUCHER;
 }
 
 bool canCompose(Int fragmentType) {

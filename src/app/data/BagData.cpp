@@ -47,6 +47,7 @@ BagItem BagItem::from(const Value& record) {
             .code = record["code"].toInt(),
             .type = record["type"].toInt(),
             .num = record["num"].toInt(),
+            .beginTime = record["beginTime"].toInt(),
             .endTime = record["endTime"].toInt(),
             .time = record["time"].toInt(),
             .isUse = record["isUse"].toInt() == 1};

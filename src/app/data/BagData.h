@@ -15,6 +15,7 @@ struct BagItem {
     Int code = 0;
     Int type = 0;
     Int num = 0;
+    Int beginTime = 0;  ///< Above 0 for a time-limited tool.
     Int endTime = 0;    ///< When a time-limited tool expires; 0 for never.
     Int time = 0;       ///< Orders the entries of one draw-cost item.
     bool isUse = false; ///< The head frame is the one being worn.
