@@ -10,6 +10,7 @@
 #include "app/lib/util/SpriteAction.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
+#include "app/view/DropGuide/GoToTargets.h"
 #include "app/view/SoldierRank/HonorScreen.h"
 
 #include <algorithm>
@@ -39,6 +40,13 @@ constexpr Total totals[] = {
     {PLANE_ATTR::DAMAGE_RAISE, "pnl_harmRaise", true},
 };
 
+/// The rank tab. It also serves as a go-to while the medals are closed.
+void btnHonor() {
+    Dialogs::showDialog("PlayerHonor");
+    if (Dialogs::isOpen("SoldierRank")) Dialogs::closeDialog("SoldierRank");
+}
+const GoToEntry toLadder{"SoldierRank:btnHonor", [](const Value&) { btnHonor(); }};
+
 /// The chain of medals: the next one with its costs, its neighbours, and what all active ones add up to.
 class SoldierRank final : public HonorScreen {
     void initWidget() override {
@@ -48,7 +56,7 @@ class SoldierRank final : public HonorScreen {
 
     void controlRegister() override {
         onTap("btn_upgrade", Sound::none, [this] { activate(); });
-        onTap("btn_Honor", Sound::tabSwitch, [this] { btnHonor(); });
+        onTap("btn_Honor", Sound::tabSwitch, btnHonor);
         bindHelp("btn_help", L(5411), SQL::getHelp(helpRow)["desc"].toText());
     }
 
@@ -61,11 +69,6 @@ class SoldierRank final : public HonorScreen {
 
     void btnClose() override {
         GuideManager::count();
-        close();
-    }
-
-    void btnHonor() {
-        open("PlayerHonor");
         close();
     }
 
