@@ -1,7 +1,9 @@
 #include "app/controller/ExpeditionRules.h"
 
+#include "app/data/Codes.h"
 #include "app/data/ExpeditionData.h"
 #include "app/db/SQL.h"
+#include "engine/core/Strings.h"
 
 #include <algorithm>
 
@@ -9,7 +11,7 @@ namespace sortie::ExpeditionRules {
 namespace {
 
 constexpr Int STORE_SPOTS[] = {4, 10, 16};
-constexpr Int LONGEST_MOVE = 6;
+constexpr Int SPOT_STORE_TAB = 2;
 
 } // namespace
 
@@ -34,9 +36,35 @@ Int spotAfter(Int spot, Int steps) {
 
 std::vector<Int> walkTo(Int target, Int steps) {
     std::vector<Int> spots;
-    for (Int left = std::clamp<Int>(steps, 0, LONGEST_MOVE); left >= 0; --left)
+    for (Int left = std::clamp<Int>(steps, 0, ExpeditionState::LONGEST_MOVE); left >= 0; --left)
         spots.push_back(spotAfter(target, -left));
     return spots;
+}
+
+std::vector<Goods> preview(Int spotKind) {
+    std::vector<Goods> seen;
+    for (const Row spot : SQL::getExpeditionByType(spotKind)) {
+        const std::string drops = spot["randomReward"].toText();
+        const std::size_t groupStart = drops.find('|') + 1;
+        const Row group = SQL::getDropGroups(drops.substr(groupStart, drops.find(',') - groupStart));
+        for (Int entry = 1; !group.cell("dropItems", entry).text().empty(); ++entry) {
+            const Goods goods = Goods::from(group.cell("dropItems", entry));
+            const auto isAlike = [&goods](const Goods& other) {
+                return other.code == goods.code && other.num == goods.num;
+            };
+            if (std::ranges::none_of(seen, isAlike)) seen.push_back(goods);
+        }
+    }
+    return seen;
+}
+
+std::vector<StoreRow> goodsOnSale(Int spot) {
+    const std::vector<StoreRow> stock = StoreController::getItemFromTempByLocation(STORE_TYPE::YZSD, SPOT_STORE_TAB);
+    std::vector<StoreRow> onSale;
+    for (const Int code : Strings::splitInts(SQL::getExpedition(spot)["sellItems"].toText(), ";"))
+        if (const auto row = std::ranges::find(stock, code, &StoreRow::code); row != stock.end())
+            onSale.push_back(*row);
+    return onSale;
 }
 
 } // namespace sortie::ExpeditionRules

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Int.h"
+#include "app/controller/StoreController.h"
 
 #include <vector>
 
@@ -15,5 +15,8 @@ bool isStoreSpot(Int spot);
 Int spotAfter(Int spot, Int steps);
 /// The spots of a move that ends on `target`: the one that the pawn leaves, then each that it enters.
 std::vector<Int> walkTo(Int target, Int steps);
+/// The different goods that the spots of a kind can give.
+std::vector<Goods> preview(Int spotKind);
+std::vector<StoreRow> goodsOnSale(Int spot);
 
 } // namespace sortie::ExpeditionRules

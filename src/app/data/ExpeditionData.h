@@ -10,6 +10,7 @@ namespace sortie {
 struct ExpeditionState {
     static constexpr Int SPOT_COUNT = 18;
     static constexpr Int START_SPOT = 1;
+    static constexpr Int LONGEST_MOVE = 6;
 
     // The `num` of `Expedition_Dice`. 1 to 6 is a wish card for that many spots.
     static constexpr Int DICE_STAY = 0;
@@ -33,6 +34,8 @@ struct ExpeditionState {
     std::map<Int, Goods> expeditionPoint;
     /// The last reply of `Expedition_GetRank`, whole: `myRank`, `rankList`.
     Value rankInfo;
+    /// The number last tapped for a wish card.
+    Int chooseNum = 1;
 
     /// Replaces the goods of all spots by the server's map.
     void setExpeditionPoint(const Value& goodsBySpot);

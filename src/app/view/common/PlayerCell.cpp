@@ -19,18 +19,18 @@ std::optional<std::string> textIfGiven(const Value& value) {
     return value.isAbsent() ? std::nullopt : std::optional(value.toText());
 }
 
-void openPlayerCard(const Value& uid) {
-    Requests::send("Friends_GetFriendInfo", {{"fid", uid}}, [](const Value& reply) {
-        if (Dialogs::isOpen("FriendsManage")) Dialogs::closeDialog("FriendsManage");
-        Dialogs::showDialog("FriendsManage", {.param = {{"friendInfoSend", reply["friendInfo"]}}, .extparam = reply});
-    });
-}
-
 const SeamEntry seam{Seams::createPlayerCell, [](Node& holder, const Value& player) {
                          PlayerController::createPlayerCell(dynamic_cast<Widget&>(holder), player);
                      }};
 
 } // namespace
+
+void PlayerController::openPlayerCard(const Value& uid) {
+    Requests::send("Friends_GetFriendInfo", {{"fid", uid}}, [](const Value& reply) {
+        if (Dialogs::isOpen("FriendsManage")) Dialogs::closeDialog("FriendsManage");
+        Dialogs::showDialog("FriendsManage", {.param = {{"friendInfoSend", reply["friendInfo"]}}, .extparam = reply});
+    });
+}
 
 PlayerCell::PlayerCell() : CellOf("PlayerCell", "head_cell") {}
 
@@ -45,7 +45,7 @@ PlayerCell& PlayerCell::show(const Value& player) {
         setTouchEnabled(false);
     else
         Global::addClick(
-            *this, [uid] { openPlayerCard(uid); }, Sound::windowOpen);
+            *this, [uid] { PlayerController::openPlayerCard(uid); }, Sound::windowOpen);
     return *this;
 }
 

@@ -36,6 +36,7 @@ private:
 
 namespace PlayerController {
 PlayerCell& createPlayerCell(Widget& holder, const Value& player);
-}
+void openPlayerCard(const Value& uid);
+} // namespace PlayerController
 
 } // namespace sortie

@@ -1,0 +1,218 @@
+#include "app/controller/ExpeditionRules.h"
+#include "app/data/ExpeditionData.h"
+#include "app/db/SQL.h"
+#include "app/lib/Asset.h"
+#include "app/manager/core/GuideManager.h"
+#include "app/manager/core/Screen.h"
+#include "app/manager/util/ExWordViews.h"
+#include "app/manager/util/SpecialEffects.h"
+#include "app/view/Expedition/ExpeditionBoard.h"
+#include "app/view/common/ItemCell.h"
+
+namespace sortie {
+namespace {
+
+constexpr Int helpRow = 2;
+constexpr int lapRewardTab = 1, startRewardTab = 3;
+constexpr int rollFrames = 4, rollFramesPerSecond = 16, rollLoops = 3;
+constexpr double rollSeconds = .75, missileSeconds = 1;
+
+/// A tool's item, and the name that its widgets end in.
+struct Tool {
+    Int code;
+    std::string_view name;
+};
+constexpr Tool tools[] = {
+    {CNSM_CODE::EXPD_MOVE, "dice"}, {CNSM_CODE::EXPD_STAY, "stayCard"}, {CNSM_CODE::EXPD_CTRL, "wishCard"}};
+
+bool holds(Int tool) {
+    return BagController::getToolNumBuyCode(tool) > 0;
+}
+
+/// The expedition's board game: the player spends a die or a card, and the pawn walks as the server says.
+class Expedition final : public Screen {
+    void controlRegister() override {
+        bindHelp("btn_help", L(110338), SQL::getHelp(helpRow)["desc"].toText());
+        onTap("btn_dice", [this] { btnDice(); });
+        onTap("btn_stayCard", [this] { btnStayCard(); });
+        onTap("btn_wishCard", Sound::windowOpen, [this] { btnWishCard(); });
+        for (const Tool& tool : tools)
+            onTap(fmt::format("btn_add_{}", tool.name), Sound::windowOpen, [this] { btnBuy(); });
+        onTap("btn_rank", Sound::windowOpen, [this] { btnRank(); });
+        onTap("btn_reward", Sound::windowOpen, [this] { btnReward(lapRewardTab); });
+        onTap("btn_random", [this] { btnRandom(); });
+    }
+
+    void noticeRegister() override { refreshOn({"EXPEDITION_BUY_SUCCESS", "BUY_EXPEDITION_SUCCESS"}); }
+
+    void onEnter() override {
+        ExpeditionData.RedPoint_Expedition = false;
+        _board.emplace(layout());
+        const auto placePawn = [this] {
+            _board->placePawn(std::max(ExpeditionData.expeditionIdx, ExpeditionData.START_SPOT));
+        };
+        placePawn();
+        widget("pnl_board").whenResized([this, placePawn] { after(0, placePawn); });
+        refresh();
+        refreshMap();
+    }
+
+    void addGuide() override { addStepUI("Btn_dice", "img_dice"); }
+
+    void refreshUI() override {
+        for (const Tool& tool : tools)
+            label(fmt::format("lbl_{}", tool.name)).setText(BagController::getToolNumBuyCode(tool.code));
+        button("btn_random").setText(L(111267, {ExpeditionData.expeditionRefreshTimes}));
+    }
+
+    void refreshMap() {
+        for (Int number = 1; number <= ExpeditionData.SPOT_COUNT; ++number) {
+            _board->setLit(number, false);
+            reloadSpotCell(number, _board->spot(number));
+        }
+    }
+
+    void reloadSpotCell(Int number, Widget& spot) {
+        const auto showLandmark = [&](std::string_view picture, Int caption, std::function<void()> action) {
+            spot.image("img_kind").setPicture(picture).setVisible(true);
+            spot.label("lbl_kind").setText(L(caption));
+            onTap(spot, Sound::windowOpen, std::move(action));
+        };
+        spot.widget("pnl_item").setVisible(false);
+        switch (SQL::getExpedition(number)["type"].toInt()) {
+        case ExpeditionState::SPOT_START:
+            return showLandmark("ui/Journey/start.png", 731011, [this] { btnReward(startRewardTab); });
+        case ExpeditionState::SPOT_STORE:
+            return showLandmark("ui/Journey/store.png", 731012, [this, number] { btnStore(number); });
+        case ExpeditionState::SPOT_REWARD:
+            onTap(spot, Sound::windowOpen, [] {});
+            if (const auto goods = ExpeditionData.expeditionPoint.find(number);
+                goods != ExpeditionData.expeditionPoint.end())
+                BagController::createItemCellByCode(spot.widget("pnl_item"), goods->second);
+        }
+    }
+
+    // ---- Buttons
+
+    void btnDice() {
+        if (!holds(CNSM_CODE::EXPD_MOVE)) return btnBuy();
+        GuideManager::count(true);
+        Dice(ExpeditionData.DICE_ROLL);
+    }
+
+    void btnStayCard() {
+        if (ExpeditionData.expeditionIdx == ExpeditionData.START_SPOT)
+            Message::show(L(111058));
+        else if (holds(CNSM_CODE::EXPD_STAY))
+            confirm(L(29032), L(110349), [this] { Dice(ExpeditionData.DICE_STAY); });
+        else
+            confirm(L(29032), L(110351), [this] { btnBuy(); });
+    }
+
+    void btnWishCard() {
+        if (holds(CNSM_CODE::EXPD_CTRL))
+            open("ExpeditionChoose", {.callback = [this](const Value& spots) { Dice(spots.toInt()); }});
+        else
+            confirm(L(29032), L(110353), [this] { btnBuy(); });
+    }
+
+    void btnBuy() { open("ExpeditionBuy"); }
+    void btnReward(int tab) { open("ExpeditionReward", {.param = {{"type", tab}}}); }
+    void btnStore(Int spot) { open("ExpeditionStore", {.param = spot}); }
+
+    void btnRank() {
+        send("Expedition_GetRank", {{"type", 1}}, [this] { open("ExpeditionRank"); });
+    }
+
+    void btnRandom() {
+        const Int done = ExpeditionData.expeditionRefreshTimes;
+        confirm(L(29032), L(111266, {ExpeditionRules::getRefreshCost(done + 1), done}), [this] {
+            send("Expedition_Refresh", Value::map(), [this] {
+                refresh();
+                refreshMap();
+            });
+        });
+    }
+
+    // ---- Moving
+
+    void Dice(Int num) {
+        send("Expedition_Dice", {{"num", num}}, [this](const Value& reply) {
+            if (reply["step"].toInt() != 0)
+                DiceAction(reply);
+            else if (reply.has("randomReward"))
+                SpecialEffects::showItemGot(reply["randomReward"]);
+            else if (ExpeditionRules::isStoreSpot(ExpeditionData.expeditionIdx))
+                btnStore(ExpeditionData.expeditionIdx);
+            refresh();
+        });
+    }
+
+    void DiceAction(const Value& reply) {
+        _move = reply;
+        _path = ExpeditionRules::walkTo(ExpeditionData.expeditionIdx, reply["step"].toInt());
+        setToolsEnabled(false);
+
+        Image& die = image("img_dice");
+        Node& rolling =
+            die.addChild(ExWord::createAnimation("effect/", "dice_Action", rollFrames, rollFramesPerSecond, rollLoops));
+        rolling.setPosition(die.size().center()).setScale(die.width() / rolling.width());
+        after(rollSeconds, [this, &die] {
+            die.setPicture(Asset::getDiceImg(std::ssize(_path) - 1));
+            _board->setGunFiring(true);
+            walkFrom(0);
+        });
+    }
+
+    /// Walks the rest of the path, from that position in it.
+    void walkFrom(std::size_t position) {
+        const std::size_t next = position + 1;
+        if (next == _path.size()) return arrive(_path.back());
+        run(sequence(_board->step(_path[position], _path[next]), call([this, next] {
+                         const bool passesStart = _path[next] == ExpeditionData.START_SPOT && next + 1 < _path.size();
+                         if (!passesStart || _move["startReward"].empty()) return walkFrom(next);
+                         afterMissile([this, next] { collectStartReward(next); });
+                     })));
+    }
+
+    void collectStartReward(std::size_t position) {
+        // Another popup of goods may be open, which would swallow this one together with its callback.
+        run(sequence(waitUntil([] { return !Dialogs::isOpen("ItemGot"); }), call([this, position] {
+                         SpecialEffects::showItemGot(_move["startReward"],
+                                                     whileAlive([this, position] { walkFrom(position); }), true);
+                     })));
+    }
+
+    void arrive(Int spot) {
+        Value goods = _move["randomReward"];
+        if (goods.empty() && spot == ExpeditionData.START_SPOT) goods = _move["startReward"];
+        if (!goods.empty())
+            afterMissile([goods] { SpecialEffects::showItemGot(goods); });
+        else if (ExpeditionRules::isStoreSpot(spot))
+            afterMissile([this, spot] { btnStore(spot); });
+
+        _board->setGunFiring(false);
+        setToolsEnabled(true);
+        if (_move.has("expeditionPoint")) refreshMap();
+    }
+
+    void afterMissile(std::function<void()> function) {
+        _board->shot();
+        after(missileSeconds, std::move(function));
+    }
+
+    void setToolsEnabled(bool isEnabled) {
+        for (const Tool& tool : tools) widget(fmt::format("btn_{}", tool.name)).setEnabled(isEnabled);
+    }
+
+    std::optional<ExpeditionBoard> _board;
+    /// The reply that is being played, and the spots of its move.
+    Value _move;
+    std::vector<Int> _path;
+};
+
+const ScreenEntry<Expedition> entry{"Expedition",
+                                    {.layout = "Journey", .banner = true, .footer = false, .chatButton = false}};
+
+} // namespace
+} // namespace sortie
