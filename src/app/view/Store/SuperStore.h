@@ -55,11 +55,11 @@ protected:
     std::optional<Int> soughtCode() const;
     const std::vector<StoreRow>& itemList() const { return _itemList; }
     RecyclingView& goodsList() { return get<RecyclingView>("scv_list"); }
+    void setDropGuideAni(StoreCell& cell, const StoreRow& row);
 
 private:
     void createList();
     void dropGuildSkip();
-    void setDropGuideAni(StoreCell& cell, const StoreRow& row);
     void btnOtherLimit(const StoreRow& row);
 
     Int _storeType;

@@ -1,0 +1,65 @@
+#include "app/data/Record.h"
+#include "app/manager/core/Screen.h"
+#include "app/platform/SDK.h"
+#include "app/sdk/HostBridge.h"
+
+#include <algorithm>
+
+namespace sortie {
+namespace {
+
+struct PayMethod {
+    Int id;
+    bool open;
+    std::string_view name, button, tick;
+};
+constexpr PayMethod methods[] = {
+    {VorlixSDK::PAY_WX, true, "微信", "btn_wx", "img_choose2"},
+    {VorlixSDK::PAY_ALI, true, "支付宝", "btn_ali", "img_choose1"},
+};
+
+/// On the game's own channel, asks how to pay for `_param.payData`. The host's payment result closes it.
+class PaySelectUI final : public Screen {
+    void controlRegister() override {
+        for (const PayMethod& method : methods) {
+            button(method.button).setVisible(method.open);
+            button(method.button).label("lbl_method").setText(method.name);
+            onTap(method.button, [this, &method] { btnPaySelect(method.id); });
+        }
+        onTap("btn_pay", [this] { btnPay(); });
+    }
+
+    void onEnter() override {
+        const Int last = Record::getLastPayMethod();
+        btnPaySelect(std::ranges::count(methods, last, &PayMethod::id) > 0 ? last : VorlixSDK::PAY_ALI);
+    }
+
+    void refreshUI() override {
+        for (const PayMethod& method : methods) {
+            widget(method.tick).setVisible(method.id == _method);
+            if (method.id == _method)
+                label("lbl_pay").setText(
+                    fmt::format("使用{}支付{}元", method.name, _param["payData"]["cost"].toText()));
+        }
+    }
+
+    void btnPaySelect(Int method) {
+        _method = method;
+        Record::setLastPayMethod(method);
+        refreshUI();
+    }
+
+    void btnPay() {
+        if (!AndroidBridge::callIsSupportPayMethod(_method))
+            return void(Message::show("暂不支持该支付方式，请到官网下载最新包进行升级"));
+        Value payData = _param["payData"];
+        TaskCodeHelp::createOrder(payData.set("method", _method));
+    }
+
+    Int _method = 0;
+};
+
+const ScreenEntry<PaySelectUI> entry{"PaySelectUI", {.layout = "PaySelectUI", .popup = true}};
+
+} // namespace
+} // namespace sortie

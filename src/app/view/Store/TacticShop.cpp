@@ -1,0 +1,97 @@
+#include "app/controller/TacticsController.h"
+#include "app/data/TacticData.h"
+#include "app/db/SQL.h"
+#include "app/view/Store/OfferShop.h"
+#include "app/view/common/ItemCell.h"
+#include "app/view/common/TacticCell.h"
+
+#include <algorithm>
+
+namespace sortie {
+namespace {
+
+constexpr Int shopType = TacticState::TACTIC_SHOP_TYPE;
+
+/// Sells tactics for their fragments. The offers change every hour, or sooner for a price.
+class TacticShop final : public OfferShop {
+public:
+    TacticShop() : OfferShop("Tactic_ShopBuy", "TACTIC_SHOP_BUY_SUCCESS") {}
+
+private:
+    void controlRegister() override {
+        onTap("btn_refresh", std::string_view(), [this] { btnRefresh(); });
+    }
+
+    void noticeRegister() override {
+        OfferShop::noticeRegister();
+        refreshOn({"TACTIC_SHOP_REFRESH_SUCCESS"});
+    }
+
+    void onEnter() override {
+        send("Tactic_ShopGetInfo", Value::map(), [this] { refresh(); });
+    }
+
+    std::vector<Offer> getOffers() const override {
+        std::vector<Offer> offers;
+        for (const auto& [position, offer] : TacticData.shopList) {
+            const Int code = offer["code"].toInt();
+            offers.push_back({position, code, StoreController::getMagShop(code, shopType), offer["isBought"] == 1});
+        }
+        return offers;
+    }
+
+    void refreshUI() override {
+        OfferShop::refreshUI();
+        const Int lastPriced = StoreController::getMagShopRefreshMaxTimes(shopType) - 1;
+        const auto price =
+            StoreController::getMagShopRefreshCost(std::min(TacticData.tacticShopRefreshTimes, lastPriced), shopType);
+        label("lbl_price").setText(price.value_or(Goods()).num);
+        widget("pnl_terms").setVisible(true);
+        showCountdown();
+        everySecond([this] { TacticShopTimer(); });
+    }
+
+    void setGoods(StoreCell& cell, const Goods& goods) override {
+        const Tactic tactic = Resource::initATacticData({{"id", goods.code}});
+        TacticsController::createTacticCell(cell.itemBgImg, &tactic, TacticsController::TYPE_2);
+        showGradeName(cell.nameLbl, SQL::getPlayerSkill(goods.code));
+        Global::addTouch(cell.itemBgImg, {.onTap = [goods] { showItemTip(goods); }});
+    }
+
+    void showCountdown() { label("lbl_time").setText(ExWord::timeConvert2(TacticData.recoveryTime)); }
+
+    void TacticShopTimer() {
+        TacticData.recoveryTime = std::max<Int>(TacticData.recoveryTime - 1, 0);
+        showCountdown();
+        if (TacticData.recoveryTime == 0) resetShopItem();
+    }
+
+    void resetShopItem() {
+        stopEverySecond();
+        send("Tactic_ShopAutoReset", Value::map(), [](const Value& reply) {
+            if (StoreSales::isAccepted(reply)) Global::UIPushNotice("TACTIC_SHOP_REFRESH_SUCCESS", reply);
+        });
+    }
+
+    void btnRefresh() {
+        if (!StoreController::getMagShopRefreshCost(TacticData.tacticShopRefreshTimes, shopType))
+            return void(Message::show(L(17023)));
+        send("Tactic_ShopRefresh", {{"shopType", shopType}}, [](const Value& reply) {
+            if (!StoreSales::isAccepted(reply)) return;
+            Global::UIPushNotice("TACTIC_SHOP_REFRESH_SUCCESS", reply);
+            Music::playEffect("storeRefresh");
+        });
+    }
+
+    void btnCostLimit(const StoreRow& row) override { StoreSales::lackMoney(costOf(row).code); }
+
+    void showBought(const Goods& goods) override {
+        Global::UIPushNotice("TACTICMAIN_REFRESH_TACTIC_LIST");
+        OfferShop::showBought(goods);
+    }
+};
+
+const ScreenEntry<TacticShop> entry{"TacticShop", {.layout = "TacticShop", .bannerCoin = BannerCoin::TacticShop}};
+
+} // namespace
+} // namespace sortie
