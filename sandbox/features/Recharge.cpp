@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "sandbox/core/Feature.h"
 #include "sandbox/core/Goods.h"
+#include "sandbox/features/Activities.h"
 
 // Purchases for money, which here are free: the desktop's order chain, month cards and the first-recharge gifts.
 namespace sortie::sandbox {
@@ -90,7 +91,8 @@ void claimCard(Call& call) {
     const Card& card = cardOf(call, call["code"].toInt());
     call.require(call.player[card.buyTime].toInt() != 0, conditionNotMet);
     call.require(call.player.add(card.todayGot, 1) == 1, alreadyClaimed);
-    give(call, {ATTR_CODE::DIAMOND, TOOL_TYPE::ATTR, SQL::getRecharge(card.rechargeId)["extDiam"].toInt()});
+    const Int daily = SQL::getRecharge(card.rechargeId)["extDiam"].toInt();
+    give(call, {ATTR_CODE::DIAMOND, TOOL_TYPE::ATTR, daily * gainFactor(call, TYPE_DOUBLE_GAIN::MONTHCARD)});
     call.happened("monthCard");
     describeCards(call);
 }
