@@ -113,7 +113,7 @@ void create(Call& call) {
                        {"techPoint", 0},
                        {"rechargeScore", 0},
                        {"festivalCoin", 0},
-                       {"guideId", tutorialFinished}, // pending: GuideManager::steps (a new role starts at 1)
+                       {"guideId", 1},
                        {"guideType", 1},
                        {"isGameMaster", false},
                        {"isOpenTac3", false},

@@ -65,6 +65,12 @@ void describeGuild(Call& call) {
     call.reply.merge({{"unionName", guild["name"].toText()}, {"unionLv", guild["guildLv"].toInt()}});
 }
 
+void listGuilds(Call& call) {
+    Value& list = call.reply.edit("guildList") = Value::list();
+    for (const auto& [id, guild] : call.world["guilds"].entries())
+        list.push({{"guildId", id.toInt()}, {"name", guild["name"]}, {"guildLv", guild["guildLv"]}});
+}
+
 void listRequests(Call& call) {
     const Int guildId = call.player["guildId"].toInt();
     call.require(guildId != 0, ErrorCode::NOT_IN_GUILD);
@@ -72,7 +78,7 @@ void listRequests(Call& call) {
 }
 
 const Feature feature{"Union",
-                      {{"Union_GetRequestList", listRequests}},
+                      {{"Union_GetList", listGuilds}, {"Union_GetRequestList", listRequests}},
                       {.create = create, .veteran = makeVeteran, .newDay = startDay, .login = describeGuild}};
 
 } // namespace

@@ -1,9 +1,12 @@
 // The command that takes a journey through the login screens.
 
+#include "app/data/PlayerData.h"
 #include "app/manager/core/Dialogs.h"
 #include "app/view/Login/Login.h"
 #include "engine/ui/Button.h"
+#include "sandbox/features/Player.h"
 #include "tools/drive/Command.h"
+#include "tools/drive/PrivateSandbox.h"
 #include "tools/drive/Targets.h"
 
 namespace sortie::drive {
@@ -14,7 +17,12 @@ void tickAgreement(Journey& journey) {
         if (!static_cast<const CheckBox*>(node)->checked()) return journey.run("tap chk_agreement");
 }
 
-void login(Journey& journey, const Words& words) {
+void skipLessons() {
+    PlayerData.guideId = sandbox::tutorialFinished;
+    playedAccount().player.set("guideId", sandbox::tutorialFinished);
+}
+
+void login(Journey& journey, const Words& words, bool withLessons) {
     const std::string& uid = words.text(0);
     if (!Login::isLoadEnd()) {
         journey.run("boot");
@@ -29,14 +37,19 @@ void login(Journey& journey, const Words& words) {
     if (Dialogs::isOpen("ChoosePerson")) {
         if (words.size() > 1) journey.run("fill edit_name " + words.text(1));
         journey.run("tap btn_create");
+        if (!withLessons) skipLessons();
     }
     journey.run("tap Announce/btn_ok");
 }
 
-const Command command{"login", "ID [NAME]",
-                      "starts the client if need be and goes through the login screens to the main city; "
-                      "a new id gets a role",
-                      login};
+const Command commands[] = {
+    {"login", "ID [NAME]",
+     "starts the client if need be and goes through the login screens to the main city; a new id gets a role that is "
+     "past the tutorial",
+     [](Journey& journey, const Words& words) { login(journey, words, false); }},
+    {"enlist", "ID [NAME]", "the same, but a new role begins with the tutorial",
+     [](Journey& journey, const Words& words) { login(journey, words, true); }},
+};
 
 } // namespace
 } // namespace sortie::drive

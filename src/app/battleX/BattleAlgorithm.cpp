@@ -1,6 +1,7 @@
 #include "app/battleX/BattleAlgorithm.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 
 #include <algorithm>
 #include <span>
@@ -27,8 +28,7 @@ Units findTargets(BattleUnit& caster, const SkillInfo& skill, const Grid& grid, 
     if (skill.choiceType == TARGET_CHOICE_88) return getSkillTargets(caster, grid, skill.targetNum, random);
     if (skill.choiceType != TARGET_CHOICE_0 && skill.choiceType != TARGET_CHOICE_1) return {};
 
-    Units alive = opponents.list;
-    std::erase_if(alive, [](const BattleUnit* unit) { return !unit->alive(); });
+    Units alive = getAliveUnits(opponents.list);
     if (skill.choiceType == TARGET_CHOICE_1) return alive;
     const Int count = std::ssize(alive);
     for (Int i = 0; i < count; ++i) std::swap(alive[i], alive[random.between(i, count - 1)]);
@@ -138,6 +138,25 @@ BattleUnit* getFrontUnit(const Units& units, Random& random) {
         if (!front.empty()) return random.pick(front);
     }
     return nullptr;
+}
+
+BattleUnit* findMainUnit(const Units& units, Random& random) {
+    for (BattleUnit* unit : units)
+        if (unit->hasBuffType(SKILL_BUFF_TAUNT) || unit->setup().type == TARGET_TYPE_1) return unit;
+    return units.empty() ? nullptr : random.pick(units);
+}
+
+Units findBuffPlaceTargets(const Grid& grid, const BattleUnit& unit, std::string_view offsets) {
+    Units found;
+    for (const std::string& text : Strings::split(offsets, ";"))
+        if (const std::vector<Int> offset = Strings::splitInts(text); offset.size() == 2)
+            checkValid(grid.at(unit.row() + offset[1], unit.col() + offset[0]), found);
+    return found;
+}
+
+Units getAliveUnits(Units units) {
+    std::erase_if(units, [](const BattleUnit* unit) { return !unit->alive(); });
+    return units;
 }
 
 bool isHit(double hit, double preHit, double dodge, Random& random) {

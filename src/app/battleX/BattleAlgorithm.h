@@ -18,6 +18,12 @@ Units getHealTargetsInRange(const Grid& grid, const Units& mains, Int radius);
 /// A random unit of the foremost row that has any.
 BattleUnit* getFrontUnit(const Units& units, Random& random);
 
+/// The first unit that taunts or is the main plane, or else any.
+BattleUnit* findMainUnit(const Units& units, Random& random);
+/// The units at the offsets "dx,dy;dx,dy" from a unit's cell.
+Units findBuffPlaceTargets(const Grid& grid, const BattleUnit& unit, std::string_view offsets);
+Units getAliveUnits(Units units);
+
 /// All in ten-thousandths.
 bool isHit(double hit, double preHit, double dodge, Random& random);
 bool isCirt(double crit, double preCrit, double critResis, Random& random);

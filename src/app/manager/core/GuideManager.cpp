@@ -32,7 +32,8 @@ constexpr Int NOTE_RAID_STAGE = 10012;
 /// The player must be free to act on the way to a row of these screens,
 constexpr std::string_view SCREENS_REACHED_FREELY[] = {"Dialogue", "BattleUI"};
 /// and to get rid of these, which open uninvited.
-constexpr std::string_view INTERRUPTING_SCREENS[] = {"LevelUp", "MunitionChooseCamp", "FormationFettersShow"};
+constexpr std::string_view INTERRUPTING_SCREENS[] = {"LevelUp", "MunitionChooseCamp", "FormationFettersShow",
+                                                     "FormationUnionAttack"};
 
 struct State {
     /// Exists exactly while the tutorial runs.

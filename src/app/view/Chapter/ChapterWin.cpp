@@ -50,6 +50,7 @@ class ChapterWin final : public Screen {
         refresh();
         const Action animate = call([this] { playTimeline({.onLastFrame = [this] { animationEnded(); }}); });
         run(sequence(delay(ENTRY_DELAY), animate, reveal()), REVEAL_TAG);
+        addGuide();
     }
 
     void reEnter() override { onEnter(); }

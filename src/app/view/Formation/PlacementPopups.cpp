@@ -83,7 +83,9 @@ class FormationUnionAttack final : public PlacementPopup {
     void btnClose() override {
         button("btn_ok").setTouchEnabled(false);
         playOutro([this] {
-            GuideManager::count();
+            // Whether a placement completes a joint attack depends on the planes, so a lesson may not expect this
+            // popup.
+            if (GuideManager::getDialogName() == name()) GuideManager::count();
             close();
         });
     }

@@ -95,6 +95,7 @@ class RaiderWin final : public Screen {
         _isTauntSent = false;
         Music::playEffect("battleWin");
         refresh();
+        addGuide();
         playOpening();
     }
 

@@ -78,6 +78,7 @@ void awaitConfirmation(const DrawReveal& reveal, bool isFirstDraw) {
         GuideManager::count();
         finish(reveal);
         if (isFirstDraw) Dialogs::showDialog("ActRedPlane");
+        GuideManager::checkShow(Dialogs::getCurDialogName());
     });
 }
 

@@ -1,0 +1,192 @@
+// A seeded random player, against a sandbox that now and then misbehaves.
+
+#include "app/manager/core/ScreenRegistry.h"
+#include "engine/core/Json.h"
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+#include "engine/host/Host.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/Finger.h"
+#include "tools/drive/PrivateSandbox.h"
+#include "tools/drive/Tree.h"
+
+#include <algorithm>
+
+namespace sortie::drive {
+namespace {
+
+using Fault = sandbox::InProcessNet::Fault;
+
+constexpr double faultChance = 0.06;
+constexpr Int stepsBetweenLogouts = 700;
+/// On one screen for this long, the monkey slows down to let a battle or a time-out run its course; then it gives up.
+constexpr int stepsUntilPatient = 150, stepsUntilTrapped = 400;
+
+/// Replaces one value somewhere in a reply by one of another kind, or drops it.
+void spoil(Value& value, Random& random) {
+    if (!value.empty() && random.chance(0.8)) {
+        std::vector<std::string> keys;
+        for (const auto& [key, member] : value.entries()) keys.push_back(key.toText());
+        return spoil(value.edit(random.pick(keys)), random);
+    }
+    const Value replacements[] = {Value(), "?", -1, 0, 987654321, true, Value::list(), Value::list({1})};
+    value = random.pick(replacements);
+}
+
+class Monkey {
+public:
+    Monkey(Journey& journey, Int seed) : _journey(journey), _random(seed), _uid(playedAccount().uid) {
+        _previousSink = Log::setSink([this](Log::Level level, std::string_view line) { hear(level, line); });
+        privateSandbox().faults = [this](const HttpRequest& request) { return faultFor(request); };
+    }
+    Monkey(const Monkey&) = delete;
+    ~Monkey() {
+        privateSandbox().faults = {};
+        Log::setSink(_previousSink);
+    }
+
+    void play(Int steps) {
+        for (_step = 1; _step <= steps; ++_step) {
+            if (_step % stepsBetweenLogouts == 0) Dialogs::showLogin();
+            if (std::ranges::count(Dialogs::stackedNames(), "Login") > 0) logInAgain();
+            act();
+            _journey.advance(_stepsHere > stepsUntilPatient ? 1 : _random.chance(0.03) ? 2 : _random.real(0.03, 0.2));
+            if (host::quitRequested()) host::reset(); // the player starts the game again
+            notePlace();
+        }
+        report();
+    }
+
+private:
+    void hear(Log::Level level, std::string_view line) {
+        // A mangled reply may name pictures and rows that do not exist. It never excuses an exception.
+        if (level != Log::Level::diagnostic || (_mangled && !line.starts_with("uncaught error"))) return;
+        // pending: goes with res/pending-screens.txt (their features have no handlers, so the sandbox refuses)
+        if (line.starts_with("sandbox: no handler")) return void(_unhandled.emplace(line.substr(line.rfind(' ') + 1)));
+        _findings.try_emplace(std::string(line), fmt::format("step {}, {}", _step, _lastAction));
+    }
+
+    Fault faultFor(const HttpRequest& request) {
+        if (_loggingIn || !Strings::contains(request.url, "/hr?") || !_random.chance(faultChance)) return {};
+        // Only every other login has its replies mangled, so that the others still show what is missing.
+        switch (_random.between(0, _logins % 2 == 1 ? 7 : 3)) {
+        case 0: return {.delayFrames = static_cast<int>(_random.between(5, 120))};
+        case 1:
+            return {.silent = _random.chance(0.2), .mangle = [](HttpResponse& reply) { reply = {502, "Bad gateway"}; }};
+        case 2:
+        case 3:
+            return changing([](Value& reply) {
+                reply.merge({{"feedback", sandbox::badRequest}, {"content", {{"feedback", sandbox::badRequest}}}});
+            });
+        default: _mangled = true; return changing([this](Value& reply) { spoil(reply.edit("content"), _random); });
+        }
+    }
+
+    static Fault changing(std::function<void(Value&)> change) {
+        return {.mangle = [change](HttpResponse& response) {
+            Value reply = Json::decode(response.body);
+            change(reply);
+            response.body = Json::encode(reply);
+        }};
+    }
+
+    void logInAgain() {
+        _loggingIn = true;
+        _mangled = false;
+        ++_logins;
+        _lastAction = "login";
+        _journey.run("login " + _uid);
+        _loggingIn = false;
+    }
+
+    void act() {
+        const Size screen = stage().visibleSize();
+        const auto anywhere = [&] { return Vec2(_random.real(0, screen.width), _random.real(0, screen.height)); };
+        const double choice = _random.unit();
+        if (stage().input().focused() && choice < 0.7) {
+            const char* const texts[] = {"Ace",  "42", "[color=1,2]{1}%&+",
+                                         "战机", " ",  "a very long text, longer than most boxes take"};
+            stage().input().type(_random.pick(texts));
+            return stage().input().clearFocus();
+        }
+        if (choice < 0.04) {
+            _lastAction = "back on " + Dialogs::getCurDialogName();
+            return _journey.run("back");
+        }
+        _lastAction = "a touch on " + Dialogs::getCurDialogName();
+        Finger::pressAt(choice < 0.1 ? anywhere() : aim().value_or(anywhere()));
+        if (choice > 0.93)
+            Finger::moveTo(_journey, anywhere(), 0.15);
+        else if (choice > 0.9)
+            _journey.advance(_random.real(0.3, 1.2));
+        stage().input().touchUp(Finger::position());
+    }
+
+    /// A widget that a finger can reach, with a liking for those that were touched least.
+    std::optional<Vec2> aim() {
+        std::vector<std::pair<double, Node*>> candidates;
+        collect(stage().root(), candidates);
+        std::ranges::stable_sort(candidates, {}, &std::pair<double, Node*>::first);
+        candidates.resize(std::min<std::size_t>(candidates.size(), 40));
+        for (const auto& [weight, node] : candidates) {
+            const Vec2 point = node->screenBox().center();
+            const std::vector<Node*> reached = stage().input().nodesAt(point);
+            if (reached.empty() || !reached.front()->isInside(*node)) continue;
+            _lastAction = "a touch on " + pathOf(*node);
+            ++_touches[pathOf(*node)];
+            return point;
+        }
+        return std::nullopt;
+    }
+
+    void collect(Node& node, std::vector<std::pair<double, Node*>>& candidates) {
+        if (!node.visible()) return;
+        if (node.touchEnabled()) candidates.emplace_back((1 + _touches[pathOf(node)]) * _random.unit(), &node);
+        for (Node* child : node.children()) collect(*child, candidates);
+    }
+
+    void notePlace() {
+        std::vector<std::string> place = Dialogs::popupNames();
+        place.push_back(Dialogs::getCurDialogName());
+        _seen.insert(place.begin(), place.end());
+        _stepsHere = place == _place ? _stepsHere + 1 : 0;
+        _place = std::move(place);
+        if (_stepsHere > stepsUntilTrapped)
+            throw Failure(fmt::format("no way out of {} at step {}", Strings::join(_place, " over "), _step));
+    }
+
+    void report() const {
+        std::vector<std::string> unseen = ScreenRegistry::names();
+        std::erase_if(unseen, [&](const std::string& name) { return _seen.contains(name); });
+        fmt::print("The monkey saw {} screens, but not: {}\n", _seen.size(), Strings::join(unseen, " "));
+        fmt::print("The sandbox had no handler for: {}\n",
+                   Strings::join(std::vector(_unhandled.begin(), _unhandled.end()), " "));
+        std::string findings;
+        for (const auto& [line, when] : _findings) findings += fmt::format("\n  {} ({})", line, when);
+        if (!findings.empty()) throw Failure("diagnostics:" + findings);
+    }
+
+    Journey& _journey;
+    Random _random;
+    std::string _uid;
+    Log::Sink _previousSink;
+    Int _step = 0;
+    int _logins = 0;
+    bool _loggingIn = false;
+    bool _mangled = false;
+    std::string _lastAction;
+    std::map<std::string, int> _touches;
+    std::vector<std::string> _place;
+    int _stepsHere = 0;
+    std::set<std::string> _seen;
+    std::set<std::string> _unhandled;
+    std::map<std::string, std::string> _findings;
+};
+
+const Command command{"monkey", "SEED STEPS", "plays at random as the user who is logged in, against a faulty sandbox",
+                      [](Journey& journey, const Words& words) {
+                          Monkey(journey, floorToInt(words.number(0))).play(floorToInt(words.number(1)));
+                      }};
+
+} // namespace
+} // namespace sortie::drive

@@ -1,0 +1,58 @@
+// A player who does just what the tutorial says.
+
+#include "app/data/PlayerData.h"
+#include "app/db/Row.h"
+#include "app/manager/core/Dialogs.h"
+#include "app/manager/core/GuideManager.h"
+#include "app/manager/core/GuideTargets.h"
+#include "app/manager/core/Screen.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/Finger.h"
+
+namespace sortie::drive {
+namespace {
+
+constexpr double secondsPressed = 0.15, secondsBetweenTaps = 0.6;
+/// Longer than any battle of the lessons.
+constexpr double secondsUntilLocked = 60;
+
+/// Where the tutorial asks for a tap now; on a popup that no lesson names, its way out.
+std::optional<Vec2> whereToTap() {
+    const std::string top = Dialogs::getCurDialogName();
+    const Screen* screen = Dialogs::find(top);
+    const Vec2 middle = Rect({0, 0}, stage().visibleSize()).center();
+    if (top != GuideManager::getDialogName()) {
+        for (const char* name : {"btn_ok", "btn_close"})
+            if (const Node* button = screen->find(name); button && button->shown() && DialogsData::traits(top).popup)
+                return button->screenBox().center();
+        return DialogsData::traits(top).popup ? std::optional(middle) : std::nullopt;
+    }
+    if (GuideManager::getUIName().empty()) return middle;
+    const Node* target = GuideTargets::find(top, GuideManager::getUIName());
+    return target && target->shown() ? std::optional(target->screenBox().center()) : std::nullopt;
+}
+
+void followLessons(Journey& journey, const Words& words) {
+    const Int untilStep = floorToInt(words.number(0, 1e9));
+    Int row = 0;
+    double since = 0;
+    while (GuideManager::isGuideStart() && PlayerData.guideId < untilStep) {
+        if (std::exchange(row, GuideManager::currentId()) != GuideManager::currentId()) since = stage().elapsed();
+        if (stage().elapsed() - since > secondsUntilLocked)
+            throw Failure(fmt::format("the tutorial is stuck at row {}, on {}", row, Dialogs::getCurDialogName()));
+        if (const auto point = whereToTap()) {
+            Finger::pressAt(*point);
+            journey.advance(secondsPressed);
+            Finger::lift(journey);
+        }
+        journey.advance(secondsBetweenTaps);
+    }
+    if (!words.empty() && PlayerData.guideId < untilStep)
+        throw Failure(fmt::format("the tutorial ended at row {}", row));
+}
+
+const Command command{"follow lessons", "[STEP]",
+                      "taps only what the tutorial highlights, until it stops or that step is saved", followLessons};
+
+} // namespace
+} // namespace sortie::drive
