@@ -26,3 +26,13 @@ add_custom_target(check-pictures COMMAND sortie-content check-pictures ${SORTIE_
     COMMENT "Looking for the pictures that the tables name")
 add_dependencies(check-pictures tables art resources)
 add_dependencies(content check-pictures)
+
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/lessons.stamp
+    COMMAND ${CMAKE_COMMAND} -DTABLE=${SORTIE_RES}/tables/DB_Tempguide.tsv -DSOURCES=${CMAKE_SOURCE_DIR}/src
+        -P ${CMAKE_SOURCE_DIR}/cmake/CheckLessons.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/lessons.stamp
+    DEPENDS ${CMAKE_BINARY_DIR}/tables.stamp
+    COMMENT "Looking for the screens that the lessons name")
+add_custom_target(check-lessons DEPENDS ${CMAKE_BINARY_DIR}/lessons.stamp)
+add_dependencies(check-lessons tables)
+add_dependencies(content check-lessons)

@@ -90,6 +90,44 @@ TEST_F(Squadrons, TheStartersOfEveryCampWinTheFirstStages) {
     }
 }
 
+// The wing of the lessons: the starter, the plane of the first win, and a draw, for which a twin of that stands in.
+TEST_F(Squadrons, ABeginnersFirstDefeatIsCuredByLevellingAndTheFirstMapIsWon) {
+    constexpr Int stagesOfAMap = 40;
+    constexpr int reliably = 7;
+    for (Int camp = NATION_CAMP::CHN; camp <= NATION_CAMP::EUR; ++camp) {
+        SCOPED_TRACE(camp);
+        Server& server = client.server();
+        Account account{"1", "1"};
+        Call(server, account, "Test", {}).createRole({{"camp", camp}});
+        const auto win = [&](Int stage) {
+            account.player.set("oil", 100);
+            return succeeded(server.answer(
+                account, "War_InstanceStart",
+                {{"code", stageBeforeTheFirst + stage}, {"times", 1}, {"isWin", 888}, {"star", 3}, {"rounds", 50}}));
+        };
+        ASSERT_TRUE(win(1));
+        server.perform(account, "Test", {}, [&](Call& call) {
+            Planes::addUnit(call, SQL::getNewPlayerPlanes(camp)["firstFight"].toInt());
+            Int slot = 1;
+            for (const auto& [id, plane] : Value(call.player["planes"]).entries())
+                if (plane["place"].toInt() == 0)
+                    ++slot, Planes::editUnit(call, id.toInt()).set("place", 3 + 2 * slot).set("hangerPlace", slot);
+        });
+
+        std::optional<Int> firstDefeat;
+        for (Int stage = 2; stage <= stagesOfAMap || (!firstDefeat && stage <= 2 * stagesOfAMap); ++stage) {
+            if (winsOfTen(account.player, stage) < reliably) {
+                firstDefeat = firstDefeat.value_or(stage);
+                for (const auto& [id, plane] : Value(account.player["planes"]).entries())
+                    server.answer(account, "Plane_UpgradeTop", {{"planeId", id.toInt()}});
+                ASSERT_GE(winsOfTen(account.player, stage), reliably) << "stage " << stage;
+            }
+            ASSERT_TRUE(win(stage)) << "stage " << stage;
+        }
+        EXPECT_GT(firstDefeat.value_or(0), 10);
+    }
+}
+
 TEST_F(Squadrons, TheVeteranWinsAtItsFrontierAndCanStillGrowInEveryWay) {
     client.logIn("900");
     const Value& player = client.account().player;
