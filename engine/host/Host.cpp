@@ -25,7 +25,6 @@ struct Settings {
 
 Settings settings;
 
-
 /// The framebuffer as it would look in a window: the top row first, and opaque.
 Bitmap readPixels(int width, int height) {
     const std::ptrdiff_t rowBytes = std::ptrdiff_t{4} * width;

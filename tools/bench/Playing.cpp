@@ -28,10 +28,19 @@ struct Entrance {
     std::string_view button, via = {};
 };
 
-constexpr Entrance entrances[] = {
-    {"bagBtn"}, {"btn_plane"}, {"hangarBtn"}, {"btn_mission"}, {"shopsLeadBtn"}, {"btn_athletics"}, {"btn_head"},
-    {"btn_chapter"}, {"milRankBtn"}, {"btn_manufacturer"}, {"btn_formation", "btn_plane"}, {"pnl_plane", "btn_plane"},
-    {"Panel_1", "btn_manufacturer"}};
+constexpr Entrance entrances[] = {{"bagBtn"},
+                                  {"btn_plane"},
+                                  {"hangarBtn"},
+                                  {"btn_mission"},
+                                  {"shopsLeadBtn"},
+                                  {"btn_athletics"},
+                                  {"btn_head"},
+                                  {"btn_chapter"},
+                                  {"milRankBtn"},
+                                  {"btn_manufacturer"},
+                                  {"btn_formation", "btn_plane"},
+                                  {"pnl_plane", "btn_plane"},
+                                  {"Panel_1", "btn_manufacturer"}};
 
 /// In milliseconds from the frame's start.
 struct FrameTime {
@@ -83,7 +92,7 @@ bool scroll(int frame) {
 }
 
 bool fight(int frame) {
- return frame < longestBattleFrames && Engine::getInstance() && Engine::getInstance()->isRunning();
+    return frame < longestBattleFrames && Engine::getInstance() && Engine::getInstance()->isRunning();
 }
 
 void returnToCity(Journey& journey) {
@@ -95,9 +104,9 @@ void returnToCity(Journey& journey) {
 /// From lifting the finger, through the sandbox's answers, to handing over the first frame.
 double timeOpening(Journey& journey, const Entrance& entrance) {
     if (!entrance.via.empty()) {
- journey.run(fmt::format("tap {}", entrance.via));
- playFrame();
-}
+        journey.run(fmt::format("tap {}", entrance.via));
+        playFrame();
+    }
     journey.run(fmt::format("press {}", entrance.button));
     const Stopwatch watch;
     journey.run("release");
@@ -197,7 +206,8 @@ void measureMemory(Journey& journey, Results& results) {
     playSession(journey, 100, 1000);
     results.push_back(
         {"its growth over 100 battles and 1,000 openings", residentMegabytes() - before, memoryNoise, "MB"});
-    results.push_back({"growth of the heap in use over the same", allocatedMegabytes() - allocatedBefore, memoryNoise, "MB"});
+    results.push_back(
+        {"growth of the heap in use over the same", allocatedMegabytes() - allocatedBefore, memoryNoise, "MB"});
 }
 
 } // namespace sortie::bench
