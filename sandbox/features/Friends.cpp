@@ -38,7 +38,8 @@ const Value& otherPlayer(Call& call, std::string_view field = "fid") {
 void showCard(Call& call) {
     const Value& other = otherPlayer(call);
     Value card{{"uid", call["fid"]}};
-    for (const auto field : {"name", "lv", "force", "vipLv", "image", "frame", "guildId", "planes"}) card.set(field, other[field]);
+    for (const auto field : {"name", "lv", "force", "vipLv", "image", "frame", "guildId", "planes"})
+        card.set(field, other[field]);
     call.reply.set("friendInfo", card);
 }
 
@@ -72,7 +73,14 @@ void block(Call& call) {
     call.reply.set("chatBlackList", call.player["chatBlackList"]);
 }
 
-const Feature feature{"Friends", {{"Friends_GetFriendInfo", showCard}, {"Friends_Request", request}, {"Friends_Delete", unfriend}, {"Friends_Forbid", block}, {"Friends_DeleteFromList", unblock}, {"Union_Invite", invite}}, {.create = create, .veteran = makeVeteran, .newDay = bringGifts}};
+const Feature feature{"Friends",
+                      {{"Friends_GetFriendInfo", showCard},
+                       {"Friends_Request", request},
+                       {"Friends_Delete", unfriend},
+                       {"Friends_Forbid", block},
+                       {"Friends_DeleteFromList", unblock},
+                       {"Union_Invite", invite}},
+                      {.create = create, .veteran = makeVeteran, .newDay = bringGifts}};
 
 } // namespace
 } // namespace sortie::sandbox

@@ -94,7 +94,15 @@ void discardAll(Call& call) {
     });
 }
 
-const Feature feature{"Mail", {{"Mail_SendMail", sendMail}, {"Mail_Get", list}, {"Mail_Open", read}, {"Mail_Got", claim}, {"Mail_OnceGot", claimAll}, {"Mail_Delete", discard}, {"Mail_DeleteAll", discardAll}}, {.create = welcome}};
+const Feature feature{"Mail",
+                      {{"Mail_SendMail", sendMail},
+                       {"Mail_Get", list},
+                       {"Mail_Open", read},
+                       {"Mail_Got", claim},
+                       {"Mail_OnceGot", claimAll},
+                       {"Mail_Delete", discard},
+                       {"Mail_DeleteAll", discardAll}},
+                      {.create = welcome}};
 
 } // namespace
 

@@ -4,9 +4,9 @@
 #include "app/data/RechargeData.h"
 #include "app/db/SQL.h"
 #include "app/lib/Text.h"
+#include "app/lib/text/Markup.h"
 #include "engine/core/Codec.h"
 #include "engine/core/Strings.h"
-#include "app/lib/text/Markup.h"
 
 #include <algorithm>
 #include <array>
@@ -46,7 +46,8 @@ std::optional<Int> nextOfferLevel(Row offer) {
     std::optional<Int> next;
     for (const Row row : SQL::getOneTime()) {
         const Int level = row["param"].toInt();
-        if (row["type"].toInt() == levelOffer && level > offer["param"].toInt() && (!next || level < *next)) next = level;
+        if (row["type"].toInt() == levelOffer && level > offer["param"].toInt() && (!next || level < *next))
+            next = level;
     }
     return next;
 }
@@ -69,17 +70,40 @@ Texts argumentsOf(const MailRecord& mail) {
     const std::string whole = Markup::literal(Codec::urlDecode(mail.loseInfo));
     switch (mail.code) {
     case 4: return whole.empty() ? Texts{} : Texts{" " + field(1) + " ", "【" + fragment() + "】"};
-    case 5: case 28: case 29: case 30: case 31: return {" " + field(1) + " ", field(2)};
-    case 6: case 60: return {field(1)};
-    case 7: case 9: case 25: case 26: case 32: case 45: case 46: return {whole};
+    case 5:
+    case 28:
+    case 29:
+    case 30:
+    case 31: return {" " + field(1) + " ", field(2)};
+    case 6:
+    case 60: return {field(1)};
+    case 7:
+    case 9:
+    case 25:
+    case 26:
+    case 32:
+    case 45:
+    case 46: return {whole};
     case 22: return {SQL::getTournamentReward(info)["name"].toText()};
     case 33: return {field(1), field(2)};
-    case 34: case 39: case 41: case 42: case 43: return {"[color=255,147,0,100] " + whole + "[/color]"};
+    case 34:
+    case 39:
+    case 41:
+    case 42:
+    case 43: return {"[color=255,147,0,100] " + whole + "[/color]"};
     case 44: return {expiredItems(mail.loseInfo)};
-    case 48: return {RechargeState::getCoinNum(productOf(SQL::getOneTime(info))["cost"]).toText(), giftName(SQL::getOneTime(info))};
-    case offerEnded: return {giftName(SQL::getOneTime(info)), std::to_string(nextOfferLevel(SQL::getOneTime(info)).value_or(0))};
+    case 48:
+        return {RechargeState::getCoinNum(productOf(SQL::getOneTime(info))["cost"]).toText(),
+                giftName(SQL::getOneTime(info))};
+    case offerEnded:
+        return {giftName(SQL::getOneTime(info)), std::to_string(nextOfferLevel(SQL::getOneTime(info)).value_or(0))};
     case 52: return {field(1), fragment(), field(3)};
-    case 53: case 54: case 55: case 56: case 57: case 59: return {field(1), field(2), field(3)};
+    case 53:
+    case 54:
+    case 55:
+    case 56:
+    case 57:
+    case 59: return {field(1), field(2), field(3)};
     case 58: return {field(1), fragment()};
     case 61: return {SQL::getArenaWorldWarReward(info)["name"].toText()};
     default: return {};
@@ -119,7 +143,8 @@ std::string body(MailRecord& mail) {
     const Row row = SQL::getMail(mail.code);
     if (!row) return L(18003);
     if (mail.code == freeLetter) return Codec::urlDecode(mail.loseInfo);
-    if (isAnnouncement(mail.code)) return announcementPart(mail, Codec::urlDecode(mail.loseInfo).starts_with('2') ? 1 : 2);
+    if (isAnnouncement(mail.code))
+        return announcementPart(mail, Codec::urlDecode(mail.loseInfo).starts_with('2') ? 1 : 2);
     if (mail.code == besiegeReport) return besiegeBody(mail).value_or(row["desc"].toText());
     std::vector<Value> arguments;
     for (const std::string& argument : argumentsOf(mail))

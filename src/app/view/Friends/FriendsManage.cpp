@@ -64,7 +64,8 @@ class FriendsManage final : public Screen {
         button("btn_invite")
             .setVisible(UnionData.guildId != 0 && _param["friendInfoSend"]["guildId"].toInt() == 0 &&
                         _player.lv >= SQL::getUnlock(guildUnlockRow)["lv"].toInt());
-        for (const auto name : {"btn_add", "btn_invite", "btn_whisper", "btn_delete"}) button(name).setEnabled(!isBanned);
+        for (const auto name : {"btn_add", "btn_invite", "btn_whisper", "btn_delete"})
+            button(name).setEnabled(!isBanned);
     }
 
     void ask(const char* message, std::function<void()> onSuccess) {
@@ -72,7 +73,10 @@ class FriendsManage final : public Screen {
     }
 
     void invite() {
-        if (UnionData.guildId == 0) { Message::show(L(13228)); return; }
+        if (UnionData.guildId == 0) {
+            Message::show(L(13228));
+            return;
+        }
         send("Union_Invite", {{"guildId", UnionData.guildId}, {"fuid", _player.uid}}, [] { Message::show(L(13227)); });
     }
 

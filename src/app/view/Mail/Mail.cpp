@@ -63,7 +63,9 @@ class Mail final : public Screen {
             cell.label("lbl_name").setText(MailText::title(mail)).setVisible(!mail.isGMSend);
             cell.label("lbl_gmName").setText(MailText::title(mail)).setVisible(mail.isGMSend);
             cell.widget("img_gm").setVisible(mail.isGMSend);
-            cell.label("lbl_type").setText(SQL::getMail(mail.code)["subTitle"].toText()).setVisible(mail.code != freeLetter);
+            cell.label("lbl_type")
+                .setText(SQL::getMail(mail.code)["subTitle"].toText())
+                .setVisible(mail.code != freeLetter);
             cell.label("lbl_time").setText(ExWord::convertTime(static_cast<double>(mail.rTime.value_or(0))));
             cell.widget("lbl_attached").setVisible(mail.hasUnclaimedGoods());
             Global::addClick(cell, [this, id = mail.id, isOpen = mail.isOpen] { btnOpenMail(id, isOpen); });
@@ -113,7 +115,10 @@ class Mail final : public Screen {
     }
 
     void btnOnceGet() {
-        if (MailData.mails.empty()) { Message::show(L(4075)); return; }
+        if (MailData.mails.empty()) {
+            Message::show(L(4075));
+            return;
+        }
         send("Mail_OnceGot", Value::map(), [this](const Value& reply) {
             for (const Value& id : reply["readMails"]) {
                 MailController::updateMailStateById(id);
@@ -126,7 +131,8 @@ class Mail final : public Screen {
     void showClaimed(const Value& reply) {
         std::vector<Goods> merged;
         for (const Goods& goods : Goods::parseList(reply["addItems"])) {
-            const auto same = std::ranges::find_if(merged, [&](const Goods& held) { return held.code == goods.code && held.type == goods.type; });
+            const auto same = std::ranges::find_if(
+                merged, [&](const Goods& held) { return held.code == goods.code && held.type == goods.type; });
             if (same == merged.end())
                 merged.push_back(goods);
             else
@@ -148,7 +154,10 @@ class Mail final : public Screen {
     }
 
     void btnOnceDet() {
-        if (MailData.mails.empty()) { Message::show(L(4076)); return; }
+        if (MailData.mails.empty()) {
+            Message::show(L(4076));
+            return;
+        }
         confirm(L(4068), L(4074), [this] {
             send("Mail_DeleteAll", Value::map(), [](const Value& reply) {
                 for (const Value& id : reply["deleteKey"]) MailController::deleteMailById(id);
@@ -157,13 +166,15 @@ class Mail final : public Screen {
     }
 
     void btnFight() {
-        if (_letter.code < firstArenaTaunt || _letter.code > lastArenaTaunt) return BattleManager.enterRobRevenge(_letter.id);
+        if (_letter.code < firstArenaTaunt || _letter.code > lastArenaTaunt)
+            return BattleManager.enterRobRevenge(_letter.id);
         const std::string info = Codec::urlDecode(_letter.loseInfo);
         BattleManager.enterPVP(info.substr(info.rfind(',') + 1), _letter.id, arenaRevenge);
     }
 
     void btnApplay() {
-        send("Union_Apply", {{"guildId", _letter.id}}, [](const Value& reply) { Message::show(L(reply.has("guildId") ? 13229 : 13200)); });
+        send("Union_Apply", {{"guildId", _letter.id}},
+             [](const Value& reply) { Message::show(L(reply.has("guildId") ? 13229 : 13200)); });
     }
 
     MailRecord _letter;
