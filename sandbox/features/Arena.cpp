@@ -1,3 +1,4 @@
+#include "sandbox/features/Arena.h"
 #include "app/controller/ArenaController.h"
 #include "app/data/ArenaData.h"
 #include "app/data/Codes.h"
@@ -8,7 +9,6 @@
 #include "sandbox/core/Goods.h"
 #include "sandbox/core/Rivals.h"
 #include "sandbox/core/Server.h"
-#include "sandbox/features/Arena.h"
 #include "sandbox/features/Events.h"
 #include "sandbox/features/Player.h"
 #include "sandbox/features/Purchase.h"
@@ -32,11 +32,10 @@ constexpr Int energyPerFight = 2, goldPerLevel = 40, expPerFight = 4, coinsPerWi
 constexpr Int diamondsPerPlace = 2, coinsPerPlace = 10;
 constexpr Int msPerHour = 3'600'000;
 
-
-
 Value brief(const Value& player) {
     Value fields;
-    for (const char* field : {"uid", "name", "lv", "vipLv", "image", "frame", "force"}) fields.set(field, player[field]);
+    for (const char* field : {"uid", "name", "lv", "vipLv", "image", "frame", "force"})
+        fields.set(field, player[field]);
     return fields;
 }
 
@@ -160,8 +159,8 @@ void sweep(Call& call, Int rank) {
         const Goods prize = drawRewardCard(call);
         give(call, prize);
         call.reply.edit("rewordList")
-            .push(settle(call, true).merge(
-                {{"arenaCoin", coinsPerWin}, {"exploit", exploitPerWin}, {"openItem", prize.toValue()}}));
+            .push(settle(call, true)
+                      .merge({{"arenaCoin", coinsPerWin}, {"exploit", exploitPerWin}, {"openItem", prize.toValue()}}));
     }
 }
 

@@ -15,8 +15,6 @@ constexpr Int podiumPlaces = 3;
 /// What the generated players give each day to a player on the podium.
 constexpr Int dailyAdmirers = 8, incomePerAdmirer = 1000;
 
-
-
 void honour(Call& call, const Value& uid, Int times, Int income) {
     Value& received = call.hidden.edit("worship").edit(uid.toText());
     received.add("times", times);
@@ -32,7 +30,8 @@ void getRank(Call& call) {
                     {"motto", received["motto"].toText()},
                     {"player.getWorshipTimes", received["times"].toInt()},
                     {"player.accumulatedIncome", received["income"].toInt()}};
-        for (const std::string field : {"uid", "force", "guildName", "image"}) entry.set("player." + field, player[field]);
+        for (const std::string field : {"uid", "force", "guildName", "image"})
+            entry.set("player." + field, player[field]);
         call.reply.edit("rankList").push(entry);
     }
     call.reply.set("WorshipIncome", call.player["guildWorshipIncome"]);

@@ -71,8 +71,9 @@ class PVP final : public Screen {
         cell.button("btn_fight").setVisible(!isSelf);
         onTap(cell.button("btn_fight"), Sound::windowOpen, [this, fighter, row] {
             GuideManager::count();
-            open("PvpFight", {.param = fighter.player.toValue().merge({{"tid", fighter.tid}, {"planes", fighter.planes}}),
-                              .extparam = row > _ownRow});
+            open("PvpFight",
+                 {.param = fighter.player.toValue().merge({{"tid", fighter.tid}, {"planes", fighter.planes}}),
+                  .extparam = row > _ownRow});
         });
     }
 

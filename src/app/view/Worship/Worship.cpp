@@ -19,7 +19,9 @@ class Worship final : public Screen {
         for (int place = 1; place <= podiumPlaces; ++place) {
             onTap(panel(place).button("btn_salute"), [this, place] { salute(place); });
             onTap(panel(place).button("btn_collect"), [this] { open("WorshipReword"); });
-            onTap(panel(place).button("btn_motto"), [this, place] { open("WorshipMotto", {.param = Value{{"index", place}}}); });
+            onTap(panel(place).button("btn_motto"), [this, place] {
+                open("WorshipMotto", {.param = Value{{"index", place}}});
+            });
         }
     }
 
