@@ -30,10 +30,9 @@ Subscription Timers::everyFrame(std::function<void(double)> function, const Owne
 }
 
 Subscription Timers::add(double interval, bool repeats, std::function<void(double)> function, const Owner* owner) {
-    const auto timer = std::make_shared<Timer>(Subscription::Entry{owner}, std::move(function), interval, interval,
-                                               repeats, currentFrame());
-    _timers.push_back(timer);
-    return Subscription(timer);
+    _timers.push_back(
+        std::make_shared<Timer>(Timer{{owner}, std::move(function), interval, interval, repeats, currentFrame()}));
+    return Subscription(_timers.back());
 }
 
 void Timers::advance(double seconds) {

@@ -6,7 +6,6 @@
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/sdk/DeviceProp.h"
 #include "app/sdk/StateRegistry.h"
-#include "app/view/common/Plane3DNew.h"
 #include "engine/model/Lines3D.h"
 #include "engine/model/Model.h"
 #include "engine/render/Texture.h"
@@ -146,7 +145,8 @@ void drawModelOutline(Node& parent, Vec3 position, const std::array<Vec3, 8>& co
 }
 
 void dispose() {
-    releaseUnusedModels();
+    Model::releaseUnused();
+    Texture::releaseUnused();
 }
 
 // ---- Picking

@@ -28,9 +28,7 @@ std::vector<std::string> listIn(const Value& cell) {
 
 void releaseUnusedModels() {
     if (!Stage::current()) return;
-    // Players often come straight back, and decoding a scene's pictures again takes longer than a frame.
-    constexpr double graceSeconds = 20;
-    stage().timers().after(graceSeconds, [] {
+    stage().timers().after(0, [] {
         Model::releaseUnused();
         Texture::releaseUnused();
     });
