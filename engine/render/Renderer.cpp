@@ -61,6 +61,11 @@ Renderer::Renderer() {
 }
 
 void Renderer::draw(Stage& stage, const Rect& viewportPixels) {
+    record(stage, viewportPixels);
+    submit();
+}
+
+void Renderer::record(Stage& stage, const Rect& viewportPixels) {
     _viewport = viewportPixels;
     _screen = stage.visibleSize();
     _time = static_cast<float>(stage.elapsed());
@@ -70,6 +75,9 @@ void Renderer::draw(Stage& stage, const Rect& viewportPixels) {
     _frames.resize(cameras.size());
     for (std::size_t i = 0; i < cameras.size(); ++i)
         DrawList::record(stage.root(), *cameras[i], _viewport.width / _screen.width, _frames[i]);
+}
+
+void Renderer::submit() {
     dropHiddenItems();
 
     glViewport(wholePixels(_viewport.x), wholePixels(_viewport.y), wholePixels(_viewport.width),

@@ -15,7 +15,12 @@ public:
     /// The renderer of the process's one context.
     static Renderer& shared();
 
+    /// Records and submits.
     void draw(Stage& stage, const Rect& viewportPixels);
+    /// Lists what the stage shows.
+    void record(Stage& stage, const Rect& viewportPixels);
+    /// Hands what was just recorded to OpenGL.
+    void submit();
     int drawCalls() const { return _drawCalls; }
 
 private:

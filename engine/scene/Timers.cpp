@@ -30,9 +30,10 @@ Subscription Timers::everyFrame(std::function<void(double)> function, const Owne
 }
 
 Subscription Timers::add(double interval, bool repeats, std::function<void(double)> function, const Owner* owner) {
-    _timers.push_back(
-        std::make_shared<Timer>(Timer{{owner}, std::move(function), interval, interval, repeats, currentFrame()}));
-    return Subscription(_timers.back());
+    const auto timer = std::make_shared<Timer>(Subscription::Entry{owner}, std::move(function), interval, interval,
+                                               repeats, currentFrame());
+    _timers.push_back(timer);
+    return Subscription(timer);
 }
 
 void Timers::advance(double seconds) {

@@ -1,5 +1,6 @@
 #include "sandbox/core/Feature.h"
 #include "sandbox/core/Rivals.h"
+#include "sandbox/core/Server.h"
 
 // Friends, friend requests and the chat's black list.
 namespace sortie::sandbox {
@@ -28,7 +29,58 @@ void bringGifts(Call& call) {
     call.player.edit("friends").merge(friends);
 }
 
-const Feature feature{"Friends", {}, {.create = create, .veteran = makeVeteran, .newDay = bringGifts}};
+const Value& otherPlayer(Call& call, std::string_view field = "fid") {
+    const Value& other = call.server.findPlayer(call[field].toText(), call.account.sid);
+    call.require(!other.isAbsent());
+    return other;
+}
+
+void showCard(Call& call) {
+    const Value& other = otherPlayer(call);
+    Value card{{"uid", call["fid"]}};
+    for (const auto field : {"name", "lv", "force", "vipLv", "image", "frame", "guildId", "planes"})
+        card.set(field, other[field]);
+    call.reply.set("friendInfo", card);
+}
+
+/// Generated players never answer a request or an invitation, so it ends here.
+void request(Call& call) {
+    otherPlayer(call);
+}
+
+void invite(Call& call) {
+    call.require(call.player["guildId"].toInt() != 0 && otherPlayer(call, "fuid")["guildId"].toInt() == 0);
+}
+
+void unfriend(Call& call) {
+    call.require(call.player["friends"].has(call["fid"].toText()));
+    call.player.edit("friends").erase(call["fid"].toText());
+    call.reply.set("deleteFid", call["fid"]);
+}
+
+void unblock(Call& call) {
+    Value blocked = Value::list();
+    for (const Value& uid : call.player["chatBlackList"])
+        if (uid.toText() != call["fid"].toText()) blocked.push(uid);
+    call.player.set("chatBlackList", blocked);
+    call.reply.merge({{"fid", call["fid"]}, {"chatBlackList", blocked}});
+}
+
+void block(Call& call) {
+    otherPlayer(call);
+    unblock(call); // Nobody is listed twice.
+    call.player.edit("chatBlackList").push(call["fid"]);
+    call.reply.set("chatBlackList", call.player["chatBlackList"]);
+}
+
+const Feature feature{"Friends",
+                      {{"Friends_GetFriendInfo", showCard},
+                       {"Friends_Request", request},
+                       {"Friends_Delete", unfriend},
+                       {"Friends_Forbid", block},
+                       {"Friends_DeleteFromList", unblock},
+                       {"Union_Invite", invite}},
+                      {.create = create, .veteran = makeVeteran, .newDay = bringGifts}};
 
 } // namespace
 } // namespace sortie::sandbox

@@ -96,9 +96,15 @@ void fitEquipment(Call& call) {
     const Equipment piece = Equipment::from(editEquipment(call, call["equipId"].toInt()));
     const Int slotType = SQL::getEquip(piece.code)["type"].toInt();
     call.require(piece.place == 0, inUse);
-    call.require(EquipController::isComponent(piece.code) ? wearer.isPlane() : wearer.equip.contains(slotType),
+    call.require(slotType == EQUIP_TYPE::HK || slotType == EQUIP_TYPE::XK || wearer.equip.contains(slotType),
                  doesNotFit);
     if (const Int replaced = putOnEquipment(call, wearer.id, piece.id)) call.reply.set("offEquipId", replaced);
+}
+
+void takeOffPart(Call& call) {
+    const Equipment part = Equipment::from(editEquipment(call, call["equipId"].toInt()));
+    call.require(part.place != 0 && call["planeId"] == part.planeId && EquipController::isComponent(part.code));
+    takeOffEquipment(call, part.id);
 }
 
 void fitRune(Call& call) {
@@ -121,6 +127,7 @@ const Feature feature{"Placement",
                        {"Plane_UAVHelperPlace", placeUAVHelper},
                        {"Plane_UAVHelperOffPlace", takeOffUAVHelper},
                        {"Equip_PutOn", fitEquipment},
+                       {"Equip_PutOff", takeOffPart},
                        {"Rune_PutOn", fitRune}}};
 
 } // namespace

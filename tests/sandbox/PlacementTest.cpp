@@ -1,6 +1,7 @@
 #include "app/controller/PlacementController.h"
 #include "app/controller/PlaneController.h"
 #include "app/controller/RuneController.h"
+#include "app/data/FormationData.h"
 #include "app/data/PlayerData.h"
 #include "tests/support/SandboxedClient.h"
 
@@ -48,7 +49,8 @@ TEST_F(Placing, AFighterTakesOverTheGridPlaceOfItsHangarSlotAndKeepsItAtTheNextL
 }
 
 TEST_F(Placing, OneUAVFliesAtATimeAndABusyOneIsNotOffered) {
-    EXPECT_EQ(uavVacancy({}).place, 0) << "the six usual places are taken";
+    EXPECT_GT(uavVacancy({}).place, 0) << "a UAV finds a cell beside a full wing";
+    EXPECT_FALSE(FormationData.planesOn.at(uavVacancy({}).place));
     const Candidates free = freeUAVs();
     ASSERT_EQ(save(uavVacancy(1).filledWith(free[0].model.id)), success);
     ASSERT_EQ(save(uavVacancy({}).filledWith(free[1].model.id)), success);

@@ -12,9 +12,6 @@
 namespace sortie::EquipController {
 namespace {
 
-constexpr Int highestEquipLevel = 300;
-constexpr Int materialsOfAReform = 4;
-
 constexpr AttrKey attrKeys[] = {
     {PLANE_ATTR::HP, "hp", false},
     {PLANE_ATTR::ATTACK, "attack", false},
@@ -107,6 +104,21 @@ Int getComponentMaxTransformLv(Int level) {
 
 Int getEquipUpgradCostGold(Int slotType, Int level) {
     return SQL::getEquipeStrengthConsume(slotType, level);
+}
+
+std::optional<Int> getCheapestStrengthening(const Plane& plane) {
+    std::optional<Int> cheapest;
+    for (const auto& [slotType, equipId] : plane.equip) {
+        const Equipment* piece = getEquipInfoById(equipId);
+        if (!piece || isComponent(piece->code)) continue;
+        const Int cost = getEquipUpgradCostGold(slotType, piece->lv);
+        cheapest = std::min(cost, cheapest.value_or(cost));
+    }
+    return cheapest;
+}
+
+Goods getResearchMaterial(Row research) {
+    return {research["materialCode"].toInt(), research["materialType"].toInt(), research["materialNum"].toInt()};
 }
 
 Int getNeedExpToNextLevel(Int partGrade, Int level) {

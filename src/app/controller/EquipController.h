@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/BagData.h"
+#include "app/data/Goods.h"
 #include "app/data/PlaneData.h"
 #include "engine/scene/Color.h"
 
@@ -21,6 +22,9 @@ Int getGrade(const Equipment& piece);
 
 // ---- Caps and costs
 
+inline constexpr Int highestEquipLevel = 300;
+inline constexpr Int materialsOfAReform = 4;
+
 Int getEquipmentMaxLv(Int planeLv, Int planeGrade);
 Int getComponentMaxLv(Int planeLv, Int partGrade);
 /// Absent for a piece on no plane.
@@ -29,6 +33,10 @@ Int getEquipmentMaxTransformLv(Int level);
 Int getComponentMaxTransformLv(Int level);
 /// The gold that strengthens an ordinary piece to that level.
 Int getEquipUpgradCostGold(Int slotType, Int level);
+/// The least gold with which it is worth asking to strengthen all of a unit's equipment; absent when it wears none.
+std::optional<Int> getCheapestStrengthening(const Plane& plane);
+/// The material that a row of the part research table costs.
+Goods getResearchMaterial(Row research);
 /// The experience that takes a part from that level to the next.
 Int getNeedExpToNextLevel(Int partGrade, Int level);
 

@@ -39,6 +39,14 @@ Int firstFreePlace() {
     return PlaneController::selectEmptyPlanePlace().value_or(0);
 }
 
+/// A UAV flies beside a full wing, so any empty cell will do. From the middle its buffs reach furthest.
+Int freeCellForUAV() {
+    for (const Int cell : {8, 7, 9, 3, 13, 2, 4, 12, 14})
+        if (std::ranges::none_of(PlaneData.planes, [cell](const auto& unit) { return unit.second.place == cell; }))
+            return cell;
+    return 0;
+}
+
 Candidates unitsWhere(const auto& isOffered) {
     Candidates candidates;
     for (const auto& [id, unit] : PlaneData.planes) {
@@ -120,7 +128,7 @@ Vacancy helperVacancy(Int place) {
 Vacancy uavVacancy(std::optional<Int> place) {
     Vacancy vacancy{Lineup::ofUnits()};
     const auto handedOver = makeWay(vacancy.others, [](const Plane& unit) { return unit.isUAV(); });
-    vacancy.place = place.value_or(handedOver.value_or(firstFreePlace()));
+    vacancy.place = place.value_or(handedOver.value_or(freeCellForUAV()));
     return vacancy;
 }
 

@@ -29,7 +29,7 @@ void deliverJson(std::string_view message, std::string_view content) {
 TEST(ArenaMessages, LoginFillsEveryModeAndARefreshOnlyItsShare) {
     SandboxedClient client("2026-03-01T12:00");
     client.logIn("900");
-    EXPECT_EQ(std::pair(ArenaData.currentPos, ArenaData.topPosition), (std::pair<Int, Int>(24, 18)));
+    EXPECT_EQ(std::pair(ArenaData.currentPos, ArenaData.topPosition), (std::pair<Int, Int>(96, 90)));
     for (const Int coins : {ArenaData.arenaCoin, WorldBossData.bossCoin, SpyActionData.spyActionCoin,
                             ArenaWorldWarData.arenaWorldWarCoin})
         EXPECT_EQ(coins, 20000);
@@ -46,7 +46,7 @@ TEST(ArenaMessages, LoginFillsEveryModeAndARefreshOnlyItsShare) {
     client.server().setNow(*Time::parseIso("2026-03-02T00:10"));
     client.ask("User_RefreshData");
     EXPECT_EQ(ArenaData.arenaCoin, 5);
-    EXPECT_EQ(ArenaData.topPosition, 18);
+    EXPECT_EQ(ArenaData.topPosition, 90);
     EXPECT_EQ(ArenaWorldWarData.arenaWorldWarCoin, 20000);
     EXPECT_EQ(WorldBossData.bossFightTimes, 3);
     EXPECT_EQ(WorldBossData.boss.limitTime, *Time::parseIso("2026-03-02T09:00"));

@@ -6,6 +6,7 @@
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/sdk/DeviceProp.h"
 #include "app/sdk/StateRegistry.h"
+#include "app/view/common/Plane3DNew.h"
 #include "engine/model/Lines3D.h"
 #include "engine/model/Model.h"
 #include "engine/render/Texture.h"
@@ -145,8 +146,7 @@ void drawModelOutline(Node& parent, Vec3 position, const std::array<Vec3, 8>& co
 }
 
 void dispose() {
-    Model::releaseUnused();
-    Texture::releaseUnused();
+    releaseUnusedModels();
 }
 
 // ---- Picking

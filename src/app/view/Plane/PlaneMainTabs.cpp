@@ -2,10 +2,10 @@
 #include "app/controller/HangerController.h"
 #include "app/controller/PlaneController.h"
 #include "app/data/PlayerData.h"
-#include "app/db/SQL.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/manager/util/SpecialEffects.h"
+#include "app/view/Equip/StrengthMaster.h"
 #include "app/view/Plane/EquipPanel.h"
 #include "app/view/Plane/Placing.h"
 #include "app/view/Plane/PlaneMain.h"
@@ -26,18 +26,6 @@ std::string_view panelName(Int type) {
     case PlaneMain::TYPE::UAVHELPER: return "UAVHelperPanel";
     default: return "EquipPanel";
     }
-}
-
-/// Absent for a unit that wears nothing but parts.
-std::optional<Int> cheapestStrengthening(const Plane& unit) {
-    std::optional<Int> cheapest;
-    for (const auto& [slotType, equipId] : unit.equip) {
-        const Equipment* piece = EquipController::getEquipInfoById(equipId);
-        if (!piece || EquipController::isComponent(piece->code)) continue;
-        const Int cost = SQL::getEquipeStrengthConsume(SQL::getEquip(piece->code)["type"], piece->lv);
-        cheapest = std::min(cost, cheapest.value_or(cost));
-    }
-    return cheapest;
 }
 
 void showWhereToGetGold() {
@@ -106,7 +94,7 @@ void PlaneMain::refreshStrengthenLight() {
 }
 
 void PlaneMain::btnStrengthOneKey() {
-    const std::optional<Int> cost = cheapestStrengthening(curPlane());
+    const std::optional<Int> cost = EquipController::getCheapestStrengthening(curPlane());
     if (!cost) return;
     if (PlayerData.gold < *cost) return showWhereToGetGold();
 
@@ -124,10 +112,7 @@ void PlaneMain::btnStrengthOneKey() {
 }
 
 void PlaneMain::showStrengthened(const Value& reply, Int planeId, bool isNewMasterLv) {
-    const std::string summary =
-        fmt::format("{}，{}，{}{}", L(7006, {reply["upgradeTimes"]}), L(7004, {reply["critTimes"]}), L(2159),
-                    ExWord::bigIntegerFormat(reply["costGold"].toInt()));
-    Message::show(summary, {.area = Message::resultArea(), .withImage = reply["critTimes"].toInt() > 0, .kind = 0});
+    StrengthMaster::showSummary(reply);
     if (isNewMasterLv) open("StrengthMasterAni", {.param = planeId, .extparam = equipStrengthMastery});
     Global::UIPushNotice("EQUIP_TRAIN_SUCCESS");
     // The redraw that follows other replies has waited for the animation. The power still has to count up.

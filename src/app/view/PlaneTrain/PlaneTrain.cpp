@@ -33,7 +33,6 @@ constexpr Tab planeTabs[] = {
     {TYPE_SX, 110411, HangerController::checkPlaneUpgradeStarHint, Unlock::isPlaneUpgradeStar},
 };
 // A UAV's research has no tab: the screen is opened on it.
-// pending: UAVReform::create, UAVResearch::create, UAVUpgradeGrade::create (each registers a GrowthPanelEntry)
 constexpr Tab uavTabs[] = {
     {TYPE_SJ, 110407, HangerController::checkUAVUpgradeHint},
     {TYPE_GZ, 110408, HangerController::checkUAVReformHint, Unlock::isUAVReform},

@@ -28,7 +28,9 @@ std::vector<std::string> listIn(const Value& cell) {
 
 void releaseUnusedModels() {
     if (!Stage::current()) return;
-    stage().timers().after(0, [] {
+    // Players often come straight back, and decoding a scene's pictures again takes longer than a frame.
+    constexpr double graceSeconds = 20;
+    stage().timers().after(graceSeconds, [] {
         Model::releaseUnused();
         Texture::releaseUnused();
     });

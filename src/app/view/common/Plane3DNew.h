@@ -42,7 +42,7 @@ private:
     bool _isShiChe = false;
 };
 
-/// Frees the models and textures that nothing shows, once the nodes removed in this frame are gone.
+/// Frees the models and textures that nothing shows a little while from now.
 void releaseUnusedModels();
 
 } // namespace sortie

@@ -1,6 +1,8 @@
 #include "app/controller/HangerController.h"
 #include "app/controller/PlaneController.h"
+#include "app/controller/UavRules.h"
 #include "app/data/PlayerData.h"
+#include "app/db/SQL.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/view/PlaneTrain/GrowthPanel.h"
@@ -22,22 +24,35 @@ Plane3DNew* standingModel() {
     return Airport::current() ? Airport::current()->plane3D() : nullptr;
 }
 
-/// Levels a plane or a UAV. Holding an experience item feeds it ever faster into a preview, which is sent as one batch.
-class PlaneUpgrade final : public GrowthPanel {
-public:
-    explicit PlaneUpgrade(Int unitId) : GrowthPanel("PlaneUpgrade_4", unitId) {}
+/// What tells one way of feeding from another.
+struct FeedTerms {
+    std::array<Int, toolSlots> tools;
+    Int topLevel;
+    Int cappedText, shortText; ///< The toasts at the cap, and for too few items.
+    std::string_view batchMessage, topMessage, unitKey;
+};
 
-private:
+/// Holding an experience item feeds it ever faster into a preview, which is sent as one batch.
+class FeedPanel : public GrowthPanel {
+protected:
+    using Progress = PlaneController::ExpPreview;
+
+    FeedPanel(Int unitId, const FeedTerms& terms) : GrowthPanel("PlaneUpgrade_4", unitId), _terms(terms) {}
+
+    virtual Progress storedProgress() const = 0;
+    virtual Progress withExp(Progress from, Int added) const = 0;
+    virtual Int expToReach(Int level) const = 0;
+    virtual GrowthColumn columnAt(Int level, bool isNext) const = 0;
+    /// The level from which the button that goes to the top refuses.
+    virtual Int buttonCap() const = 0;
+    /// Tells the player when that button is still locked.
+    virtual bool isButtonOpen() const = 0;
+
     /// The player's stock of one experience item.
     struct Tool {
         Int code = 0, id = 0, num = 0;
         Int cost = 0; ///< The experience of one, and its price in gold.
     };
-
-    void initText() override {
-        label("lbl_name1").setText(L(110696));
-        label("lbl_name2").setText(attackTypeName() + L(110405));
-    }
 
     void controlRegister() override {
         onTap("btn_upgrade_top", [this] { btnUpgradeTop(); });
@@ -61,8 +76,8 @@ private:
 
     void refreshData() override {
         useToolNum = 0;
-        curPlaneLv = unit().lv;
-        curPlaneExp = unit().exp;
+        curPlaneLv = storedProgress().level;
+        curPlaneExp = storedProgress().exp;
         lackCode.reset();
         isPlaneUpgrade = false;
     }
@@ -70,24 +85,12 @@ private:
     void refreshUI() override {
         refreshAttrible();
         refreshToolsState();
-        Widget& arrow = widget("img_arrow0");
-        arrow.stopAction(blinkTag);
-        arrow.setOpacity(255);
-        if (isUpgrade(true)) TaskCodeHelp::setBlink(arrow, 0, blinkTag, true);
     }
 
-    /// The levels and the bar follow the preview; the attributes are always those of the real level.
     void refreshAttrible() {
-        const Plane& plane = unit();
-        const Int attack =
-            PlaneController::getRealAttackByPlaneType(PlaneController::getUnitRow(plane.code)["type"].toInt(),
-                                                      plane.physicalAttack, plane.magicAttack, plane.attack);
-        const GrowthRules::Attributes present{plane.hp, attack, plane.physicalDefense, plane.magicDefense};
-        GrowthRules::Attributes next = GrowthRules::growthPerLevel(plane);
-        for (std::size_t index = 0; index < next.size(); ++index) next[index] += present[index];
-
-        const bool atTop = curPlaneLv >= PlaneState::PLANE_MAX_LEVEL;
-        showComparison({curPlaneLv, present}, atTop ? std::nullopt : std::optional(GrowthColumn(curPlaneLv + 1, next)));
+        const bool atTop = curPlaneLv >= _terms.topLevel;
+        showComparison(columnAt(curPlaneLv, false),
+                       atTop ? std::nullopt : std::optional(columnAt(curPlaneLv + 1, true)));
         label("lbl_top_lv").setVisible(atTop);
         label("lbl_exp").setText(fmt::format("{}/{}", curPlaneExp, neededExp())).setVisible(!atTop);
         bar("exp_bar").setPercent(atTop ? 100 : 100. * double(curPlaneExp) / double(neededExp()));
@@ -108,12 +111,12 @@ private:
             Message::show(L(toast));
             return false;
         };
-        if (curPlaneLv >= PlayerData.lv) return refuse(26208);
+        if (curPlaneLv >= buttonCap()) return refuse(_terms.cappedText);
         std::vector<HangerController::ExpItem> stock;
         for (int slot = 1; slot <= toolSlots; ++slot) stock.push_back({toolAt(slot).cost, toolAt(slot).num});
         const Int missing = neededExp() - curPlaneExp;
         const Int total = HangerController::getTotalExpByExpItemList(stock, missing);
-        if (total < missing) return refuse(111312, toolAt(toolSlots).code);
+        if (total < missing) return refuse(_terms.shortText, toolAt(toolSlots).code);
         if (PlayerData.gold < total) return refuse(110406, ATTR_CODE::GOLD);
         return true;
     }
@@ -141,9 +144,9 @@ private:
 
     /// Feeds up to that many items into the preview, and says whether more may follow.
     bool virtualUsingTool(int slot, Int wanted) {
-        const Int cap = std::min(PlayerData.lv, PlaneState::PLANE_MAX_LEVEL);
+        const Int cap = std::min(PlayerData.lv, _terms.topLevel);
         if (curPlaneLv >= cap) {
-            Message::show(L(26208));
+            Message::show(L(_terms.cappedText));
             return false;
         }
         const Tool tool = toolAt(slot);
@@ -161,9 +164,7 @@ private:
     }
 
     void previewExp(Int added) {
-        const Int grade = PlaneController::getUnitRow(unit().code)["grade"].toInt();
-        const auto reached =
-            PlaneController::addPlaneXp(PlayerData.lv, grade, curPlaneLv, curPlaneExp, added, unit().isUAV());
+        const Progress reached = withExp({curPlaneLv, curPlaneExp}, added);
         if (reached.level > curPlaneLv) isPlaneUpgrade = true;
         curPlaneLv = reached.level;
         curPlaneExp = reached.exp;
@@ -183,7 +184,8 @@ private:
     }
 
     void upgradePlane(int slot) {
-        const Value batch{{"planeId", curPlaneId}, {"toolId", toolAt(slot).id}, {"toolNum", useToolNum}};
+        const Value batch{
+            {std::string(_terms.unitKey), curPlaneId}, {"toolId", toolAt(slot).id}, {"toolNum", useToolNum}};
         useToolNum = 0;
         _isSending = true;
         const auto settle = [this] {
@@ -198,12 +200,12 @@ private:
             settle();
             Music::playEffect("planeDraw2");
         };
-        send("Plane_Upgrade", batch, onReply, settle);
+        send(_terms.batchMessage, batch, onReply, settle);
     }
 
     void btnUpgradeTop() {
-        if (_heldSlot || !Unlock::isAutoUpgrade() || !isUpgrade(false)) return;
-        send("Plane_UpgradeTop", {{"planeId", curPlaneId}}, [this] {
+        if (_heldSlot || !isButtonOpen() || !isUpgrade(false)) return;
+        send(_terms.topMessage, {{std::string(_terms.unitKey), curPlaneId}}, [this] {
             refresh();
             Music::playEffect("planeDraw2");
             PlaneController::PlaneProgressAni(*this, PlaneController::ProgressKind::Upgrade, true);
@@ -217,17 +219,17 @@ private:
     }
 
     Tool toolAt(int slot) const {
-        const Int code = GrowthRules::expItemsOf(unit())[slot - 1];
+        const Int code = _terms.tools[slot - 1];
         const BagItem stack = BagController::getItemInfoByCodeType(code, TOOL_TYPE::COST).value_or(BagItem{});
         return {code, stack.id, stack.num, GrowthRules::expOfItem(code)};
     }
 
-    Int neededExp() const {
-        return GrowthRules::expToReach(unit(), std::min(curPlaneLv + 1, PlaneState::PLANE_MAX_LEVEL));
-    }
+    Int neededExp() const { return expToReach(std::min(curPlaneLv + 1, _terms.topLevel)); }
     Widget& slotPart(std::string_view stem, int slot) { return widget(fmt::format("{}{}", stem, slot)); }
     void showCount(int slot, Int count) { label(fmt::format("lbl_tool_num{}", slot)).setText(count); }
 
+private:
+    const FeedTerms _terms;
     Int useToolNum = 0; ///< Fed in this hold, and not sent yet.
     Int curPlaneLv = 1, curPlaneExp = 0;
     std::optional<Int> lackCode; ///< What the hold lacked; its release shows where to get that.
@@ -236,6 +238,95 @@ private:
     bool _isSending = false;
 };
 
+/// Levels a plane or a UAV.
+class PlaneUpgrade final : public FeedPanel {
+public:
+    explicit PlaneUpgrade(Int unitId)
+        : FeedPanel(unitId, {.tools = GrowthRules::expItemsOf(PlaneData.find(unitId)),
+                             .topLevel = PlaneState::PLANE_MAX_LEVEL,
+                             .cappedText = 26208,
+                             .shortText = 111312,
+                             .batchMessage = "Plane_Upgrade",
+                             .topMessage = "Plane_UpgradeTop",
+                             .unitKey = "planeId"}) {}
+
+private:
+    void initText() override {
+        label("lbl_name1").setText(L(110696));
+        label("lbl_name2").setText(attackTypeName() + L(110405));
+    }
+
+    void refreshUI() override {
+        FeedPanel::refreshUI();
+        Widget& arrow = widget("img_arrow0");
+        arrow.stopAction(blinkTag);
+        arrow.setOpacity(255);
+        if (isUpgrade(true)) TaskCodeHelp::setBlink(arrow, 0, blinkTag, true);
+    }
+
+    /// The level follows the preview; the attributes are always those of the real level.
+    GrowthColumn columnAt(Int level, bool isNext) const override {
+        const Plane& plane = unit();
+        const Int attack =
+            PlaneController::getRealAttackByPlaneType(PlaneController::getUnitRow(plane.code)["type"].toInt(),
+                                                      plane.physicalAttack, plane.magicAttack, plane.attack);
+        GrowthRules::Attributes values{plane.hp, attack, plane.physicalDefense, plane.magicDefense};
+        const GrowthRules::Attributes growth = GrowthRules::growthPerLevel(plane);
+        for (std::size_t index = 0; isNext && index < values.size(); ++index) values[index] += growth[index];
+        return {level, values};
+    }
+
+    Progress withExp(Progress from, Int added) const override {
+        const Int grade = PlaneController::getUnitRow(unit().code)["grade"].toInt();
+        return PlaneController::addPlaneXp(PlayerData.lv, grade, from.level, from.exp, added, unit().isUAV());
+    }
+
+    Progress storedProgress() const override { return {unit().lv, unit().exp}; }
+    Int expToReach(Int level) const override { return GrowthRules::expToReach(unit(), level); }
+    Int buttonCap() const override { return PlayerData.lv; }
+    bool isButtonOpen() const override { return Unlock::isAutoUpgrade(); }
+};
+
+/// Researches a UAV, which raises its three buffs and all its attributes.
+class UAVResearch final : public FeedPanel {
+public:
+    explicit UAVResearch(Int uavId)
+        : FeedPanel(uavId, {.tools = UavRules::RESEARCH_MODULES,
+                            .topLevel = UavRules::MAX_RESEARCH_LEVEL,
+                            .cappedText = 110071,
+                            .shortText = 925002,
+                            .batchMessage = "Plane_UAVResearch",
+                            .topMessage = "Plane_UAVResearchTop",
+                            .unitKey = "id"}) {}
+
+private:
+    void initText() override {
+        button("btn_upgrade_top").setText(L(925001));
+        label("lbl_name0").setText(L(920108));
+        int line = 1;
+        for (const Int caption : {925004, 925005, 925006, 925003})
+            label(fmt::format("lbl_name{}", line++)).setText(L(caption));
+    }
+
+    GrowthColumn columnAt(Int level, bool) const override {
+        std::vector<std::string> lines;
+        for (const char* column : {"bigBuff", "midBuff", "smallBuff"})
+            lines.push_back(PlaneController::getUAVBuffInfo(SQL::getUAV(unit().code)[column].toText(), level));
+        lines.push_back(fmt::format("{}%", SQL::getUAVResearch(level)["valueRe"].toInt() / 100));
+        return {level, lines};
+    }
+
+    Progress withExp(Progress from, Int added) const override {
+        return PlaneController::addUAVResearchExp(from.level, from.exp, added);
+    }
+
+    Progress storedProgress() const override { return {unit().researchLv, unit().researchExp}; }
+    Int expToReach(Int level) const override { return UavRules::researchExpToReach(level); }
+    Int buttonCap() const override { return UavRules::MAX_RESEARCH_LEVEL; }
+    bool isButtonOpen() const override { return Unlock::isAutoComminution(); }
+};
+
+const GrowthPanelEntry<UAVResearch> researchEntry{TOOL_TYPE::UAV, TYPE_JY};
 const GrowthPanelEntry<PlaneUpgrade> planeEntry{TOOL_TYPE::PLANE, TYPE_SJ}, uavEntry{TOOL_TYPE::UAV, TYPE_SJ};
 
 } // namespace

@@ -1,0 +1,186 @@
+#include "app/battle/BattleManager.h"
+#include "app/controller/MailController.h"
+#include "app/controller/MailText.h"
+#include "app/controller/PlayerController.h"
+#include "app/data/PlayerData.h"
+#include "app/db/SQL.h"
+#include "app/lib/Asset.h"
+#include "app/manager/core/Screen.h"
+#include "app/manager/util/SpecialEffects.h"
+#include "app/view/common/ItemCell.h"
+#include "engine/core/Codec.h"
+
+#include <algorithm>
+
+namespace sortie {
+namespace {
+
+// Kinds of mail, by their row of the mail table.
+constexpr Int monthCard = 25, superMonthCard = 26, freeLetter = 27, guildInvitation = 33;
+constexpr Int firstTaunt = 52, firstArenaTaunt = 53, lastArenaTaunt = 56, lastTaunt = 59;
+constexpr Int arenaRevenge = 3;
+constexpr float attachmentSize = 96;
+
+const char* getMailIconByOpenOrUnOpen(bool isOpen, bool isGM) {
+    if (isOpen) return isGM ? Asset::MAIL_OPEN_GM : Asset::MAIL_OPEN;
+    return isGM ? Asset::MAIL_UNOPEN_GM : Asset::MAIL_UNOPEN;
+}
+
+/// The mailbox: the list, and over it the letter that is being read.
+class Mail final : public Screen {
+    void controlRegister() override {
+        onTap("btn_back", [this] { hideLetter(); });
+        onTap("btn_get", "mailGet", [this] { btnGet(); });
+        onTap("btn_delete", "mailGet", [this] { btnDelete(); });
+        onTap("btn_onceGet", "mailGet", [this] { btnOnceGet(); });
+        onTap("btn_onceDelete", "mailGet", [this] { btnOnceDet(); });
+        onTap("btn_renew", Sound::windowOpen, [this] { open("MonthCard"); });
+        onTap("btn_fight", Sound::windowOpen, [this] { btnFight(); });
+        onTap("btn_apply", [this] { btnApplay(); });
+    }
+
+    void noticeRegister() override {
+        on("DELETE_MAIL_SUCCESS", [this] { hideLetter(); });
+        on("ROB_REVENGE_SUCCESS", [this](const Value& reply) {
+            if (!reply.has("deleteId")) return;
+            MailController::sortMails();
+            hideLetter();
+        });
+    }
+
+    void onEnter() override {
+        MailData.MAIL_HAS_NEW_MESSAGE = false;
+        MailController::sortMails();
+        hideLetter();
+    }
+
+    void onExit() override { Global::UIPushNotice("MAIN_CITY_VISIBLE", true); }
+
+    void refreshUI() override {
+        widget("pnl_empty").setVisible(MailData.mails.empty());
+        fillList("list", MailData.mails, [this](Widget& cell, const MailRecord& mail) {
+            cell.image("img_state").setPicture(getMailIconByOpenOrUnOpen(mail.isOpen, mail.isGMSend));
+            cell.label("lbl_name").setText(MailText::title(mail)).setVisible(!mail.isGMSend);
+            cell.label("lbl_gmName").setText(MailText::title(mail)).setVisible(mail.isGMSend);
+            cell.widget("img_gm").setVisible(mail.isGMSend);
+            cell.label("lbl_type")
+                .setText(SQL::getMail(mail.code)["subTitle"].toText())
+                .setVisible(mail.code != freeLetter);
+            cell.label("lbl_time").setText(ExWord::convertTime(static_cast<double>(mail.rTime.value_or(0))));
+            cell.widget("lbl_attached").setVisible(mail.hasUnclaimedGoods());
+            Global::addClick(cell, [this, id = mail.id, isOpen = mail.isOpen] { btnOpenMail(id, isOpen); });
+        });
+    }
+
+    void btnOpenMail(const Value& id, bool isOpen) {
+        if (isOpen) return showLetter(id);
+        send("Mail_Open", {{"id", id}}, [this, id] {
+            MailController::updateMailStateById(id);
+            showLetter(id);
+            refreshUI();
+        });
+    }
+
+    void showLetter(const Value& id) {
+        const auto found = std::ranges::find(MailData.mails, id, &MailRecord::id);
+        if (found == MailData.mails.end()) return;
+        setMarkup("lbl_body", MailText::body(*found));
+        _letter = *found;
+        const Int code = _letter.code;
+        const bool isPending = !_letter.isGot && SQL::getMail(code);
+        const bool hasGoods = isPending && !_letter.params.empty(), hasAction = isPending && !hasGoods;
+        const std::string headline = MailText::headline(_letter);
+        label("lbl_subject").setText(MailText::title(_letter));
+        label("lbl_headline").setText(headline).setVisible(!headline.empty());
+        widget("list_goods").setVisible(hasGoods);
+        showRewards(widget("list_goods"), _letter.params, attachmentSize);
+        button("btn_get").setVisible(hasGoods);
+        button("btn_renew").setVisible(hasAction && (code == monthCard || code == superMonthCard));
+        button("btn_fight").setVisible(hasAction && code >= firstTaunt && code <= lastTaunt);
+        button("btn_apply").setVisible(hasAction && code == guildInvitation);
+        widget("pnl_letter").setVisible(true);
+    }
+
+    void hideLetter() {
+        widget("pnl_letter").setVisible(false);
+        refreshUI();
+    }
+
+    void btnGet() {
+        send("Mail_Got", {{"id", _letter.id}}, [this, id = _letter.id](const Value& reply) {
+            MailController::updateMailGotById(id);
+            showLetter(id);
+            showClaimed(reply);
+        });
+    }
+
+    void btnOnceGet() {
+        if (MailData.mails.empty()) {
+            Message::show(L(4075));
+            return;
+        }
+        send("Mail_OnceGot", Value::map(), [this](const Value& reply) {
+            for (const Value& id : reply["readMails"]) {
+                MailController::updateMailStateById(id);
+                MailController::updateMailGotById(id);
+            }
+            showClaimed(reply);
+        });
+    }
+
+    void showClaimed(const Value& reply) {
+        std::vector<Goods> merged;
+        for (const Goods& goods : Goods::parseList(reply["addItems"])) {
+            const auto same = std::ranges::find_if(
+                merged, [&](const Goods& held) { return held.code == goods.code && held.type == goods.type; });
+            if (same == merged.end())
+                merged.push_back(goods);
+            else
+                same->num += goods.num;
+        }
+        if (reply.has("vipLv")) PlayerController::updatePlayerVipLv(reply["vipLv"].toInt(), PlayerData.vipScore);
+        if (!merged.empty()) SpecialEffects::showItemGot(merged);
+        refreshUI();
+    }
+
+    void btnDelete() {
+        const auto remove = [this, id = _letter.id] {
+            send("Mail_Delete", {{"id", id}}, [id] { MailController::deleteMailById(id); });
+        };
+        if (_letter.hasUnclaimedGoods())
+            confirm(L(4068), L(4069), remove);
+        else
+            remove();
+    }
+
+    void btnOnceDet() {
+        if (MailData.mails.empty()) {
+            Message::show(L(4076));
+            return;
+        }
+        confirm(L(4068), L(4074), [this] {
+            send("Mail_DeleteAll", Value::map(), [](const Value& reply) {
+                for (const Value& id : reply["deleteKey"]) MailController::deleteMailById(id);
+            });
+        });
+    }
+
+    void btnFight() {
+        if (_letter.code < firstArenaTaunt || _letter.code > lastArenaTaunt)
+            return BattleManager.enterRobRevenge(_letter.id);
+        const std::string info = Codec::urlDecode(_letter.loseInfo);
+        BattleManager.enterPVP(info.substr(info.rfind(',') + 1), _letter.id, arenaRevenge);
+    }
+
+    void btnApplay() {
+        send("Union_Apply", {{"guildId", _letter.id}},
+             [](const Value& reply) { Message::show(L(reply.has("guildId") ? 13229 : 13200)); });
+    }
+
+    MailRecord _letter;
+};
+
+const ScreenEntry<Mail> entry{"Mail", {.layout = "Mail", .popup = true}};
+
+} // namespace
+} // namespace sortie

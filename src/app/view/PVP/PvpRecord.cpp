@@ -1,0 +1,49 @@
+#include "app/battle/BattleManager.h"
+#include "app/data/ArenaData.h"
+#include "app/manager/core/Screen.h"
+#include "app/view/common/PlayerCell.h"
+#include "engine/core/Time.h"
+
+namespace sortie {
+namespace {
+
+/// The places that a fight gained (above 0) or cost (below 0).
+Int placesMoved(const FightRecord& record) {
+    if (record.opponent.isSelf()) return !record.isWin && record.rankChange > 0 ? -record.rankChange : 0;
+    return record.isWin && record.rankChange < 0 ? -record.rankChange : 0;
+}
+
+/// The player's latest arena fights, each with its replay.
+class PvpRecord final : public Screen {
+    void refreshUI() override {
+        widget("pnl_empty").setVisible(ArenaData.arenaFightRecords.empty());
+        fillList("list", ArenaData.arenaFightRecords,
+                 [this](Widget& cell, const FightRecord& record) { showRecord(cell, record); });
+    }
+
+    void showRecord(Widget& cell, const FightRecord& record) {
+        const Int moved = placesMoved(record);
+        PlayerCell::in(cell.widget("pnl_head")).show(record.opponent.toValue());
+        cell.label("lbl_name").setText(record.opponent.name);
+        cell.label("lbl_time").setText(Time::format(record.time, "%Y-%m-%d %H:%M"));
+        cell.label("lbl_places").setText(std::abs(moved));
+        cell.widget("lbl_win").setVisible(record.isWin);
+        cell.widget("lbl_lose").setVisible(!record.isWin);
+        cell.widget("img_up").setVisible(moved > 0);
+        cell.widget("img_down").setVisible(moved < 0);
+        cell.widget("img_unchanged").setVisible(moved == 0);
+        onTap(cell.button("btn_replay"), [this, code = record.code] { replay(code); });
+    }
+
+    void replay(const Value& code) {
+        send("Arena_PlayBack", {{"code", code}}, [](const Value& reply) {
+            Battle::IS_PLAY_BATTLE_BACK = true;
+            BattleManager.enterPVP({}, reply["process"]);
+        });
+    }
+};
+
+const ScreenEntry<PvpRecord> entry{"pvp_record", {.layout = "pvp_record", .popup = true}};
+
+} // namespace
+} // namespace sortie

@@ -1,0 +1,89 @@
+#include "app/controller/HangerController.h"
+#include "app/controller/UavRules.h"
+#include "app/db/SQL.h"
+#include "app/manager/core/GuideManager.h"
+#include "app/view/PlaneTrain/GrowthPanel.h"
+
+namespace sortie {
+namespace {
+
+constexpr double rewardSoundDelay = 2;
+
+/// Compares a UAV's reform level with the next, and takes that step.
+class UAVReform final : public GrowthPanel {
+public:
+    explicit UAVReform(Int uavId) : GrowthPanel("PlaneUAVReform", uavId) {}
+
+private:
+    void initText() override { label("lbl_name2").setText(attackTypeName() + "："); }
+
+    void controlRegister() override {
+        onTap("btn_reform", Sound::none, [this] { btnReform(); });
+    }
+
+    void noticeRegister() override { refreshOn({"DROPGUIDE_REFRESH"}); }
+
+    void onEnter() override {
+        refresh();
+        addStepUI("Btn_reform", "btn_reform");
+    }
+
+    void refreshUI() override {
+        const Row next = UavRules::nextReform(unit());
+        showComparison(getAttrTbl(unit(), 0), next ? std::optional(getAttrTbl(unit(), 1)) : std::nullopt);
+        widget("pnl_material").setVisible(bool(next));
+        Label& limit = label("lbl_limit");
+        if (!next) {
+            limit.setText(L(1047)).setTextColor(Colors::var_gold);
+            return;
+        }
+        const bool levelMet = unit().lv >= next["needLv"].toInt();
+        limit.setText(L(111296, {next["needLv"]})).setTextColor(levelMet ? Colors::green : Colors::var_red);
+        button("btn_reform").setBright(levelMet);
+        showCosts(UavRules::getMaterialList(next), [this](const Goods& cost) { btnDropGuide(cost.code); });
+    }
+
+    static GrowthColumn getAttrTbl(const Plane& uav, Int stepsAhead) {
+        const Int level = uav.reformLv + stepsAhead;
+        GrowthColumn column{level, GrowthRules::reformAttributes(uav, level)};
+        column.values.push_back(SQL::getUAVReform(uav.code, level)["harmIncrease"].toText() + "%");
+        return column;
+    }
+
+    void btnReform() {
+        playSounds();
+        const Row next = UavRules::nextReform(unit());
+        if (!next) return;
+        if (unit().lv < next["needLv"].toInt()) {
+            Message::show(L(1054, {next["needLv"], unit().reformLv + 1}), {.area = Message::resultArea(), .kind = 0});
+            Message::show(L(1055), {.area = Message::resultArea(), .kind = 1});
+            return;
+        }
+        if (const auto lacking = firstShortOf(UavRules::getMaterialList(next))) return btnDropGuide(lacking->code);
+
+        sendStep("Plane_UAVReform", {{"uavId", curPlaneId}}, [this](const Plane& old, const Value&) {
+            GuideManager::count();
+            playReformShow([this, old] {
+                refresh();
+                const GrowthColumn after = getAttrTbl(old, 1);
+                showResult("reform", old, getAttrTbl(old, 0), after, {L(111268) + "+" + after.values.back()});
+            });
+        });
+    }
+
+    void playSounds() {
+        if (!HangerController::checkUAVReformHint(curPlaneId)) return Music::playEffect(Sound::baseButton);
+        Music::playEffect("planeAccelerate");
+        after(rewardSoundDelay, [] { Music::playEffect("propGet"); });
+    }
+
+    void btnDropGuide(Int code) {
+        GuideManager::count(true);
+        openDropGuide(code);
+    }
+};
+
+const GrowthPanelEntry<UAVReform> entry{TOOL_TYPE::UAV, TYPE_GZ};
+
+} // namespace
+} // namespace sortie

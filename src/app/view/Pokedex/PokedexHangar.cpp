@@ -1,0 +1,60 @@
+#include "app/controller/PlaneController.h"
+#include "app/manager/core/Screen.h"
+#include "app/view/common/Camera3D.h"
+#include "app/view/common/HangarShowcase.h"
+#include "app/view/common/PlaneCell.h"
+
+namespace sortie {
+namespace {
+
+/// Shows the aircraft of one tab of the collection book in the hall. `_param` lists them, with a `flag` on the first to
+/// show.
+class PokedexHangar final : public Screen {
+    void onEnter() override {
+        for (const Value& entry : _param) {
+            if (entry["flag"].toBool()) _current = _entries.size();
+            _entries.push_back(entry);
+        }
+        if (_entries.empty()) return;
+        _showcase = widget("pnl_hall").add<HangarShowcase>();
+        displayPlaneInfo();
+        strip().scrollToCell(int(_current));
+    }
+
+    void displayPlaneInfo() {
+        const Value& entry = _entries[_current];
+        const Row row = PlaneController::getUnitRow(entry["code"].toInt());
+        const Value detail{{"code", entry["code"]}, {"type", entry["type"]}};
+        PlaneController::createNameBoard(widget("Panel_1"), row);
+        onTap("btn_detail", [this, detail] { open("PlaneDetail", {.param = detail}); });
+        if (_showcase->show(row)) _showcase->camera3D()->setDirLight(entry["isHasPlane"].toBool());
+        strip().setItems(_entries.size(), [this](Widget& cell, int index) { showCard(cell, std::size_t(index)); });
+    }
+
+    void showCard(Widget& cell, std::size_t index) {
+        const bool isCollected = _entries[index]["isHasPlane"].toBool();
+        PlaneCell& card = PlaneCell::in(cell, PlaneCell::TYPE_1).show(_entries[index]["code"].toInt());
+        card.refreshNodeGray(!isCollected).refreshSelectedBtn(index == _current);
+        if (!isCollected) card.refreshBg();
+        card.onTap([this, index] { btnShowInfo(index); });
+    }
+
+    void btnShowInfo(std::size_t index) {
+        if (index == _current) return;
+        _current = index;
+        Music::playEffect("planeSwitch");
+        displayPlaneInfo();
+    }
+
+    RecyclingTable& strip() { return get<RecyclingTable>("scv_list_plane"); }
+
+    std::vector<Value> _entries;
+    std::size_t _current = 0;
+    Handle<HangarShowcase> _showcase;
+};
+
+const ScreenEntry<PokedexHangar> entry{
+    "PokedexHangar", {.layout = "PokedexHangar", .banner = false, .footer = false, .chatButton = false}};
+
+} // namespace
+} // namespace sortie

@@ -1,0 +1,213 @@
+// The benchmarks that play the real client and draw its frames.
+
+#include "app/battle/Engine.h"
+#include "app/manager/core/Dialogs.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Renderer.h"
+#include "tools/bench/Benchmarks.h"
+#include "tools/drive/Journey.h"
+
+#include <fstream>
+#include <malloc.h>
+#include <unistd.h>
+
+namespace sortie::bench {
+namespace {
+
+using drive::Journey;
+
+constexpr double frameInterval = frameSeconds * 1000, ownShareTarget = 2, startTarget = 5500;
+constexpr double memoryTarget = 400, bytesPerMegabyte = 1024 * 1024;
+/// Megabytes of growth that count as none: caches and free lists move by a few either way.
+constexpr double memoryNoise = 5;
+constexpr int warmUpFrames = 20, sampledFrames = 200, longestBattleFrames = 600;
+constexpr Rect wholeScreen{0, 0, designSize.width, designSize.height};
+
+/// A button that opens a screen, and the button of the main city that leads to it if it is not there itself.
+struct Entrance {
+    std::string_view button, via = {};
+};
+
+constexpr Entrance entrances[] = {{"bagBtn"},
+                                  {"btn_plane"},
+                                  {"hangarBtn"},
+                                  {"btn_mission"},
+                                  {"shopsLeadBtn"},
+                                  {"btn_athletics"},
+                                  {"btn_head"},
+                                  {"btn_chapter"},
+                                  {"milRankBtn"},
+                                  {"btn_manufacturer"},
+                                  {"btn_formation", "btn_plane"},
+                                  {"pnl_plane", "btn_plane"},
+                                  {"Panel_1", "btn_manufacturer"}};
+
+/// In milliseconds from the frame's start.
+struct FrameTime {
+    double recorded, submitted, drawn;
+};
+
+FrameTime playFrame(double seconds = frameSeconds) {
+    const Stopwatch watch;
+    FrameTime time{};
+    stage().tick(seconds);
+    Renderer::shared().record(stage(), wholeScreen);
+    time.recorded = watch.milliseconds();
+    Renderer::shared().submit();
+    time.submitted = watch.milliseconds();
+    glFinish();
+    time.drawn = watch.milliseconds();
+    return time;
+}
+
+/// Plays frames for as long as `prepare`, which is given the frame's number, returns true.
+void sampleFrames(std::string_view scene, Results& results, const std::function<bool(int)>& prepare) {
+    for (int frame = 0; frame < warmUpFrames; ++frame) playFrame();
+    std::vector<double> whole, own;
+    for (int frame = 0; prepare(frame); ++frame) {
+        const FrameTime time = playFrame();
+        whole.push_back(time.drawn);
+        own.push_back(time.recorded);
+    }
+    results.push_back({fmt::format("{}: whole frame, p95 (median {:.1f} ms)", scene, percentile(whole, 0.5)),
+                       percentile(whole, 0.95), frameInterval});
+    results.push_back({fmt::format("{}: the game's own share, p95", scene), percentile(own, 0.95), ownShareTarget});
+}
+
+bool standStill(int frame) {
+    return frame < sampledFrames;
+}
+
+/// Keeps a finger dragging up and down the middle of the screen.
+bool scroll(int frame) {
+    constexpr int stroke = 25;
+    constexpr float unitsPerFrame = 20, lowest = 350;
+    const int phase = frame % (2 * stroke);
+    const Vec2 finger{designSize.width / 2, lowest + unitsPerFrame * std::min(phase, 2 * stroke - phase)};
+    Input& input = stage().input();
+    if (frame == 0) input.touchDown(finger, 0);
+    input.touchMove(finger, 0);
+    if (frame == sampledFrames) input.cancelAllTouches();
+    return frame < sampledFrames;
+}
+
+bool fight(int frame) {
+    return frame < longestBattleFrames && Engine::getInstance() && Engine::getInstance()->isRunning();
+}
+
+void returnToCity(Journey& journey) {
+    Dialogs::showDialog("MainCity");
+    Dialogs::clearQueue();
+    journey.advance(0.5);
+}
+
+/// From lifting the finger, through the sandbox's answers, to handing over the first frame.
+double timeOpening(Journey& journey, const Entrance& entrance) {
+    if (!entrance.via.empty()) {
+        journey.run(fmt::format("tap {}", entrance.via));
+        playFrame();
+    }
+    journey.run(fmt::format("press {}", entrance.button));
+    const Stopwatch watch;
+    journey.run("release");
+    const double opened = watch.milliseconds();
+    return opened + playFrame().submitted;
+}
+
+double residentMegabytes() {
+    double totalPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * sysconf(_SC_PAGESIZE) / bytesPerMegabyte;
+}
+
+/// Without the free space that the allocator keeps, so a leak shows here first.
+double allocatedMegabytes() {
+    const auto heap = mallinfo2();
+    return (heap.uordblks + heap.hblkhd) / bytesPerMegabyte;
+}
+
+/// Draws only now and then, which is enough to load what is shown.
+void playSession(Journey& journey, int battles, int openings) {
+    constexpr int rivals = 10;
+    constexpr double secondsBetweenFrames = 5;
+    for (int battle = 0; battle < battles; ++battle) {
+        journey.run(fmt::format("battle replay {}", battle % rivals));
+        for (; Engine::getInstance(); journey.advance(secondsBetweenFrames)) playFrame();
+        journey.run("expect screen MainCity");
+    }
+    for (int opening = 0; opening < openings; ++opening) {
+        timeOpening(journey, entrances[opening % std::size(entrances)]);
+        returnToCity(journey);
+    }
+    // What has been closed is kept for a while.
+    constexpr double idleSeconds = 30;
+    journey.advance(idleSeconds);
+    playFrame();
+}
+
+} // namespace
+
+void measureStart(Journey& journey, double earlierMilliseconds, Results& results) {
+    const Stopwatch booting;
+    journey.run("boot");
+    double total = earlierMilliseconds + booting.milliseconds() + stage().elapsed() * 1000;
+    // As in the window, a frame lasts its interval unless its work takes longer, and the next makes up for it.
+    for (double length = frameInterval; !Dialogs::isOpen("InputUserId"); total += length) {
+        if (stage().elapsed() > journey.patience()) throw drive::Failure("the login screen does not come");
+        length = std::max(playFrame(length / 1000).drawn, frameInterval);
+    }
+    results.push_back({"process start to a usable login screen", total, startTarget});
+}
+
+void measureFrames(Journey& journey, Results& results) {
+    sampleFrames("main city", results, standStill);
+
+    journey.run("tap btn_plane");
+    sampleFrames("hangar", results, standStill);
+    returnToCity(journey);
+
+    journey.run("tap bagBtn");
+    sampleFrames("scrolling the bag", results, scroll);
+    returnToCity(journey);
+
+    journey.run("battle replay 0");
+    sampleFrames("battle of two full sides", results, fight);
+    journey.run("battle watch");
+    journey.run("expect screen MainCity");
+
+    journey.run("battle tactics 20015,20025,20013");
+    journey.run("battle tower 150");
+    journey.run("tap btn_auto1");
+    sampleFrames("battle with player skills", results, fight);
+    journey.run("host call _G_LOGOUT_ACCOUNT");
+    journey.run("login 900");
+}
+
+void measureOpenings(Journey& journey, Results& results) {
+    constexpr int repeats = 7;
+    for (const Entrance& entrance : entrances) {
+        std::vector<double> times;
+        std::string screen;
+        for (int repeat = 0; repeat < repeats; ++repeat) {
+            times.push_back(timeOpening(journey, entrance));
+            screen = Dialogs::getCurDialogName();
+            returnToCity(journey);
+            playFrame();
+        }
+        results.push_back({fmt::format("opening `{}`, median", screen), percentile(times, 0.5), frameInterval});
+    }
+}
+
+void measureMemory(Journey& journey, Results& results) {
+    // One round first fills the caches, which is not growth.
+    playSession(journey, 10, 2 * std::size(entrances));
+    const double before = residentMegabytes(), allocatedBefore = allocatedMegabytes();
+    results.push_back({"resident memory after main city, hangar and battles", before, memoryTarget, "MB"});
+    playSession(journey, 100, 1000);
+    results.push_back(
+        {"its growth over 100 battles and 1,000 openings", residentMegabytes() - before, memoryNoise, "MB"});
+    results.push_back(
+        {"growth of the heap in use over the same", allocatedMegabytes() - allocatedBefore, memoryNoise, "MB"});
+}
+
+} // namespace sortie::bench

@@ -1,0 +1,63 @@
+#include "engine/host/Surface.h"
+#include "engine/io/Files.h"
+#include "engine/io/Store.h"
+#include "engine/render/OffscreenTarget.h"
+#include "tools/bench/Benchmarks.h"
+#include "tools/drive/Command.h"
+
+#include <algorithm>
+#include <ctime>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+using namespace sortie;
+using namespace sortie::bench;
+
+constexpr int measured = 0, failed = 1, misused = 2;
+
+const std::map<std::string, void (*)(drive::Journey&, Results&)> groups{
+    {"frames", measureFrames}, {"openings", measureOpenings}, {"rules", measureRules}, {"memory", measureMemory}};
+
+/// The benchmarks run as the one line of a journey, so that they have its sandbox, its finger and its failure report.
+bool measure(const std::vector<std::string>& chosen, Results& results) {
+    // Loading the program is all computation, so its processor time stands for its duration.
+    const double loading = 1000.0 * std::clock() / CLOCKS_PER_SEC;
+    const Stopwatch running;
+    surface::ensureContext();
+    const OffscreenTarget screen(static_cast<int>(designSize.width), static_cast<int>(designSize.height));
+    const drive::Command command{"measure", "", "", [&](drive::Journey& journey, const drive::Words&) {
+                                     measureStart(journey, loading + running.milliseconds(), results);
+                                     journey.run("login 900");
+                                     for (const std::string& name : chosen) groups.at(name)(journey, results);
+                                 }};
+    std::istringstream script("measure");
+    return drive::Journey({}, false).play(script, "benchmarks");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> chosen(argv + 1, argv + argc);
+    if (chosen.empty()) chosen = {"frames", "openings", "rules", "memory"};
+    if (!std::ranges::all_of(chosen, [](const std::string& name) { return groups.contains(name); })) {
+        fmt::print("usage: sortie-bench [frames] [openings] [rules] [memory]\n"
+                   "Measures the start and those groups, or all of them, and prints a table.\n");
+        return chosen[0] == "--help" ? measured : misused;
+    }
+
+    const auto userFolder = std::filesystem::temp_directory_path() / fmt::format("sortie-bench-{}", getpid());
+    Files::init(userFolder);
+    Store::open();
+    Results results;
+    bool complete = false;
+    try {
+        complete = measure(chosen, results);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+    }
+    std::filesystem::remove_all(userFolder);
+    printTable(results);
+    return complete ? measured : failed;
+}
