@@ -1,33 +1,19 @@
 #include "app/controller/HangerController.h"
 #include "app/manager/core/GuideManager.h"
-#include "app/view/PlaneTrain/GrowthPanel.h"
+#include "app/view/PlaneTrain/ReformPanel.h"
 
 namespace sortie {
 namespace {
 
 /// From here on a reform takes copies of the plane, which the hint line explains.
 constexpr Int hintFromLevel = 35, hintFromReform = 3;
-constexpr double rewardSoundDelay = 2;
 
 /// Compares a plane's reform level with the next, and takes that step.
-class PlaneReform final : public GrowthPanel {
+class PlaneReform final : public ReformPanel {
 public:
-    explicit PlaneReform(Int planeId) : GrowthPanel("PlaneReform2", planeId) {}
+    explicit PlaneReform(Int planeId) : ReformPanel("PlaneReform2", planeId) {}
 
 private:
-    void initText() override { label("lbl_name2").setText(attackTypeName() + "："); }
-
-    void controlRegister() override {
-        onTap("btn_reform", Sound::none, [this] { btnReform(); });
-    }
-
-    void noticeRegister() override { refreshOn({"DROPGUIDE_REFRESH"}); }
-
-    void onEnter() override {
-        refresh();
-        addStepUI("Btn_reform", "btn_reform");
-    }
-
     void refreshUI() override {
         const Plane& plane = unit();
         const Row next = GrowthRules::nextReform(plane);
@@ -53,8 +39,7 @@ private:
         return {level, GrowthRules::reformAttributes(plane, level)};
     }
 
-    void btnReform() {
-        playSounds();
+    void btnReform() override {
         const Row next = GrowthRules::nextReform(unit());
         if (!next) return;
         if (unit().lv < next["planeLv"].toInt()) {
@@ -73,11 +58,7 @@ private:
         });
     }
 
-    void playSounds() {
-        if (!HangerController::checkPlaneReformHint(curPlaneId)) return Music::playEffect(Sound::baseButton);
-        Music::playEffect("planeAccelerate");
-        after(rewardSoundDelay, [] { Music::playEffect("propGet"); });
-    }
+    bool reformDue() const override { return HangerController::checkPlaneReformHint(curPlaneId); }
 
     void btnDropGuide(const Goods& cost) {
         GuideManager::count(true);

@@ -2,32 +2,17 @@
 #include "app/controller/UavRules.h"
 #include "app/db/SQL.h"
 #include "app/manager/core/GuideManager.h"
-#include "app/view/PlaneTrain/GrowthPanel.h"
+#include "app/view/PlaneTrain/ReformPanel.h"
 
 namespace sortie {
 namespace {
 
-constexpr double rewardSoundDelay = 2;
-
 /// Compares a UAV's reform level with the next, and takes that step.
-class UAVReform final : public GrowthPanel {
+class UAVReform final : public ReformPanel {
 public:
-    explicit UAVReform(Int uavId) : GrowthPanel("PlaneUAVReform", uavId) {}
+    explicit UAVReform(Int uavId) : ReformPanel("PlaneUAVReform", uavId) {}
 
 private:
-    void initText() override { label("lbl_name2").setText(attackTypeName() + "："); }
-
-    void controlRegister() override {
-        onTap("btn_reform", Sound::none, [this] { btnReform(); });
-    }
-
-    void noticeRegister() override { refreshOn({"DROPGUIDE_REFRESH"}); }
-
-    void onEnter() override {
-        refresh();
-        addStepUI("Btn_reform", "btn_reform");
-    }
-
     void refreshUI() override {
         const Row next = UavRules::nextReform(unit());
         showComparison(getAttrTbl(unit(), 0), next ? std::optional(getAttrTbl(unit(), 1)) : std::nullopt);
@@ -50,8 +35,7 @@ private:
         return column;
     }
 
-    void btnReform() {
-        playSounds();
+    void btnReform() override {
         const Row next = UavRules::nextReform(unit());
         if (!next) return;
         if (unit().lv < next["needLv"].toInt()) {
@@ -71,11 +55,7 @@ private:
         });
     }
 
-    void playSounds() {
-        if (!HangerController::checkUAVReformHint(curPlaneId)) return Music::playEffect(Sound::baseButton);
-        Music::playEffect("planeAccelerate");
-        after(rewardSoundDelay, [] { Music::playEffect("propGet"); });
-    }
+    bool reformDue() const override { return HangerController::checkUAVReformHint(curPlaneId); }
 
     void btnDropGuide(Int code) {
         GuideManager::count(true);
