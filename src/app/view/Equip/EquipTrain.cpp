@@ -104,10 +104,13 @@ public:
     PartsTrainScreen() : TrainingHost(embedPartStrengthen, embedPartReform, Unlock::isPeiJianChange) {}
 };
 
+// The chat button would stand on the tabs.
 const ScreenEntry<EquipTrainScreen> equipEntry{
-    "EquipTrain", {.layout = "PlaneAttr_8", .banner = true, .footer = false, .background = Background::common}};
+    "EquipTrain",
+    {.layout = "PlaneAttr_8", .banner = true, .footer = false, .background = Background::common, .chatButton = false}};
 const ScreenEntry<PartsTrainScreen> partsEntry{
-    "PartsTrain", {.layout = "PlaneAttr_9", .banner = true, .footer = false, .background = Background::common}};
+    "PartsTrain",
+    {.layout = "PlaneAttr_9", .banner = true, .footer = false, .background = Background::common, .chatButton = false}};
 
 } // namespace
 } // namespace sortie
