@@ -8,6 +8,7 @@
 #include "app/view/Formation/PlacementNews.h"
 #include "app/view/common/Airport.h"
 #include "app/view/common/Camera3D.h"
+#include "engine/scene/Stage.h"
 
 namespace sortie {
 namespace {
@@ -162,10 +163,23 @@ void PlaneMain::refresh3DPlane() {
         airport->refresh3DPlane(puppet);
     else
         Airport::addTo(widget("pnl_3d"), "PlaneMain", puppet);
+    frameModel();
+}
+
+/// Slides the airfield's picture so that the plane stands low in its tap area, which keeps it above the power plate
+/// on a short screen.
+void PlaneMain::frameModel() {
+    constexpr float heightInRoom = .25f;
+    const Airport* airport = Airport::current();
+    if (!airport || !airport->camera3D()) return;
+    const Rect room = widget("pnl_plane").screenBox();
+    const float picture = room.y + room.height * heightInRoom;
+    airport->camera3D()->camera().setLensShift({0, 2 * picture / stage().visibleSize().height - 1});
 }
 
 void PlaneMain::setSomePnlVisible(bool visible) {
     widget("pnl_controls").setVisible(visible);
+    if (visible) frameModel();
 }
 
 } // namespace sortie

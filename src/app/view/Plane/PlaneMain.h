@@ -37,6 +37,7 @@ private:
     void onPlaced(const Value& placement);
     void checkUIBtnHint();
     void refresh3DPlane();
+    void frameModel();
     void setSomePnlVisible(bool visible);
     const Plane& curPlane() const { return PlaneData.find(_curPlaneId); }
 
