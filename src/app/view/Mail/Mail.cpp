@@ -56,6 +56,12 @@ class Mail final : public Screen {
 
     void onExit() override { Global::UIPushNotice("MAIN_CITY_VISIBLE", true); }
 
+    /// The back key puts an open letter away first.
+    void btnClose() override {
+        if (widget("pnl_letter").visible()) return hideLetter();
+        close();
+    }
+
     void refreshUI() override {
         widget("pnl_empty").setVisible(MailData.mails.empty());
         fillList("list", MailData.mails, [this](Widget& cell, const MailRecord& mail) {
@@ -131,12 +137,13 @@ class Mail final : public Screen {
     void showClaimed(const Value& reply) {
         std::vector<Goods> merged;
         for (const Goods& goods : Goods::parseList(reply["addItems"])) {
-            const auto same = std::ranges::find_if(
-                merged, [&](const Goods& held) { return held.code == goods.code && held.type == goods.type; });
-            if (same == merged.end())
+            const auto same = std::ranges::find(merged, goods.code, &Goods::code);
+            if (same == merged.end()) {
                 merged.push_back(goods);
-            else
+            } else {
                 same->num += goods.num;
+                same->type = goods.type;
+            }
         }
         if (reply.has("vipLv")) PlayerController::updatePlayerVipLv(reply["vipLv"].toInt(), PlayerData.vipScore);
         if (!merged.empty()) SpecialEffects::showItemGot(merged);
