@@ -10,6 +10,7 @@
 #include "sandbox/core/Rivals.h"
 #include "sandbox/core/Server.h"
 #include "sandbox/features/Events.h"
+#include "sandbox/features/Mail.h"
 #include "sandbox/features/Player.h"
 #include "sandbox/features/Purchase.h"
 #include "sandbox/features/RewardCards.h"
@@ -171,6 +172,9 @@ void fightBegin(Call& call) {
     const Int rank = *index + 1 < position(call) ? *index + 1 : *index + 2;
     call.reply.merge({{"oldLv", call.player["lv"]}, {"oldExp", call.player["exp"]}});
     (call["type"] == ArenaState::FIGHT_SWEEP ? sweep : challenge)(call, rank);
+    // A taunt that has been avenged leaves the mailbox.
+    const bool isAvenged = call["type"] == ArenaState::FIGHT_REVENGE && call.reply["isWin"].toInt() == 1;
+    if (isAvenged && removeMail(call, call["mailId"])) call.reply.set("deleteId", call["mailId"]);
 }
 
 // ---- Roles

@@ -6,12 +6,17 @@
 #include "sandbox/core/Goods.h"
 #include "sandbox/core/Rivals.h"
 
+#include <fmt/format.h>
+
 // The mailbox.
 namespace sortie::sandbox {
 namespace {
 
-/// The kind of mail that brings its own title and body.
-constexpr Int freeLetter = 27;
+/// Kinds of mail, by their row of the mail table.
+constexpr Int arenaRanking = 9, headquarters = 18, monthCard = 25, freeLetter = 27, arenaTaunt = 54;
+constexpr Int hourMs = 3600 * 1000;
+/// The generated player who last pushed the veteran down the arena's ladder, to the rank where it stands.
+constexpr Int tauntingRival = 94, veteranArenaRank = 96;
 
 void welcome(Call& call) {
     call.player.set("mails", Value::list());
@@ -20,6 +25,27 @@ void welcome(Call& call) {
                     {"loseInfo", Codec::urlEncode("Your airfield is ready. Headquarters sends these supplies for your "
                                                   "first sorties. Good hunting!")},
                     {"params", Value::list({"100001,1,50", "100002,1,10000"})}});
+}
+
+/// A mailbox that has seen some service: news with a gift, a taunt to avenge, a daily reward and an old reminder.
+void veteranMailbox(Call& call) {
+    const auto postedAgo = [&](Int hours, Value mail) {
+        postMail(call, mail.merge({{"receiveTime", call.now - hours * hourMs}}));
+    };
+    postedAgo(2, {{"code", headquarters},
+                  {"isGMSend", true},
+                  {"loseInfo", Codec::urlEncode("1:Maintenance complete;2:The servers are back, and the arena's new "
+                                                "season has begun. Thank you for flying with us.")},
+                  {"params", Value::list({"100001,1,100"})}});
+    const Value rival = Rivals::identity(tauntingRival);
+    postedAgo(5,
+              {{"code", arenaTaunt},
+               {"loseInfo", fmt::format("{},{},{},{}", rival["name"].toText(), veteranArenaRank,
+                                        Codec::urlEncode("Keep your wings level next time."), rival["uid"].toText())}});
+    postedAgo(20, {{"code", arenaRanking},
+                   {"loseInfo", std::to_string(veteranArenaRank)},
+                   {"params", Value::list({"100009,1,300", "100002,1,20000"})}});
+    postedAgo(50, {{"code", monthCard}, {"loseInfo", "3"}, {"isOpen", 1}});
 }
 
 /// Generated players keep no mailbox, so a letter to one of them ends here.
@@ -102,7 +128,7 @@ const Feature feature{"Mail",
                        {"Mail_OnceGot", claimAll},
                        {"Mail_Delete", discard},
                        {"Mail_DeleteAll", discardAll}},
-                      {.create = welcome}};
+                      {.create = welcome, .veteran = veteranMailbox}};
 
 } // namespace
 
@@ -115,6 +141,15 @@ void postMail(Call& call, const Value& mail) {
                  {"params", Value::list()},
                  {"loseInfo", ""}};
     call.player.edit("mails").push(record.merge(mail));
+}
+
+bool removeMail(Call& call, const Value& id) {
+    bool found = false;
+    sift(call, [&](Value& mail) {
+        found = found || mail["id"].toText() == id.toText();
+        return mail["id"].toText() != id.toText();
+    });
+    return found;
 }
 
 } // namespace sortie::sandbox

@@ -82,11 +82,12 @@ TEST_F(FriendsAndMail, LastLoginsAreToldRoughly) {
 }
 
 TEST_F(FriendsAndMail, TheMailDotStaysUntilAllIsReadAndClaimed) {
-    ASSERT_EQ(MailData.mails.size(), 1u);
-    const Value id = MailData.mails[0].id;
-    MailController::updateMailStateById(id);
+    std::vector<Value> ids;
+    for (const MailRecord& mail : MailData.mails) ids.push_back(mail.id);
+    ASSERT_FALSE(ids.empty());
+    for (const Value& id : ids) MailController::updateMailStateById(id);
     EXPECT_TRUE(MailController::checkViewMailHint());
-    MailController::updateMailGotById(id);
+    for (const Value& id : ids) MailController::updateMailGotById(id);
     EXPECT_FALSE(MailController::checkViewMailHint());
 
     deliver("RedPoint_RecvHandle", {{"type", 1}, {"param", R"({"gold":7,"updateAttrs":{"player.exploit":8}})"}});
