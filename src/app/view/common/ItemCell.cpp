@@ -22,6 +22,11 @@ using BagController::ItemRecord;
 constexpr Int nearlyComposed = 10;
 /// An aircraft's picture has empty corners, so it may overlap the frame.
 constexpr float aircraftScale = 1.2f;
+/// The smallest type that a count may be drawn at, and how far a count may grow beyond its cell's scale to reach it.
+constexpr float minimumType = 20, maxCountGrowth = 1.3f;
+/// The small print of a cell, each with the label whose type it has.
+constexpr std::pair<std::string_view, std::string_view> smallPrint[] = {
+    {"lbl_Chain", "lbl_Chain"}, {"img_lv", "lbl_lv"}, {"lbl_reformLv", "lbl_reformLv"}, {"pnl_1", "lbl_1"}};
 
 ItemRecord recordOf(const Goods& goods) {
     const auto type = goods.type != 0 ? std::optional(goods.type) : std::nullopt;
@@ -118,6 +123,15 @@ ItemCell& ItemCell::onTap(std::function<void()> handler) {
     else
         setTouchEnabled(false);
     return *this;
+}
+
+void ItemCell::onFitted(float scale) {
+    // A cell drawn smaller than its design keeps its counts readable.
+    for (const auto& [part, sample] : smallPrint) {
+        Widget* print = find<Widget>(part);
+        const Label* type = find<Label>(sample);
+        if (print && type) print->setScale(std::clamp(minimumType / (type->fontSize() * scale), 1.f, maxCountGrowth));
+    }
 }
 
 void ItemCell::hideMarks() {

@@ -44,6 +44,7 @@ public:
     const BagController::ItemRecord& record() const { return _record; }
 
 private:
+    void onFitted(float scale) override;
     void hideMarks();
     void showIcon(bool big);
     void showFrame();

@@ -41,7 +41,9 @@ void NodeCell::setImage(std::string_view part, std::string_view picture) {
 void NodeCell::followSizeOf(Widget& holder) {
     const auto fit = [cell = Handle<NodeCell>(*this), &holder] {
         if (!cell || holder.size().empty()) return;
-        cell->setScale(std::min(holder.width() / cell->width(), holder.height() / cell->height()));
+        const float scale = std::min(holder.width() / cell->width(), holder.height() / cell->height());
+        cell->setScale(scale);
+        cell->onFitted(scale);
     };
     holder.whenResized(fit);
     fit();

@@ -22,6 +22,8 @@ protected:
     void setImage(std::string_view part, std::string_view picture);
     /// Scales it to fit the holder, now and whenever that is resized.
     void followSizeOf(Widget& holder);
+    /// Called each time followSizeOf has scaled it.
+    virtual void onFitted(float /*scale*/) {}
 };
 
 /// Gives a cell class its way into a holder: `PlaneCell::in(widget("pnl_plane")).show(plane)`.
