@@ -51,7 +51,7 @@ class DropGuide final : public Screen {
 
     /// A long list ends in part of a row, which shows that it scrolls.
     void fitWindowTo(std::size_t sources) {
-        constexpr float rowPitch = 136, fewestRows = 2, mostRows = 4.3f;
+        constexpr float rowPitch = 136, fewestRows = 1, mostRows = 4.3f;
         widget("pnl_sources").setHeight(rowPitch * std::clamp<float>(sources, fewestRows, mostRows));
     }
 
