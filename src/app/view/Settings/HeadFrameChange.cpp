@@ -8,6 +8,7 @@ namespace sortie {
 namespace {
 
 constexpr Int noFrame = 0;
+constexpr Int noFrameName = 970190;
 
 /// Chooses the frame round the player's head from those in the bag.
 class HeadFrameChange final : public Screen {
@@ -29,7 +30,7 @@ class HeadFrameChange final : public Screen {
             cell.image("img_head").setPicture(Asset::getRoleHead(PlayerData.image));
             cell.image("img_frame").setVisible(isFrame);
             if (isFrame) cell.image("img_frame").setPicture(Asset::getHeadFrame(SQL::getItem(frame.id)["picture"]));
-            cell.label("lbl_name").setText(isFrame ? SQL::getPlayerHeadFrameName(frame.code) : "");
+            cell.label("lbl_name").setText(isFrame ? SQL::getPlayerHeadFrameName(frame.code) : L(noFrameName));
             cell.widget("img_selected").setVisible(frame.id == _selected);
             onTap(cell, [this, id = frame.id] {
                 if (std::exchange(_selected, id) != id) refreshUI();
