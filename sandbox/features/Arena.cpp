@@ -172,9 +172,11 @@ void fightBegin(Call& call) {
     const Int rank = *index + 1 < position(call) ? *index + 1 : *index + 2;
     call.reply.merge({{"oldLv", call.player["lv"]}, {"oldExp", call.player["exp"]}});
     (call["type"] == ArenaState::FIGHT_SWEEP ? sweep : challenge)(call, rank);
+    if (call["type"] != ArenaState::FIGHT_REVENGE) return;
+    call.reply.set("revenge", 1);
     // A taunt that has been avenged leaves the mailbox.
-    const bool isAvenged = call["type"] == ArenaState::FIGHT_REVENGE && call.reply["isWin"].toInt() == 1;
-    if (isAvenged && removeMail(call, call["mailId"])) call.reply.set("deleteId", call["mailId"]);
+    if (call.reply["isWin"].toInt() == 1 && removeMail(call, call["mailId"]))
+        call.reply.set("deleteId", call["mailId"]);
 }
 
 // ---- Roles
