@@ -32,11 +32,11 @@ std::optional<Vec2> whereToTap() {
     return target && target->shown() ? std::optional(target->screenBox().center()) : std::nullopt;
 }
 
-void followLessons(Journey& journey, const Words& words) {
-    const Int untilStep = floorToInt(words.number(0, 1e9));
+/// Taps until the tutorial stops, or `until` holds.
+void follow(Journey& journey, const std::function<bool()>& until) {
     Int row = 0;
     double since = 0;
-    while (GuideManager::isGuideStart() && PlayerData.guideId < untilStep) {
+    while (GuideManager::isGuideStart() && !until()) {
         if (std::exchange(row, GuideManager::currentId()) != GuideManager::currentId()) since = stage().elapsed();
         if (stage().elapsed() - since > secondsUntilLocked)
             throw Failure(fmt::format("the tutorial is stuck at row {}, on {}", row, Dialogs::getCurDialogName()));
@@ -47,12 +47,25 @@ void followLessons(Journey& journey, const Words& words) {
         }
         journey.advance(secondsBetweenTaps);
     }
+}
+
+void followLessons(Journey& journey, const Words& words) {
+    const Int untilStep = floorToInt(words.number(0, 1e9));
+    follow(journey, [untilStep] { return PlayerData.guideId >= untilStep; });
     if (!words.empty() && PlayerData.guideId < untilStep)
-        throw Failure(fmt::format("the tutorial ended at row {}", row));
+        throw Failure(fmt::format("the tutorial ended at row {}", GuideManager::currentId()));
+}
+
+void followLessonsToRow(Journey& journey, const Words& words) {
+    const Int row = floorToInt(words.number(0));
+    follow(journey, [row] { return GuideManager::currentId() >= row; });
+    if (GuideManager::currentId() < row)
+        throw Failure(fmt::format("the tutorial ended at row {}", GuideManager::currentId()));
 }
 
 const Command command{"follow lessons", "[STEP]",
                       "taps only what the tutorial highlights, until it stops or that step is saved", followLessons};
+const Command toRow{"follow lessons to", "ROW", "the same, until the tutorial reaches that row", followLessonsToRow};
 
 } // namespace
 } // namespace sortie::drive

@@ -193,9 +193,17 @@ class ChapterWin final : public Screen {
     // ---- Ways out
 
     void closeByButton() {
-        GuideManager::count(false, GuideManager::getNextDialogName() == "MainCity" ? LESSON_ROWS_TO_CITY : 1);
+        GuideManager::count(false, lessonRowsToMap());
         leave();
         if (WarData.curMapType == WarState::WAR_MAP_TYPE_NORMAL) WarController::checkNormalNewSection({}, code());
+    }
+
+    /// A lesson that shows the plane won next passes over it when no plane came, as when the win's first reply was
+    /// lost and the stage had been won already by the time it was sent again.
+    Int lessonRowsToMap() const {
+        const std::string next = GuideManager::getNextDialogName();
+        if (next == "MainCity") return LESSON_ROWS_TO_CITY;
+        return next == "GetPlane" && !_planeWon ? 2 : 1;
     }
 
     /// The back key.
