@@ -195,7 +195,12 @@ void BattleUI::setPaused(bool isPaused) {
 }
 
 void BattleUI::continueTutorial() {
-    if (_engine && GuideManager::isGuideStart() && !GuideManager::getNextUIName().empty())
+    // The next row's own step tells too: a save of the lesson's step that the server refused must not keep the battle
+    // paused for good.
+    const Row next = GuideManager::getGuideDb(GuideManager::currentId() + 1);
+    const bool isLaterInLesson = next["step"] == GuideManager::getGuideDb(GuideManager::currentId())["step"] &&
+                                 !next["widgetUI"].toText().empty();
+    if (_engine && GuideManager::isGuideStart() && (isLaterInLesson || !GuideManager::getNextUIName().empty()))
         _engine->resumeBattle();
     else
         GuideManager::count(true);
