@@ -2,6 +2,7 @@
 #include "app/manager/core/Screen.h"
 #include "app/view/common/BesiegeAlarm.h"
 #include "app/view/common/SpyActionTyping.h"
+#include "tools/drive/Command.h"
 
 namespace sortie {
 namespace {
@@ -31,6 +32,8 @@ class ArenaEffectsBench final : public Screen {
 };
 
 const ScreenEntry<ArenaEffectsBench> entry{"ArenaEffectsBench", {.layout = "test/ArenaEffectsBench"}};
+
+const drive::JourneyScreens onlyInJourneys{"ArenaEffectsBench"};
 
 } // namespace
 } // namespace sortie

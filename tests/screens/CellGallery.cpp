@@ -13,6 +13,7 @@
 #include "app/view/common/PlayerCell.h"
 #include "app/view/common/RuneCell.h"
 #include "app/view/common/TacticCell.h"
+#include "tools/drive/Command.h"
 
 namespace sortie {
 namespace {
@@ -144,6 +145,8 @@ class CellGallery final : public Screen {
 };
 
 const ScreenEntry<CellGallery> entry{"CellGallery", {.layout = "CellGallery", .footer = false}};
+
+const drive::JourneyScreens onlyInJourneys{"CellGallery"};
 
 } // namespace
 } // namespace sortie

@@ -1,6 +1,7 @@
 // The example of docs/screens.md: a full screen with tabs and a list, and the popup that it opens.
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
+#include "tools/drive/Command.h"
 
 namespace sortie {
 namespace {
@@ -87,6 +88,8 @@ class SampleCrate final : public Screen {
 
 const ScreenEntry<SampleDepot> depot{"SampleDepot", {.layout = "test/SampleDepot", .background = Background::common}};
 const ScreenEntry<SampleCrate> crate{"SampleCrate", {.layout = "test/SampleCrate", .popup = true}};
+
+const drive::JourneyScreens onlyInJourneys{"SampleDepot", "SampleCrate"};
 
 } // namespace
 } // namespace sortie

@@ -4,6 +4,7 @@
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/manager/util/ExWordViews.h"
 #include "app/manager/util/SpecialEffects.h"
+#include "tools/drive/Command.h"
 
 namespace sortie {
 namespace {
@@ -69,6 +70,8 @@ class SampleEffects final : public Screen {
 
 const ScreenEntry<SampleEffects> entry{"SampleEffects",
                                        {.layout = "test/SampleEffects", .background = Background::boss}};
+
+const drive::JourneyScreens onlyInJourneys{"SampleEffects"};
 
 } // namespace
 } // namespace sortie

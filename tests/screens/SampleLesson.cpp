@@ -3,6 +3,7 @@
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/Screen.h"
 #include "app/view/common/WarControllerViews.h"
+#include "tools/drive/Command.h"
 
 namespace sortie {
 namespace {
@@ -68,6 +69,8 @@ class SampleDebrief final : public Screen {
 const ScreenEntry<SampleLesson> lesson{"SampleLesson",
                                        {.layout = "test/SampleLesson", .background = Background::common}};
 const ScreenEntry<SampleDebrief> debrief{"SampleDebrief", {.layout = "test/SampleCrate", .popup = true}};
+
+const drive::JourneyScreens onlyInJourneys{"SampleLesson", "SampleDebrief"};
 
 } // namespace
 } // namespace sortie

@@ -4,6 +4,7 @@
 #include "app/data/StoreData.h"
 #include "app/view/Buy/Purchase.h"
 #include "app/view/Store/SuperStore.h"
+#include "tools/drive/Command.h"
 
 namespace sortie {
 namespace {
@@ -31,6 +32,8 @@ private:
 
 const ScreenEntry<SampleShop> entry{
     "SampleShop", {.layout = "SampleShop", .banner = true, .footer = false, .background = Background::common}};
+
+const drive::JourneyScreens onlyInJourneys{"SampleShop"};
 
 } // namespace
 } // namespace sortie

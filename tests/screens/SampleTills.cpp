@@ -1,6 +1,7 @@
 // Empty screens that ask the top bar for each of its modes.
 
 #include "app/manager/core/Screen.h"
+#include "tools/drive/Command.h"
 
 namespace sortie {
 namespace {
@@ -15,6 +16,8 @@ const ScreenEntry<Screen> tills[] = {
     {"RefreshCardTill", counting(BannerCoin::MysShop)},
     {"StarTill", counting(BannerCoin::chapterStars)},
 };
+
+const drive::JourneyScreens onlyInJourneys{"GameCoinTill", "ArenaCoinTill", "RefreshCardTill", "StarTill"};
 
 } // namespace
 } // namespace sortie

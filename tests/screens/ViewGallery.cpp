@@ -4,6 +4,7 @@
 #include "app/view/common/HangarShowcase.h"
 #include "app/view/common/Plane3DNew.h"
 #include "app/view/common/WinController.h"
+#include "tools/drive/Command.h"
 
 namespace sortie {
 namespace {
@@ -25,6 +26,8 @@ class ViewGallery final : public Screen {
 };
 
 const ScreenEntry<ViewGallery> entry{"ViewGallery", {.layout = "view_gallery", .footer = false}};
+
+const drive::JourneyScreens onlyInJourneys{"ViewGallery"};
 
 } // namespace
 } // namespace sortie

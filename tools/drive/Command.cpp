@@ -42,4 +42,13 @@ std::vector<SetUp::Run>& SetUp::all() {
     return steps;
 }
 
+JourneyScreens::JourneyScreens(std::initializer_list<std::string_view> names) {
+    all().insert(names.begin(), names.end());
+}
+
+std::set<std::string, std::less<>>& JourneyScreens::all() {
+    static std::set<std::string, std::less<>> names;
+    return names;
+}
+
 } // namespace sortie::drive

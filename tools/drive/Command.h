@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 namespace sortie::drive {
 
@@ -42,6 +43,12 @@ struct SetUp {
 
     explicit SetUp(Run run);
     static std::vector<Run>& all();
+};
+
+/// Names the screens that only journeys open, which a player can never reach.
+struct JourneyScreens {
+    JourneyScreens(std::initializer_list<std::string_view> names);
+    static std::set<std::string, std::less<>>& all();
 };
 
 } // namespace sortie::drive

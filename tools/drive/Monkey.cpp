@@ -1,5 +1,8 @@
 // A seeded random player, against a sandbox that now and then misbehaves.
 
+#include "app/manager/core/GuideManager.h"
+#include "app/manager/core/GuideTargets.h"
+#include "app/manager/core/Screen.h"
 #include "app/manager/core/ScreenRegistry.h"
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
@@ -18,6 +21,9 @@ namespace {
 using Fault = sandbox::InProcessNet::Fault;
 
 constexpr double faultChance = 0.06;
+/// A finger rests a few frames on what it taps.
+constexpr double tapSeconds = 0.12;
+constexpr double lessonObedience = 0.6;
 constexpr Int stepsBetweenLogouts = 700;
 /// On one screen for this long, the monkey slows down to let a battle or a time-out run its course; then it gives up.
 constexpr int stepsUntilPatient = 150, stepsUntilTrapped = 400;
@@ -50,6 +56,7 @@ public:
             if (_step % stepsBetweenLogouts == 0) Dialogs::showLogin();
             if (std::ranges::count(Dialogs::stackedNames(), "Login") > 0) logInAgain();
             act();
+            Log::debug("monkey step {}: {}", _step, _lastAction);
             _journey.advance(_stepsHere > stepsUntilPatient ? 1 : _random.chance(0.03) ? 2 : _random.real(0.03, 0.2));
             if (host::quitRequested()) host::reset(); // the player starts the game again
             notePlace();
@@ -59,11 +66,27 @@ public:
 
 private:
     void hear(Log::Level level, std::string_view line) {
+        if (constexpr std::string_view opening = "opening "; line.starts_with(opening))
+            _seen.emplace(line.substr(opening.size()));
+        if (level != Log::Level::diagnostic) return _previousSink(level, line);
         // A mangled reply may name pictures and rows that do not exist. It never excuses an exception.
-        if (level != Log::Level::diagnostic || (_mangled && !line.starts_with("uncaught error"))) return;
-        // pending: goes with res/pending-screens.txt (their features have no handlers, so the sandbox refuses)
-        if (line.starts_with("sandbox: no handler")) return void(_unhandled.emplace(line.substr(line.rfind(' ') + 1)));
+        if (_mangled && !line.starts_with("uncaught error")) return;
+        if (const auto message = unhandledMessage(line); message && isOfPendingScreen(*message))
+            return void(_unhandled.emplace(*message));
         _findings.try_emplace(std::string(line), fmt::format("step {}, {}", _step, _lastAction));
+    }
+
+    static std::optional<std::string> unhandledMessage(std::string_view line) {
+        constexpr std::string_view refusal = "sandbox: no handler for ";
+        if (!line.starts_with(refusal)) return std::nullopt;
+        return std::string(line.substr(refusal.size()));
+    }
+
+    // pending: goes with res/pending-screens.txt. A screen that is not built yet has no sandbox handlers either, but a
+    // built one may still send its message before it finds that out. Any other message without a handler is a fault.
+    static bool isOfPendingScreen(const std::string& message) {
+        const std::string feature = message.substr(0, message.find('_'));
+        return ScreenRegistry::isKnown(feature) && std::ranges::count(ScreenRegistry::names(), feature) == 0;
     }
 
     Fault faultFor(const HttpRequest& request) {
@@ -117,15 +140,28 @@ private:
         Finger::pressAt(choice < 0.1 ? anywhere() : aim().value_or(anywhere()));
         if (choice > 0.93)
             Finger::moveTo(_journey, anywhere(), 0.15);
-        else if (choice > 0.9)
-            _journey.advance(_random.real(0.3, 1.2));
+        else
+            _journey.advance(choice > 0.9 ? _random.real(0.3, 1.2) : _random.real(0.02, tapSeconds));
         stage().input().touchUp(Finger::position());
+    }
+
+    /// What the tutorial points at, if it does on the top screen.
+    static Node* lessonTarget() {
+        const std::string top = Dialogs::getCurDialogName();
+        if (!GuideManager::isGuideStart() || GuideManager::getDialogName() != top) return nullptr;
+        Node* target = GuideTargets::find(top, GuideManager::getUIName());
+        return target && target->shown() ? target : nullptr;
     }
 
     /// A widget that a finger can reach, with a liking for those that were touched least.
     std::optional<Vec2> aim() {
         std::vector<std::pair<double, Node*>> candidates;
         collect(stage().root(), candidates);
+        // The veil lets only the lesson's widget through, and a player mostly does as the lesson says.
+        if (Node* target = lessonTarget(); target && _random.chance(lessonObedience)) {
+            _lastAction = "a touch on the lesson's " + pathOf(*target);
+            return target->screenBox().center();
+        }
         std::ranges::stable_sort(candidates, {}, &std::pair<double, Node*>::first);
         candidates.resize(std::min<std::size_t>(candidates.size(), 40));
         for (const auto& [weight, node] : candidates) {
@@ -141,6 +177,8 @@ private:
 
     void collect(Node& node, std::vector<std::pair<double, Node*>>& candidates) {
         if (!node.visible()) return;
+        // The bars and the screens that were open before the monkey came are never heard opening.
+        if (dynamic_cast<const Screen*>(&node)) _seen.insert(node.name());
         if (node.touchEnabled()) candidates.emplace_back((1 + _touches[pathOf(node)]) * _random.unit(), &node);
         for (Node* child : node.children()) collect(*child, candidates);
     }
@@ -148,7 +186,6 @@ private:
     void notePlace() {
         std::vector<std::string> place = Dialogs::popupNames();
         place.push_back(Dialogs::getCurDialogName());
-        _seen.insert(place.begin(), place.end());
         _stepsHere = place == _place ? _stepsHere + 1 : 0;
         _place = std::move(place);
         if (_stepsHere > stepsUntilTrapped)
@@ -157,10 +194,15 @@ private:
 
     void report() const {
         std::vector<std::string> unseen = ScreenRegistry::names();
-        std::erase_if(unseen, [&](const std::string& name) { return _seen.contains(name); });
-        fmt::print("The monkey saw {} screens, but not: {}\n", _seen.size(), Strings::join(unseen, " "));
-        fmt::print("The sandbox had no handler for: {}\n",
-                   Strings::join(std::vector(_unhandled.begin(), _unhandled.end()), " "));
+        std::erase_if(unseen, [&](const std::string& name) {
+            return _seen.contains(name) || JourneyScreens::all().contains(name);
+        });
+        fmt::print("The monkey saw {} of the game's screens; it did not reach: {}\n",
+                   ScreenRegistry::names().size() - JourneyScreens::all().size() - unseen.size(),
+                   Strings::join(unseen, " "));
+        if (!_unhandled.empty())
+            fmt::print("The features that are not built yet were asked for: {}\n",
+                       Strings::join(std::vector(_unhandled.begin(), _unhandled.end()), " "));
         std::string findings;
         for (const auto& [line, when] : _findings) findings += fmt::format("\n  {} ({})", line, when);
         if (!findings.empty()) throw Failure("diagnostics:" + findings);
@@ -178,7 +220,7 @@ private:
     std::map<std::string, int> _touches;
     std::vector<std::string> _place;
     int _stepsHere = 0;
-    std::set<std::string> _seen;
+    std::set<std::string, std::less<>> _seen;
     std::set<std::string> _unhandled;
     std::map<std::string, std::string> _findings;
 };
