@@ -14,6 +14,7 @@
 namespace sortie {
 namespace {
 
+/// The command line.
 struct Options {
     std::string userFolder, settingsFile, platform = "desktop";
 };

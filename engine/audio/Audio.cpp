@@ -16,6 +16,7 @@ namespace {
 constexpr int sampleRate = 44100, bufferSamples = 1024, channelCount = 24;
 constexpr int musicFadeMilliseconds = 300;
 
+/// The open audio device, the sounds loaded so far and which effect plays on which channel.
 struct Mixer {
     bool open = false;
     std::map<std::string, Mix_Chunk*> chunks;

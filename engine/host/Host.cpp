@@ -17,6 +17,7 @@ namespace {
 
 constexpr double leastFrameRate = 10, mostFrameRate = 240;
 
+/// What the host keeps between frames for the game to set and ask.
 struct Settings {
     std::string clipboard;
     double frameRate = 1 / frameSeconds;

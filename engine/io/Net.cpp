@@ -8,12 +8,14 @@
 namespace sortie::Net {
 namespace {
 
+/// A request on its way, and whom its reply is for.
 struct Exchange {
     std::unique_ptr<NetBackend::Transfer> transfer;
     Life owner;
     std::function<void(const HttpResponse&)> onDone;
 };
 
+/// A callback held back until the next frame, so that no reply arrives in the frame that asked.
 struct Deferred {
     Life owner;
     std::function<void()> callback;

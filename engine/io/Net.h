@@ -11,6 +11,7 @@
 
 namespace sortie {
 
+/// One HTTP request, as the client hands it to the transport.
 struct HttpRequest {
     std::string url;
     /// With a body the request is a POST, otherwise a GET.
@@ -23,6 +24,7 @@ struct HttpRequest {
     std::function<bool(int status, std::string_view bytes)> onChunk;
 };
 
+/// What came back for an `HttpRequest`.
 struct HttpResponse {
     /// 0 when the exchange broke off or never began; `error` then says why.
     int status = 0;

@@ -81,6 +81,7 @@ private:
     std::optional<CURLcode> _outcome;
 };
 
+/// One HTTP exchange of libcurl's multi interface.
 class CurlTransfer final : public NetBackend::Transfer {
 public:
     CurlTransfer(std::shared_ptr<CurlMulti> multi, HttpRequest request)
@@ -189,6 +190,7 @@ private:
     std::string _unsent;
 };
 
+/// The transport of the real game: HTTP and sockets through libcurl, without blocking a frame.
 class SystemNet final : public NetBackend {
     std::unique_ptr<Transfer> start(HttpRequest request) override {
         return std::make_unique<CurlTransfer>(_multi, std::move(request));

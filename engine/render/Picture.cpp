@@ -16,6 +16,7 @@ struct SheetFrame {
     Rect region;
 };
 
+/// Every frame of the sprite sheets read so far, by name and by the sheet's path.
 struct Sheets {
     std::map<std::string, SheetFrame, std::less<>> frames;
     std::map<std::string, std::vector<SheetFrame>, std::less<>> byPath;

@@ -50,6 +50,7 @@ void applySampling(Sampling sampling) {
 
 } // namespace
 
+/// The texture's side on the GPU, and what waits to be uploaded to it.
 struct Texture::Gpu {
     struct Patch {
         int x, y;

@@ -34,6 +34,7 @@ std::unique_ptr<ActionRunner> runnerOf(Advance advance) {
     return std::make_unique<Runner>(std::move(advance));
 }
 
+/// Runs one tween: asks the node for its setter when it starts, then feeds it the eased progress.
 class TweenRunner final : public ActionRunner {
 public:
     using Begin = std::function<std::function<void(float)>(Node&)>;
@@ -60,6 +61,7 @@ private:
     std::function<void(float)> _apply;
 };
 
+/// Runs steps one after another, handing the time that one leaves over to the next.
 class SequenceRunner final : public ActionRunner {
 public:
     SequenceRunner(Steps steps, double duration, Curve curve)
@@ -100,6 +102,7 @@ private:
     std::unique_ptr<ActionRunner> _current;
 };
 
+/// Runs steps side by side; it ends with the last of them.
 class TogetherRunner final : public ActionRunner {
 public:
     TogetherRunner(const Steps& parts, const Curve& curve) {
@@ -123,6 +126,7 @@ private:
     std::vector<std::unique_ptr<ActionRunner>> _parts;
 };
 
+/// Runs an action a number of rounds, or for ever.
 class RepeatRunner final : public ActionRunner {
 public:
     RepeatRunner(const Action& action, double rounds, Curve curve)

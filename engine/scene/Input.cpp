@@ -18,6 +18,7 @@ struct Input::Follower {
     bool operator==(const Follower&) const = default;
 };
 
+/// A node under a touch, with what decides which of them gets it first.
 struct Input::Candidate {
     Node* node;
     float order;
@@ -25,6 +26,7 @@ struct Input::Candidate {
     int cameraRank = -1;
 };
 
+/// The fingers that are down, and the nodes that follow each.
 struct Input::State {
     struct Finger {
         Touch touch;

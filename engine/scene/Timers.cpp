@@ -8,6 +8,7 @@
 
 namespace sortie {
 
+/// A scheduled function. A timer started during a frame first fires in the next one.
 struct Timers::Timer : Subscription::Entry {
     std::function<void(double)> function;
     double interval = 0, remaining = 0;

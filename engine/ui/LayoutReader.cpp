@@ -34,6 +34,7 @@ struct Scope {
     int repeatDepth = 0;
 };
 
+/// Layout files read once, and the layouts built from them, by path.
 struct Cache {
     std::map<std::string, XmlFile> files;
     std::map<std::string, std::shared_ptr<const LayoutElement>> layouts;

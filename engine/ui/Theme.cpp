@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* themeFile = "theme.xml";
 
+/// The named colours, fonts and styles of the theme file.
 struct Content {
     std::map<std::string, Color, std::less<>> colors;
     std::map<std::string, std::string, std::less<>> fonts;

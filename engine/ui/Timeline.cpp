@@ -17,6 +17,7 @@ enum class Property { X, Y, Scale, ScaleX, ScaleY, Rotation, Opacity, Width, Hei
 constexpr std::string_view propertyNames[] = {"x", "y", "scale",   "scale-x", "scale-y", "rotation", "opacity",
                                               "w", "h", "percent", "color",   "visible", "src"};
 
+/// The value of one property at one frame.
 struct Keyframe {
     float frame = 0;
     float number = 0;
@@ -26,6 +27,7 @@ struct Keyframe {
     std::optional<Ease> ease = Ease::Linear;
 };
 
+/// The keyframes of one property of one node.
 struct Track {
     std::string node;
     Property property;
@@ -132,6 +134,7 @@ const LayoutElement* findTimeline(const LayoutElement& root) {
 
 } // namespace
 
+/// A timeline as read from its layout: its tracks and the events at their frames.
 struct Timeline::Content {
     std::vector<Track> tracks;
     std::multimap<float, std::string> events;

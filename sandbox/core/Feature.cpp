@@ -10,6 +10,7 @@
 namespace sortie::sandbox {
 namespace {
 
+/// What the features register, gathered once all of them have.
 struct Tables {
     std::vector<std::pair<int, std::string>> featureKeys; // sorted; one for each of `features`
     std::vector<Hooks> features;

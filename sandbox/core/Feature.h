@@ -43,6 +43,7 @@ struct Feature {
     Feature(std::string_view name, std::initializer_list<Handler> handlers, Hooks hooks = {});
 };
 
+/// A request to one of the sandbox's plain web pages, such as the server list.
 struct WebRequest {
     std::string path;
     std::string query;

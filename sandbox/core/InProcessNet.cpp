@@ -14,6 +14,7 @@ std::optional<Int> rangeStart(const HttpRequest& request) {
     return std::nullopt;
 }
 
+/// An HTTP exchange answered by the sandbox in the same process, with the fault that the test chose.
 class LocalTransfer final : public NetBackend::Transfer {
 public:
     LocalTransfer(HttpRequest request, HttpResponse response, InProcessNet::Fault fault)
@@ -38,6 +39,7 @@ private:
 
 } // namespace
 
+/// A socket to the sandbox in the same process.
 class InProcessNet::LocalStream final : public Stream {
 public:
     LocalStream(InProcessNet& net, bool reachable) : _net(net), _session(net._server), _broken(!reachable) {}

@@ -9,6 +9,7 @@ inline constexpr Season weekly{7};
 inline constexpr Season fortnightly{14};
 inline constexpr Int topVipLevel = 15;
 
+/// A tab of the activity hub, as the calendar's rows describe it.
 struct Tab {
     Int classification;
     std::string_view clientClass;
@@ -20,6 +21,7 @@ struct Tab {
     std::string_view skipId = {};
 };
 
+/// A goal of a goal list: the event that counts towards it, how many, and what it gives.
 struct Goal {
     std::string_view event;
     Int target;

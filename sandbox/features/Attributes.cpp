@@ -21,6 +21,7 @@ constexpr Int perCent = 100;
 /// Whom the bonus of a reform level reaches.
 enum ReformScope : Int { itself = 1, wholeWing, sameNation };
 
+/// An attribute and its columns in the tables that raise it.
 struct Column {
     Int attribute;
     const char* name;

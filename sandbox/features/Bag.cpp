@@ -14,6 +14,7 @@ namespace {
 
 constexpr Int voucherBag = 4;
 
+/// One kind of bag entry and the player record's field that holds it.
 struct Bucket {
     const char* field;
     /// The common field that removes entries, if there is one.

@@ -12,6 +12,7 @@ constexpr Int noAttemptsLeft = -2026;
 constexpr Int feedbackKinds = 3;
 constexpr Int minutesBetweenLines = 4;
 
+/// A line that a generated player says in the world channel.
 struct Line {
     Int rival;
     const char* text;

@@ -15,6 +15,7 @@ constexpr Int notPaid = -2073;
 
 enum Subtype : Int { diamondPack = 1, monthCard = 2, newPlayerPack = 3, specialPack = 8 };
 
+/// A month card and the player's fields that record its purchase and today's claim.
 struct Card {
     Int rechargeId;
     const char* buyTime;

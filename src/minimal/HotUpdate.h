@@ -9,6 +9,7 @@ namespace sortie::HotUpdate {
 
 enum class Outcome { nothingApplied = 2, allApplied = 999 };
 
+/// Where the hot update looks for packages, and what it shows meanwhile.
 struct Source {
     std::string deviceId;
     /// The stored version is appended to it.

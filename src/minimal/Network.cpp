@@ -18,6 +18,7 @@ constexpr int ticksPerCount = 10;
 constexpr int countdownStart = 30;
 constexpr int dotCycle = 4;
 
+/// The one request of the update screens, and its waiting overlay.
 struct State : Owner {
     bool inFlight = false;
     Handle<Widget> overlay;

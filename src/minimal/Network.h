@@ -7,6 +7,7 @@
 /// The HTTP layer of the start-up screens: one request at a time, behind a waiting overlay of its own.
 namespace sortie::Network {
 
+/// A request of the update screens, which run before the game's own network.
 struct Request {
     std::string url;
     /// With a body the request is a POST.

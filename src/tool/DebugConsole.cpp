@@ -13,6 +13,7 @@ namespace {
 constexpr float lineHeight = 25;
 constexpr double fadeSeconds = 2;
 
+/// The lines of the debug console and the labels that show them.
 struct Console {
     std::deque<std::string> lines;
     /// Top row first; the last one stays empty.

@@ -6,12 +6,14 @@
 
 namespace sortie::content {
 
+/// The sources of one content build.
 struct Input {
     std::vector<SourceFile> tables;
     std::vector<SourceFile> uiTexts;
     std::vector<SourceFile> languageTexts;
 };
 
+/// What a content build writes.
 struct Output {
     /// The built tables by file name.
     std::map<std::string, std::string> tables;

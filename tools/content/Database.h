@@ -8,6 +8,7 @@ namespace sortie::content {
 
 class Evaluator;
 
+/// A cell of a table being built.
 struct Cell {
     /// In a text column the wording, which is absent if the cell only names a language id.
     Datum value;

@@ -13,6 +13,7 @@ namespace {
 
 using Arguments = const std::vector<Datum>&;
 
+/// A function that formulas in tables may call, and how many arguments it takes.
 struct Function {
     size_t fewestArguments;
     size_t mostArguments;

@@ -7,6 +7,7 @@
 
 namespace sortie::content {
 
+/// A column of a table source, and what its cells may hold.
 struct Column {
     enum class Kind { number, string, text, any };
 

@@ -29,6 +29,7 @@ std::string prefixOf(Int tacEfc) {
 
 } // namespace
 
+/// A word that rises over a plane, such as a damage figure or a buff's name.
 struct ActorBoard::Word {
     std::string text;
     std::string_view font;

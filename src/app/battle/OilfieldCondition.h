@@ -12,6 +12,7 @@ class Widget;
 /// The line that tells, during a fight on a tower floor, how the floor's win condition stands.
 namespace OilfieldCondition {
 
+/// Whether the floor's win condition holds, and the figure that says how far.
 struct Standing {
     bool isMet = true;
     /// Such as "2/3".

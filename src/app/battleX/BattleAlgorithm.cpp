@@ -15,6 +15,7 @@ namespace {
 constexpr double maxChance = 9000;
 constexpr int chanceScale = 10000;
 
+/// A step across the formation grid.
 struct Offset {
     int rows;
     int cols;

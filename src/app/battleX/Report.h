@@ -46,6 +46,7 @@ struct ReportDefender {
     std::vector<ReportBuff> buffs;
 };
 
+/// A plane that moves to another place in a round.
 struct ReportMove {
     Int unicode = 0;
     Int camp = 0;
@@ -79,6 +80,7 @@ struct ReportCast {
     Int times = 0;
 };
 
+/// Everything that happens in one round, by kind.
 struct ReportRound {
     Int round = 0;
     std::vector<ReportMove> listMove;
@@ -142,6 +144,7 @@ struct ReportInfo {
     std::optional<Int> code;
 };
 
+/// A whole fight as the simulation or the server tells it, for playback and the result screens.
 struct Report {
     /// Whatever is missing or of the wrong kind keeps its default.
     static Report fromValue(const Value& process);

@@ -76,6 +76,7 @@ bool anySevenActTask(bool (*test)(Row)) {
 }
 
 using Check = bool (*)(Int show);
+/// The red-dot and reward checks of one kind of activity page.
 struct PageKind {
     std::string_view clientClass;
     Check red;

@@ -8,6 +8,7 @@ namespace {
 
 constexpr Int DIAMOND_PACKS = 1;
 
+/// The name and the rule texts of a kind of server ranking.
 struct RankTexts {
     Int rankType;
     Int name;

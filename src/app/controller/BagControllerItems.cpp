@@ -12,6 +12,7 @@
 namespace sortie::BagController {
 namespace {
 
+/// Where the small and the big pictures of one kind of goods are.
 struct IconFolder {
     std::string_view goodsType;
     std::string_view small;

@@ -13,6 +13,7 @@ void GetInfoCallback(const Value& result);
 void GetShopInfoCallback(const Value& result);
 void ShopBuyCallback(const Value& result);
 
+/// Hit points left of hit points in all.
 struct Health {
     Int left = 0;
     Int full = 0;

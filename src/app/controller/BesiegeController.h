@@ -22,6 +22,7 @@ Int getRestTime(const BesiegeEntry& entry);
 /// The same as it is shown: in whole seconds, and 0 once the enemy has escaped.
 Int getRestSeconds(const BesiegeEntry& entry);
 
+/// The bonuses of the hour: fights at half cost, honour doubled.
 struct SpecialTime {
     bool isHalfCost = false;
     bool isDoubleHonor = false;
@@ -30,6 +31,7 @@ struct SpecialTime {
 };
 SpecialTime getSpecialTimeState();
 
+/// The honour rewards, split into those waiting and those claimed.
 struct HonorRewards {
     std::vector<HonorReward> notGot, got;
 };

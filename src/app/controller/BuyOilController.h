@@ -9,6 +9,7 @@
 /// The free oil at meal times. `node` is an "OilAct" of the activity tree.
 namespace sortie::BuyOilController {
 
+/// A meal time at which free oil can be taken.
 struct MealWindow {
     Int number;
     int opensAt; ///< Local hours.

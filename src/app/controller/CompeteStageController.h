@@ -11,6 +11,7 @@ void FightCallback(const Value& result);
 /// A player holds at most one slot.
 bool isCanFight();
 
+/// How strong a tournament group is, and how many of its slots are free.
 struct GroupForce {
     Int average = 0; ///< Of the holders alone, rounded up.
     Int emptySlots = 0;

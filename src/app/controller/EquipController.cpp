@@ -23,6 +23,7 @@ constexpr AttrKey attrKeys[] = {
     {PLANE_ATTR::DODGE, "dodge", true},
 };
 
+/// An attribute of a piece and the text that names its gain.
 struct GainLabel {
     const char* field;
     Int text;

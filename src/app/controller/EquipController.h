@@ -40,6 +40,7 @@ Goods getResearchMaterial(Row research);
 /// The experience that takes a part from that level to the next.
 Int getNeedExpToNextLevel(Int partGrade, Int level);
 
+/// How much of a material a step takes, and how much the player has.
 struct MaterialNeed {
     Int needNum = 0;
     Int ownNum = 0;

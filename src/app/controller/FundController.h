@@ -11,6 +11,7 @@ inline constexpr Int UNLOCK_ROW = 43; ///< Its `vipLv` is what a buyer needs.
 
 enum class RewardType { byLevel = 1, byBuyers = 2 };
 
+/// A reward of the growth fund, and where the player stands with it.
 struct Reward {
     Int id = 0;
     Int condition = 0; ///< The level, or the number of buyers.

@@ -36,6 +36,7 @@ struct FeedLimits {
     /// The whole experience of the next level, when that is the last one allowed.
     std::optional<Int> expOfLastLevel = {};
 };
+/// How many items a feeding uses, and what stopped it there.
 struct FeedStep {
     enum class End { none, stock, gold, level };
     Int items = 0;
@@ -68,6 +69,7 @@ Attributes rerollCaps(const Plane& plane);
 
 // ---- Research
 
+/// A research's chance of success, and the grade whose colour shows it.
 struct ResearchChance {
     Int percent = 0;
     Int band = 1; ///< 1 to 4; it is shown in the colour of that grade.

@@ -38,6 +38,7 @@ struct EquipPosition {
 std::optional<EquipPosition> isExistEquipThisPosition(Int position, Int planeOrAttackType, Int planeId);
 Int getPartMaxLv(Int partGrade, Int planeLv);
 
+/// An experience item the player may feed, and how many of it are chosen.
 struct ExpItem {
     Int exp = 0; ///< Of one item.
     Int num = 0;

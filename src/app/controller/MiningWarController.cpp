@@ -17,6 +17,7 @@ constexpr int OPENING_HOUR = 8;
 constexpr double OWN_WELL_FACTOR = 3, OTHER_WELL_FACTOR = 2.7;
 constexpr Int FULL_ABOVE_PERCENT = 50, EMPTY_UP_TO_PERCENT = 10;
 
+/// A kind of resource of the mining war, its worth and its pictures.
 struct Resource {
     Int kind;
     Int code;

@@ -15,6 +15,7 @@ void getMiningWarData(const Value& result);
 /// Applies the payload of "MININGWAR_OVER" to the player and to the well that was attacked.
 void applyFightResult(const Value& result);
 
+/// Action points now, and when the next one comes.
 struct ActionPoints {
     Int points = 0;
     Int msToNext = 0; ///< Runs on at the cap too.
@@ -24,6 +25,7 @@ ActionPoints calcAP(Int ap, Int lastTime);
 Int calcAVP(Int avp, Int lastTime);
 Int calcDVP(Int dvp, Int lastTime);
 
+/// How much of a resource lies in a player's mines, and how much they hold.
 struct Stock {
     Int amount = 0;
     Int capacity = 0;
@@ -40,6 +42,7 @@ struct Well {
 };
 Well getMaxResource(std::string_view uid, const Mines& mines, const RobbedStore& store);
 
+/// The pictures of a well at a fill level.
 struct WellPictures {
     std::string well;  ///< For `Asset::getIcon`.
     std::string title; ///< For `Asset::getCommonImg`.

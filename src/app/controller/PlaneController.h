@@ -35,6 +35,7 @@ Int getAttrMax(Int grade, Int level, Int code, Int kind);
 Row getAttrParamFromTempPlaneFlushParams(Int level);
 Row getAttrParamFromTempPlaneReform(Int code, Int level);
 
+/// What the helper planes add to the planes of the formation.
 struct HelperBonus {
     Int hp = 0, physicalAttack = 0, magicAttack = 0, physicalDefense = 0, magicDefense = 0;
     bool operator==(const HelperBonus&) const = default;
@@ -90,6 +91,7 @@ std::vector<Plane> getOnAbstractPlanes();
 /// The helpers.
 std::vector<Plane> getOnplanesYuanjun();
 
+/// The equipment and parts worn in the formation, and on how many planes.
 struct WornPieces {
     std::vector<Equipment> equipment;
     std::vector<Equipment> parts;

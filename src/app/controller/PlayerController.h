@@ -28,6 +28,7 @@ void updatePlayerExp(Int exp);
 void updatePlayerVipLv(Int vipLv, Int oldScore);
 void updateForce(Int force);
 
+/// The caps of oil and energy at a level.
 struct Caps {
     Int maxOil = 0;
     Int maxSpy = 0;

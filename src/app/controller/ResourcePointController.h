@@ -32,6 +32,7 @@ Int getMaxPage();
 /// Which of the four holding slots are open.
 std::array<bool, 4> getPointNums();
 
+/// A kind of resource point, and the level and map page where it starts.
 struct ResourceType {
     Int code = 0;
     std::string name;

@@ -11,6 +11,7 @@ namespace sortie::RoleCreation {
 /// The widest name; a capital or a Chinese character counts two.
 inline constexpr int nameLimit = 16;
 
+/// A face a new role can take: its camp, sex, picture and voice.
 struct Portrait {
     static constexpr Int woman = 1, man = 2;
 

@@ -18,6 +18,7 @@ constexpr std::array<Int, RuneState::MAX_POS> slotLevels{60, 60, 60, 60, 70, 70,
 constexpr Int mostCopies = 50000;
 constexpr Int wholeGrowth = 10000;
 
+/// An attribute of a rune row, its name, and whether it is a percentage.
 struct RuneAttribute {
     const char* column;
     Int name;

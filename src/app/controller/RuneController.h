@@ -29,6 +29,7 @@ Int getRuneItemNum(Int code);
 /// What a rune of that grade holds on reaching the level.
 Int getTotalExp(Int grade, Int level);
 
+/// A rune's level and the experience into it.
 struct RuneLevel {
     Int lv = 0;
     Int exp = 0;
@@ -50,6 +51,7 @@ Feed selectEatRune(const RuneEntry& target, const RuneEntries& runes);
 /// The amount of one column of a rune row ("hp", "crit") at a level.
 Int getRuneAmount(Row rune, std::string_view attribute, Int level);
 
+/// One attribute of a rune, worded for a list.
 struct AttributeLine {
     std::string attriName;
     std::string attriValue;

@@ -9,6 +9,7 @@
 /// What the login screens know of the game servers: their names, their pages and the account's roles on them.
 namespace sortie::ServiceArea {
 
+/// A game server of the list: its id, its name and where it is.
 struct Server {
     Int id = 0;
     std::string name;

@@ -6,12 +6,14 @@
 /// The rules of the first week's event: its tasks, its four boxes and their dots.
 namespace sortie::SevenActController {
 
+/// A task of the first week, with its rewards and where it leads.
 struct Task {
     Row row;
     std::vector<Goods> rewards;
     std::optional<GoTo> goTo;
 };
 
+/// A page of a day of the first week.
 struct Page {
     std::string name;
     std::vector<Task> tasks;
@@ -20,6 +22,7 @@ struct Page {
 /// Day to page number to page.
 using Days = std::map<Int, std::map<Int, Page>>;
 
+/// How far a task of the first week is.
 struct Progress {
     Int current = 0;
     Int target = 1;

@@ -10,6 +10,7 @@ namespace sortie::SoldierRankController {
 /// The `starType` of a medal that takes white stars; the others take golden ones.
 inline constexpr Int WHITE_STARS = 1;
 
+/// A sum of the bonuses that the medals give to one attribute.
 struct AttrTotal {
     Int value = 0;
     bool isPercent = false; ///< The value is in hundredths of a percent.

@@ -15,6 +15,7 @@ void refreshStageData(const Value& content);
 
 Int getStageCount();
 
+/// A suspect of the spy tower, with its photo and what it says.
 struct Suspect {
     std::string name;
     Value photo;

@@ -8,6 +8,7 @@ namespace sortie::TaskMainController {
 /// The target of a mission that is a stage to pass.
 inline constexpr Int NO_TARGET = -1;
 
+/// How far the main mission is.
 struct Progress {
     Int current = 0;
     Int target = 0;

@@ -59,6 +59,7 @@ struct ResourceWarTab {
     std::map<Int, ResourceWarStage> stages; ///< By difficulty, from 1.
 };
 
+/// The resets of a resource war's fights: left today, bought, and allowed by the VIP level.
 struct ResourceWarResets {
     Int left = 0, bought = 0, allowed = 0;
 };

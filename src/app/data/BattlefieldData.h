@@ -25,6 +25,7 @@ struct BattlefieldEnemy : PlayerBrief {
     static BattlefieldEnemy from(const Value& record);
 };
 
+/// A commander of the battlefield's ranking.
 struct BattlefieldRankRow : PlayerBrief {
     Int milRank = 0;
     Int record = 0;
@@ -32,6 +33,7 @@ struct BattlefieldRankRow : PlayerBrief {
     static BattlefieldRankRow from(const Value& row);
 };
 
+/// A slot of the battlefield's shop.
 struct BattlefieldShopItem {
     Int code = 0; ///< Of the goods, and of their row in the shop table.
     Int type = 0;

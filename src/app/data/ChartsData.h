@@ -29,6 +29,7 @@ struct ChartsList {
     static ChartsList from(const Value& content);
 };
 
+/// The rankings: the one fetched last, and what its screen shows.
 struct ChartsState {
     /// The tab that the screen opens on.
     static constexpr ChartsTab nCurIndex = ChartsTab::force;

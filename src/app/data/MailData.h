@@ -27,6 +27,7 @@ struct MailRecord {
     bool hasUnclaimedGoods() const { return !params.empty() && !isGot; }
 };
 
+/// The player's mail, and whether something new has come.
 struct MailState {
     std::vector<MailRecord> mails;
     bool MAIL_HAS_NEW_MESSAGE = false;

@@ -21,6 +21,7 @@ struct MarqueeEntry {
     Value extparam;      ///< The last parameter; of a recruiting line, the guild to join.
 };
 
+/// The lines for the scrolling news strip.
 struct MarqueeState {
     /// The batch on show. The strip removes each line from the front once it has scrolled by, and when it is created
     /// it plays whatever it finds here.

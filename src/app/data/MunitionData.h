@@ -27,6 +27,7 @@ struct MunitionInfo {
     static MunitionInfo from(const Value& record);
 };
 
+/// A camp of the supply war: its texts and its flag.
 struct MunitionCamp {
     Int nameText = 0;
     Int descriptionText = 0;

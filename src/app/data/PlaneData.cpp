@@ -13,6 +13,7 @@ namespace {
 
 const StateEntry entry{"PlaneData", PlaneData};
 
+/// A field of the plane record and the member it fills.
 template <class Member>
 struct Field {
     std::string_view name;
@@ -80,6 +81,7 @@ Int idAt(const std::map<Int, Int>& slots, Int key) {
     return found == slots.end() ? 0 : found->second;
 }
 
+/// An attribute and the text that names it.
 struct NamedAttribute {
     Int attribute;
     Int name;

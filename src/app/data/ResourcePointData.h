@@ -35,6 +35,7 @@ struct PointRecord {
 };
 using PointPages = std::vector<std::vector<PointRecord>>;
 
+/// The resource points on the map, and those the player holds.
 struct ResourcePointState {
     /// Every point, by page and position.
     PointPages allData;

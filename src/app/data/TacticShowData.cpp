@@ -9,6 +9,7 @@ namespace {
 
 constexpr Int usualMagicAttack = 38;
 
+/// A plane of a tactic's demonstration fight.
 struct Unit {
     Int code, place, hp;
     std::optional<Int> initHp = {}, mp = {};
@@ -16,6 +17,7 @@ struct Unit {
 };
 using Lineup = std::vector<Unit>;
 
+/// The demonstration fight of one tactic: who fights, and when it is cast.
 struct Demo {
     Int tactic, lv;
     Int delay; ///< Rounds before the first cast.

@@ -25,6 +25,7 @@ struct GuildBrief {
     static GuildBrief from(const Value& record);
 };
 
+/// A member of the player's guild.
 struct GuildMember : PlayerBrief {
     Int role = 0;
     Int activeValue = 0;
@@ -59,6 +60,7 @@ struct GuildInstruct {
     static GuildInstruct from(const Value& record);
 };
 
+/// The guild's boss of the day, and the damage done to it.
 struct GuildBossInfo {
     Int bossId = 0;
     Int bossLv = 0;
@@ -88,6 +90,7 @@ struct GuildDonation {
     static GuildDonation from(const Value& record);
 };
 
+/// One of the guild's sciences and its upgrade.
 struct GuildScience {
     Int id = 0;
     Int lv = 0;

@@ -19,6 +19,7 @@ namespace {
 constexpr Int heartbeatId = 12105;
 
 enum class When { present, set };
+/// A common reply field, and whether it applies whenever present or only when it is not `false`.
 struct FieldRule {
     std::string_view name;
     When when = When::present;
@@ -66,6 +67,7 @@ constexpr FieldRule commonFields[] = {
     {"updateActData", When::set},
 };
 
+/// The message modules and common fields that features register.
 struct Registry {
     std::map<std::string, MessageOperations, std::less<>> messages;
     std::map<std::string, std::function<void(const Value&, const Value&)>, std::less<>> fields;

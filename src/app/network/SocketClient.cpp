@@ -21,6 +21,7 @@ std::unique_ptr<TcpClient> sock;
 ByteArray2 receiveBuffer;
 const StateEntry entry{"SocketClient", StateScope::run, close};
 
+/// A message as the socket carries it.
 struct Frame {
     Int messageId;
     Int feedback;

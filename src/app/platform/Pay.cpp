@@ -25,12 +25,14 @@
 namespace sortie {
 namespace {
 
+/// How many times to ask after an order, and how often.
 struct PollStage {
     int ticks;
     double intervalSeconds;
 };
 constexpr PollStage pollStages[] = {{10, 2}, {5, 3}, {2, 4}, {2, 5}};
 
+/// The order that is being asked after, and those delivered already.
 struct Poll : Owner {
     /// `p1` the order, `p2` the product, `p3` the user, `p4` the server.
     Value data;

@@ -20,6 +20,7 @@ namespace {
 constexpr double startFrameRate = 60;
 constexpr double slowFrameRate = 30;
 
+/// How fast frames and cameras run on this device.
 struct Rates {
     double frameRate = startFrameRate;
     int cameraSpeedRate = 1;

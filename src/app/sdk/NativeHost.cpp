@@ -21,6 +21,7 @@ constexpr float sheetOrder = 100000;
 constexpr int paymentDone = 0;
 constexpr int paymentCancelled = -4;
 
+/// The phone that the desktop simulates for `--platform android` and `ios`.
 struct Phone {
     bool loggedIn = false;
     std::size_t account = 0;

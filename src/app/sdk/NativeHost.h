@@ -6,6 +6,7 @@
 /// `simulatedHost` gives its facts and its channel account, and its SDK dialogs are sheets over the game.
 namespace sortie::NativeHost {
 
+/// A call into the host, as the simulated phone records it.
 struct Invocation {
     std::string className;
     std::string method;

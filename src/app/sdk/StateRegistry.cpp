@@ -5,6 +5,7 @@
 namespace sortie {
 namespace {
 
+/// A registered state module, and how to reset it.
 struct Module {
     StateScope scope;
     std::function<void()> reset;

@@ -9,12 +9,14 @@
 /// The modal dialog of the start-up screens, which run before the screen stack and its alerts.
 namespace sortie::PromptBox {
 
+/// A button of the prompt, and what it does.
 struct Choice {
     /// `Lang::UPDATE`, `RETRY`, `EXIT`, `DROP` or `CONFIRM`, which picks the button's face.
     Lang::Text title;
     std::function<void()> callback;
 };
 
+/// What the prompt shows.
 struct Options {
     std::string bgImg = "minimal/hot_update/bg.png";
     std::string title = Lang::UPDATE_RESOURCE;

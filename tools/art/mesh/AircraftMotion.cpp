@@ -5,6 +5,7 @@
 namespace sortie::art::mesh::motion {
 namespace {
 
+/// A run of animation frames.
 struct Range {
     int first;
     int last;

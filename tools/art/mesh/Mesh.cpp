@@ -14,6 +14,7 @@ namespace {
 /// Texels repeated around each patch, so that filtering does not pick up its neighbours.
 constexpr int gutter = 2;
 
+/// A rectangle of a patch's grid.
 struct Cell {
     glm::ivec2 corner;
     glm::ivec2 size;

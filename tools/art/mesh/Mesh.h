@@ -40,6 +40,7 @@ struct Patch {
     Patch& flip();
 };
 
+/// A vertex of a generated model.
 struct Vertex {
     vec3 position;
     vec3 normal;
@@ -69,6 +70,7 @@ struct Pose {
     bool operator==(const Pose&) const = default;
 };
 
+/// A bone of a generated model, and how it moves.
 struct Bone {
     std::string name;
     int parent = -1;
@@ -77,6 +79,7 @@ struct Bone {
     quat facing{1, 0, 0, 0}; ///< for attachment points, which carry no vertices or children
 };
 
+/// The box around a set of points.
 struct Bounds {
     vec3 low{1e30f};
     vec3 high{-1e30f};

@@ -8,6 +8,7 @@
 
 namespace sortie::art {
 
+/// How the land of a kind of map looks: its sea level, relief and colours.
 struct Land::Biome {
     float seaLevel; ///< On the noise's scale of 0 to 1.
     float relief;   ///< Height of the highest ground.

@@ -10,6 +10,7 @@
 namespace sortie::MsgDispatcher {
 namespace {
 
+/// A function that hears a message, for the owner that registered it.
 struct Listener {
     OwnerKey owner;
     Callback function;

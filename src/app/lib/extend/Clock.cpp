@@ -15,6 +15,7 @@ namespace {
 
 constexpr Int secondsPerMinute = 60, secondsPerHour = 3600;
 
+/// A function that runs every second for as long as its owner lives.
 struct TimeFun {
     std::function<void()> function;
     Life owner;

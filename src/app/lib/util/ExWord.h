@@ -26,6 +26,7 @@ Int largeNumberUnit();
 /// Shortens a number above a million: "1234K".
 std::string bigIntegerFormat(Int value);
 
+/// How long a text is in characters, and how many of them are narrow.
 struct TextLength {
     int characters = 0;
     /// Those of one byte, capitals aside.

@@ -11,12 +11,14 @@ namespace {
 
 constexpr double secondsPerEvent = 0.3;
 
+/// A press or release that the game plays as if a finger made it.
 struct Event {
     bool press = false;
     int id = 0;
     Vec2 point;
 };
 
+/// The touches still to play, and the timer that plays them.
 struct State {
     Queue<Event> events;
     int lastId = 0;

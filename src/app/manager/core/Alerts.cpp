@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view genericName = "alert";
 
+/// An alert on show, and how many callers asked for it.
 struct OpenAlert {
     std::string id;
     Handle<Screen> screen;

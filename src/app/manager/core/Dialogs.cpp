@@ -24,11 +24,13 @@ constexpr Color maskColor{0, 0, 0, 150};
 constexpr int maskOrder = -2;
 constexpr double pushOutSeconds = 0.4;
 
+/// A popup, and the screen it was opened over.
 struct Popup {
     std::string parentName;
     Handle<Screen> screen;
 };
 
+/// The screens on show, and the two bars.
 struct State {
     std::vector<Handle<Screen>> stack; ///< bottom first
     std::vector<Popup> popups;         ///< oldest first

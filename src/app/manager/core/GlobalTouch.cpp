@@ -58,6 +58,7 @@ private:
     std::optional<int> _finger;
 };
 
+/// A tap: a press and a release without moving beyond the slop.
 class Tap final : public Gesture {
 public:
     Tap(Widget& widget, TapHandlers handlers) : Gesture(widget), _on(std::move(handlers)) {}
@@ -78,6 +79,7 @@ private:
     TapHandlers _on;
 };
 
+/// A drag, which a press held long enough starts; a quick release is a tap.
 class Drag final : public Gesture {
 public:
     Drag(Widget& widget, DragHandlers handlers) : Gesture(widget), _on(std::move(handlers)) {}
@@ -126,6 +128,7 @@ private:
     Vec3 _restingScale;
 };
 
+/// A long press, which fires once the finger has rested long enough.
 class Hold final : public Gesture {
 public:
     Hold(Widget& widget, HoldHandlers handlers) : Gesture(widget), _on(std::move(handlers)) {}

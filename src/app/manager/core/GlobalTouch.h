@@ -15,6 +15,7 @@ inline constexpr float tapSlop = 4;
 /// Pressed and released on the widget. The sound plays after the handler.
 void addClick(Widget& widget, std::function<void()> handler, std::string_view sound = {});
 
+/// What a tap on a widget does.
 struct TapHandlers {
     std::function<void()> onPress = {}, onTap = {};
     /// Plays before `onTap`.
@@ -25,6 +26,7 @@ struct TapHandlers {
 /// A tap within the slop, by the first finger only. What lies under the widget gets the touch too.
 void addTouch(Widget& widget, TapHandlers handlers);
 
+/// What dragging a widget does.
 struct DragHandlers {
     /// Positions are in the space of the widget's parent.
     std::function<void(Vec2 position)> onDrop = {}, onDrag = {};
@@ -40,6 +42,7 @@ void addTouchDrag(Widget& widget, DragHandlers handlers);
 /// Where such a widget was last pressed, in shares of its size.
 Vec2 getTouchAnchorPoint(Widget& widget);
 
+/// What holding a widget does.
 struct HoldHandlers {
     std::function<void()> onHold = {}, onHoldEnd = {}, onTap = {};
     std::string sound = {};

@@ -59,6 +59,7 @@ void startMonkeyTest(bool on);
 
 bool isSameDay(Int time1, Int time2);
 
+/// The time between two moments, split into calendar units.
 struct TimeDifference {
     int sec = 0, min = 0, hour = 0, day = 0, month = 0, year = 0;
     bool operator==(const TimeDifference&) const = default;

@@ -7,6 +7,7 @@
 namespace sortie::MessageIds {
 namespace {
 
+/// The servers' message ids, both ways round.
 struct IdTable {
     Value idByName;
     Value nameById;
