@@ -51,11 +51,17 @@ bool takeFreeJuniorDraw(Call& call) {
     return true;
 }
 
+/// The flags that say which draw the tutorial still pays for. Its lessons skip the draw once the flag is gone.
+constexpr const char* FIRST_SENIOR_DRAW = "firstSeniorDraw";
+constexpr const char* FIRST_UAV_DRAW = "firstUAVSPDraw";
+
 /// The tutorial pays for one senior draw and for one batch of ten UAV draws.
 bool takeTutorialDraw(Call& call, Int pool, Int count) {
     const bool taught = count == DrawTerms::one ? pool == Pools::SENIOR_POOL : pool == Pools::UAV_POOL;
-    return taught && call.player["guideId"].toInt() < tutorialFinished &&
-           call.hidden.edit("tutorialDraws").add(pool, 1) == 1;
+    const char* flag = pool == Pools::SENIOR_POOL ? FIRST_SENIOR_DRAW : FIRST_UAV_DRAW;
+    if (!taught || call.player["guideId"].toInt() >= tutorialFinished || call.player[flag].toInt() == 0) return false;
+    call.player.set(flag, 0);
+    return true;
 }
 
 Int gradeOf(const Goods& goods) {
@@ -148,7 +154,17 @@ void chooseRedPlaneNation(Call& call) {
     call.reply.set("firstRedPlaneNation", nation);
 }
 
-const Feature feature{"Draws", {{"PlaneLottery_DrawNew", draw}, {"Activity_ActRedPlaneChoose", chooseRedPlaneNation}}};
+void create(Call& call) {
+    call.player.merge({{FIRST_SENIOR_DRAW, 1}, {FIRST_UAV_DRAW, 1}});
+}
+
+void makeVeteran(Call& call) {
+    call.player.merge({{FIRST_SENIOR_DRAW, 0}, {FIRST_UAV_DRAW, 0}});
+}
+
+const Feature feature{"Draws",
+                      {{"PlaneLottery_DrawNew", draw}, {"Activity_ActRedPlaneChoose", chooseRedPlaneNation}},
+                      {.create = create, .veteran = makeVeteran}};
 
 } // namespace
 } // namespace sortie::sandbox

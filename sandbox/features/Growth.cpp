@@ -169,6 +169,7 @@ void research(Call& call) {
     Value& record = Planes::editUnit(call, plane.id);
     record.set("researchExp", risen ? 0 : exp).set("researchLv", plane.researchLv + risen);
     record.add("useResearchMaterialNum", attempts * cost.num);
+    call.player.add("guidePlaneResearchTimes", 1);
     call.reply.set("researchNum", attempts).set("consumeNum", attempts * cost.num);
 }
 
@@ -224,6 +225,11 @@ void rise(Call& call) {
     record.set("star", next["star"]).set("subStar", next["subStar"]).set("starTools", Value::list());
 }
 
+void create(Call& call) {
+    // A lesson on research is skipped once the player has researched by himself.
+    call.player.set("guidePlaneResearchTimes", 0);
+}
+
 const Feature feature{"Growth",
                       {{"Plane_Upgrade", upgrade},
                        {"Plane_UpgradeTop", upgradeTop},
@@ -234,7 +240,8 @@ const Feature feature{"Growth",
                        {"Plane_RisingPutOnTool", putOnTool},
                        {"Plane_RisingPutOnAllTools", putOnAllTools},
                        {"Plane_RisingItemComponent", composeTool},
-                       {"Plane_Rising", rise}}};
+                       {"Plane_Rising", rise}},
+                      {.create = create}};
 
 } // namespace
 } // namespace sortie::sandbox

@@ -62,6 +62,7 @@ void refresh(Call& call) {
     else
         pay(call);
     deal(call);
+    call.player.add("guideMShopRefreshTimes", 1);
     call.happened(Event::mysteryRefresh);
     getInfo(call);
 }
@@ -69,6 +70,7 @@ void refresh(Call& call) {
 void buy(Call& call) {
     const Value sold = sellOffer(call, shopOf(call).edit("magicShop"), shopType);
     call.reply.set("magicShopItem", sold);
+    call.player.add("guideMShopBuyTimes", 1);
     call.happened(Event::mysteryBuy);
 }
 
@@ -77,7 +79,13 @@ void newDay(Call& call) {
 }
 
 const ShopRefresh shopRefresh{shopType, refresh};
-const Feature feature{"MysShop", {{"MysShop_GetInfo", getInfo}, {"MysShop_Buy", buy}}, {.newDay = newDay}};
+// The counts that tell the tutorial whether the player has used the shop already.
+void create(Call& call) {
+    call.player.merge({{"guideMShopBuyTimes", 0}, {"guideMShopRefreshTimes", 0}});
+}
+
+const Feature feature{
+    "MysShop", {{"MysShop_GetInfo", getInfo}, {"MysShop_Buy", buy}}, {.create = create, .newDay = newDay}};
 
 } // namespace
 } // namespace sortie::sandbox

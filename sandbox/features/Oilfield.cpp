@@ -12,12 +12,16 @@ void resetDailyCounts(Call& call) {
 }
 
 void create(Call& call) {
-    call.player.merge({{"currentFloor", 1}, {"topFloor", 1}, {"towerGuajiStartTime", 0}, {"towerGuajiEndedTime", 0}});
+    call.player.merge({{"currentFloor", 1},
+                       {"topFloor", 1},
+                       {"towerGuajiStartTime", 0},
+                       {"towerGuajiEndedTime", 0},
+                       {"guideOilFieldWin", 0}});
     resetDailyCounts(call);
 }
 
 void makeVeteran(Call& call) {
-    call.player.merge({{"currentFloor", veteranFloor}, {"topFloor", veteranTopFloor}});
+    call.player.merge({{"currentFloor", veteranFloor}, {"topFloor", veteranTopFloor}, {"guideOilFieldWin", 1}});
 }
 
 void makeRival(Call& call) {
