@@ -6,8 +6,11 @@
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/GuideTargets.h"
 #include "app/manager/core/Screen.h"
+#include "engine/host/Host.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Finger.h"
+
+#include <filesystem>
 
 namespace sortie::drive {
 namespace {
@@ -15,6 +18,18 @@ namespace {
 constexpr double secondsPressed = 0.15, secondsBetweenTaps = 0.6;
 /// Longer than any battle of the lessons.
 constexpr double secondsUntilLocked = 60;
+/// Long enough for a row's brackets to close and its bubble to open.
+constexpr double secondsUntilDrawn = 1.2;
+
+using Shots = std::optional<std::filesystem::path>;
+
+/// Draws the screen once the row has settled, named after it.
+void shootRow(Journey& journey, const std::filesystem::path& folder, Int row) {
+    journey.advance(secondsUntilDrawn);
+    std::filesystem::create_directories(folder);
+    const auto file = folder / fmt::format("row{:02}-{}.png", row, Dialogs::getCurDialogName());
+    if (!host::screenshot(stage(), 1).savePng(file)) throw Failure(fmt::format("{} cannot be written", file.string()));
+}
 
 /// Where the tutorial asks for a tap now; on a popup that no lesson names, its way out.
 std::optional<Vec2> whereToTap() {
@@ -32,12 +47,15 @@ std::optional<Vec2> whereToTap() {
     return target && target->shown() ? std::optional(target->screenBox().center()) : std::nullopt;
 }
 
-/// Taps until the tutorial stops, or `until` holds.
-void follow(Journey& journey, const std::function<bool()>& until) {
+/// Taps until the tutorial stops, or `until` holds. With `shots`, draws every row and every screen on the way.
+void follow(Journey& journey, const std::function<bool()>& until, const Shots& shots = {}) {
     Int row = 0;
     double since = 0;
+    std::string shot;
     while (GuideManager::isGuideStart() && !until()) {
         if (std::exchange(row, GuideManager::currentId()) != GuideManager::currentId()) since = stage().elapsed();
+        const std::string seen = fmt::format("{} {}", row, Dialogs::getCurDialogName());
+        if (shots && std::exchange(shot, seen) != seen) shootRow(journey, *shots, row);
         if (stage().elapsed() - since > secondsUntilLocked)
             throw Failure(fmt::format("the tutorial is stuck at row {}, on {}", row, Dialogs::getCurDialogName()));
         if (const auto point = whereToTap()) {
@@ -51,7 +69,9 @@ void follow(Journey& journey, const std::function<bool()>& until) {
 
 void followLessons(Journey& journey, const Words& words) {
     const Int untilStep = floorToInt(words.number(0, 1e9));
-    follow(journey, [untilStep] { return PlayerData.guideId >= untilStep; });
+    const Shots shots = words.size() > 2 && words.text(1) == "shots" ? Shots(words.text(2)) : std::nullopt;
+    follow(
+        journey, [untilStep] { return PlayerData.guideId >= untilStep; }, shots);
     if (!words.empty() && PlayerData.guideId < untilStep)
         throw Failure(fmt::format("the tutorial ended at row {}", GuideManager::currentId()));
 }
@@ -63,8 +83,10 @@ void followLessonsToRow(Journey& journey, const Words& words) {
         throw Failure(fmt::format("the tutorial ended at row {}", GuideManager::currentId()));
 }
 
-const Command command{"follow lessons", "[STEP]",
-                      "taps only what the tutorial highlights, until it stops or that step is saved", followLessons};
+const Command command{"follow lessons", "[STEP [shots FOLDER]]",
+                      "taps only what the tutorial highlights, until it stops or that step is saved; with shots, draws "
+                      "each row",
+                      followLessons};
 const Command toRow{"follow lessons to", "ROW", "the same, until the tutorial reaches that row", followLessonsToRow};
 
 } // namespace
