@@ -91,6 +91,7 @@ TEST_F(Squadrons, TheStartersOfEveryCampWinTheFirstStages) {
 }
 
 // The wing of the lessons: the starter, the plane of the first win, and a draw, for which a twin of that stands in.
+// Whenever it loses a stage, levelling all its planes must win it.
 TEST_F(Squadrons, ABeginnersFirstDefeatIsCuredByLevellingAndTheFirstMapIsWon) {
     constexpr Int stagesOfAMap = 40;
     constexpr int reliably = 7;
@@ -124,7 +125,8 @@ TEST_F(Squadrons, ABeginnersFirstDefeatIsCuredByLevellingAndTheFirstMapIsWon) {
             }
             ASSERT_TRUE(win(stage)) << "stage " << stage;
         }
-        EXPECT_GT(firstDefeat.value_or(0), 10);
+        // The first map falls to the lessons' wing as it is; the second brings the first defeat.
+        EXPECT_GT(firstDefeat.value_or(0), stagesOfAMap);
     }
 }
 
