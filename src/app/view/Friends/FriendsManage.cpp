@@ -49,6 +49,8 @@ class FriendsManage final : public Screen {
         widget("pnl_lineup").setVisible(info.has("planes"));
         if (info.has("planes")) Plane6Cells::in(widget("pnl_lineup")).refreshCells(lineUpOf(info["planes"]));
         refreshButtons();
+        // Blocking and unblocking later leave it as it is.
+        button("btn_delete").setEnabled(!FriendsData.chatBlackList.contains(_player.uid));
     }
 
     void refreshButtons() {
@@ -64,8 +66,7 @@ class FriendsManage final : public Screen {
         button("btn_invite")
             .setVisible(UnionData.guildId != 0 && _param["friendInfoSend"]["guildId"].toInt() == 0 &&
                         _player.lv >= SQL::getUnlock(guildUnlockRow)["lv"].toInt());
-        for (const auto name : {"btn_add", "btn_invite", "btn_whisper", "btn_delete"})
-            button(name).setEnabled(!isBanned);
+        for (const auto name : {"btn_add", "btn_invite", "btn_whisper"}) button(name).setEnabled(!isBanned);
     }
 
     void ask(const char* message, std::function<void()> onSuccess) {
