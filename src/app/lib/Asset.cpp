@@ -1,10 +1,14 @@
 #include "app/lib/Asset.h"
 
+#include "app/data/Codes.h"
+#include "app/data/StoreData.h"
 #include "app/sdk/Config.h"
 
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+
+#include <fmt/format.h>
 
 namespace sortie::Asset {
 namespace {
@@ -280,12 +284,14 @@ std::string getTypeBg(Int targetType) {
 }
 
 std::string getMoneyIconByType(Int buyWay) {
-    const char* realMoney = Config.LANGUAGE == "cn" ? "ui/Common/HUDItemRMB.png" : "ui/Common/HUDItemUSD.png";
-    return pick(buyWay, 1,
-                {"ui/Common/HUDItemDiom.png", "ui/Common/HUDItemGold.png", "item84/120011.png", "item84/120036.png",
-                 "item84/120037.png", "item84/120035.png", "item84/120038.png", "item84/120040.png",
-                 "item84/100012.png", "item84/100005.png", "item84/120043.png", "item84/100009.png",
-                 "item84/120105.png", realMoney, "item84/120068.png"});
+    if (buyWay == StoreState::BUY_WAY_REALMONEY)
+        return Config.LANGUAGE == "cn" ? "ui/Common/HUDItemRMB.png" : "ui/Common/HUDItemUSD.png";
+    const std::optional<Goods> currency = StoreState::currencyOf(buyWay);
+    if (!currency) return "";
+    if (currency->code == ATTR_CODE::DIAMOND) return "ui/Common/HUDItemDiom.png";
+    if (currency->code == ATTR_CODE::GOLD) return "ui/Common/HUDItemGold.png";
+    // Every other price is paid in an item of the bag, which is drawn by its code.
+    return fmt::format("item84/{}.png", currency->code);
 }
 
 std::string getFanShangImg(Int grade) {

@@ -20,7 +20,11 @@ TEST(Asset, ChoosesPathsByCode) {
         {Asset::getNormalWaveIcon(30), "ui/icon/IconPVE1_1.png"},
         {Asset::getStarImg("chapterElite", 0), "ui/Common/StarGray.png"},
         {Asset::getMainCityIcon2("City/bag_N"), "bag_N.png"},
-        {Asset::getMoneyIconByType(15), "item84/120068.png"},
+        {Asset::getMoneyIconByType(1), "ui/Common/HUDItemDiom.png"},
+        {Asset::getMoneyIconByType(5), "item84/100009.png"},
+        {Asset::getMoneyIconByType(7), "item84/100005.png"},
+        {Asset::getMoneyIconByType(15), "item84/100025.png"},
+        {Asset::getMoneyIconByType(10), ""},
         {Asset::getMoneyIconByType(16), ""},
     };
     for (const auto& [path, expected] : cases) EXPECT_EQ(path, expected);
