@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 
+/// JSON texts to `Value`s and back.
 namespace sortie::Json {
 
 /// Reads a JSON text. Malformed or too deeply nested input gives nothing, and the reason in `error`.
