@@ -2,6 +2,7 @@
 
 #include "app/data/GMData.h"
 #include "app/data/PlayerData.h"
+#include "app/manager/core/GuideManager.h"
 #include "app/manager/include/MessageIds.h"
 #include "app/network/HttpClient.h"
 #include "app/network/SocketClient.h"
@@ -101,6 +102,7 @@ void refuse(const std::string& name, const MessageOperations& operations, const 
     guard([&] {
         registry().handleErrorFeedback(content);
         operations.refused(content);
+        GuideManager::refused(name);
     });
     Requests::fail(name, content.orElse(Value::map()));
 }

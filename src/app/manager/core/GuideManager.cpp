@@ -40,6 +40,8 @@ struct State {
     Handle<GuideOverlay> core;
     Int id = 1;
     Int drawId = 0;
+    /// The row counted last, while the next one has not shown.
+    Int countedId = 0;
     /// The row has been let through and is not drawn yet.
     bool isForceHandle = false;
     /// The next drawing introduces its widget with the animations.
@@ -139,6 +141,7 @@ bool admitRow(std::string_view screen) {
 void drawRow() {
     state.core->showRow(currentRow(), GuideTargets::find(getDialogName(), getUIName()), state.isCheck);
     state.drawId = state.id;
+    state.countedId = 0;
     state.isCheck = false;
     state.isForceHandle = false;
     freeInput();
@@ -222,11 +225,23 @@ void count(bool redraw, Int advance) {
     if (std::ranges::count(Strings::splitInts(finished["KPICode"].toText()), NOTE_RAID_STAGE))
         Record::setRaiderHighestInstanceCode(WarData.highestInstanceCode);
 
+    state.countedId = state.id;
     state.id += advance;
     if (state.id > getGuideDb().maxId()) return stop();
     state.isCheck = true;
     if (redraw) checkShow(finished["widgetClass"].toText());
     G_GAME_REPORT("GuideId", state.id);
+}
+
+void refused(std::string_view message) {
+    if (!isRunning() || state.countedId == 0 || state.isForceHandle || message == "Role_Guide") return;
+    // Only while the screen of the row that was counted is still on top: the action's screen never came.
+    const std::string top = Dialogs::getCurDialogName();
+    if (getGuideDb(state.countedId)["widgetClass"] != top) return;
+    state.id = std::exchange(state.countedId, 0);
+    state.isCheck = true;
+    freeInput();
+    checkShow(top);
 }
 
 void checkShow(std::string_view screen) {

@@ -36,6 +36,9 @@ Int getMandatoryGuideStep();
 /// The player has done what the row asked. Input stays blocked until the next row shows: pass `redraw` when that row is
 /// on the same screen, and `advance` when the action covers further rows.
 void count(bool redraw = false, Int advance = 1);
+/// The server refused a message. If that was what the row counted last asked for, and so its screen stays on top
+/// without the next row, that row shows again, so that the player can try once more.
+void refused(std::string_view message);
 /// Shows the current row if it belongs to that screen. The screen stack calls this whenever its top changes.
 void checkShow(std::string_view screen);
 /// The same for a screen whose widgets settle late. Input is blocked meanwhile.
