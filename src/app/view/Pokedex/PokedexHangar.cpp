@@ -10,6 +10,12 @@ namespace {
 /// Shows the aircraft of one tab of the collection book in the hall. `_param` lists them, with a `flag` on the first to
 /// show.
 class PokedexHangar final : public Screen {
+    void controlRegister() override {
+        strip().onScroll([this] { showArrows(); });
+        onTap("btn_left", [this] { turnStrip(-1); });
+        onTap("btn_right", [this] { turnStrip(1); });
+    }
+
     void onEnter() override {
         for (const Value& entry : _param) {
             if (entry["flag"].toBool()) _current = _entries.size();
@@ -19,6 +25,20 @@ class PokedexHangar final : public Screen {
         _showcase = widget("pnl_hall").add<HangarShowcase>();
         displayPlaneInfo();
         strip().scrollToCell(int(_current));
+        showArrows();
+    }
+
+    /// The arrows say that more cards lie beyond an end of the strip, and turn it by a view's width.
+    void showArrows() {
+        constexpr float slack = 2;
+        widget("btn_left").setVisible(strip().scrolled().x > slack);
+        widget("btn_right").setVisible(strip().scrolled().x < strip().scrollRange().x - slack);
+    }
+
+    void turnStrip(int direction) {
+        constexpr double glideSeconds = 0.3;
+        const Vec2 step{strip().width() * static_cast<float>(direction), 0};
+        strip().scrollTo(strip().scrolled() + step, glideSeconds);
     }
 
     void displayPlaneInfo() {
