@@ -178,7 +178,10 @@ void ChatButton::setChatBtnVisible(bool visible) {
 }
 
 void ChatButton::setBtnEnabled(bool enabled) {
-    if (layer) layer->isEnabled = enabled;
+    if (!layer) return;
+    layer->isEnabled = enabled;
+    // Over an alert it stays in sight, so it shows that it does not react.
+    layer->chatButton().setGrey(!enabled);
 }
 
 } // namespace sortie
