@@ -52,7 +52,8 @@ class BattleOfflineReport final : public Screen {
     BattleStatistics _statistics;
 };
 
-const ScreenEntry<BattleOfflineReport> entry{"BattleOfflineReport", {.layout = "VsBattleRecord", .popup = true}};
+const ScreenEntry<BattleOfflineReport> entry{"BattleOfflineReport",
+                                             {.layout = "VsBattleRecord", .popup = true, .chatButton = false}};
 
 } // namespace
 } // namespace sortie

@@ -201,9 +201,12 @@ class ChapterReward final : public Screen {
     }
 };
 
-const ScreenEntry<ChapterPassGift> passEntry{"ChapterPassGift", {.layout = "ChapterBoxPass", .popup = true}};
-const ScreenEntry<ChapterStarGift> starEntry{"ChapterStarGift", {.layout = "ChapterBoxStar", .popup = true}};
-const ScreenEntry<ChapterReward> rewardEntry{"ChapterReward", {.layout = "Chapter_Reward", .popup = true}};
+const ScreenEntry<ChapterPassGift> passEntry{"ChapterPassGift",
+                                             {.layout = "ChapterBoxPass", .popup = true, .chatButton = false}};
+const ScreenEntry<ChapterStarGift> starEntry{"ChapterStarGift",
+                                             {.layout = "ChapterBoxStar", .popup = true, .chatButton = false}};
+const ScreenEntry<ChapterReward> rewardEntry{"ChapterReward",
+                                             {.layout = "Chapter_Reward", .popup = true, .chatButton = false}};
 
 } // namespace
 } // namespace sortie

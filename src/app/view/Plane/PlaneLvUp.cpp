@@ -21,7 +21,8 @@ class PlaneLvUp final : public Screen {
     }
 };
 
-const ScreenEntry<PlaneLvUp> entry{"PlaneLvUp", {.layout = "PlaneLevelUp", .popup = true, .noTouchGuard = true}};
+const ScreenEntry<PlaneLvUp> entry{
+    "PlaneLvUp", {.layout = "PlaneLevelUp", .popup = true, .chatButton = false, .noTouchGuard = true}};
 
 } // namespace
 } // namespace sortie

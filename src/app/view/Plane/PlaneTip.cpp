@@ -27,7 +27,7 @@ class PlaneTip final : public Screen {
     }
 };
 
-const ScreenEntry<PlaneTip> entry{"PlaneTip", {.layout = "PlaneTip", .popup = true}};
+const ScreenEntry<PlaneTip> entry{"PlaneTip", {.layout = "PlaneTip", .popup = true, .chatButton = false}};
 
 } // namespace
 } // namespace sortie

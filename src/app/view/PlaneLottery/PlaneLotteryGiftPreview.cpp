@@ -28,7 +28,7 @@ class PlaneLotteryGiftPreview final : public Screen {
 };
 
 const ScreenEntry<PlaneLotteryGiftPreview> entry{"PlaneLotteryGiftPreview",
-                                                 {.layout = "ChapterBoxPass", .popup = true}};
+                                                 {.layout = "ChapterBoxPass", .popup = true, .chatButton = false}};
 
 } // namespace
 } // namespace sortie

@@ -134,7 +134,7 @@ class SweepAll final : public Screen {
     bool _isFinished = false;
 };
 
-const ScreenEntry<SweepAll> entry{"SweepAll", {.layout = "RaiderSweep", .popup = true}};
+const ScreenEntry<SweepAll> entry{"SweepAll", {.layout = "RaiderSweep", .popup = true, .chatButton = false}};
 
 } // namespace
 } // namespace sortie
