@@ -6,6 +6,7 @@
 #include "app/data/Record.h"
 #include "app/data/WarData.h"
 #include "app/db/SQL.h"
+#include "app/manager/core/GuideOverlay.h"
 #include "app/manager/core/MaskLayer.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
@@ -127,6 +128,25 @@ TEST_F(Tutorial, AScreenThatClosesDuringItsDelayLeavesInputFree) {
     client.advance(1);
     checkShow("Hub");
     EXPECT_FALSE(MaskLayer::isBanKey());
+}
+
+TEST_F(Tutorial, ABubbleWithoutRoomOnItsSideStandsOnTheOther) {
+    constexpr Int bubbleRows = 7;
+    constexpr char table[] = "id\tstep\ttype\talpha\twidgetClass\tcontent\tcontentPos\n"
+                             "1\t1\t\"button\t120\t\"Hub\t\"680000\t1\n"
+                             "2\t1\t\"button\t120\t\"Hub\t\"680000\t3\n";
+    Files::writeAtomically(Files::writableFolder() + "tables/DB_Tempguide7.tsv", table);
+    const Size screen = client.stage.visibleSize();
+    auto& overlay = client.stage.scene().add<GuideOverlay>();
+    // One button at the foot of the screen, where a bubble below would be cut off, and one at its head.
+    for (const auto& [id, y] : {std::pair<Int, float>{1, 8}, {2, screen.height - 88}}) {
+        Node& button = client.stage.scene().add().setSize({200, 80}).setPosition(275, y);
+        overlay.showRow(SQL::getGuideTable(bubbleRows).getDataById(id), &button, true);
+        client.advance(1);
+        const Rect bubble = overlay.find("pnl_bubble")->screenBox(), hole = button.screenBox();
+        EXPECT_TRUE(bubble.y >= 0 && bubble.top() <= screen.height) << "row " << id;
+        EXPECT_TRUE(id == 1 ? bubble.y >= hole.top() : bubble.top() <= hole.y) << "row " << id;
+    }
 }
 
 TEST(GuideConditions, ReadThePlayersState) {

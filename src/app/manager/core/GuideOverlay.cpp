@@ -166,14 +166,17 @@ void GuideOverlay::placeBrackets() {
 
 void GuideOverlay::placeBubble() {
     const Int where = _row["contentPos"].toInt();
-    const bool isBelow = where == below || where == belowMirrored;
     const bool isMirrored = where == belowMirrored || where == aboveMirrored;
+    Widget& body = _guideHand->widget("pnl_bubble");
+    // On a short screen the side that the row asks for may have no room, and the other side is better than cut text.
+    const float needed = BUBBLE_GAP + body.height() + SCREEN_MARGIN;
+    const bool fitsBelow = _hole->y >= needed, fitsAbove = stage().visibleSize().height - _hole->top() >= needed;
+    const bool isBelow = (where == below || where == belowMirrored) ? fitsBelow || !fitsAbove : !fitsAbove && fitsBelow;
     const Vec2 tip{_hole->center().x, isBelow ? _hole->y : _hole->top()};
     const float gap = isBelow ? -BUBBLE_GAP : BUBBLE_GAP;
 
     _guideHand->widget("Panel_4").setPosition(tip);
     _guideHand->widget("img_tail").setPosition(0, gap / 2).setRotation(isBelow ? 180 : 0);
-    Widget& body = _guideHand->widget("pnl_bubble");
     body.setAnchor({isMirrored ? 1 - BUBBLE_TAIL_SHARE : BUBBLE_TAIL_SHARE, isBelow ? 1.f : 0.f});
     body.setPosition(keptOnScreen(body, tip.x) - tip.x, gap);
 }
