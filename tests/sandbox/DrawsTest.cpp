@@ -53,6 +53,19 @@ TEST_F(Draws, ExpiringTicketsComeFirstAndALostSelectionPassesToItsKin) {
     }
 }
 
+// The lesson on drawing is skipped at a login once the player record no longer holds the free draw.
+TEST_F(Draws, TheTutorialPaysForOneSeniorDrawAndTheNextLoginKnows) {
+    client.logIn("5");
+    EXPECT_EQ(PlayerData.player["firstSeniorDraw"], 1);
+    const Int diamonds = PlayerData.diamond;
+    EXPECT_EQ(draw(2, 1)["planeList"].size(), 1u);
+    EXPECT_EQ(PlayerData.diamond, diamonds);
+    EXPECT_FALSE(draw(2, 1)["planeList"].isPresent()) << "the second one is not free";
+    client.logIn("5");
+    EXPECT_EQ(PlayerData.player["firstSeniorDraw"], 0);
+    EXPECT_EQ(PlayerData.player["firstUAVSPDraw"], 1);
+}
+
 TEST_F(Draws, TenSeniorDrawsHoldAnOrangePlaneAndAFullBarGivesTheChosenRedOne) {
     client.logIn("900");
     for (int round = 0; round < 5; ++round) {
