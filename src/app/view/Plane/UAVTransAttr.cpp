@@ -16,11 +16,16 @@ void showShares(Widget& holder, const UavRules::Shares& shares) {
 
 /// Lists what each UAV of a plane hands to it, and the sums. `_param` is the plane's id.
 class UAVTransAttr final : public Screen {
+    /// The popup grows with the escorts up to as many as fit on the shortest screen; a fourth scrolls.
+    static constexpr std::size_t mostLinesShown = 3;
+
     struct Link {
         Int place;
         Plane uav;
         UavRules::Shares attrs;
     };
+
+    void initWidget() override { _lineHeight = widget("pnl_links").height(); }
 
     void refreshUI() override {
         static const std::map<Int, Int> noteOfClass{{101, 111280}, {102, 111281}, {104, 111282}, {103, 111283}};
@@ -38,6 +43,8 @@ class UAVTransAttr final : public Screen {
         if (noteOfClass.contains(carrier.subtype)) label("lbl_note").setText(L(noteOfClass.at(carrier.subtype)));
         label("lbl_empty").setVisible(linkList.empty());
         fillList("list", linkList, [](Widget& cell, const Link& link) { reloadLinkCell(cell, link); });
+        const std::size_t lines = std::clamp<std::size_t>(linkList.size(), 1, mostLinesShown);
+        widget("pnl_links").setHeight(_lineHeight * static_cast<float>(lines));
     }
 
     static void reloadLinkCell(Widget& cell, const Link& link) {
@@ -49,6 +56,8 @@ class UAVTransAttr final : public Screen {
         cell.label("lbl_reform").setText(L(7107, {link.uav.reformLv}));
         showShares(cell, link.attrs);
     }
+
+    float _lineHeight = 0;
 };
 
 const ScreenEntry<UAVTransAttr> entry{"UAVTransAttr", {.layout = "Plnae_UAVfetter", .popup = true}};
