@@ -15,10 +15,17 @@ Int placesMoved(const FightRecord& record) {
 
 /// The player's latest arena fights, each with its replay.
 class PvpRecord final : public Screen {
+    /// The popup grows with the records up to this many; the rest scroll.
+    static constexpr std::size_t mostLinesShown = 5;
+
+    void initWidget() override { _lineHeight = widget("pnl_records").height(); }
+
     void refreshUI() override {
-        widget("pnl_empty").setVisible(ArenaData.arenaFightRecords.empty());
-        fillList("list", ArenaData.arenaFightRecords,
-                 [this](Widget& cell, const FightRecord& record) { showRecord(cell, record); });
+        const auto& records = ArenaData.arenaFightRecords;
+        widget("pnl_empty").setVisible(records.empty());
+        fillList("list", records, [this](Widget& cell, const FightRecord& record) { showRecord(cell, record); });
+        const std::size_t lines = std::clamp<std::size_t>(records.size(), 1, mostLinesShown);
+        widget("pnl_records").setHeight(_lineHeight * static_cast<float>(lines));
     }
 
     void showRecord(Widget& cell, const FightRecord& record) {
@@ -41,6 +48,8 @@ class PvpRecord final : public Screen {
             BattleManager.enterPVP({}, reply["process"]);
         });
     }
+
+    float _lineHeight = 0;
 };
 
 const ScreenEntry<PvpRecord> entry{"pvp_record", {.layout = "pvp_record", .popup = true}};
