@@ -31,7 +31,7 @@ bool standsAlone(char32_t c) {
 }
 
 bool mayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view neverFirst = U",.;:!?)]%，。、；：！？）】》」』…", neverLast = U"([（【《「『";
+    constexpr std::u32string_view neverFirst = U",.;:!?)]%，。、；：！？）】》」』…％", neverLast = U"([（【《「『";
     if (isBlank(after) || neverFirst.find(after) != neverFirst.npos || neverLast.find(before) != neverLast.npos)
         return false;
     const bool afterHyphen = before == '-' && (after < '0' || after > '9');

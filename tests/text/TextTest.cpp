@@ -27,6 +27,7 @@ TEST(TextLayout, Wraps) {
     EXPECT_EQ(wrapped("mmmmmmm", "mmm"), "mmm|mmm|m");
     EXPECT_EQ(wrapped("战斗机起飞", "战斗机"), "战斗机|起飞");
     EXPECT_EQ(wrapped("战斗机，起飞", "战斗机"), "战斗|机，起|飞");
+    EXPECT_EQ(wrapped("HP +22％", "HP +22"), "HP |+22％");
     EXPECT_EQ(wrapped("a\nb", "a b c"), "a\n|b");
     EXPECT_EQ(wrapped("WW", "i"), "W|W");
 }
