@@ -3,6 +3,7 @@
 #include "app/view/common/Airport.h"
 #include "app/view/common/Camera3D.h"
 #include "app/view/common/Plane3DNew.h"
+#include "app/view/common/PlaneCell.h"
 #include "app/view/common/PlaneLotteryCamera.h"
 #include "app/view/common/ResolutionCamera.h"
 #include "app/view/common/SkyBoxPool.h"
@@ -146,6 +147,15 @@ TEST_F(Views, EnginesRunUntilTwoSecondsAfterTheLastStart) {
     stage.advance(.2);
     EXPECT_FALSE(plane.isShiChe());
     EXPECT_EQ(plane.plane().actionCount(), 0u);
+}
+
+TEST(Plane6Cells, HangarSlotsComeFirstAndFormationPlanesFillTheGaps) {
+    const Value planes = Value::list({Value{{"code", 11}, {"hangerPlace", 2}}, Value{{"code", 12}, {"place", 3}},
+                                      Value{{"code", 13}, {"hangerPlace", 1}, {"place", 2}}, Value{{"code", 14}},
+                                      Value{{"code", 15}, {"place", 1}}, Value{{"code", 16}, {"hangerPlace", 9}}});
+    std::vector<Int> codes;
+    for (const Plane& slot : Plane6Cells::lineUpOf(planes)) codes.push_back(slot.code);
+    EXPECT_EQ(codes, (std::vector<Int>{13, 11, 12, 15, 0, 0}));
 }
 
 } // namespace

@@ -9,23 +9,7 @@
 namespace sortie {
 namespace {
 
-constexpr Int guildUnlockRow = 19, whisperTab = 3, hangarSlots = 6;
-
-/// Planes stand in their hangar slots; those that are only in the formation take what is left.
-std::vector<Plane> lineUpOf(const Value& planes) {
-    std::vector<Plane> slots(hangarSlots), others;
-    for (const Value& record : planes) {
-        const Plane unit = Plane::from(record);
-        if (unit.hangerPlace > 0 && unit.hangerPlace <= hangarSlots)
-            slots[unit.hangerPlace - 1] = unit;
-        else if (unit.place > 0)
-            others.push_back(unit);
-    }
-    auto next = others.begin();
-    for (Plane& slot : slots)
-        if (slot.code == 0 && next != others.end()) slot = *next++;
-    return slots;
-}
+constexpr Int guildUnlockRow = 19, whisperTab = 3;
 
 /// Another player's card: who they are, what they fly, and the social actions.
 class FriendsManage final : public Screen {
@@ -47,7 +31,8 @@ class FriendsManage final : public Screen {
         label("lbl_force").setText(_player.force);
         PlayerCell::in(widget("pnl_head")).show({{"image", info["image"]}, {"frame", info["frame"]}});
         widget("pnl_lineup").setVisible(info.has("planes"));
-        if (info.has("planes")) Plane6Cells::in(widget("pnl_lineup")).refreshCells(lineUpOf(info["planes"]));
+        if (info.has("planes"))
+            Plane6Cells::in(widget("pnl_lineup")).refreshCells(Plane6Cells::lineUpOf(info["planes"]));
         refreshButtons();
         // Blocking and unblocking later leave it as it is.
         button("btn_delete").setEnabled(!FriendsData.chatBlackList.contains(_player.uid));

@@ -10,25 +10,10 @@
 namespace sortie {
 namespace {
 
-constexpr Int energyPerFight = 2, mostSweeps = 5, hangarSlots = 6;
+constexpr Int energyPerFight = 2, mostSweeps = 5;
 
 Int affordableSweeps() {
     return std::min(mostSweeps, PlayerData.energy / energyPerFight);
-}
-
-std::vector<Plane> lineUp(const Value& records) {
-    std::vector<Plane> slots;
-    for (const Value& record : records) {
-        const Int slot = record["hangerPlace"].toInt();
-        if (slot > 0 && slot <= hangarSlots) {
-            slots.resize(std::max<Int>(slot, std::ssize(slots)));
-            slots[slot - 1] = Plane::from(record);
-        }
-    }
-    // These come second, so that no hangar plane can overwrite one.
-    for (const Value& record : records)
-        if (record["hangerPlace"].toInt() <= 0 && record["place"].toInt() > 0) slots.push_back(Plane::from(record));
-    return slots;
 }
 
 Value sweepResults(const Value& reply) {
@@ -61,7 +46,7 @@ class PvpFight final : public Screen {
         const ArenaFighter opponent = ArenaFighter::from(_param);
         showArenaFighter(widget("pnl_opponent"), opponent);
         label("lbl_value").setText(opponent.player.force);
-        if (opponent.planes) Plane6Cells::in(widget("pnl_planes")).refreshCells(lineUp(opponent.planes));
+        if (opponent.planes) Plane6Cells::in(widget("pnl_planes")).refreshCells(Plane6Cells::lineUpOf(opponent.planes));
         button("btn_sweepOnce").setEnabled(bool(_extparam));
         button("btn_sweepMany").setText(L(9017, {affordableSweeps()})).setEnabled(bool(_extparam));
     }

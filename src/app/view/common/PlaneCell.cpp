@@ -234,6 +234,21 @@ Plane6Cells& Plane6Cells::refreshCells(const std::vector<Plane>& planes) {
     return *this;
 }
 
+std::vector<Plane> Plane6Cells::lineUpOf(const Value& planes) {
+    std::vector<Plane> slots(lineUpSlots), others;
+    for (const Value& record : planes) {
+        const Plane unit = Plane::from(record);
+        if (unit.hangerPlace > 0 && unit.hangerPlace <= lineUpSlots)
+            slots[unit.hangerPlace - 1] = unit;
+        else if (unit.place > 0)
+            others.push_back(unit);
+    }
+    auto next = others.begin();
+    for (Plane& slot : slots)
+        if (slot.code == 0 && next != others.end()) slot = *next++;
+    return slots;
+}
+
 PlaneCell& Plane6Cells::cardAt(int slot) {
     setMark(numbered("img_boss", slot), false);
     setMark(numbered("btn_warnning_", slot), false);

@@ -95,6 +95,9 @@ public:
     Plane6Cells& refreshCells(const std::vector<Int>& monsters);
     /// A player's planes by slot, with an empty record for an empty slot. A UAV leaves its slot blank.
     Plane6Cells& refreshCells(const std::vector<Plane>& planes);
+    /// Another player's planes, as the server lists them, by slot: each in its hangar slot, and those that are
+    /// only in the formation in the first slots left free.
+    static std::vector<Plane> lineUpOf(const Value& planes);
 
 private:
     PlaneCell& cardAt(int slot);
