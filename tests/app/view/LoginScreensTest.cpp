@@ -19,15 +19,17 @@ TEST(LoginScreensTest, TheServerListOpensOnTheAccountsRolesWhenItKnowsAny) {
     Config.USERLIST.push({{"sid", 3}, {"name", "Ice%20Man"}, {"lv", "12"}, {"head", 4}});
     Screen& screen = openServerList(20, 20);
 
+    EXPECT_TRUE(screen.button("btn_roles").visible());
     EXPECT_FALSE(screen.button("btn_roles").enabled());
     EXPECT_FALSE(screen.widget("list_servers").visible());
     EXPECT_EQ(screen.label("list_roles/lbl_name").text(), "Ice Man");
     EXPECT_EQ(screen.label("pnl_last/lbl_state").text(), L(110078));
 }
 
-TEST(LoginScreensTest, AnOldServersPageIsScrolledIntoView) {
+TEST(LoginScreensTest, AnOldServersPageIsScrolledIntoViewAndNoRolesTabLeadsNowhere) {
     Stage stage;
     Screen& screen = openServerList(200, 55);
+    EXPECT_FALSE(screen.button("btn_roles").visible());
 
     const auto& pages = screen.get<RecyclingView>("list_pages");
     EXPECT_FLOAT_EQ(pages.contentOffset().y, -2 * pages.contentSize().height / 20);

@@ -35,6 +35,8 @@ class ServiceAreaScreen final : public Screen {
 
     void onEnter() override {
         widget("pnl_last").setVisible(!_roles.empty());
+        // Without roles the tab would lead nowhere.
+        widget("btn_roles").setVisible(!_roles.empty());
         if (_roles.empty()) return showPageOfCurrentServer();
         showServer(widget("pnl_last"), currentSid(), L(100105, {currentSid(), _param["name"]}));
         showRoles();
