@@ -14,15 +14,25 @@ namespace sortie::audio {
 namespace {
 
 constexpr int sampleRate = 44100, bufferSamples = 1024, channelCount = 24;
-constexpr int musicFadeMilliseconds = 300;
+constexpr int musicFadeInMilliseconds = 300, musicFadeOutMilliseconds = 250;
+/// Long enough that a sound stopped halfway ends without a click: the mixer steps the volume once a buffer.
+constexpr int effectFadeOutMilliseconds = 120;
+/// The same sound started twice at once only sounds louder, and a volley of them clips: a battle's hits and
+/// explosions come many to a frame.
+constexpr Uint32 sameEffectMilliseconds = 60;
+constexpr int mostOfOneEffect = 3;
 
 /// The open audio device, the sounds loaded so far and which effect plays on which channel.
 struct Mixer {
     bool open = false;
     std::map<std::string, Mix_Chunk*> chunks;
     std::array<EffectId, channelCount> effectOnChannel{};
+    std::map<const Mix_Chunk*, Uint32> chunkStarted;
     EffectId lastId = 0;
+    /// The music asked for last. It waits until the one before it has faded out.
     Mix_Music* music = nullptr;
+    bool musicWaits = false, musicLoops = true;
+    Mix_Music* fadingMusic = nullptr;
     std::string musicPath, effectPath;
 };
 
@@ -42,6 +52,23 @@ Mix_Chunk* loadChunk(std::string_view path) {
     return entry->second;
 }
 
+/// What already sounds of this chunk: how many channels play it, and the effect that started last.
+struct Playing {
+    int count = 0;
+    EffectId latest = 0;
+};
+
+Playing playing(const Mix_Chunk* chunk) {
+    Playing found;
+    for (int channel = 0; channel < channelCount; ++channel) {
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) {
+            ++found.count;
+            found.latest = std::max(found.latest, mixer.effectOnChannel[channel]);
+        }
+    }
+    return found;
+}
+
 int mixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
 }
@@ -59,11 +86,28 @@ void open() {
 }
 
 void close() {
-    stopMusic();
-    stopAllEffects();
+    if (mixer.open) {
+        Mix_HaltMusic();
+        Mix_HaltChannel(-1);
+    }
+    for (Mix_Music* music : {mixer.music, mixer.fadingMusic})
+        if (music) Mix_FreeMusic(music);
     for (const auto& [file, chunk] : mixer.chunks) Mix_FreeChunk(chunk);
     if (mixer.open) Mix_CloseAudio();
     mixer = {};
+}
+
+void update() {
+    if (!mixer.open) return;
+    // Freeing a piece that still fades would wait for the fade to end.
+    if (mixer.fadingMusic && !Mix_PlayingMusic()) {
+        Mix_FreeMusic(mixer.fadingMusic);
+        mixer.fadingMusic = nullptr;
+    }
+    if (mixer.music && mixer.musicWaits && !mixer.fadingMusic) {
+        Mix_FadeInMusic(mixer.music, mixer.musicLoops ? -1 : 1, musicFadeInMilliseconds);
+        mixer.musicWaits = false;
+    }
 }
 
 void preloadEffect(std::string_view path) {
@@ -72,44 +116,63 @@ void preloadEffect(std::string_view path) {
 
 EffectId playEffect(std::string_view path, bool loop) {
     mixer.effectPath = path;
+    Mix_Chunk* chunk = loadChunk(path);
+    if (!chunk) return ++mixer.lastId;
+    const Uint32 now = SDL_GetTicks();
+    const Playing already = playing(chunk);
+    if (already.count > 0 &&
+        (already.count >= mostOfOneEffect || now - mixer.chunkStarted[chunk] < sameEffectMilliseconds))
+        return already.latest;
     const EffectId id = ++mixer.lastId;
-    if (Mix_Chunk* chunk = loadChunk(path)) {
-        const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-        if (channel >= 0) mixer.effectOnChannel[channel] = id;
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel >= 0) {
+        mixer.effectOnChannel[channel] = id;
+        mixer.chunkStarted[chunk] = now;
     }
     return id;
 }
 
 void stopEffect(EffectId id) {
     for (int channel = 0; mixer.open && channel < channelCount; ++channel)
-        if (mixer.effectOnChannel[channel] == id) Mix_HaltChannel(channel);
+        if (mixer.effectOnChannel[channel] == id) Mix_FadeOutChannel(channel, effectFadeOutMilliseconds);
 }
 
 void stopAllEffects() {
-    if (mixer.open) Mix_HaltChannel(-1);
+    if (mixer.open) Mix_FadeOutChannel(-1, effectFadeOutMilliseconds);
 }
 
 void playMusic(std::string_view path, bool loop) {
+    // Screens that lead back to the city all ask for its music, which should not start over each time.
+    if (!path.empty() && path == currentMusic() && loop == mixer.musicLoops) return;
     std::string wanted(path); // `path` may be a view of `currentMusic()`, which the next line clears.
     stopMusic();
     const auto file = locate(wanted);
     if (!file) return;
     mixer.musicPath = std::move(wanted);
+    mixer.musicLoops = loop;
     if (!mixer.open) return;
     // Opened as a stream, so that the content decides the format and not the file's name.
     mixer.music = Mix_LoadMUS_RW(SDL_RWFromFile(file->c_str(), "rb"), SDL_TRUE);
     if (!mixer.music) return diagnostic("Sound {} is broken", mixer.musicPath);
-    Mix_FadeInMusic(mixer.music, loop ? -1 : 1, musicFadeMilliseconds);
+    mixer.musicWaits = true;
+    update();
 }
 
 void stopMusic() {
-    if (mixer.music) Mix_FreeMusic(mixer.music);
+    if (mixer.music && mixer.musicWaits) {
+        Mix_FreeMusic(mixer.music);
+    } else if (mixer.music) {
+        // Only the piece that plays can fade: one that waits has had no turn yet.
+        Mix_FadeOutMusic(musicFadeOutMilliseconds);
+        mixer.fadingMusic = mixer.music;
+    }
     mixer.music = nullptr;
+    mixer.musicWaits = false;
     mixer.musicPath.clear();
 }
 
 const std::string& currentMusic() {
-    if (mixer.music && !Mix_PlayingMusic()) stopMusic();
+    if (mixer.music && !mixer.musicWaits && !Mix_PlayingMusic()) stopMusic();
     return mixer.musicPath;
 }
 

@@ -4,7 +4,8 @@
 #include <string_view>
 
 /// Sound effects and one looping piece of music. Silent, but otherwise the same, until `open` finds a device.
-/// A missing file is a diagnostic. A file may hold WAV, Ogg or MP3, whatever its name.
+/// A missing file is a diagnostic. A file may hold WAV, Ogg or MP3, whatever its name. Nothing is ever cut off short:
+/// a stopped effect fades out quickly, and music fades out before the next piece fades in.
 namespace sortie::audio {
 
 /// 0 is no effect.
@@ -13,12 +14,15 @@ using EffectId = int;
 void open();
 /// Stops everything and forgets the loaded sounds.
 void close();
+/// Once a frame: starts the music that waits for the last piece to fade out.
+void update();
 
 EffectId playEffect(std::string_view path, bool loop = false);
 void preloadEffect(std::string_view path);
 void stopEffect(EffectId id);
 void stopAllEffects();
 
+/// The piece that already plays plays on.
 void playMusic(std::string_view path, bool loop = true);
 void stopMusic();
 /// The file of the music that plays; empty when none does.

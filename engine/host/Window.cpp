@@ -104,6 +104,7 @@ void Window::run() {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
         fitStage();
         _stage.tick(std::min(frameLength, longestStep));
+        audio::update();
         followTextFocus();
         if (!host::inBackground()) {
             Renderer::shared().draw(_stage, _viewport.pixels);
