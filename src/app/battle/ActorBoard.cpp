@@ -29,7 +29,7 @@ std::string prefixOf(Int tacEfc) {
 
 } // namespace
 
-/// A word that rises over a plane, such as a damage figure or a buff's name.
+/// A word that rises over a plane: a change of its hit points or shield, or a dodge.
 struct ActorBoard::Word {
     std::string text;
     std::string_view font;
