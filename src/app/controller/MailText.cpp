@@ -146,9 +146,9 @@ std::string body(MailRecord& mail) {
     if (isAnnouncement(mail.code))
         return announcementPart(mail, Codec::urlDecode(mail.loseInfo).starts_with('2') ? 1 : 2);
     if (mail.code == besiegeReport) return besiegeBody(mail).value_or(row["desc"].toText());
+    // An empty value keeps its place, so that the next one does not land in its placeholder.
     std::vector<Value> arguments;
-    for (const std::string& argument : argumentsOf(mail))
-        if (!argument.empty()) arguments.emplace_back(argument);
+    for (const std::string& argument : argumentsOf(mail)) arguments.emplace_back(argument);
     return L(row["desc"].toText(), arguments);
 }
 

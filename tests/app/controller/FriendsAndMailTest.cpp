@@ -1,7 +1,11 @@
 #include "app/controller/FriendsController.h"
 #include "app/controller/MailController.h"
+#include "app/controller/MailText.h"
 #include "app/data/PlayerData.h"
+#include "app/db/SQL.h"
 #include "app/lib/Text.h"
+#include "app/lib/text/Markup.h"
+#include "engine/core/Codec.h"
 #include "engine/core/Time.h"
 #include "tests/support/HeardNotices.h"
 #include "tests/support/Replies.h"
@@ -114,6 +118,41 @@ TEST_F(FriendsAndMail, MailsAgeSortAndGo) {
     deliver("Mail_RobRevenge", {{"deleteId", 4}});
     EXPECT_EQ(MailData.mails[0].id, 3);
     EXPECT_EQ(notices.take().size(), 2u);
+}
+
+/// What a player reads of a markup text.
+std::string shown(std::string_view markup) {
+    std::string text;
+    for (const Markup::Run& run : Markup::parse(markup)) text += run.content;
+    return Markup::withoutLiteralMarks(text);
+}
+
+TEST_F(FriendsAndMail, AMailIsWordedFromItsKindAndItsValues) {
+    const Row fragment = *SQL::getEquipFragment().begin();
+    const std::string taunt = Codec::urlEncode("[color=255,0,0,100]Gotcha[/color]");
+    const struct {
+        Int code;
+        std::string loseInfo, headline, body;
+    } cases[] = {
+        // An empty value leaves its placeholder empty, rather than moving the next one into it.
+        {52, "," + fragment["id"].toText() + ",Hi,77", "",
+         "Commander  raided your " + fragment["name"].toText() + " and left a message: \"Hi\""},
+        {22, "0", "", "Your result in the daily tournament: . Here is your reward."},
+        // What another player wrote stays as it was typed.
+        {54, "Red%20Kite,12," + taunt + ",77", "",
+         "Commander Red Kite pushed you down to arena rank 12 and left a message: "
+         "\"[color=255,0,0,100]Gotcha[/color]\""},
+        {44, "100001,5;100002,7", "", "These items have expired and were exchanged: Diamonds*5，Gold*7."},
+        // An announcement of one part shows it as both headline and body.
+        {16, Codec::urlEncode("2:Servers are back"), "Servers are back", "Servers are back"},
+        {16, Codec::urlEncode("1:News;2:Servers are back"), "News", "Servers are back"},
+        {9999, "", "", L(18003)},
+    };
+    for (const auto& [code, loseInfo, headline, body] : cases) {
+        MailRecord mail{.code = code, .loseInfo = loseInfo};
+        EXPECT_EQ(MailText::headline(mail), headline) << code;
+        EXPECT_EQ(shown(MailText::body(mail)), body) << code << " " << loseInfo;
+    }
 }
 
 } // namespace
