@@ -136,8 +136,12 @@ private:
             _lastAction = "back on " + Dialogs::getCurDialogName();
             return _journey.run("back");
         }
-        _lastAction = "a touch on " + Dialogs::getCurDialogName();
-        Finger::pressAt(choice < 0.1 ? anywhere() : aim().value_or(anywhere()));
+        const std::optional<Vec2> aimed = choice < 0.1 ? std::nullopt : aim();
+        const Vec2 point = aimed.value_or(anywhere());
+        if (!aimed)
+            _lastAction =
+                fmt::format("a touch at ({:.0f}, {:.0f}) on {}", point.x, point.y, Dialogs::getCurDialogName());
+        Finger::pressAt(point);
         if (choice > 0.93)
             Finger::moveTo(_journey, anywhere(), 0.15);
         else
