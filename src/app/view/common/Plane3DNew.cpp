@@ -28,9 +28,13 @@ std::vector<std::string> listIn(const Value& cell) {
 
 void releaseUnusedModels() {
     if (!Stage::current()) return;
-    // Players often come straight back, and decoding a scene's pictures again takes longer than a frame.
+    // Players often come straight back, and decoding a scene's pictures again takes longer than a frame. So they go
+    // only once no screen has let go of any for a while: a release due from an earlier close would take those of the
+    // screen that has just closed at once.
     constexpr double graceSeconds = 20;
-    stage().timers().after(graceSeconds, [] {
+    static Subscription due;
+    due.cancel();
+    due = stage().timers().after(graceSeconds, [] {
         Model::releaseUnused();
         Texture::releaseUnused();
     });
