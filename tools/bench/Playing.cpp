@@ -1,5 +1,6 @@
 // The benchmarks that play the real client and draw its frames.
 
+#include "tools/bench/Playing.h"
 #include "app/battle/Engine.h"
 #include "app/manager/core/Dialogs.h"
 #include "engine/render/Gl.h"
@@ -16,49 +17,12 @@ namespace {
 
 using drive::Journey;
 
-constexpr double frameInterval = frameSeconds * 1000, ownShareTarget = 2, startTarget = 5500;
+constexpr double ownShareTarget = 2, startTarget = 5500;
 constexpr double memoryTarget = 400, bytesPerMegabyte = 1024 * 1024;
 /// Megabytes of growth that count as none: caches and free lists move by a few either way.
 constexpr double memoryNoise = 5;
 constexpr int warmUpFrames = 20, sampledFrames = 200, longestBattleFrames = 600;
 constexpr Rect wholeScreen{0, 0, designSize.width, designSize.height};
-
-/// A button that opens a screen, and the button of the main city that leads to it if it is not there itself.
-struct Entrance {
-    std::string_view button, via = {};
-};
-
-constexpr Entrance entrances[] = {{"bagBtn"},
-                                  {"btn_plane"},
-                                  {"hangarBtn"},
-                                  {"btn_mission"},
-                                  {"shopsLeadBtn"},
-                                  {"btn_athletics"},
-                                  {"btn_head"},
-                                  {"btn_chapter"},
-                                  {"milRankBtn"},
-                                  {"btn_manufacturer"},
-                                  {"btn_formation", "btn_plane"},
-                                  {"pnl_plane", "btn_plane"},
-                                  {"Panel_1", "btn_manufacturer"}};
-
-/// In milliseconds from the frame's start.
-struct FrameTime {
-    double recorded, submitted, drawn;
-};
-
-FrameTime playFrame(double seconds = frameSeconds) {
-    const Stopwatch watch;
-    FrameTime time{};
-    stage().tick(seconds);
-    Renderer::shared().record(stage(), wholeScreen);
-    time.recorded = watch.milliseconds();
-    Renderer::shared().submit();
-    time.submitted = watch.milliseconds();
-    glFinish();
-    time.drawn = watch.milliseconds();
-    return time;
-}
 
 /// Plays frames for as long as `prepare`, which is given the frame's number, returns true.
 void sampleFrames(std::string_view scene, Results& results, const std::function<bool(int)>& prepare) {
@@ -95,25 +59,6 @@ bool fight(int frame) {
     return frame < longestBattleFrames && Engine::getInstance() && Engine::getInstance()->isRunning();
 }
 
-void returnToCity(Journey& journey) {
-    Dialogs::showDialog("MainCity");
-    Dialogs::clearQueue();
-    journey.advance(0.5);
-}
-
-/// From lifting the finger, through the sandbox's answers, to handing over the first frame.
-double timeOpening(Journey& journey, const Entrance& entrance) {
-    if (!entrance.via.empty()) {
-        journey.run(fmt::format("tap {}", entrance.via));
-        playFrame();
-    }
-    journey.run(fmt::format("press {}", entrance.button));
-    const Stopwatch watch;
-    journey.run("release");
-    const double opened = watch.milliseconds();
-    return opened + playFrame().submitted;
-}
-
 double residentMegabytes() {
     double totalPages = 0, residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
@@ -129,16 +74,12 @@ double allocatedMegabytes() {
 /// Draws only now and then, which is enough to load what is shown.
 void playSession(Journey& journey, int battles, int openings) {
     constexpr int rivals = 10;
-    constexpr double secondsBetweenFrames = 5;
     for (int battle = 0; battle < battles; ++battle) {
         journey.run(fmt::format("battle replay {}", battle % rivals));
-        for (; Engine::getInstance(); journey.advance(secondsBetweenFrames)) playFrame();
+        playBattleToEnd(journey);
         journey.run("expect screen MainCity");
     }
-    for (int opening = 0; opening < openings; ++opening) {
-        timeOpening(journey, entrances[opening % std::size(entrances)]);
-        returnToCity(journey);
-    }
+    openScreens(journey, openings);
     // What has been closed is kept for a while.
     constexpr double idleSeconds = 30;
     journey.advance(idleSeconds);
@@ -146,6 +87,32 @@ void playSession(Journey& journey, int battles, int openings) {
 }
 
 } // namespace
+
+FrameTime playFrame(double seconds) {
+    const Stopwatch watch;
+    FrameTime time{};
+    stage().tick(seconds);
+    Renderer::shared().record(stage(), wholeScreen);
+    time.recorded = watch.milliseconds();
+    Renderer::shared().submit();
+    time.submitted = watch.milliseconds();
+    glFinish();
+    time.drawn = watch.milliseconds();
+    return time;
+}
+
+void returnToCity(Journey& journey) {
+    Dialogs::showDialog("MainCity");
+    Dialogs::clearQueue();
+    journey.advance(0.5);
+}
+
+bool playBattleToEnd(Journey& journey) {
+    constexpr double secondsBetweenFrames = 5;
+    if (!Engine::getInstance()) return false;
+    for (; Engine::getInstance(); journey.advance(secondsBetweenFrames)) playFrame();
+    return true;
+}
 
 void measureStart(Journey& journey, double earlierMilliseconds, Results& results) {
     const Stopwatch booting;
@@ -183,24 +150,9 @@ void measureFrames(Journey& journey, Results& results) {
     journey.run("login 900");
 }
 
-void measureOpenings(Journey& journey, Results& results) {
-    constexpr int repeats = 7;
-    for (const Entrance& entrance : entrances) {
-        std::vector<double> times;
-        std::string screen;
-        for (int repeat = 0; repeat < repeats; ++repeat) {
-            times.push_back(timeOpening(journey, entrance));
-            screen = Dialogs::getCurDialogName();
-            returnToCity(journey);
-            playFrame();
-        }
-        results.push_back({fmt::format("opening `{}`, median", screen), percentile(times, 0.5), frameInterval});
-    }
-}
-
 void measureMemory(Journey& journey, Results& results) {
     // One round first fills the caches, which is not growth.
-    playSession(journey, 10, 2 * std::size(entrances));
+    playSession(journey, 10, 2 * openableScreens(journey));
     const double before = residentMegabytes(), allocatedBefore = allocatedMegabytes();
     results.push_back({"resident memory after main city, hangar and battles", before, memoryTarget, "MB"});
     playSession(journey, 100, 1000);

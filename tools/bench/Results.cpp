@@ -13,10 +13,14 @@ double percentile(std::vector<double> samples, double share) {
 }
 
 void printTable(const Results& results) {
-    fmt::print("| what | target | measured | |\n|---|---|---|---|\n");
-    for (const auto& [what, measured, target, unit] : results)
-        fmt::print("| {0} | {1} {3} | {2:.1f} {3} | {4} |\n", what, target, measured, unit,
-                   measured <= target ? "met" : "**missed**");
+    for (const bool details : {false, true}) {
+        if (std::ranges::none_of(results, [&](const Result& result) { return result.detail == details; })) continue;
+        fmt::print("\n| what | target | measured | |\n|---|---|---|---|\n");
+        for (const auto& [what, measured, target, unit, detail] : results)
+            if (detail == details)
+                fmt::print("| {0} | {1} {3} | {2:.1f} {3} | {4} |\n", what, target, measured, unit,
+                           measured <= target ? "met" : "**missed**");
+    }
 }
 
 } // namespace sortie::bench

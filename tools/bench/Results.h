@@ -21,6 +21,8 @@ struct Result {
     std::string what;
     double measured, target;
     std::string unit = "ms";
+    /// Listed in a second table, below the line that sums it up.
+    bool detail = false;
 };
 
 using Results = std::vector<Result>;

@@ -1,0 +1,233 @@
+// The benchmark of opening screens. Rather than a list that falls behind, it taps every widget of the places that the
+// player opens screens from, and measures each screen that a tap opens.
+
+#include "app/manager/core/Alerts.h"
+#include "app/manager/core/Dialogs.h"
+#include "engine/core/Strings.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Widget.h"
+#include "tools/bench/Benchmarks.h"
+#include "tools/bench/Playing.h"
+#include "tools/drive/Finger.h"
+#include "tools/drive/Journey.h"
+#include "tools/drive/Targets.h"
+#include "tools/drive/Tree.h"
+
+#include <algorithm>
+#include <set>
+
+namespace sortie::bench {
+namespace {
+
+using drive::Journey;
+
+/// A place that the player opens screens from, and the buttons that lead there from the main city. A button marked
+/// `?` is tapped only where it can be: it is a tab that may have been left open. The hangar remembers its plane, so the
+/// routes through it choose the first.
+struct Source {
+    std::string_view name;
+    std::vector<std::string_view> route;
+    /// The only widget tapped there, if not all: a fight would change what the rest of the place shows.
+    std::string_view only = {};
+};
+
+const Source sources[] = {
+    {"main city", {}},
+    {"hangar", {"btn_plane", "?btn_equip", "pnl_slot1/pnl_cell"}},
+    {"hangar's UAVs", {"btn_plane", "?btn_equip", "pnl_slot1/pnl_cell", "btn_UAV"}},
+    {"campaign", {"btn_chapter", "?btn_normal"}},
+    {"factory", {"btn_manufacturer"}},
+    {"competitions", {"btn_athletics", "?btn_pvp"}},
+    {"equipment", {"btn_plane", "?btn_equip", "pnl_slot1/pnl_cell", "img_wq"}},
+    {"equipment training", {"btn_plane", "?btn_equip", "pnl_slot1/pnl_cell", "img_wq", "btn_strength"}},
+    {"equipment reform", {"btn_plane", "?btn_equip", "pnl_slot1/pnl_cell", "img_wq", "btn_remould"}},
+    {"parts", {"btn_plane", "?btn_equip", "pnl_slot1/pnl_cell", "img_hkld"}},
+    {"parts training", {"btn_plane", "?btn_equip", "pnl_slot1/pnl_cell", "img_hkld", "btn_strength"}},
+    {"tactics", {"btn_plane", "pnl_slot1/pnl_cell", "btn_tactics"}},
+    {"UAV growth", {"btn_plane", "?btn_equip", "pnl_slot1/pnl_cell", "btn_UAV", "img_UAV1"}},
+    {"collection", {"pokedexBtn"}},
+    {"mail", {"mailBtn"}},
+    {"arena", {"btn_athletics", "?btn_pvp", R"(list/"Arena"/img_icon)"}},
+    {"raid's targets",
+     {"btn_athletics", "?btn_pvp", R"(list/"Fragment Raid"/img_icon)", "Raider/list/cell[5]", "pnl_gear[1]"},
+     "btn_card"},
+    {"worship", {"btn_athletics", "?btn_pvp", R"(list/"Arena"/img_icon)", "btn_worship"}},
+};
+
+/// Taking a piece or a UAV off would leave the routes through it nowhere to go.
+constexpr std::string_view untouched[] = {"btn_discharge", "btn_demount"};
+
+/// A widget of a source that opens a screen.
+struct Entrance {
+    const Source* source;
+    std::string widget, screen;
+};
+
+/// How often an opening is timed; the median counts.
+constexpr int repeats = 7;
+
+/// The newest popup, or else the top screen.
+std::string topScreen() {
+    const std::vector<std::string> popups = Dialogs::popupNames();
+    return popups.empty() ? Dialogs::getCurDialogName() : popups.back();
+}
+
+void collectTouchables(Node& node, std::vector<Node*>& found) {
+    if (!node.visible()) return;
+    // A list takes touches to scroll; its cells are what opens something.
+    if (node.touchEnabled() && !dynamic_cast<ScrollView*>(&node)) found.push_back(&node);
+    for (Node* child : node.children()) collectTouchables(*child, found);
+}
+
+/// The widgets that a finger on their middle reaches, by path, with that point.
+std::vector<std::pair<std::string, Vec2>> touchables() {
+    std::vector<Node*> nodes;
+    collectTouchables(stage().root(), nodes);
+    std::vector<std::pair<std::string, Vec2>> found;
+    for (Node* node : nodes) {
+        const Vec2 point = node->screenBox().center();
+        if (!Rect({0, 0}, stage().visibleSize()).contains(point)) continue;
+        const std::vector<Node*> reached = stage().input().nodesAt(point);
+        if (!reached.empty() && reached.front()->isInside(*node)) found.emplace_back(drive::pathOf(*node), point);
+    }
+    return found;
+}
+
+std::optional<Vec2> pointOf(const std::string& widget) {
+    for (const auto& [path, point] : touchables())
+        if (path == widget) return point;
+    return std::nullopt;
+}
+
+bool isResponsive(const Node* node) {
+    const auto* widget = dynamic_cast<const Widget*>(node);
+    return widget && widget->responsive();
+}
+
+void goTo(Journey& journey, const Source& source) {
+    returnToCity(journey);
+    Alerts::clear();
+    for (std::string_view step : source.route) {
+        const bool optional = step.starts_with('?');
+        const std::string target(optional ? step.substr(1) : step);
+        if (!optional || std::ranges::any_of(drive::findVisible(target), isResponsive)) journey.run("tap " + target);
+    }
+    // As the player sees it before the tap.
+    playFrame();
+}
+
+/// What a tap did, and how long it took from lifting the finger until the first frame after it was submitted.
+struct Tap {
+    std::string opened;
+    double milliseconds = 0;
+};
+
+Tap tapAt(Journey& journey, Vec2 point) {
+    const std::string before = topScreen();
+    drive::Finger::pressAt(point);
+    const Stopwatch watch;
+    drive::Finger::lift(journey);
+    Tap tap{topScreen(), watch.milliseconds()};
+    tap.milliseconds += playFrame().submitted;
+    // Coming back to the main city is closing a screen. Coming back to another is too, but the sources are in such an
+    // order that it is found as opened from one before.
+    if (tap.opened == before || tap.opened == "MainCity") tap.opened.clear();
+    return tap;
+}
+
+std::vector<double> timeOpenings(Journey& journey, const Entrance& entrance, int count);
+
+/// Taps every widget of every source, which also fills the caches, and keeps the first way to each screen that opens it
+/// again: a claim, for one, shows its rewards only once.
+std::vector<Entrance> survey(Journey& journey) {
+    std::vector<Entrance> entrances;
+    std::set<std::string> found, once;
+    for (const Source& source : sources) {
+        goTo(journey, source);
+        for (const auto& [widget, point] : touchables()) {
+            if (!source.only.empty() ? !widget.ends_with(source.only) : std::ranges::any_of(untouched, [&](auto name) {
+                    return widget.ends_with(name);
+                }))
+                continue;
+            goTo(journey, source);
+            const std::optional<Vec2> now = pointOf(widget);
+            if (!now) continue; // a tab tapped before hides it
+            const Tap tap = tapAt(journey, *now);
+            // A feature that the servers do not offer yet opens nothing.
+            const bool refused = journey.acceptDiagnostics("sandbox: no handler");
+            // Entering a battle is not opening a screen.
+            if (playBattleToEnd(journey) || refused || tap.opened.empty() || found.contains(tap.opened)) continue;
+            const Entrance entrance{&source, widget, tap.opened};
+            if (timeOpenings(journey, entrance, 1).empty()) {
+                once.insert(tap.opened);
+                continue;
+            }
+            found.insert(tap.opened);
+            entrances.push_back(entrance);
+        }
+    }
+    std::erase_if(once, [&](const std::string& screen) { return found.contains(screen); });
+    if (!once.empty())
+        fmt::print("Opened once and then no more, so not timed: {}\n",
+                   Strings::join(std::vector<std::string>(once.begin(), once.end()), " "));
+    returnToCity(journey);
+    return entrances;
+}
+
+const std::vector<Entrance>& entrances(Journey& journey) {
+    static const std::vector<Entrance> surveyed = survey(journey);
+    return surveyed;
+}
+
+/// The times of the taps that opened the screen.
+std::vector<double> timeOpenings(Journey& journey, const Entrance& entrance, int count) {
+    std::vector<double> times;
+    for (int repeat = 0; repeat < count; ++repeat) {
+        goTo(journey, *entrance.source);
+        const std::optional<Vec2> point = pointOf(entrance.widget);
+        if (!point) continue;
+        const Tap tap = tapAt(journey, *point);
+        journey.acceptDiagnostics("sandbox: no handler");
+        if (!playBattleToEnd(journey) && tap.opened == entrance.screen) times.push_back(tap.milliseconds);
+    }
+    returnToCity(journey);
+    return times;
+}
+
+} // namespace
+
+int openableScreens(Journey& journey) {
+    return static_cast<int>(entrances(journey).size());
+}
+
+void openScreens(Journey& journey, int count) {
+    const std::vector<Entrance>& all = entrances(journey);
+    for (int opening = 0; opening < count; ++opening) timeOpenings(journey, all[opening % all.size()], 1);
+}
+
+void measureOpenings(Journey& journey, Results& results) {
+    Results openings;
+    std::vector<std::string> once;
+    for (const Entrance& entrance : entrances(journey)) {
+        // The caches may have let go of it since the survey.
+        timeOpenings(journey, entrance, 1);
+        const std::vector<double> times = timeOpenings(journey, entrance, repeats);
+        if (times.size() < repeats) once.push_back(entrance.screen);
+        if (times.empty()) continue;
+        openings.push_back({fmt::format("`{}` from the {}: `{}`", entrance.screen, entrance.source->name,
+                                        entrance.widget.substr(entrance.widget.rfind('/') + 1)),
+                            percentile(times, 0.5), frameInterval});
+    }
+    std::ranges::stable_sort(openings, std::ranges::greater{}, &Result::measured);
+    if (!openings.empty())
+        results.push_back({fmt::format("opening any of {} screens, median, the slowest: {}", openings.size(),
+                                       openings.front().what.substr(0, openings.front().what.find(' '))),
+                           openings.front().measured, frameInterval});
+    for (Result& opening : openings) {
+        opening.detail = true;
+        results.push_back(std::move(opening));
+    }
+    if (!once.empty()) fmt::print("Not opened by every tap: {}\n", Strings::join(once, " "));
+}
+
+} // namespace sortie::bench
