@@ -299,10 +299,10 @@ void DrawShow::showDetails(Widget& card, bool shown) {
     setShown({"btn_preview"}, shown && _host.pool == Pools::TACTIC_POOL);
 }
 
-void DrawShow::arrive(Widget& card, Vec2 designPoint) {
+void DrawShow::arrive(Widget& card, Vec2 designPoint, float scale) {
     card.stopAllActions();
     card.setScale(arrivalScale).setPosition(designPoint);
-    card.run(together(moveTo(arrivalSeconds, placeOf(designPoint)), scaleTo(arrivalSeconds, 1)));
+    card.run(together(moveTo(arrivalSeconds, placeOf(designPoint)), scaleTo(arrivalSeconds, scale)));
     Music::playEffect("equipColSlide");
 }
 
@@ -313,7 +313,8 @@ void DrawShow::holdForTap(Widget& card, Vec2 designPoint) {
         if (other != &card) earlier.emplace_back(other);
     setAllVisible(earlier, false);
     showDetails(card, true);
-    arrive(card, centre);
+    // Alone in the middle it shows at full size, however small the ring of cards is drawn.
+    arrive(card, centre, 1 / cards().scale());
     pause();
 
     Widget& confirm = _host.screen.widget("btn_confirm");

@@ -59,7 +59,7 @@ private:
     void describeTactic(Widget& card, const Row& tactic);
     void describeUAV(Widget& card, const Row& fragment);
     void showDetails(Widget& card, bool shown);
-    void arrive(Widget& card, Vec2 designPoint);
+    void arrive(Widget& card, Vec2 designPoint, float scale = 1);
     void holdForTap(Widget& card, Vec2 designPoint);
 
     Host _host;
