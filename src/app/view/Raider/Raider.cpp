@@ -45,11 +45,16 @@ void setTurning(Widget& gear, bool turns) {
 /// The parts that can be raided for. The chosen one's fragments are a ring of gears, which closes when all are owned.
 class Raider final : public Screen {
     void initWidget() override {
-        const auto fitRing = [&stage = widget("pnl_stage"), &ring = widget("pnl_ring")] {
-            ring.setScale(std::min(stage.height(), stage.width()) / ring.height());
-        };
-        widget("pnl_stage").whenResized(fitRing);
+        widget("pnl_stage").whenResized([this] { fitRing(); });
         fitRing();
+    }
+
+    /// The ring shrinks to fit a short screen; its counts do not.
+    void fitRing() {
+        const Widget& stage = widget("pnl_stage");
+        Widget& ring = widget("pnl_ring");
+        ring.setScale(std::min(stage.height(), stage.width()) / ring.height());
+        for (Widget* gear : _gears) ItemCell::in(gear->widget("pnl_item")).keepCountsReadable();
     }
 
     void controlRegister() override {

@@ -23,7 +23,7 @@ constexpr Int nearlyComposed = 10;
 /// An aircraft's picture has empty corners, so it may overlap the frame.
 constexpr float aircraftScale = 1.2f;
 /// The smallest type that a count may be drawn at, and how far a count may grow beyond its cell's scale to reach it.
-constexpr float minimumType = 20, maxCountGrowth = 1.3f;
+constexpr float minimumType = 20, maxCountGrowth = 1.6f;
 /// The small print of a cell, each with the label whose type it has.
 constexpr std::pair<std::string_view, std::string_view> smallPrint[] = {
     {"lbl_Chain", "lbl_Chain"}, {"img_lv", "lbl_lv"}, {"lbl_reformLv", "lbl_reformLv"}, {"pnl_1", "lbl_1"}};
@@ -125,8 +125,13 @@ ItemCell& ItemCell::onTap(std::function<void()> handler) {
     return *this;
 }
 
-void ItemCell::onFitted(float scale) {
-    // A cell drawn smaller than its design keeps its counts readable.
+void ItemCell::onFitted(float /*scale*/) {
+    keepCountsReadable();
+}
+
+void ItemCell::keepCountsReadable() {
+    float scale = 1;
+    for (const Node* node = this; node; node = node->parent()) scale *= node->scaleX();
     for (const auto& [part, sample] : smallPrint) {
         Widget* print = find<Widget>(part);
         const Label* type = find<Label>(sample);

@@ -40,6 +40,10 @@ public:
     /// In place of opening the tip; nothing for no taps at all.
     ItemCell& onTap(std::function<void()> handler);
 
+    /// Grows the counts again, for a cell inside something that has since been scaled: they are drawn at no less than
+    /// the smallest type on the screen, whatever scales the cell and what holds it.
+    void keepCountsReadable();
+
     /// The row and goods type of what it shows.
     const BagController::ItemRecord& record() const { return _record; }
 
