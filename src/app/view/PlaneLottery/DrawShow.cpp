@@ -33,6 +33,11 @@ constexpr float arrivalScale = .1f;
 /// At this scale the plane cards of the ring keep clear of each other.
 constexpr float planeCardScale = .86f;
 constexpr double secondsPerRound = .2;
+/// A plane card's design size, and the room kept between cards of a batch.
+constexpr Size planeCard{200, 156};
+constexpr float planeCardGap = 8;
+/// A batch that has too little height for its ring lies in two rows of this many.
+constexpr int planeRowLength = 5;
 constexpr Int mostRedPlanePacks = 2;
 
 void setAllVisible(const std::vector<Handle<Node>>& nodes, bool visible) {
@@ -167,9 +172,42 @@ void DrawShow::showOnePlane(const Row& plane) {
     _host.onLaidOut();
 }
 
+/// Ten plane cards keep to the band between the prototype bar and the draw buttons, which stay in use after the draw:
+/// a ring while the band is tall enough, or else two long rows, whichever shows the cards larger.
+DrawShow::Spread DrawShow::spreadTenPlanes() const {
+    Widget& screen = _host.screen;
+    const float top = screen.widget("pnl_redplane_c").screenBox().y;
+    const float bottom = screen.widget("panel_bottom").screenBox().top();
+    const float middle = (top + bottom) / 2, band = top - bottom;
+
+    constexpr float ringRowStep = _planePosition[0].y - _planePosition[3].y;
+    const float ringStep = std::min(ringRowStep, band / 4);
+    const float ringScale = planeCardScale * ringStep / ringRowStep;
+    const float rowScale = std::min((designSize.width / planeRowLength - planeCardGap) / planeCard.width,
+                                    (band / 2 - planeCardGap) / planeCard.height);
+    Spread spread{.scale = std::max(ringScale, rowScale)};
+    for (std::size_t index = 0; index < spread.places.size(); ++index) {
+        if (ringScale >= rowScale) {
+            const Vec2 design = _planePosition[index];
+            spread.places[index] = {design.x, middle + (design.y - centre.y) * ringStep / ringRowStep};
+        } else {
+            const float column = static_cast<float>(index % planeRowLength), row = index < planeRowLength ? .5f : -.5f;
+            const float step = designSize.width / planeRowLength;
+            spread.places[index] = {step * (column + .5f), middle + row * (planeCard.height * rowScale + planeCardGap)};
+        }
+    }
+    return spread;
+}
+
+Vec2 DrawShow::inCards(Vec2 onScreen) const {
+    const Vec2 middle = cards().size().center();
+    return middle + (onScreen - middle) / cards().scale();
+}
+
 void DrawShow::showTenPlanes(std::vector<Int> codes) {
     beginTen();
-    clearResults(planeCardScale * ringScale());
+    const Spread spread = spreadTenPlanes();
+    clearResults(spread.scale);
     moveRedPlanePanel("pnl_redplane_c");
     DrawTerms::shuffle(codes, PlayerData.KAV_SERVER_TIME);
 
@@ -180,9 +218,9 @@ void DrawShow::showTenPlanes(std::vector<Int> codes) {
         const Int grade = plane["grade"].toInt();
         if (grade >= rareGrade)
             steps.push_back(sequence(call([this, plane] { revealRarePlane(plane); }), delay(revealSeconds)));
-        steps.push_back(call([this, plane, index] {
+        steps.push_back(call([this, plane, index, place = spread.places[index]] {
             PlaneLotteryController::createDrawMultiAnimation(cards(), index + 1, plane, placeOf(centre),
-                                                             placeOf(_planePosition[index]));
+                                                             inCards(place));
         }));
         steps.push_back(delay(grade >= ITEM_QUALITY::ORANGE ? placedCardSeconds : cardSeconds));
     }

@@ -34,12 +34,19 @@ private:
         Row record;
     };
     using Nodes = std::vector<Handle<Node>>;
+    /// Where the cards of a batch lie on the screen, and their scale.
+    struct Spread {
+        float scale = 1;
+        std::array<Vec2, 10> places{};
+    };
 
     Nodes named(std::initializer_list<std::string_view> names) const;
     void setShown(std::initializer_list<std::string_view> names, bool shown);
     Widget& cards() const { return _host.screen.widget("pnl_cards"); }
     void clearResults(float cardScale);
     Vec2 placeOf(Vec2 designPoint) const;
+    Vec2 inCards(Vec2 onScreen) const;
+    Spread spreadTenPlanes() const;
     void moveRedPlanePanel(std::string_view anchor);
     Nodes beginSingle();
     void endSingle();
