@@ -124,7 +124,7 @@ class LevelUp final : public Screen {
     Rows _newFunc;
 };
 
-const ScreenEntry<LevelUp> entry{"LevelUp", {.layout = "LevelUp", .popup = true}};
+const ScreenEntry<LevelUp> entry{"LevelUp", {.layout = "LevelUp", .popup = true, .chatButton = false}};
 
 } // namespace
 } // namespace sortie
