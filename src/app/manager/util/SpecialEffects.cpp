@@ -53,7 +53,7 @@ void showItemGot(const std::vector<Goods>& items, Callback closeCallFunc, bool i
     showItemGot(records, std::move(closeCallFunc), isCloseWithClick);
 }
 
-void showUpdateForce(Int change) {
+void showUpdateForce(Int change, std::optional<Vec2> onScreen) {
     PlayerData.cForce = 0;
     PlayerData.delayForceChange = false;
     if (!Stage::current()) return;
@@ -62,7 +62,7 @@ void showUpdateForce(Int change) {
     const std::string prefix = L(6004) + (change >= 0 ? "+" : "");
     Label& figure = scene.addChild(makeNode<BitmapLabel>(prefix + "0", "ui/bmfont/red.fnt"), ZOrder::effects);
     figure.setName("lbl_forceChange").setTag(forceFigureTag).setAnchor({0.5, 0.5});
-    figure.setPosition(scene.width() / 2, scene.height() * 0.68f);
+    figure.setPosition(onScreen.value_or(Vec2{scene.width() / 2, scene.height() * 0.68f}));
     figure.run(sequence(count(figure, prefix, 0, change), call([] { Global::UIPushNotice("UPDATE_PLAYER_FORCE"); })));
     figure.run(sequence(delay(1), removeSelf()));
 }

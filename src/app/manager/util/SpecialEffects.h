@@ -22,8 +22,9 @@ namespace SpecialEffects {
 void showItemGot(const Value& items, Callback closeCallFunc = {}, bool isCloseWithClick = false);
 void showItemGot(const std::vector<Goods>& items, Callback closeCallFunc = {}, bool isCloseWithClick = false);
 
-/// Counts a change of the player's power up or down in the middle of the screen.
-void showUpdateForce(Int change);
+/// Counts a change of the player's power up or down, a little above the middle of the screen or, for a screen whose
+/// content lies there, at a point of the screen that it keeps free.
+void showUpdateForce(Int change, std::optional<Vec2> onScreen = {});
 /// Counts a label from one figure to another.
 void runPlaneForceAni(Label& label, Int from, Int to);
 

@@ -111,8 +111,9 @@ void GrowthPanel::onExit() {
     if (_mask) _mask->removeFromParent();
 }
 
-void showHeldForceChange() {
-    if (PlayerData.delayForceChange && PlayerData.cForce != 0) SpecialEffects::showUpdateForce(PlayerData.cForce);
+void showHeldForceChange(std::optional<Vec2> onScreen) {
+    if (PlayerData.delayForceChange && PlayerData.cForce != 0)
+        SpecialEffects::showUpdateForce(PlayerData.cForce, onScreen);
 }
 
 } // namespace sortie

@@ -68,7 +68,7 @@ private:
 };
 
 /// Shows the change of power that a growth step has held back, if there is one.
-void showHeldForceChange();
+void showHeldForceChange(std::optional<Vec2> onScreen = {});
 
 /// Registers a panel, at file scope: `const GrowthPanelEntry<PlaneReform> entry{TOOL_TYPE::PLANE, TYPE_GZ};`
 template <class Panel>

@@ -62,7 +62,8 @@ class PlaneStrength final : public Screen {
         for (int line = 1; line <= std::ssize(attributeKeys); ++line)
             steps.push_back(sequence(delay(line == 1 ? pause : nextRow), sweep(rowAt(line), wideSweep)));
         if (hasActivation()) steps.push_back(sequence(delay(nextRow), sweep(widget("row_activation"), 1)));
-        run(sequence(sequence(steps), call(showHeldForceChange), delay(pause), call([this] {
+        const auto showForce = [this] { showHeldForceChange(widget("pnl_force").screenBox().center()); };
+        run(sequence(sequence(steps), call(showForce), delay(pause), call([this] {
                          _canClose = true;
                          onTap("btn_confirm", [this] { btnClose(); });
                      })));
