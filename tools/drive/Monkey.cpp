@@ -69,6 +69,7 @@ private:
         if (constexpr std::string_view opening = "opening "; line.starts_with(opening))
             _seen.emplace(line.substr(opening.size()));
         if (level != Log::Level::diagnostic) return _previousSink(level, line);
+        _previousSink(Log::Level::debug, fmt::format("diagnostic: {}", line));
         // A mangled reply may name pictures and rows that do not exist. It never excuses an exception.
         if (_mangled && !line.starts_with("uncaught error")) return;
         if (const auto message = unhandledMessage(line); message && isOfPendingScreen(*message))
