@@ -179,6 +179,8 @@ void start() {
     const Row last = lastRow();
     if (PlayerData.guideId > last["step"].toInt() || PlayerData.lv > last["lvLimit"].toInt()) return stop();
     state.id = jumpStep(resumeRow().id());
+    // The lesson's rows passed over this player, on to one that waits for a later level.
+    if (!lvLimit(state.id)) return stop();
     G_GAME_REPORT("GuideStep", "start");
 }
 

@@ -22,7 +22,8 @@ namespace GuideManager {
 
 // ---- Starting and stopping
 
-/// Resumes at the player's saved step. It draws nothing: follow it with `checkShow`, or open a screen.
+/// Resumes at the player's saved step, or stops when the rows from there wait for a later level. It draws nothing:
+/// follow it with `checkShow`, or open a screen.
 void start();
 void stop();
 bool isGuideStart();

@@ -113,6 +113,8 @@ class LevelUp final : public Screen {
         }
         if (GuideManager::isContinueGuide(PlayerData.lv)) {
             GuideManager::start();
+            // A lesson that this player has no use for leaves them where they were.
+            if (!GuideManager::isGuideStart()) return;
             Global::UIPushNotice("UPDATE_MISSION_INFO");
             goToMainCity();
         }
