@@ -22,7 +22,15 @@ using consts::BATTLE_TYPE;
 
 constexpr double normalSpeed = 1.2, fastSpeed = 1.7;
 constexpr Int normalIndex = 1, fastIndex = 2;
-constexpr float ringOrder = GZ_UI + 0.9f;
+
+/// A hint ring on one of the battle's keys pulses out from behind it, so that it never crosses the key's label, and is
+/// sized by the key's longer side, so that it shows beyond the shorter one.
+void ringBehind(Widget& key) {
+    Node& ring = GuideManager::addWeakGuide(key);
+    if (ring.localOrder() < 0) return;
+    const float longer = std::max(key.width(), key.height()), shorter = std::min(key.width(), key.height());
+    ring.setLocalOrder(-1).setScale(ring.scale() * longer / std::max(shorter, 1.f));
+}
 
 /// Each role has its own choices in the store.
 std::string roleKey(std::string_view prefix) {
@@ -65,8 +73,7 @@ void BattleUI::showControls() {
         setAutoCast(WarData.autoFight || Store::getBool(roleKey("BATTLE_AUTO")));
     else if (!GuideManager::isGuideStart())
         widget("btn_auto1").setVisible(true);
-    if (widget("btn_auto1").visible() && Store::getInt(roleKey("GUIDE_AUTO")) == 0)
-        GuideManager::addWeakGuide(widget("btn_auto1")).setGlobalOrder(ringOrder);
+    if (widget("btn_auto1").visible() && Store::getInt(roleKey("GUIDE_AUTO")) == 0) ringBehind(widget("btn_auto1"));
 }
 
 void BattleUI::setSpeed(Int index) {
@@ -90,7 +97,7 @@ void BattleUI::checkWeakGuide() {
     if (knowsIt || (GuideManager::isGuideStart() && _engine && _engine->isPaused()))
         GuideManager::removeWeakGuide(widget("btn_speed"));
     else
-        GuideManager::addWeakGuide(widget("btn_speed")).setGlobalOrder(ringOrder);
+        ringBehind(widget("btn_speed"));
 }
 
 void BattleUI::setAutoCast(bool isOn) {
