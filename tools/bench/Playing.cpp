@@ -3,11 +3,13 @@
 #include "tools/bench/Playing.h"
 #include "app/battle/Engine.h"
 #include "app/manager/core/Dialogs.h"
+#include "engine/core/Strings.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 #include "tools/bench/Benchmarks.h"
 #include "tools/drive/Journey.h"
 
+#include <ctime>
 #include <fstream>
 #include <malloc.h>
 #include <unistd.h>
@@ -24,16 +26,26 @@ constexpr double memoryNoise = 5;
 constexpr int warmUpFrames = 20, sampledFrames = 200, longestBattleFrames = 600;
 constexpr Rect wholeScreen{0, 0, designSize.width, designSize.height};
 
+/// Of all threads of the process, the renderer's among them.
+double processorMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 /// Plays frames for as long as `prepare`, which is given the frame's number, returns true.
 void sampleFrames(std::string_view scene, Results& results, const std::function<bool(int)>& prepare) {
     for (int frame = 0; frame < warmUpFrames; ++frame) playFrame();
-    std::vector<double> whole, own;
+    std::vector<double> whole, own, processor;
     for (int frame = 0; prepare(frame); ++frame) {
+        const double processorBefore = processorMilliseconds();
         const FrameTime time = playFrame();
+        processor.push_back(processorMilliseconds() - processorBefore);
         whole.push_back(time.drawn);
         own.push_back(time.recorded);
     }
-    results.push_back({fmt::format("{}: whole frame, p95 (median {:.1f} ms)", scene, percentile(whole, 0.5)),
+    results.push_back({fmt::format("{}: whole frame, p95 (median {:.1f} ms; processor time of all threads {:.1f} ms)",
+                                   scene, percentile(whole, 0.5), percentile(processor, 0.5)),
                        percentile(whole, 0.95), frameInterval});
     results.push_back({fmt::format("{}: the game's own share, p95", scene), percentile(own, 0.95), ownShareTarget});
 }
@@ -71,6 +83,13 @@ double allocatedMegabytes() {
     return (heap.uordblks + heap.hblkhd) / bytesPerMegabyte;
 }
 
+/// What has been closed is kept for a while.
+void idle(Journey& journey) {
+    constexpr double idleSeconds = 30;
+    journey.advance(idleSeconds);
+    playFrame();
+}
+
 /// Draws only now and then, which is enough to load what is shown.
 void playSession(Journey& journey, int battles, int openings) {
     constexpr int rivals = 10;
@@ -80,10 +99,7 @@ void playSession(Journey& journey, int battles, int openings) {
         journey.run("expect screen MainCity");
     }
     openScreens(journey, openings);
-    // What has been closed is kept for a while.
-    constexpr double idleSeconds = 30;
-    journey.advance(idleSeconds);
-    playFrame();
+    idle(journey);
 }
 
 } // namespace
@@ -151,15 +167,32 @@ void measureFrames(Journey& journey, Results& results) {
 }
 
 void measureMemory(Journey& journey, Results& results) {
-    // One round first fills the caches, which is not growth.
-    playSession(journey, 10, 2 * openableScreens(journey));
+    journey.run("tap btn_plane");
+    for (int frame = 0; frame < warmUpFrames; ++frame) playFrame();
+    returnToCity(journey);
+    journey.run("battle replay 0");
+    playBattleToEnd(journey);
+    idle(journey);
+    results.push_back(
+        {"resident memory after main city, hangar and a battle", residentMegabytes(), memoryTarget, "MB"});
+
+    // A quarter of the session first fills the caches, which is not growth.
+    constexpr int quarters = 4, battles = 100, openings = 1000;
+    playSession(journey, battles / quarters, openings / quarters);
     const double before = residentMegabytes(), allocatedBefore = allocatedMegabytes();
-    results.push_back({"resident memory after main city, hangar and battles", before, memoryTarget, "MB"});
-    playSession(journey, 100, 1000);
-    results.push_back(
-        {"its growth over 100 battles and 1,000 openings", residentMegabytes() - before, memoryNoise, "MB"});
-    results.push_back(
-        {"growth of the heap in use over the same", allocatedMegabytes() - allocatedBefore, memoryNoise, "MB"});
+    results.push_back({"resident memory once every screen has been opened", before, memoryTarget, "MB"});
+    std::vector<std::string> resident, heap;
+    for (int quarter = 0; quarter < quarters; ++quarter) {
+        playSession(journey, battles / quarters, openings / quarters);
+        resident.push_back(fmt::format("{:.1f}", residentMegabytes()));
+        heap.push_back(fmt::format("{:.1f}", allocatedMegabytes()));
+    }
+    results.push_back({fmt::format("its growth over 100 more battles and 1,000 openings (after each quarter {} MB)",
+                                   Strings::join(resident, ", ")),
+                       residentMegabytes() - before, memoryNoise, "MB"});
+    results.push_back({fmt::format("growth of the heap in use over the same (from {:.1f} MB, after each quarter {} MB)",
+                                   allocatedBefore, Strings::join(heap, ", ")),
+                       allocatedMegabytes() - allocatedBefore, memoryNoise, "MB"});
 }
 
 } // namespace sortie::bench

@@ -17,8 +17,13 @@ using namespace sortie::bench;
 
 constexpr int measured = 0, failed = 1, misused = 2;
 
-const std::map<std::string, void (*)(drive::Journey&, Results&)> groups{
-    {"frames", measureFrames}, {"openings", measureOpenings}, {"rules", measureRules}, {"memory", measureMemory}};
+/// In the order in which they run. Memory comes first, so that its first figure is what a player's session holds.
+const std::vector<std::pair<std::string, void (*)(drive::Journey&, Results&)>> groups{
+    {"memory", measureMemory}, {"frames", measureFrames}, {"openings", measureOpenings}, {"rules", measureRules}};
+
+bool isGroup(const std::string& name) {
+    return std::ranges::any_of(groups, [&](const auto& group) { return group.first == name; });
+}
 
 /// The benchmarks run as the one line of a journey, so that they have its sandbox, its finger and its failure report.
 bool measure(const std::vector<std::string>& chosen, Results& results) {
@@ -30,7 +35,8 @@ bool measure(const std::vector<std::string>& chosen, Results& results) {
     const drive::Command command{"measure", "", "", [&](drive::Journey& journey, const drive::Words&) {
                                      measureStart(journey, loading + running.milliseconds(), results);
                                      journey.run("login 900");
-                                     for (const std::string& name : chosen) groups.at(name)(journey, results);
+                                     for (const auto& [name, group] : groups)
+                                         if (std::ranges::count(chosen, name)) group(journey, results);
                                  }};
     std::istringstream script("measure");
     return drive::Journey({}, false).play(script, "benchmarks");
@@ -40,9 +46,10 @@ bool measure(const std::vector<std::string>& chosen, Results& results) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> chosen(argv + 1, argv + argc);
-    if (chosen.empty()) chosen = {"frames", "openings", "rules", "memory"};
-    if (!std::ranges::all_of(chosen, [](const std::string& name) { return groups.contains(name); })) {
-        fmt::print("usage: sortie-bench [frames] [openings] [rules] [memory]\n"
+    if (chosen.empty())
+        std::ranges::transform(groups, std::back_inserter(chosen), [](const auto& group) { return group.first; });
+    if (!std::ranges::all_of(chosen, isGroup)) {
+        fmt::print("usage: sortie-bench [memory] [frames] [openings] [rules]\n"
                    "Measures the start and those groups, or all of them, and prints a table.\n");
         return chosen[0] == "--help" ? measured : misused;
     }
