@@ -134,10 +134,14 @@ void measureStart(Journey& journey, double earlierMilliseconds, Results& results
     const Stopwatch booting;
     journey.run("boot");
     double total = earlierMilliseconds + booting.milliseconds() + stage().elapsed() * 1000;
-    // As in the window, a frame lasts its interval unless its work takes longer, and the next makes up for it.
-    for (double length = frameInterval; !Dialogs::isOpen("InputUserId"); total += length) {
+    // As in the window, a frame lasts its interval unless its work takes longer, and the next makes up for it. A screen
+    // takes touches from its second frame on.
+    constexpr int framesUntilUsable = 2;
+    int shown = 0;
+    for (double length = frameInterval; shown < framesUntilUsable; total += length) {
         if (stage().elapsed() > journey.patience()) throw drive::Failure("the login screen does not come");
         length = std::max(playFrame(length / 1000).drawn, frameInterval);
+        if (Dialogs::isOpen("InputUserId")) ++shown;
     }
     results.push_back({"process start to a usable login screen", total, startTarget});
 }
