@@ -82,6 +82,9 @@ void checkUIRedPoint();
 /// Has the top screen and the top bar redraw their currencies.
 void refreshUIResource();
 
+/// What the back key does: closes the top alert or screen, or asks whether to quit.
+void goBack();
+
 /// Why the player is sent back to the login screen.
 enum class LoginAction { ACTION_DEFAULT, ACTION_LOGOUT, ACTION_SWITCH };
 /// Logs out: drops the battle, the player's state and every screen, and opens the login screen.

@@ -54,7 +54,9 @@ void closeAlertOrAskToQuit() {
                        .yesCallback = host::quit});
 }
 
-void goBack() {
+} // namespace
+
+void Dialogs::goBack() {
     const std::string top = Dialogs::getCurDialogName();
     if (top.empty() || MaskLayer::isBanKey()) return;
     if (Seams::isGuideStart() || !Alerts::getAlertsTbl().empty() || std::ranges::count(rootScreens, top))
@@ -64,8 +66,6 @@ void goBack() {
     Dialogs::find(top)->btnClose();
     if (DialogsData::traits(top).keepAlive || Dialogs::getCurDialogName().empty()) Seams::btnMainCity();
 }
-
-} // namespace
 
 void Dialogs::showLogin(LoginAction action) {
     if (!Seams::isLoginLoadEnd()) return;
@@ -81,7 +81,7 @@ bool ui_scene(Node& scene) {
     Node& guardLayer = scene.addChild(makeNode(), ZOrder::sceneGuard);
     guardLayer.setTag(ZOrder::sceneGuard).listenToKeys([](const KeyEvent& event) {
         if (event.pressed) return;
-        if (event.key == Key::Back) goBack();
+        if (event.key == Key::Back) Dialogs::goBack();
         if (event.key == Key::Space) Dialogs::showLogin();
     });
     return true;

@@ -1,5 +1,6 @@
 #include "app/controller/PlaneController.h"
 #include "app/db/SQL.h"
+#include "app/manager/core/Dialogs.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
@@ -24,17 +25,25 @@ protected:
         playTimeline({.to = lastFrame, .onLastFrame = std::move(onShown)});
     }
 
-    /// Only the first call counts.
+    /// Only the first call counts. A back key pressed while it fades out is meant for the screen below, so it goes
+    /// there once this popup is gone.
     void playOutro(std::function<void()> onGone) {
-        if (std::exchange(_isClosing, true)) return;
+        if (std::exchange(_isClosing, true)) {
+            _isBackPending = true;
+            return;
+        }
         _secondSound.cancel();
-        playTimeline({.from = _outroFrame, .onLastFrame = std::move(onGone)});
+        playTimeline({.from = _outroFrame, .onLastFrame = [this, onGone = std::move(onGone)] {
+                          const bool isBackPending = _isBackPending;
+                          onGone();
+                          if (isBackPending) Dialogs::goBack();
+                      }});
     }
 
 private:
     Subscription _secondSound;
     int _outroFrame = 0;
-    bool _isClosing = false;
+    bool _isClosing = false, _isBackPending = false;
 };
 
 /// Announces the joint attack that a plane has completed.
