@@ -39,6 +39,13 @@ void setArenaFightRecords(const Value& records) {
     if (records) ArenaData.arenaFightRecords = readRecords<FightRecord>(records);
 }
 
+RankMove rankMoveOf(const FightRecord& record) {
+    using enum RankMove::Mark;
+    const Int change = record.rankChange;
+    if (record.opponent.isSelf()) return !record.isWin && change >= 0 ? RankMove{fall, change} : RankMove{};
+    return record.isWin && change < 0 ? RankMove{rise, -change} : RankMove{};
+}
+
 void setArenaCardOrbitUpdateItems(const Value& items) {
     ArenaData.ARENA_CARD_ORBIT_UPDATEITEM = Goods::parseList(items);
 }

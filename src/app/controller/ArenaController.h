@@ -2,6 +2,10 @@
 
 #include "app/db/Row.h"
 
+namespace sortie {
+struct FightRecord;
+}
+
 /// The rules of the arena's ladder, its store and worship.
 namespace sortie::ArenaController {
 
@@ -17,6 +21,15 @@ bool isRankLocked(Row storeRow);
 
 /// Stores the list of a `War_GetBattleReport` reply. An absent one changes nothing.
 void setArenaFightRecords(const Value& records);
+
+/// How a fight record shows the change of rank: an arrow, or the mark for no change, beside a figure.
+struct RankMove {
+    enum class Mark { rise, fall, unchanged } mark = Mark::unchanged;
+    Int places = 0;
+};
+/// A record under another player's id rises on a win that took places (a negative change); one under the player's
+/// own id falls on a loss with a change of 0 or more, and then shows that figure, 0 included. All else is unchanged.
+RankMove rankMoveOf(const FightRecord& record);
 
 void setArenaCardOrbitUpdateItems(const Value& items);
 void setArenaCardOrbitOtherItems(const Value& items);

@@ -4,6 +4,7 @@
 #include "app/controller/CompeteStageController.h"
 #include "app/controller/SpyActionController.h"
 #include "app/controller/WorldBossController.h"
+#include "app/data/ArenaData.h"
 #include "app/data/ArenaWorldWarData.h"
 #include "app/data/PlayerData.h"
 #include "app/data/SpyActionData.h"
@@ -31,6 +32,30 @@ TEST(ArenaRules, IncomeFollowsTheRankBands) {
          Pairs{{1, 80}, {5, 50}, {6, 40}, {20, 40}, {21, 30}, {300, 20}, {301, 10}, {1001, 5}, {0, 5}, {2000000, 5}})
         EXPECT_EQ(ArenaController::getRewardPerHourByRankNum(rank), coins) << rank;
     EXPECT_EQ(ArenaController::getRewardPerDayByRankNum(1), 1920);
+}
+
+TEST(ArenaRules, RecordsMarkTheChangeOfRank) {
+    using enum ArenaController::RankMove::Mark;
+    PlayerData.uid = "900";
+    struct Case {
+        const char* uid;
+        bool isWin;
+        Int rankChange;
+        ArenaController::RankMove::Mark mark;
+        Int places;
+    };
+    for (const Case& c :
+         {Case{"77", true, -3, rise, 3}, Case{"77", true, 0, unchanged, 0}, Case{"77", false, -3, unchanged, 0},
+          Case{"900", true, 5, unchanged, 0}, Case{"900", false, -5, unchanged, 0}, Case{"900", false, 5, fall, 5},
+          Case{"900", false, 0, fall, 0}}) {
+        FightRecord record;
+        record.opponent.uid = c.uid;
+        record.isWin = c.isWin;
+        record.rankChange = c.rankChange;
+        const ArenaController::RankMove move = ArenaController::rankMoveOf(record);
+        EXPECT_EQ(move.mark, c.mark) << c.uid << " " << c.isWin << " " << c.rankChange;
+        EXPECT_EQ(move.places, c.places) << c.uid << " " << c.isWin << " " << c.rankChange;
+    }
 }
 
 TEST(WorldBossRules, RewardsPricesAndRows) {

@@ -1,4 +1,5 @@
 #include "app/battle/BattleManager.h"
+#include "app/controller/ArenaController.h"
 #include "app/data/ArenaData.h"
 #include "app/manager/core/Screen.h"
 #include "app/view/common/PlayerCell.h"
@@ -6,12 +7,6 @@
 
 namespace sortie {
 namespace {
-
-/// The places that a fight gained (above 0) or cost (below 0).
-Int placesMoved(const FightRecord& record) {
-    if (record.opponent.isSelf()) return !record.isWin && record.rankChange > 0 ? -record.rankChange : 0;
-    return record.isWin && record.rankChange < 0 ? -record.rankChange : 0;
-}
 
 /// The player's latest arena fights, each with its replay.
 class PvpRecord final : public Screen {
@@ -29,16 +24,17 @@ class PvpRecord final : public Screen {
     }
 
     void showRecord(Widget& cell, const FightRecord& record) {
-        const Int moved = placesMoved(record);
+        using enum ArenaController::RankMove::Mark;
+        const ArenaController::RankMove move = ArenaController::rankMoveOf(record);
         PlayerCell::in(cell.widget("pnl_head")).show(record.opponent.toValue());
         cell.label("lbl_name").setText(record.opponent.name);
         cell.label("lbl_time").setText(Time::format(record.time, "%Y-%m-%d %H:%M"));
-        cell.label("lbl_places").setText(std::abs(moved));
+        cell.label("lbl_places").setText(move.places);
         cell.widget("lbl_win").setVisible(record.isWin);
         cell.widget("lbl_lose").setVisible(!record.isWin);
-        cell.widget("img_up").setVisible(moved > 0);
-        cell.widget("img_down").setVisible(moved < 0);
-        cell.widget("img_unchanged").setVisible(moved == 0);
+        cell.widget("img_up").setVisible(move.mark == rise);
+        cell.widget("img_down").setVisible(move.mark == fall);
+        cell.widget("img_unchanged").setVisible(move.mark == unchanged);
         onTap(cell.button("btn_replay"), [this, code = record.code] { replay(code); });
     }
 
