@@ -39,6 +39,14 @@ void failOnDiagnostic(Log::Level level, std::string_view line) {
 } // namespace
 } // namespace sortie
 
+#ifdef __SANITIZE_ADDRESS__
+// Opening SDL's audio loads the desktop bus library, whose own buffers count as lost once a later test's SDL_Quit
+// unloads it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new sortie::FreshStart);
