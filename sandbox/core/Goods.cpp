@@ -119,6 +119,12 @@ bool isUnreported(const Call& call, Int code, Int before, Int after) {
 }
 
 std::optional<Goods> rollGroup(Call& call, Int groupId) {
+    std::vector<Goods> rolled = rollGroupApart(call, groupId, 1);
+    if (rolled.empty()) return std::nullopt;
+    return rolled.front();
+}
+
+std::vector<Goods> rollGroupApart(Call& call, Int groupId, std::size_t count) {
     constexpr std::size_t fields = 4; // code, type, count, weight
     const Row group = SQL::getDropGroups(groupId);
     std::vector<std::vector<Int>> entries;
@@ -126,9 +132,14 @@ std::optional<Goods> rollGroup(Call& call, Int groupId) {
         entries.push_back(Strings::splitInts(cell.toText()));
         entries.back().resize(fields, 1);
     }
-    const std::vector<Int> picked = pickByWeight(call.random, entries);
-    if (picked.empty()) return std::nullopt;
-    return Goods{picked[0], picked[1], picked[2]};
+    std::vector<Goods> rolled;
+    while (rolled.size() < count) {
+        const std::vector<Int> picked = pickByWeight(call.random, entries);
+        if (picked.empty()) break;
+        rolled.push_back({picked[0], picked[1], picked[2]});
+        std::erase(entries, picked);
+    }
+    return rolled;
 }
 
 std::vector<Goods> rollDrops(Call& call, const Value& dropSpec) {

@@ -40,6 +40,9 @@ bool isUnreported(const Call& call, Int code, Int before, Int after);
 
 /// One of a drop group's goods, by weight; nothing from an empty group.
 std::optional<Goods> rollGroup(Call& call, Int groupId);
+/// As many different entries of a drop group as asked for, each by weight among those not yet taken; fewer when the
+/// group has fewer.
+std::vector<Goods> rollGroupApart(Call& call, Int groupId, std::size_t count);
 /// Rolls "rounds|group,count,weight;...": each round picks one entry by weight and takes `count` rolls of its group.
 std::vector<Goods> rollDrops(Call& call, const Value& dropSpec);
 

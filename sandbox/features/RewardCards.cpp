@@ -17,10 +17,12 @@ void claimCard(Call& call) {
     call.require(nonce && call["cardResult"] == ArenaController::cardResult(*nonce));
     call.hidden.erase("cardNonce");
 
-    const Goods prize = drawRewardCard(call);
-    give(call, prize);
-    call.reply.set("subItems", Value::list({prize.toValue()}));
-    call.reply.set("otherItems", Value::list({drawRewardCard(call).toValue(), drawRewardCard(call).toValue()}));
+    // Three different cards lie on the table: the one turned, and two that show what the others would have given.
+    const std::vector<Goods> cards = rollGroupApart(call, cardDropGroup, 3);
+    call.require(cards.size() == 3);
+    give(call, cards[0]);
+    call.reply.set("subItems", Value::list({cards[0].toValue()}));
+    call.reply.set("otherItems", Value::list({cards[1].toValue(), cards[2].toValue()}));
 }
 
 void saveTaunt(Call& call) {
