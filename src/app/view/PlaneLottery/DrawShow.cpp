@@ -182,12 +182,12 @@ DrawShow::Spread DrawShow::spreadTenPlanes() const {
 
     constexpr float ringRowStep = _planePosition[0].y - _planePosition[3].y;
     const float ringStep = std::min(ringRowStep, band / 4);
-    const float ringScale = planeCardScale * ringStep / ringRowStep;
+    const float ringCardScale = planeCardScale * ringStep / ringRowStep;
     const float rowScale = std::min((designSize.width / planeRowLength - planeCardGap) / planeCard.width,
                                     (band / 2 - planeCardGap) / planeCard.height);
-    Spread spread{.scale = std::max(ringScale, rowScale)};
+    Spread spread{.scale = std::max(ringCardScale, rowScale)};
     for (std::size_t index = 0; index < spread.places.size(); ++index) {
-        if (ringScale >= rowScale) {
+        if (ringCardScale >= rowScale) {
             const Vec2 design = _planePosition[index];
             spread.places[index] = {design.x, middle + (design.y - centre.y) * ringStep / ringRowStep};
         } else {
