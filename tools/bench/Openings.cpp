@@ -57,6 +57,11 @@ const Source sources[] = {
 /// Taking a piece or a UAV off would leave the routes through it nowhere to go.
 constexpr std::string_view untouched[] = {"btn_discharge", "btn_demount"};
 
+bool isSurveyed(const Source& source, const std::string& widget) {
+    if (!source.only.empty()) return widget.ends_with(source.only);
+    return std::ranges::none_of(untouched, [&](std::string_view name) { return widget.ends_with(name); });
+}
+
 /// A widget of a source that opens a screen.
 struct Entrance {
     const Source* source;
@@ -145,10 +150,7 @@ std::vector<Entrance> survey(Journey& journey) {
     for (const Source& source : sources) {
         goTo(journey, source);
         for (const auto& [widget, point] : touchables()) {
-            if (!source.only.empty() ? !widget.ends_with(source.only) : std::ranges::any_of(untouched, [&](auto name) {
-                    return widget.ends_with(name);
-                }))
-                continue;
+            if (!isSurveyed(source, widget)) continue;
             goTo(journey, source);
             const std::optional<Vec2> now = pointOf(widget);
             if (!now) continue; // a tab tapped before hides it
