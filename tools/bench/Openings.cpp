@@ -3,6 +3,7 @@
 
 #include "app/manager/core/Alerts.h"
 #include "app/manager/core/Dialogs.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace sortie::bench {
 namespace {
@@ -142,11 +144,44 @@ Tap tapAt(Journey& journey, Vec2 point) {
 
 std::vector<double> timeOpenings(Journey& journey, const Entrance& entrance, int count);
 
+/// Hears the diagnostics that a tap causes, so that the survey can skip the widget and name it instead of failing: the
+/// fault is for a journey to pin down.
+class Faults {
+public:
+    Faults() {
+        _previous = Log::setSink([this](Log::Level level, std::string_view line) {
+            if (level == Log::Level::diagnostic && !Strings::contains(line, refusal)) _heard.emplace_back(line);
+            _previous(level, line);
+        });
+    }
+    Faults(const Faults&) = delete;
+    ~Faults() { Log::setSink(_previous); }
+
+    /// Whether the tap since the last call caused any, or was refused.
+    bool noteAfter(Journey& journey, const std::string& widget) {
+        const bool refused = journey.acceptDiagnostics(refusal);
+        journey.acceptDiagnostics("");
+        const std::vector<std::string> heard = std::exchange(_heard, {});
+        for (const std::string& line : heard) _found.insert(fmt::format("{}: {}", widget, line));
+        return refused || !heard.empty();
+    }
+    const std::set<std::string>& found() const { return _found; }
+
+    /// A feature that the servers do not offer yet opens nothing, and is no fault.
+    static constexpr std::string_view refusal = "sandbox: no handler";
+
+private:
+    Log::Sink _previous;
+    std::vector<std::string> _heard;
+    std::set<std::string> _found;
+};
+
 /// Taps every widget of every source, which also fills the caches, and keeps the first way to each screen that opens it
 /// again: a claim, for one, shows its rewards only once.
 std::vector<Entrance> survey(Journey& journey) {
     std::vector<Entrance> entrances;
     std::set<std::string> found, once;
+    Faults faults;
     for (const Source& source : sources) {
         goTo(journey, source);
         for (const auto& [widget, point] : touchables()) {
@@ -155,10 +190,9 @@ std::vector<Entrance> survey(Journey& journey) {
             const std::optional<Vec2> now = pointOf(widget);
             if (!now) continue; // a tab tapped before hides it
             const Tap tap = tapAt(journey, *now);
-            // A feature that the servers do not offer yet opens nothing.
-            const bool refused = journey.acceptDiagnostics("sandbox: no handler");
+            const bool faulty = faults.noteAfter(journey, widget);
             // Entering a battle is not opening a screen.
-            if (playBattleToEnd(journey) || refused || tap.opened.empty() || found.contains(tap.opened)) continue;
+            if (playBattleToEnd(journey) || faulty || tap.opened.empty() || found.contains(tap.opened)) continue;
             const Entrance entrance{&source, widget, tap.opened};
             if (timeOpenings(journey, entrance, 1).empty()) {
                 once.insert(tap.opened);
@@ -172,6 +206,7 @@ std::vector<Entrance> survey(Journey& journey) {
     if (!once.empty())
         fmt::print("Opened once and then no more, so not timed: {}\n",
                    Strings::join(std::vector<std::string>(once.begin(), once.end()), " "));
+    for (const std::string& fault : faults.found()) fmt::print("A diagnostic, so not timed: {}\n", fault);
     returnToCity(journey);
     return entrances;
 }
@@ -189,7 +224,7 @@ std::vector<double> timeOpenings(Journey& journey, const Entrance& entrance, int
         const std::optional<Vec2> point = pointOf(entrance.widget);
         if (!point) continue;
         const Tap tap = tapAt(journey, *point);
-        journey.acceptDiagnostics("sandbox: no handler");
+        journey.acceptDiagnostics(Faults::refusal);
         if (!playBattleToEnd(journey) && tap.opened == entrance.screen) times.push_back(tap.milliseconds);
     }
     returnToCity(journey);
