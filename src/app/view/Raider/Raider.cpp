@@ -54,7 +54,7 @@ class Raider final : public Screen {
         const Widget& stage = widget("pnl_stage");
         Widget& ring = widget("pnl_ring");
         ring.setScale(std::min(stage.height(), stage.width()) / ring.height());
-        for (Widget* gear : _gears) ItemCell::in(gear->widget("pnl_item")).keepCountsReadable();
+        for (Widget* gear : _gears) ItemCell::in(gear->widget("pnl_item")).setOuterScale(ring.scale());
     }
 
     void controlRegister() override {
@@ -183,6 +183,7 @@ class Raider final : public Screen {
     void showFragment(Widget& gear, const Goods& fragment) {
         const bool isOwned = fragment.num > 0;
         ItemCell::in(gear.widget("pnl_item"))
+            .setOuterScale(widget("pnl_ring").scale())
             .show(fragment, {.count = std::to_string(fragment.num), .tappable = false});
         gear.setGrey(!isOwned);
         setTurning(gear, isOwned);

@@ -125,13 +125,15 @@ ItemCell& ItemCell::onTap(std::function<void()> handler) {
     return *this;
 }
 
-void ItemCell::onFitted(float /*scale*/) {
-    keepCountsReadable();
+ItemCell& ItemCell::setOuterScale(float scale) {
+    _outerScale = scale;
+    onFitted(this->scale());
+    return *this;
 }
 
-void ItemCell::keepCountsReadable() {
-    float scale = 1;
-    for (const Node* node = this; node; node = node->parent()) scale *= node->scaleX();
+void ItemCell::onFitted(float ownScale) {
+    // A cell drawn smaller than its design keeps its counts readable.
+    const float scale = ownScale * _outerScale;
     for (const auto& [part, sample] : smallPrint) {
         Widget* print = find<Widget>(part);
         const Label* type = find<Label>(sample);

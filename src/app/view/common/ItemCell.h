@@ -40,9 +40,9 @@ public:
     /// In place of opening the tip; nothing for no taps at all.
     ItemCell& onTap(std::function<void()> handler);
 
-    /// Grows the counts again, for a cell inside something that has since been scaled: they are drawn at no less than
-    /// the smallest type on the screen, whatever scales the cell and what holds it.
-    void keepCountsReadable();
+    /// For a cell inside something that is drawn smaller, such as a ring scaled to fit the screen: its counts grow
+    /// for that scale too. Animated scales are left out, since a count keeps the size that it is given.
+    ItemCell& setOuterScale(float scale);
 
     /// The row and goods type of what it shows.
     const BagController::ItemRecord& record() const { return _record; }
@@ -56,6 +56,7 @@ private:
     void showPlaneMarks(Int code);
 
     BagController::ItemRecord _record;
+    float _outerScale = 1;
 };
 
 /// Fills a `row`, `grid` or horizontal `list` with one tappable cell for each reward, each `side` units square.
