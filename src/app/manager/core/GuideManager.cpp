@@ -246,6 +246,10 @@ void refused(std::string_view message) {
     checkShow(top);
 }
 
+void countOn(std::string_view screen, bool redraw, Int advance) {
+    if (getDialogName() == screen) count(redraw, advance);
+}
+
 void checkShow(std::string_view screen) {
     if (!state.isForceHandle && admitRow(screen)) drawRow();
 }

@@ -37,6 +37,9 @@ Int getMandatoryGuideStep();
 /// The player has done what the row asked. Input stays blocked until the next row shows: pass `redraw` when that row is
 /// on the same screen, and `advance` when the action covers further rows.
 void count(bool redraw = false, Int advance = 1);
+/// The same, only while the current row belongs to that screen: for a tap that is open to the player off the lesson's
+/// way too, as after a refused battle, which must not pass for the row's own.
+void countOn(std::string_view screen, bool redraw = false, Int advance = 1);
 /// The server refused a message. If that was what the row counted last asked for, and so its screen stays on top
 /// without the next row, that row shows again, so that the player can try once more.
 void refused(std::string_view message);

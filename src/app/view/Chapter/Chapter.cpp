@@ -19,7 +19,7 @@ class ChapterHub final : public Screen {
 public:
     void btnElite() {
         if (!Unlock::isElite(true)) return;
-        GuideManager::count();
+        GuideManager::countOn(name());
         GuideManager::checkShowWithDelay(*this, ELITE_LESSON_DELAY);
         showMode(WarState::WAR_MAP_TYPE_ELITE);
     }

@@ -248,7 +248,7 @@ void ChapterMap::btnChoose(int section, const Value& wave) {
         Message::show(state.message);
         return;
     }
-    GuideManager::count();
+    GuideManager::countOn("Chapter");
     _curSectionIndex = section;
     if (_isElite) {
         const StageRecord& stage = *_sectionList[section - 1].firstStage;

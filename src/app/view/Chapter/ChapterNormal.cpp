@@ -28,11 +28,6 @@ constexpr StarChest STAR_CHESTS[]{{WarController::STAR_CHESTS[0], "Image_31", "I
 class ChapterNormal final : public Screen {
 public:
     /// A lesson's hand points at a fixed place, so the map stands still while one runs.
-    /// Only a row of this screen: one that waits for the stage panel may be left over from a battle that was refused.
-    void countLesson() {
-        if (GuideManager::getDialogName() == name()) GuideManager::count();
-    }
-
     void allowScrolling() { scroller().setDragEnabled(!GuideManager::isGuideStart()); }
 
 private:
@@ -64,7 +59,7 @@ private:
     }
 
     void btnClose() override {
-        countLesson();
+        GuideManager::countOn(name());
         close();
     }
 
@@ -149,17 +144,17 @@ private:
         if (_extWave != wave) _extWave.reset();
         _map->showWave(section(), std::exchange(_curWave, wave), false);
         _map->showWave(section(), wave, true);
-        countLesson();
+        GuideManager::countOn(name());
         ChapterController::openStagePanel(*this, stage, _extparam);
     }
 
     void openPassChest(Int wave) {
-        countLesson();
+        GuideManager::countOn(name());
         open("ChapterPassGift", {.param = {{"code", section().wave(wave).code}}});
     }
 
     void openStarChest(Int threshold) {
-        countLesson();
+        GuideManager::countOn(name());
         open("ChapterStarGift", {.param = {{"sectionSerial", _sectionSerial}, {"star", threshold}}});
     }
 

@@ -86,8 +86,17 @@ Int stepsFromHere() {
     return Dialogs::getCurDialogName() == cityTab.screen ? 1 : 2;
 }
 
+/// Whether the lesson's row points at the tab. A tab tapped off the lesson's way, as after a refused battle, must not
+/// pass for the row's own tap.
+bool isLessonTab(const Tab& tab) {
+    return std::ranges::any_of(guideTargets, [&tab](const auto& target) {
+        return target.screen == GuideManager::getDialogName() && target.key == GuideManager::getUIName() &&
+               target.tab.button == tab.button;
+    });
+}
+
 void switchTo(const Tab& tab, Int steps, Value param = {}) {
-    GuideManager::count(false, steps);
+    if (isLessonTab(tab)) GuideManager::count(false, steps);
     if (Dialogs::showDialog(tab.screen, {.param = std::move(param)})) Footer::goCallback(tab.button);
 }
 

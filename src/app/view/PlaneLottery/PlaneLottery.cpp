@@ -20,7 +20,7 @@ constexpr Int goldBuyWay = 2;
 
 void openPool(Int pool) {
     Global::UIPushNotice("MAINCITY_LIGHT_ENABLED", false);
-    if (pool != Pools::TACTIC_POOL) GuideManager::count();
+    if (pool != Pools::TACTIC_POOL) GuideManager::countOn("PlaneLottery");
     Dialogs::showDialog("PlaneLotteryNew", {.param = pool});
 }
 

@@ -116,8 +116,8 @@ class PlaneLotteryNew final : public Screen {
             if (_actWeight) param.set("redAct", *_actWeight);
             open("PlaneLotteryReview", {.param = param});
         });
-        onTap("btn_goCompose", Sound::windowOpen, [] {
-            GuideManager::count();
+        onTap("btn_goCompose", Sound::windowOpen, [this] {
+            GuideManager::countOn(name());
             Footer::btnMainCity();
             Dialogs::showDialog("BagMain", {.param = uavFragmentTab});
         });
@@ -157,7 +157,7 @@ class PlaneLotteryNew final : public Screen {
     }
 
     void btnClose() override {
-        GuideManager::count();
+        GuideManager::countOn(name());
         close();
     }
 
@@ -267,7 +267,7 @@ class PlaneLotteryNew final : public Screen {
     void drawn(const Value& reply, Int count) {
         _tickets.deselect();
         refreshDrawAct();
-        GuideManager::count();
+        GuideManager::countOn(name());
         GuideManager::hide();
         GuideManager::setOpacity(0);
         _show->drawCallback(reply, count);
