@@ -71,7 +71,7 @@ class PlayerHonor final : public HonorScreen {
     }
 
     void btnSoldierRank() {
-        GuideManager::count();
+        GuideManager::countOn(name());
         open("SoldierRank");
         close();
     }

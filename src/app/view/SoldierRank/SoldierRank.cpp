@@ -68,7 +68,7 @@ class SoldierRank final : public HonorScreen {
     }
 
     void btnClose() override {
-        GuideManager::count();
+        GuideManager::countOn(name());
         close();
     }
 
@@ -148,7 +148,7 @@ class SoldierRank final : public HonorScreen {
     }
 
     void activated(const Value& reply) {
-        GuideManager::count();
+        GuideManager::countOn(name());
         GuideManager::checkShowWithDelay(*this, guideDelay);
         Music::playEffect("otherGrow");
         SoldierRankData.militaryStage = reply["militaryStage"].toInt(SoldierRankData.militaryStage);
