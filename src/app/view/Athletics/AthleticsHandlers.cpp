@@ -25,7 +25,7 @@ bool isOpenNow(Int opensAt, Int closesAt) {
 }
 
 void openAsStep(std::string_view screen, const Value& param = {}) {
-    GuideManager::count();
+    GuideManager::countOn("Athletics");
     Dialogs::showDialog(screen, {.param = param});
 }
 

@@ -26,7 +26,7 @@ void openOverSky(std::string_view screen, ScreenOptions options = {}) {
 }
 
 void openAsStep(std::string_view screen, ScreenOptions options = {}) {
-    GuideManager::count();
+    GuideManager::countOn("MainCity");
     showDialog(screen, std::move(options));
 }
 
