@@ -48,7 +48,7 @@ void PlaneMain::controlRegister() {
     registerButtons();
     // The touch goes on to the camera, so that a drag turns the view.
     const auto btnPlaneInfo = [this] {
-        GuideManager::count();
+        GuideManager::countOn("PlaneMain");
         open("PlaneInfo", {.param = {{"planeId", _curPlaneId}}});
     };
     Global::addTouch(widget("pnl_plane"), {.onTap = btnPlaneInfo, .sound = std::string(Sound::windowOpen)});

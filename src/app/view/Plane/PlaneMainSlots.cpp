@@ -90,7 +90,7 @@ void PlaneMain::offerEmptySlot(Int slot) {
     }
     Value choice{{"type", "Formation"}, {"subtype", "fighter"}, {"hangerPlace", slot}};
     if (GuideManager::getUIName() == "Btn_plane_add3") choice.set("place", lessonPlace);
-    GuideManager::count();
+    GuideManager::countOn("PlaneMain");
     open("PlaneCross", {.param = choice});
 }
 
@@ -98,7 +98,7 @@ void PlaneMain::moveIngCallback(Int slot, Vec2 finger) {
     if (planeIdAt(slot) == 0) return;
     if (!std::exchange(_drafting, true)) {
         GuideManager::stopMoveHostPlane();
-        GuideManager::count(true);
+        GuideManager::countOn("PlaneMain", true);
     }
     slotHolder(slot).setLocalOrder(1);
     slotHolder(slot).widget("pnl_cell").setPosition(finger);

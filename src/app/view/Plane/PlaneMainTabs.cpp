@@ -36,7 +36,7 @@ void showWhereToGetGold() {
 
 void PlaneMain::registerButtons() {
     onTap("btn_formation", Sound::windowOpen, [this] {
-        GuideManager::count();
+        GuideManager::countOn("PlaneMain");
         open("FormationMain");
     });
     onTap("btn_equip", Sound::tabSwitch, [this] { switchTab(TYPE::EQUIP); });
@@ -57,7 +57,7 @@ void PlaneMain::registerButtons() {
 }
 
 void PlaneMain::switchTab(Int type) {
-    GuideManager::count(true);
+    GuideManager::countOn("PlaneMain", true);
     _curType = type;
     buildPanel();
 }
@@ -127,7 +127,7 @@ void PlaneMain::showStrengthened(const Value& reply, Int planeId, bool isNewMast
 
 void PlaneMain::btnTactic() {
     const auto openTactics = [] {
-        GuideManager::count();
+        GuideManager::countOn("PlaneMain");
         Dialogs::showDialog("TacticMain");
     };
     const auto isUnassembled = [](const auto& owned) { return owned.second.lv == 0 && owned.second.num > 0; };
