@@ -324,7 +324,7 @@ class PlaneInfo final : public Screen {
 
     void openGrowth(const GrowthEntry& growth) {
         if (_isHelper && !Unlock::isHelperAttrAdd(true)) return;
-        if (growth.isLessonStep) GuideManager::count();
+        if (growth.isLessonStep) GuideManager::countOn("PlaneInfo");
         Dialogs::showDialog("PlaneTrain",
                             {.param = {{"planeId", shown().id}, {"type", growth.trainType}, {"isHelper", _isHelper}}});
         close();
