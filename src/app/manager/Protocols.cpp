@@ -162,7 +162,10 @@ void Protocols::routerC2S(std::string_view name, const Value& content) {
     if (!operations) return;
 
     const Value wire = operations->request ? operations->request(content, *id) : content;
-    const auto onFailure = [name = std::string(name)] { Requests::fail(name, {}); };
+    const auto onFailure = [name = std::string(name)] {
+        guard([&] { GuideManager::refused(name); });
+        Requests::fail(name, {});
+    };
     switch (operations->transport) {
     case Transport::http: HttpClient::doSendUserCommand({{"messageId", *id}, {"content", wire}}, onFailure); break;
     case Transport::login: HttpClient::doLoginCommand(AppData.gameLoginUrl, wire, onFailure); break;

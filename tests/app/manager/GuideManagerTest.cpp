@@ -63,7 +63,7 @@ protected:
 TEST_F(Tutorial, BlocksInputBetweenRowsAndSavesFinishedSteps) {
     HeardNotices notices{"BATTLE_CONTINUE"};
     start();
-    checkShow("Map");
+    checkShow("Hub");
     count();
     checkShow("Hub");
     EXPECT_FALSE(MaskLayer::isBanKey()) << "the way to a battle is free";
@@ -81,6 +81,27 @@ TEST_F(Tutorial, BlocksInputBetweenRowsAndSavesFinishedSteps) {
     EXPECT_TRUE(MaskLayer::isBanKey());
     checkShow("LevelUp");
     EXPECT_FALSE(MaskLayer::isBanKey());
+}
+
+TEST_F(Tutorial, ARowWhoseActionCameToNothingAwayFromItsScreenCountsOnlyOnceShownAgain) {
+    start();
+    checkShow("Hub");
+    checkShow("Map");
+    count();
+    EXPECT_EQ(currentId(), 2) << "what the row set going may finish it on another screen";
+
+    resumeAt(2);
+    start();
+    checkShow("Hub");
+    EXPECT_EQ(currentId(), 3);
+    checkShow("Map");
+    refused("War_GetPlane");
+    count();
+    EXPECT_EQ(currentId(), 3) << "the player is off the lesson's way";
+    EXPECT_FALSE(MaskLayer::isBanKey());
+    checkShow("Hub");
+    count();
+    EXPECT_EQ(currentId(), 4);
 }
 
 TEST_F(Tutorial, SkipsWhatIsKnownAndPausesUntilTheLevelOfTheNextLesson) {

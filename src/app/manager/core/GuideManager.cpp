@@ -40,6 +40,11 @@ struct State {
     Handle<GuideOverlay> core;
     Int id = 1;
     Int drawId = 0;
+    /// The row that the player can see, drawn here or in a screen of its own. 0 while the row waits for its screen.
+    Int shownId = 0;
+    /// The row whose action came to nothing after its screen had gone. The player is on his own until it shows again,
+    /// and nothing that he does meanwhile counts it.
+    Int strandedId = 0;
     /// The row counted last, while the next one has not shown.
     Int countedId = 0;
     /// The row has been let through and is not drawn yet.
@@ -89,7 +94,16 @@ Row resumeRow() {
     return lastRow();
 }
 
+/// The screen that a `dialog` or `guideSkill` row opens for itself.
+std::string_view ownScreenOf(Row row) {
+    const std::string type = row["type"].toText();
+    if (type == "dialog") return "Dialogue";
+    if (type == "guideSkill1" || type == "guideSkill2") return "GuideSkill";
+    return {};
+}
+
 void waitForScreen(std::string_view wanted, std::string_view present) {
+    if (ownScreenOf(currentRow()) != present) state.shownId = 0;
     setOpacity(0);
     hide();
     state.isCheck = true;
@@ -99,15 +113,17 @@ void waitForScreen(std::string_view wanted, std::string_view present) {
 
 /// Opens the screen that shows a row of that type by itself. False for the rows that the overlay draws.
 bool openOwnScreen(Row row) {
-    const std::string type = row["type"].toText();
-    if (type != "dialog" && type != "guideSkill1" && type != "guideSkill2") return false;
+    const std::string_view screen = ownScreenOf(row);
+    if (screen.empty()) return false;
     // A veil that is left from the row before would keep the touches from that screen.
     hide();
     freeInput();
-    if (type == "dialog")
-        Dialogs::showDialog("Dialogue", {.param = {{"code", row["dialog"]}}});
+    state.shownId = row.id();
+    state.strandedId = 0;
+    if (screen == "Dialogue")
+        Dialogs::showDialog(screen, {.param = {{"code", row["dialog"]}}});
     else
-        Dialogs::showDialog("GuideSkill", {.param = {{"type", type == "guideSkill1" ? 1 : 2}}});
+        Dialogs::showDialog(screen, {.param = {{"type", row["type"] == "guideSkill1" ? 1 : 2}}});
     return true;
 }
 
@@ -141,6 +157,8 @@ bool admitRow(std::string_view screen) {
 void drawRow() {
     state.core->showRow(currentRow(), GuideTargets::find(getDialogName(), getUIName()), state.isCheck);
     state.drawId = state.id;
+    state.shownId = state.id;
+    state.strandedId = 0;
     state.countedId = 0;
     state.isCheck = false;
     state.isForceHandle = false;
@@ -218,6 +236,7 @@ Int getMandatoryGuideStep() {
 
 void count(bool redraw, Int advance) {
     if (!isRunning()) return;
+    if (state.strandedId == state.id) return Log::debug("tutorial row {} is off the player's way", state.id);
     state.core->removeGuideHand();
     state.core->removeGuideFairy();
     blockInput();
@@ -236,9 +255,16 @@ void count(bool redraw, Int advance) {
 }
 
 void refused(std::string_view message) {
-    if (!isRunning() || state.countedId == 0 || state.isForceHandle || message == "Role_Guide") return;
-    // Only while the screen of the row that was counted is still on top: the action's screen never came.
+    if (!isRunning() || state.isForceHandle || message == "Role_Guide") return;
     const std::string top = Dialogs::getCurDialogName();
+    if (state.countedId == 0) {
+        // The row's action has taken its screen away, and what it asked for will not come.
+        const bool isAway =
+            state.shownId != state.id && getDialogName() != top && !std::ranges::count(SCREENS_REACHED_FREELY, top);
+        if (isAway) state.strandedId = state.id;
+        return;
+    }
+    // Only while the screen of the row that was counted is still on top: the action's screen never came.
     if (getGuideDb(state.countedId)["widgetClass"] != top) return;
     state.id = std::exchange(state.countedId, 0);
     state.isCheck = true;

@@ -40,8 +40,10 @@ void count(bool redraw = false, Int advance = 1);
 /// The same, only while the current row belongs to that screen: for a tap that is open to the player off the lesson's
 /// way too, as after a refused battle, which must not pass for the row's own.
 void countOn(std::string_view screen, bool redraw = false, Int advance = 1);
-/// The server refused a message. If that was what the row counted last asked for, and so its screen stays on top
-/// without the next row, that row shows again, so that the player can try once more.
+/// The server refused a message, or its reply was lost. If that was what the row counted last asked for, and so its
+/// screen stays on top without the next row, that row shows again, so that the player can try once more. If the
+/// current row's screen has gone meanwhile, the player is off the lesson's way until it shows again: `count` ignores
+/// what he does there.
 void refused(std::string_view message);
 /// Shows the current row if it belongs to that screen. The screen stack calls this whenever its top changes.
 void checkShow(std::string_view screen);
