@@ -110,7 +110,7 @@ void refuse(const std::string& name, const MessageOperations& operations, const 
 } // namespace
 
 Value Reply::chosen(std::initializer_list<std::string_view> fields) const {
-    Value result{{"feedback", content["feedback"]}};
+    Value result{{"feedback", ok() ? Value(FEEDBACK_OK) : content["feedback"]}};
     if (ok())
         for (std::string_view field : fields) result.set(field, content[field]);
     return result;
@@ -184,7 +184,7 @@ void Protocols::routerS2C(Int messageId, const Value& envelope) {
     if (!operations) return;
 
     const Reply reply{envelope, envelope["content"]};
-    if (!succeeded(envelope) && !reply.ok()) return refuse(name, *operations, reply.content);
+    if (!reply.ok()) return refuse(name, *operations, reply.content);
 
     const Value result = operations->reply ? operations->reply(reply) : reply.content;
     applyCommonFields(result);

@@ -9,8 +9,10 @@ struct Reply {
     const Value& envelope;
     const Value& content;
 
-    /// Whether the content itself reports success. A reply also gets here when only its envelope does.
-    bool ok() const { return succeeded(content); }
+    /// Whether the reply is a success: the content's own `feedback` decides, and only a content without one leaves it
+    /// to the envelope's. So a failure inside a successful envelope is a failure, and a content of 1000 passes in a
+    /// socket frame whose word says otherwise.
+    bool ok() const { return content["feedback"].isAbsent() ? succeeded(envelope) : succeeded(content); }
     /// A result of the content's `feedback` and, on success, of these fields of it; the rest stays unseen.
     Value chosen(std::initializer_list<std::string_view> fields = {}) const;
 };

@@ -35,9 +35,14 @@ Value BuyChallengeTimesCallback(const Reply& reply) {
 }
 
 Value RewardCallback(const Reply& reply) {
-    if (reply.ok() && ArenaData.getInfoData) ArenaData.getInfoData->rewardNum = 0;
+    if (ArenaData.getInfoData) ArenaData.getInfoData->rewardNum = 0;
     Global::UIPushNotice("ARENA_REWARD_SUCCESS", reply.content);
     return reply.content;
+}
+
+/// The store's collect button is unlocked again by the same notice, and the income stays.
+void RewardRefused(const Value& content) {
+    Global::UIPushNotice("ARENA_REWARD_SUCCESS", content);
 }
 
 void GetCardOrbitRewardCallback(const Value& content) {
@@ -58,7 +63,7 @@ const MessageModule ArenaProtocol{
         {.method = "PlayBack"},
         {.method = "StoreExchange", .handler = ArenaController::StoreExchangeCallback},
         {.method = "BuyChallengeTimes", .reply = BuyChallengeTimesCallback},
-        {.method = "Reward", .reply = RewardCallback},
+        {.method = "Reward", .reply = RewardCallback, .refused = RewardRefused},
         {.method = "GetCardOrbitReward", .reply = onSuccess(GetCardOrbitRewardCallback)},
         {.method = "ProvocationPreset", .reply = onSuccess(ProvocationPresetCallback)},
     }};

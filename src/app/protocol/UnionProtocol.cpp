@@ -81,8 +81,13 @@ Value GetLogCallback(const Reply& reply) {
     return result;
 }
 
-Value UpgradeCallback(const Reply& reply) {
+/// The upgrade button waits for an answer, whatever it is.
+void resetUpgradeButton() {
     Global::UIPushNotice("UNION_UPGRADE_RESET_BUTTON_STATE");
+}
+
+Value UpgradeCallback(const Reply& reply) {
+    resetUpgradeButton();
     return reply.content;
 }
 
@@ -101,7 +106,10 @@ const MessageModule hall{
         {.method = "ChangeName", .request = onlyFields({"guildId", "name"})},
         {.method = "ChangeNotice", .request = onlyFields({"guildId", "notice"}), .reply = feedbackOnly},
         {.method = "Setting", .request = onlyFields({"guildId", "image", "verify", "lv"}), .reply = feedbackOnly},
-        {.method = "Upgrade", .reply = UpgradeCallback, .handler = UnionController::UpgradeCallback},
+        {.method = "Upgrade",
+         .reply = UpgradeCallback,
+         .handler = UnionController::UpgradeCallback,
+         .refused = resetUpgradeButton},
         {.method = "SendMail", .request = onlyFields({"guildId", "title", "content"})},
         {.method = "ShopExchange", .reply = onSuccess(storeCoins)},
     }};
