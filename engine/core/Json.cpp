@@ -121,6 +121,9 @@ void write(std::string& out, const Value& value, std::optional<int> depth) {
 } // namespace
 
 std::optional<Value> parse(std::string_view text, std::string* error) {
+    // One bad byte in a text stands for one character, rather than costing the whole document.
+    std::string repaired;
+    if (!Utf8::isValid(text)) text = repaired = Utf8::encode(Utf8::decode(text));
     Builder builder;
     if (nlohmann::json::sax_parse(text, &builder)) return std::optional<Value>(std::in_place, std::move(builder.root));
     if (error) *error = builder.error;

@@ -51,9 +51,11 @@ TEST(Json, WritesShortestNumbersAndEscapes) {
 }
 
 TEST(Json, RefusesBadInput) {
-    for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string("[1,]"), std::string("\"\xC3\""),
+    for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string("[1,]"),
                                     std::string(100000, '[') + std::string(100000, ']')})
         EXPECT_FALSE(Json::parse(text).has_value()) << text.substr(0, 20);
+    // A stray byte costs only its own character.
+    EXPECT_EQ(Json::decode("[\"\xC3\", \"ok\"]"), Value::list({"\uFFFD", "ok"}));
 }
 
 TEST(Codec, EncodesKnownBytes) {

@@ -75,8 +75,14 @@ TEST(HttpClient, EveryBadReplyReleasesTheOverlayAndTellsTheSender) {
         {{200, R"({"responseCode":301})"}, true},
         {{200, R"({"responseCode":801})"}, true},
         {{200, R"({"responseCode":803,"result":"Back+at+six","messageId":14008})"}, true},
-        {{200, "not JSON"}, false},
         {{200, R"({"feedback":1000})"}, false},
+        // What cannot be read offers the resend, as a broken transfer does.
+        {{200, "not JSON"}, true},
+        {{200, "<html><body>Service unavailable</body></html>"}, true},
+        {{200, ""}, true},
+        {{204, ""}, true},
+        {{200, "\"a text\""}, true},
+        {{200, std::string(150, '[') + std::string(150, ']')}, true},
     };
     for (const auto& [response, alerts] : cases) {
         SCOPED_TRACE(response.body);
@@ -88,6 +94,24 @@ TEST(HttpClient, EveryBadReplyReleasesTheOverlayAndTellsTheSender) {
         EXPECT_TRUE(client.ask("User_GetRandomName").isAbsent());
         EXPECT_FALSE(waiting());
         EXPECT_EQ(Alerts::newestGeneric() != nullptr, alerts);
+    }
+}
+
+TEST(HttpClient, ReadsA204AndBadBytesInATextLeniently) {
+    for (const int status : {200, 204}) {
+        SandboxedClient client;
+        AppData.gameUid = "900";
+        client.net->faults = [&](const HttpRequest&) {
+            return Fault{.mangle = [&](HttpResponse& r) {
+                r.status = status;
+                r.body = Strings::replaceFirst(r.body, R"("content":{)",
+                                               "\"content\":{\"stray\":\"a\xff\xfe"
+                                               "b\",");
+            }};
+        };
+        const Value reply = client.ask("User_GetRandomName");
+        EXPECT_EQ(reply["stray"], "a\uFFFD\uFFFDb");
+        EXPECT_FALSE(Alerts::newestGeneric());
     }
 }
 

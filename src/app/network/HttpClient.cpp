@@ -67,13 +67,20 @@ bool routeUnlessServerState(const Value& reply) {
     }
 }
 
-bool handleReply(const Command& command, const std::string& body) {
+enum class Outcome { routed, dropped, unreadable };
+
+/// A body that is no JSON record is unreadable, as a broken transfer is. A reply that is read but not routed has been
+/// dealt with already.
+Outcome handleReply(const Command& command, const std::string& body) {
     std::string error;
     const auto reply = Json::parse(body, &error);
-    if (!reply.has_value()) G_TRACKBACK("Command send  error " + error);
+    if (!reply.has_value() || !reply->isMap()) {
+        Log::info("unreadable reply: {}", reply.has_value() ? "no record" : error);
+        return Outcome::unreadable;
+    }
     bool routed = false;
-    if (reply.has_value()) guard([&] { routed = command.onData(*reply); });
-    return routed;
+    guard([&] { routed = command.onData(*reply); });
+    return routed ? Outcome::routed : Outcome::dropped;
 }
 
 void doSend(const Command& command);
@@ -99,8 +106,9 @@ void complete(Int flightId, const HttpResponse& response) {
     Alerts::closeAlert(Alerts::loading);
 
     const bool arrived = response.ok() && response.status <= lastSuccessStatus;
-    if (arrived && handleReply(command, response.body)) return;
-    if (!arrived) {
+    const Outcome outcome = arrived ? handleReply(command, response.body) : Outcome::unreadable;
+    if (outcome == Outcome::routed) return;
+    if (outcome == Outcome::unreadable) {
         Log::debug("command failed: status {} {}", response.status, response.error);
         offerResend(command);
     }
