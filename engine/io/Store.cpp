@@ -4,18 +4,28 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace sortie::Store {
 namespace {
+
+/// A file that cannot be written (a full disk, a folder in its place) is tried again after twice as many flushes
+/// each time, up to this many.
+constexpr int longestWait = 1024;
 
 std::string filePath;
 Value entries;
 bool changed = false;
+int failures = 0;
+int flushesToWait = 0;
 
 } // namespace
 
 void open(const std::string& path) {
     filePath = path;
     changed = false;
+    failures = flushesToWait = 0;
     entries = Json::decode(Files::readPath(path).value_or("{}"));
     if (entries.isMap()) return;
     diagnostic("{}: not a preferences file; starting with none", path);
@@ -50,9 +60,14 @@ void set(std::string_view key, const Value& value) {
 }
 
 void flush() {
-    if (!changed || filePath.empty()) return;
+    if (!changed || filePath.empty() || flushesToWait-- > 0) return;
     changed = !Files::writeAtomically(filePath, Json::pretty(entries));
-    if (changed) diagnostic("{}: cannot be written", filePath);
+    if (!changed) {
+        if (std::exchange(failures, 0) > 0) Log::info("{}: written again", filePath);
+        return;
+    }
+    if (failures++ == 0) diagnostic("{}: cannot be written; the old file stays, and writing is tried again", filePath);
+    flushesToWait = std::min(1 << std::min(failures, 16), longestWait);
 }
 
 } // namespace sortie::Store

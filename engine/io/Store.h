@@ -18,7 +18,8 @@ bool getBool(std::string_view key, bool fallback = false);
 
 /// Stores a text, number or flag; absent removes the key.
 void set(std::string_view key, const Value& value);
-/// Replaces the file, atomically, when something has changed.
+/// Replaces the file, atomically, when something has changed. A file that cannot be written is one diagnostic, and
+/// is tried again less and less often until it can.
 void flush();
 
 } // namespace sortie::Store

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <sys/wait.h>
 
 namespace sortie {
@@ -39,6 +40,25 @@ TEST(Store, KeepsValuesAsTextAndSurvivesABrokenFile) {
     Store::open(path);
     EXPECT_TRUE(log.hasDiagnostic("store.json"));
     EXPECT_EQ(Store::getInt("music", 7), 7);
+}
+
+TEST(Store, AFileThatCannotBeWrittenIsOneDiagnosticAndTriedAgainLater) {
+    namespace fs = std::filesystem;
+    const std::string path = Files::writableFolder() + "blocked.json";
+    Store::open(path);
+    Store::set("music", 1);
+    fs::create_directories(path + "/in the way");
+    const CapturedLog log;
+    for (int frame = 0; frame < 5000; ++frame) Store::flush();
+    EXPECT_EQ(log.diagnostics().size(), 1u);
+
+    fs::remove_all(path);
+    int frames = 0;
+    while (!fs::exists(path) && frames < 5000) Store::flush(), ++frames;
+    EXPECT_GT(frames, 1);
+    EXPECT_LE(frames, 1025);
+    Store::open(path);
+    EXPECT_EQ(Store::getInt("music"), 1);
 }
 
 TEST(Store, AKillDuringAFlushLeavesAWholeFile) {
