@@ -1,5 +1,6 @@
 #include "app/controller/RuneController.h"
 
+#include "app/controller/SortController.h"
 #include "app/data/Codes.h"
 #include "app/data/LoginStep.h"
 #include "app/data/PlayerData.h"
@@ -142,6 +143,30 @@ const RuneEntry* getRuneRecordFromDataModel(Int id) {
         if (rune.onlinedata.id == id) return &rune;
     }
     return nullptr;
+}
+
+void sortByQuality(RuneEntries& runes) {
+    Sort::by(runes, SortController::runeStrengthenSortTable, [](const RuneEntry& rune) {
+        return Value{{"localdata", {{"grade", rune.grade()}}},
+                     {"onlinedata", {{"lv", rune.onlinedata.lv}, {"id", rune.onlinedata.id}}}};
+    });
+}
+
+RuneEntries getBagRunes() {
+    RuneEntries runes;
+    for (const RuneEntry& rune : RuneData.model_data) {
+        if (rune.onlinedata.place == 0 && rune.onlinedata.position == 0) runes.push_back(rune);
+    }
+    sortByQuality(runes);
+    return runes;
+}
+
+RuneEntries getBoardRunes() {
+    RuneEntries runes;
+    for (const RuneEntry& rune : RuneData.model_data) {
+        if (rune.onlinedata.place == 0 && rune.onlinedata.position != 0) runes.push_back(rune);
+    }
+    return runes;
 }
 
 Int getRuneItemNum(Int code) {

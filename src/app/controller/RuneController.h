@@ -22,6 +22,12 @@ void updatePutOnPlaceLocalDataById(Int id, Int slot, Int planeId);
 void updateTakeOffPlaceLocalDataById(Int id);
 /// Null for an id that is not owned. Good until the next reply.
 const RuneEntry* getRuneRecordFromDataModel(Int id);
+/// Highest grade first, then highest level, then the newest.
+void sortByQuality(RuneEntries& runes);
+/// The runes that lie in the bag, which can be fed to others, best first.
+RuneEntries getBagRunes();
+/// Those on the draw board.
+RuneEntries getBoardRunes();
 Int getRuneItemNum(Int code);
 
 // ---- Experience
