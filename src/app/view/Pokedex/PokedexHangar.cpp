@@ -16,6 +16,14 @@ class PokedexHangar final : public Screen {
         onTap("btn_right", [this] { turnStrip(1); });
     }
 
+    /// A drag stops the circling, and the plane circles on once the finger lifts.
+    void noticeRegister() override {
+        on("PLANE3D_TOUCH_ENDED", [this] {
+            Camera3D* camera = _showcase ? _showcase->camera3D() : nullptr;
+            if (camera && camera->camera().actionCount() == 0) camera->setAutoShow(true, Camera3D::showSpeed);
+        });
+    }
+
     void onEnter() override {
         for (const Value& entry : _param) {
             if (entry["flag"].toBool()) _current = _entries.size();
@@ -24,7 +32,9 @@ class PokedexHangar final : public Screen {
         if (_entries.empty()) return;
         _showcase = widget("pnl_hall").add<HangarShowcase>();
         displayPlaneInfo();
-        strip().scrollToCell(int(_current));
+        // The touched card comes first in view, unless the strip ends before the view is full.
+        const Vec2 toCurrent{strip().cellBox(int(_current)).x - strip().cellBox(0).x, 0};
+        strip().scrollTo(toCurrent);
         showArrows();
     }
 
@@ -47,7 +57,9 @@ class PokedexHangar final : public Screen {
         const Value detail{{"code", entry["code"]}, {"type", entry["type"]}};
         PlaneController::createNameBoard(widget("Panel_1"), row);
         onTap("btn_detail", [this, detail] { open("PlaneDetail", {.param = detail}); });
-        if (_showcase->show(row)) _showcase->camera3D()->setDirLight(entry["isHasPlane"].toBool());
+        const bool isCollected = entry["isHasPlane"].toBool();
+        _showcase->show(row, isCollected);
+        _showcase->lightAsCollected(isCollected);
         strip().setItems(_entries.size(), [this](Widget& cell, int index) { showCard(cell, std::size_t(index)); });
     }
 

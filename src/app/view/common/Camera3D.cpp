@@ -56,7 +56,9 @@ Camera3D::Camera3D(float fieldOfView, CameraMask flag, Vec3 startPos, Vec3 lookA
     // Lights and effects that are put on the camera belong to its world.
     _camera3D.setPerspective(fieldOfView, nearPlane, farPlane).setCameraMask(flag);
     resetPos(startPos, lookAtPos);
-    _layerTouch.setAnchor({.5, .5});
+    // Seen by the interface's camera, so that a drag reaches it before the screen that hosts the view swallows it,
+    // and after the widgets that lie over the view.
+    _layerTouch.setAnchor({.5, .5}).setCameraMask(CameraFlag::Default);
 }
 
 float Camera3D::hallFieldOfView() {

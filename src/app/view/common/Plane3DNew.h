@@ -15,6 +15,8 @@ public:
 
     Model& plane() { return _plane; }
     Int puppetCode() const { return _puppet.id(); }
+    /// It has the hangar's materials.
+    bool isLit() const { return _material; }
     /// Of the model's box in its own space; the second is a bottom one.
     const std::array<Vec3, 8>& getCorners() const { return _corners; }
 
