@@ -1,0 +1,295 @@
+#include "app/controller/UnionController.h"
+#include "app/data/PlayerData.h"
+#include "app/db/SQL.h"
+#include "app/lib/Asset.h"
+#include "app/manager/core/Screen.h"
+#include "app/manager/core/TaskCodeHelpViews.h"
+#include "app/view/DropGuide/GoToTargets.h"
+#include "app/view/Store/ShopsLead.h"
+#include "app/view/Union/UnionViews.h"
+#include "engine/core/Codec.h"
+
+#include <algorithm>
+
+namespace sortie {
+namespace {
+
+constexpr Int helpRow = 15;
+constexpr Int chiefRank = 1, viceRank = 2, memberRank = 4;
+/// The level-up mark swells and shrinks.
+constexpr double pulseSeconds = 0.5;
+constexpr float pulseScale = 1.2f;
+
+using Dialogs::showDialog;
+
+/// Opens a guild feature's screen, once the message that fetches what it shows has been answered.
+void openAfter(std::string_view message, std::string_view screen) {
+    Requests::send(message, Value::map(), [screen = std::string(screen)] { showDialog(screen); });
+}
+
+// The feature row's operations. Those of the tasks and the boss also serve the where-to-get guide while the hall is
+// closed, so none of them touches the hall.
+void btnManage() {
+    showDialog("UnionSetting");
+}
+void btnJournal() {
+    Requests::send("Union_GetLog", {{"guildId", UnionData.guildId}},
+                   [](const Value& reply) { showDialog("UnionJournal", {.param = reply}); });
+}
+void btnSign() {
+    showDialog("UnionSign");
+}
+void btnBoss() {
+    openAfter("Union_BossGetInfo", "UnionBoss");
+}
+void btnInstruct() {
+    showDialog("UnionInstruct");
+}
+void btnScience() {
+    openAfter("Union_ScienceGetInfo", "UnionScience");
+}
+void btnShop() {
+    ShopsLead::btnGuildShop();
+}
+
+const GoToEntry toTasks{"Union:btnInstruct", [](const Value&) { btnInstruct(); }};
+const GoToEntry toBoss{"Union:btnBoss", [](const Value&) { btnBoss(); }};
+
+/// A button of the hall's feature row. Each opens the screen of its feature by name, so a feature needs nothing of
+/// the hall but its screen.
+struct FeatureButton {
+    Int title;
+    std::string_view normal, pressed;
+    void (*open)();
+    bool (*hint)() = nullptr;
+};
+
+/// Officers see the management first; everybody sees the rest in this order.
+std::vector<FeatureButton> featureButtons() {
+    using namespace UnionController;
+    std::vector<FeatureButton> buttons{
+        {110367, "ui/City/bt_Union2_N.png", "ui/City/bt_Union2_S.png", btnJournal},
+        {110368, "ui/City/bt_Union3_N.png", "ui/City/bt_Union3_S.png", btnSign, checkUnionSignHint},
+        {110271, "ui/City/bt_Union4_N.png", "ui/City/bt_Union4_S.png", btnBoss, checkUnionBossHint},
+        {110270, "ui/City/bt_Union5_N.png", "ui/City/bt_Union5_S.png", btnInstruct, checkUnionInstruct},
+        {110268, "ui/City/bt_Union6_N.png", "ui/City/bt_Union6_S.png", btnScience, checkUnionScience},
+        {110265, "ui/icon/HUDIcon20_N.png", "ui/icon/HUDIcon20_S.png", btnShop},
+    };
+    if (UnionData.guildRole != UnionState::UNION_ROLE_MEMBER)
+        buttons.insert(buttons.begin(), {110366, "ui/City/bt_Union1_N.png", "ui/City/bt_Union1_S.png", btnManage,
+                                         checkUnionManagerHint});
+    return buttons;
+}
+
+Int rankOf(Int role) {
+    return role == UnionState::UNION_ROLE_CHIEF  ? chiefRank
+           : role == UnionState::UNION_ROLE_VICE ? viceRank
+                                                 : memberRank;
+}
+
+/// The home of a player's guild: who it is, who is in it, and the way to each of its features.
+class Union final : public Screen {
+    void initWidget() override {
+        for (const auto name : {"lbl_active", "lbl_lv", "lbl_name", "lbl_id", "lbl_members", "img_badge", "lbl_notice",
+                                "lbl_research", "bar_active"})
+            widget(name).setVisible(false);
+    }
+
+    void controlRegister() override {
+        bindHelp("btn_help", L(50004), SQL::getHelp(helpRow)["desc"].toText());
+        onTap("btn_quit", [this] { btnQuit(); });
+        onTap("btn_jiesan", [this] { btnDismiss(); });
+        onTap("btn_notice", Sound::windowOpen, [] { showDialog("UnionNotice"); });
+    }
+
+    void noticeRegister() override {
+        on("UNION_CHANGE_NOTICE_SUCCESS",
+           [this](const Value& sent) { showNotice(Codec::urlDecode(sent["notice"].text())); });
+        on("UNION_CHANGE_NAME_SUCCESS", [this](const Value& sent) {
+            UnionData.unionName = Codec::urlDecode(sent["name"].text());
+            label("lbl_name").setText(UnionData.unionName);
+        });
+        on("UNION_SETTING_SUCCESS", [this](const Value& sent) {
+            GuildInfo& record = UnionData.UnionGetInfoTbl;
+            record.image = sent["image"].toText();
+            record.joinLevel = sent["lv"].toInt();
+            record.joinVerify = sent["verify"].toInt();
+            refreshUI();
+        });
+        on("UNION_REFUSE_SUCCESS",
+           [](const Value& sent) { UnionController::updateRequestMemberList(sent["uid"].toText()); });
+        on("UNION_AGREE_SUCCESS", [this](const Value& sent) {
+            UnionController::updateRequestMemberList(sent["uid"].toText());
+            send("Union_GetInfo", {{"guildId", UnionData.guildId}}, [this] { refresh(); });
+        });
+        on("UNION_KICK_SUCCESS", [this](const Value& sent) {
+            UnionController::updateGuildMemberList(sent["uid"].toText());
+            refreshUI();
+        });
+        on("UNION_APPOINT_VICE_SUCCESS", [this](const Value& sent) { setRole(sent, UnionState::UNION_ROLE_VICE); });
+        on("UNION_DISMISS_VICE_SUCCESS", [this](const Value& sent) { setRole(sent, UnionState::UNION_ROLE_MEMBER); });
+        on("UNION_TRANSFER_UNION_SUCCESS", [this] {
+            send("Union_GetInfo", {{"guildId", UnionData.guildId}},
+                 [](const Value& reply) { Global::UIPushNotice("UNION_GETINFO_SUCCESS", reply); });
+        });
+        // The reply hook has stored the record, and the player's new role with it.
+        refreshOn({"UNION_GETINFO_SUCCESS", "UNION_UPGRADE_SUCCESS"});
+        on("UNION_QUIT_SUCCESS", [this] { afterQuit(); });
+        on("UNION_DELETE_SUCCESS", [this] { afterDismiss(); });
+    }
+
+    void onEnter() override {
+        TaskCodeHelp::runHelpAni(button("btn_help"), "Union");
+        refresh();
+    }
+
+    void refreshData() override {
+        _curGuildLv = UnionData.unionLv;
+        _nextGuildLv = std::min(_curGuildLv + 1, UnionData.GUILD_UPGRADE_LV_MAX);
+        _features = featureButtons();
+    }
+
+    void refreshUI() override {
+        const GuildInfo& guild = UnionData.UnionGetInfoTbl;
+        initWidgetVisible();
+        const bool isOfficer = UnionData.guildRole != UnionState::UNION_ROLE_MEMBER;
+        button("btn_notice").setVisible(isOfficer);
+        button("btn_jiesan").setVisible(UnionData.guildRole == UnionState::UNION_ROLE_CHIEF);
+        button("btn_quit").setVisible(true);
+        label("lbl_name").setText(UnionData.unionName);
+        label("lbl_lv").setText(L(1019, {UnionData.unionLv}));
+        label("lbl_research").setText(L(1019, {guild.researchLv}));
+        label("lbl_id").setText(UnionData.guildId);
+        label("lbl_members")
+            .setText(std::to_string(guild.memberNum) + "/" +
+                     SQL::getGuildUpgrade(UnionData.unionLv)["memberMax"].toText());
+        showNotice(guild.notice);
+        refreshGuildLvInfo();
+        UnionViews::showBadge(image("img_badge"), guild.image);
+        if (guild.members.empty()) return;
+        std::ranges::stable_sort(UnionData.UnionGetInfoTbl.members, {}, &GuildMember::role);
+        fillMembers();
+        fillList("list_features", _features,
+                 [this](Widget& cell, const FeatureButton& feature) { drawFeature(cell, feature); });
+    }
+
+    void checkUIHint() override {
+        get<RecyclingView>("list_features").forEachCell([this](Widget& cell, int index) {
+            if (index < std::ssize(_features)) drawHint(cell, _features[index]);
+        });
+    }
+
+    void initWidgetVisible() {
+        for (const auto name : {"lbl_active", "lbl_lv", "lbl_name", "lbl_id", "lbl_members", "img_badge", "lbl_notice",
+                                "lbl_research", "bar_active"})
+            widget(name).setVisible(true);
+    }
+
+    void showNotice(const std::string& notice) { label("lbl_notice").setText(notice.empty() ? L(13099) : notice); }
+
+    void refreshGuildLvInfo() {
+        const Row current = SQL::getGuildUpgrade(_curGuildLv);
+        const Int cost = std::max<Int>(current["activeValueCost"].toInt(), 1);
+        const Int activity = UnionData.UnionGetInfoTbl.guildAcitveValueAll;
+        Widget& marker = widget("img_leverup");
+        if (_curGuildLv >= UnionData.GUILD_UPGRADE_LV_MAX) {
+            bar("bar_active").setPercent(100);
+            label("lbl_active").setText(activity);
+            marker.stopAllActions();
+            marker.setVisible(false);
+            return;
+        }
+        bar("bar_active").setPercent(std::clamp(activity * 100.0 / cost, 0.0, 100.0));
+        label("lbl_active").setText(std::to_string(activity) + "/" + std::to_string(cost));
+        const bool canRise = activity >= cost;
+        marker.stopAllActions();
+        marker.setVisible(canRise);
+        if (canRise) marker.run(forever(sequence(scaleTo(pulseSeconds, pulseScale), scaleTo(pulseSeconds, 1))));
+    }
+
+    void fillMembers() {
+        fillList("list_members", UnionData.UnionGetInfoTbl.members, [this](Widget& cell, const GuildMember& member) {
+            Value head = member.toValue();
+            head.erase("uid");
+            TaskCodeHelp::createRankPlayerCell(cell.widget("pnl_head"), head, rankOf(member.role), member.isSelf());
+            cell.label("lbl_name").setText(member.name);
+            cell.widget("img_chief").setVisible(member.role == UnionState::UNION_ROLE_CHIEF);
+            cell.widget("img_vice").setVisible(member.role == UnionState::UNION_ROLE_VICE);
+            cell.widget("img_member").setVisible(member.role == UnionState::UNION_ROLE_MEMBER);
+            cell.label("lbl_contribution").setText(member.activeValue);
+            cell.label("lbl_login").setText(UnionViews::sinceLastLogin(member));
+            Global::addTouch(
+                cell, {.onTap = [uid = member.uid] { openMember(uid); }, .sound = std::string(Sound::baseButton)});
+        });
+    }
+
+    static void openMember(const std::string& uid) {
+        for (const GuildMember& member : UnionData.UnionGetInfoTbl.members)
+            if (member.uid == uid) showDialog("UnionMemberInfo", {.param = UnionViews::memberRecord(member)});
+    }
+
+    void drawFeature(Widget& cell, const FeatureButton& feature) {
+        Button& button = cell.get<Button>("btn_feature");
+        button.setPictures(feature.normal, feature.pressed);
+        cell.label("lbl_title").setText(L(feature.title));
+        Global::addTouch(button, {.onTap = feature.open, .sound = std::string(Sound::baseButton)});
+        drawHint(cell, feature);
+    }
+
+    static void drawHint(Widget& cell, const FeatureButton& feature) {
+        RedPoint::hint(cell.button("btn_feature"), feature.hint && feature.hint());
+    }
+
+    void setRole(const Value& sent, Int role) {
+        UnionController::updateGuildMemberInfoRole(sent["uid"].toText(), role);
+        refreshUI();
+    }
+
+    void btnQuit() {
+        alert({.alertType = AlertType::TWO,
+               .alertTitle = L(13045),
+               .alertContent = L(13044),
+               .yesBtnColor = AlertButtonColor::red,
+               .yesCallback = [this] {
+                   send("Union_Quit", {{"guildId", UnionData.guildId}},
+                        [] { Global::UIPushNotice("UNION_QUIT_SUCCESS"); });
+               }});
+    }
+
+    void btnDismiss() {
+        alert({.alertType = AlertType::TWO,
+               .alertTitle = L(13207),
+               .alertContent = L(13208),
+               .markup = true,
+               .yesBtnColor = AlertButtonColor::red,
+               .cancelBtnColor = AlertButtonColor::green,
+               .yesCallback = [this] {
+                   send("Union_DeleteUnion", {{"guildId", UnionData.guildId}}, [] {
+                       UnionData.guildId = 0;
+                       Global::UIPushNotice("UNION_DELETE_SUCCESS");
+                   });
+               }});
+    }
+
+    /// The finder takes the hall's place once it has the list of guilds.
+    void afterQuit() {
+        UnionData.guildId = 0;
+        close();
+        Requests::send("Union_GetList", Value::map(), [] { showDialog("UnionJoin"); });
+    }
+
+    /// The finder shows the list of the last visit.
+    void afterDismiss() {
+        showDialog("UnionJoin");
+        close();
+    }
+
+    Int _curGuildLv = 0, _nextGuildLv = 0;
+    std::vector<FeatureButton> _features;
+};
+
+const ScreenEntry<Union> entry{"Union",
+                               {.layout = "Union", .banner = true, .footer = false, .background = Background::common}};
+
+} // namespace
+} // namespace sortie
