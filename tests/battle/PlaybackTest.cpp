@@ -2,12 +2,14 @@
 #include "app/battle/BaseActor.h"
 #include "app/battle/BattleManager.h"
 #include "app/battle/BattleStatistics.h"
+#include "app/battle/BattleUI.h"
 #include "app/battle/Engine.h"
 #include "app/battle/OilfieldCondition.h"
 #include "app/battle/ResultModes.h"
 #include "app/db/SQL.h"
 #include "app/lib/extend/Scheduler.h"
 #include "engine/core/Json.h"
+#include "engine/ui/Widget.h"
 #include "tests/support/SandboxedClient.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +41,43 @@ TEST(BattleGrid, TheFrontRowsFaceEachOther) {
     EXPECT_EQ(Algorithm::convert2Pos(15, Battle::CAMP_PLAYER), Vec2(585, 50 + 120 * ratio));
     EXPECT_EQ(Algorithm::convert2Pos(5, Battle::CAMP_ENEMY), Vec2(585, 550 - 50 * ratio));
     EXPECT_EQ(Algorithm::bezieerat(std::array{Vec2(0, 0), Vec2(100, 0), Vec2(100, 100)}, 0.5), Vec2(75, 25));
+}
+
+TEST(BattleGrid, BoardsKeepOffEachOtherAndOffTheControlsAtEveryHeight) {
+    for (const float height : {1000.0f, 1334.0f, 1700.0f}) {
+        SCOPED_TRACE(height);
+        SandboxedClient client;
+        client.stage.setVisibleSize({750, height});
+        battle::Report report;
+        for (Int place = 1; place <= Battle::FORMATION_NUM; ++place) {
+            report.playerList[place] = unit(place, fighter);
+            report.enemyList[place] = unit(place, fighter);
+        }
+        report.roundList.resize(50);
+        Battle::IS_PLAY_BATTLE_BACK = true;
+        BattleManager.enterPVP({}, report.toValue());
+        client.advance(1.5);
+
+        const BattleContext& context = Engine::getInstance()->getContext();
+        const Rect controls[] = {context.scene->widget("pnl_skill").screenBox(),
+                                 context.scene->widget("pnl_banner").screenBox()};
+        for (const Int camp : {Battle::CAMP_PLAYER, Battle::CAMP_ENEMY}) {
+            std::vector<Rect> boards;
+            for (const auto& [unicode, actor] : context.listUnit.at(camp)) {
+                const Widget* board = actor->find<Widget>("pnl_board");
+                ASSERT_TRUE(board && board->shown());
+                boards.push_back(board->screenBox());
+            }
+            ASSERT_EQ(boards.size(), 15u);
+            for (std::size_t i = 0; i < boards.size(); ++i) {
+                for (const Rect& control : controls) EXPECT_FALSE(boards[i].intersects(control)) << camp << ' ' << i;
+                for (std::size_t j = i + 1; j < boards.size(); ++j)
+                    EXPECT_FALSE(boards[i].intersects(boards[j])) << camp << ' ' << i << ' ' << j;
+            }
+        }
+        Engine::getInstance()->skip();
+        client.advance(2);
+    }
 }
 
 TEST(BattleEnd, EachModeReadsItsOwnVerdict) {

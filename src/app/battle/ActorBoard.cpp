@@ -1,5 +1,7 @@
 #include "app/battle/ActorBoard.h"
 
+#include "app/battle/Algorithm.h"
+#include "app/battle/BattleUI.h"
 #include "app/db/SQL.h"
 #include "app/lib/Asset.h"
 #include "app/lib/Colors.h"
@@ -7,6 +9,8 @@
 #include "app/view/common/PlaneCell.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
+
+#include <algorithm>
 
 namespace sortie {
 namespace {
@@ -27,6 +31,26 @@ std::string prefixOf(Int tacEfc) {
     }
 }
 
+/// Where the words of a camp's actors start: over the plane's body, clear of its board, which stands behind it.
+Vec2 wordStartOf(Int camp) {
+    return camp == CAMP_PLAYER ? Vec2{3, -20} : Vec2{3, -65};
+}
+
+/// The height of the middle of the board of a place in the actor layer, given where it would be and half its height.
+/// Boards keep to the room, and each clears the board of the place behind it, which is nearer the camp's edge.
+float boardMiddleAt(Int camp, Int place, float offset, float halfHeight, const BoardRoom& room) {
+    constexpr float gap = 4;
+    const float toFront = Algorithm::forwardOf(camp);
+    float edge = camp == CAMP_PLAYER ? room.bottom : room.top, middle = 0;
+    for (int row = PLACE_ROW; row >= rowOf(static_cast<int>(place)); --row) {
+        const float wanted = Algorithm::convert2Pos(placeOf(row, colOf(static_cast<int>(place))), camp).y + offset;
+        const float least = edge + toFront * (halfHeight + gap);
+        middle = toFront * std::max(toFront * wanted, toFront * least);
+        edge = middle + toFront * halfHeight;
+    }
+    return middle;
+}
+
 } // namespace
 
 /// A word that rises over a plane: a change of its hit points or shield, or a dodge.
@@ -36,15 +60,17 @@ struct ActorBoard::Word {
     float order;
     float scale = 0.7f;
     double riseSeconds = 0.5;
-    Vec2 position{10, 30}, anchor{0.5, 0.5};
 };
 
 ActorBoard::ActorBoard(Widget& panel, const battle::ReportUnit& unit, const ActorConfig& config)
-    : _panel(panel), _blood(panel.widget("img_blood")), _energy(panel.widget("img_energy")) {
+    : _panel(panel), _blood(panel.widget("img_blood")), _energy(panel.widget("img_energy")), _camp(unit.camp),
+      _panelY(unit.camp == CAMP_PLAYER ? -80 : 20) {
     constexpr Int ungraded = 6;
     const bool isMain = unit.type == TARGET_TYPE_1, isPlayer = unit.camp == CAMP_PLAYER;
     panel.reparent(*this);
-    panel.setPosition(3, isPlayer ? -80 : 20).setGlobalOrder(GZ_BLOOD + (isMain ? 0.5f : 0));
+    panel.setPosition(3, _panelY).setGlobalOrder(GZ_BLOOD + (isMain ? 0.5f : 0));
+    const Widget& board = panel.widget("pnl_board");
+    _middle = toLocal(board.toWorld(board.size().center()));
 
     panel.label("lbl_name").setText(config.row["name"].toText());
     panel.label("lbl_name").setTextColor(Colors::ofGrade(config.row["grade"].toInt(ungraded)));
@@ -58,6 +84,12 @@ ActorBoard::ActorBoard(Widget& panel, const battle::ReportUnit& unit, const Acto
     PlaneController::showType(planeClass, config.planeType);
     planeClass.setTextColor(isMain ? Colors::p_main : Colors::p_wing);
     setEnergy(0);
+}
+
+void ActorBoard::standAt(Int place, const BoardRoom& room) {
+    const Widget& board = _panel.widget("pnl_board");
+    const float middle = boardMiddleAt(_camp, place, _middle.y, board.height() / 2, room);
+    _panel.setY(_panelY + middle - (Algorithm::convert2Pos(place, _camp).y + _middle.y));
 }
 
 void ActorBoard::setBlood(double share) {
@@ -96,35 +128,35 @@ void ActorBoard::playHpWord(const HpChange& change) {
     if (change.hpchange == 0 && change.hdchange == 0) return;
     const std::string prefix = prefixOf(change.tacEfc), amount = std::to_string(change.hpchange);
     if (change.hpchange > 0)
-        playWord({prefix + '+' + amount, "GreenVS", 0.01f}, _hpWords);
+        playWord({prefix + '+' + amount, "GreenVS", 0.01f});
     else if (change.hpchange == 0)
-        playWord({prefix + std::to_string(change.hdchange), "BlueVS", 0.04f}, _hpWords);
+        playWord({prefix + std::to_string(change.hdchange), "BlueVS", 0.04f});
     else if (change.isCrit)
-        playWord({prefix + amount, "YellowVS", 0.02f, 1, 0.25}, _hpWords);
+        playWord({prefix + amount, "YellowVS", 0.02f, 1, 0.25});
     else
-        playWord({prefix + amount, "RedVS", 0.03f}, _hpWords);
+        playWord({prefix + amount, "RedVS", 0.03f});
 }
 
 void ActorBoard::playDodgeWord() {
-    playWord({.text = L(1016), .font = "VsSkyblue", .order = 0.05f, .position = {104, 70}, .anchor = {1, 0.5}},
-             _dodgeWords);
+    playWord({.text = L(1016), .font = "VsSkyblue", .order = 0.05f});
 }
 
-void ActorBoard::playWord(const Word& word, WordQueue& queue) {
-    // It drifts on while it stays, so that the next word does not come to rest on top of it.
-    constexpr float rise = 45, drift = 36;
+void ActorBoard::playWord(const Word& word) {
+    // It rises over the plane and drifts on while it fades, so that the next word does not come to rest on top of
+    // it; it stands on the actor rather than on the board, which may have moved aside.
+    constexpr float rise = 45, drift = 16;
     constexpr double stay = 0.6;
-    Label& label = _panel.add<BitmapLabel>(word.text, fmt::format("ui/bmfont/{}.fnt", word.font));
-    label.setAnchor(word.anchor).setPosition(word.position).setScale(word.scale).setOpacity(0);
+    Label& label = add<BitmapLabel>(word.text, fmt::format("ui/bmfont/{}.fnt", word.font));
+    label.setAnchor({0.5, 0.5}).setPosition(wordStartOf(_camp)).setScale(word.scale).setOpacity(0);
     label.setGlobalOrder(GZ_PIAOZI + word.order);
     label.run(sequence(fadeIn(0.2), moveBy(word.riseSeconds, {0, rise}),
                        together(moveBy(stay, {0, drift}), sequence(delay(stay / 2), fadeOut(stay / 2))), removeSelf()));
 
-    std::erase_if(queue, [](const Handle<Node>& queued) { return !queued; });
-    if (!queue.empty())
-        if (const float gap = queue.back()->y() - label.y() - label.height() / 2; gap < 0)
-            for (const Handle<Node>& queued : queue) queued->setY(queued->y() - gap);
-    queue.emplace_back(label);
+    std::erase_if(_words, [](const Handle<Node>& queued) { return !queued; });
+    if (!_words.empty())
+        if (const float gap = _words.back()->y() - label.y() - label.height() / 2; gap < 0)
+            for (const Handle<Node>& queued : _words) queued->setY(queued->y() - gap);
+    _words.emplace_back(label);
 }
 
 } // namespace sortie

@@ -107,6 +107,7 @@ BaseActor::BaseActor(Engine& engine, const battle::ReportUnit& unit, const Actor
     const Owned<Layout> parts = Layout::load(camp() == CAMP_PLAYER ? "VS_blood" : "VS_blood2");
     _board = &add<ActorBoard>(parts->widget("pnl_blood"), unit, config);
     _board->setBlood(shareOf(_hp, config.maxHp));
+    _board->standAt(unit.place, engine.getContext().scene->boardRoom());
     initTargetButton(parts->widget("btn_cast"));
     _marks = &add();
     _energyClock = &add();
@@ -194,6 +195,17 @@ void BaseActor::bank(double seconds, Int degrees) {
     _banking->run(rotateTo3D(seconds, {0, degrees, 0}).eased(Ease::SineOut));
 }
 
+void BaseActor::flyIn(double seconds, float distance, std::function<void()> onArrival) {
+    // Boards that fly in at their own speeds would cross each other's.
+    _board->setVisible(false);
+    setPosition(_pos - Vec2{0, distance * Algorithm::forwardOf(camp())});
+    const auto arrive = [this, onArrival = std::move(onArrival)] {
+        _board->setVisible(_isAlive);
+        onArrival();
+    };
+    run(sequence(moveTo(seconds, _pos).eased(Ease::QuadOut), call(arrive)));
+}
+
 void BaseActor::moveToPlace(double seconds, Int place) {
     if (!_isAlive) return;
     Random& random = Random::shared();
@@ -210,6 +222,7 @@ void BaseActor::moveToPlace(double seconds, Int place) {
 
     _pos = target;
     _board->setVisible(false);
+    _board->standAt(place, _engine.getContext().scene->boardRoom());
     stopAction(moveTag);
     run(sequence(moveTo(seconds + 0.01, target).eased(Ease::SineInOut), call(levelOut)), moveTag);
 }

@@ -6,6 +6,8 @@
 #include "app/db/Row.h"
 #include "engine/scene/Node.h"
 
+#include <functional>
+
 namespace sortie {
 
 class ActorBoard;
@@ -56,6 +58,8 @@ public:
     /// What it listens under on the dispatcher.
     std::string ownerKey() const;
 
+    /// Comes from so far behind its place; its board shows once it has arrived.
+    void flyIn(double seconds, float distance, std::function<void()> onArrival);
     void moveToPlace(double seconds, Int place);
     void runMissAnimation();
     void playDodgeWord();

@@ -61,6 +61,12 @@ Widget& BattleUI::tacticLayer(Int camp) {
     return widget(camp == CAMP_PLAYER ? "pnl_node1" : "pnl_node2");
 }
 
+BoardRoom BattleUI::boardRoom() {
+    Widget& layer = actorLayer();
+    const Widget &skills = widget("pnl_skill"), &banner = widget("pnl_banner");
+    return {layer.toLocal(skills.toWorld({0, skills.height()})).y, layer.toLocal(banner.toWorld({})).y};
+}
+
 Widget* BattleUI::tacticButton(Int slot) {
     return find<Widget>(fmt::format("btn_skill{}", slot));
 }

@@ -7,6 +7,12 @@ namespace sortie {
 class Engine;
 struct TacticInfo;
 
+/// The heights of the actor layer that the controls leave free: from the top of the skill buttons to the foot of the
+/// bar with the timer.
+struct BoardRoom {
+    float bottom = 0, top = 0;
+};
+
 /// The screen that every battle runs in: the ground, the layers of the actors and effects, and the controls.
 class BattleUI final : public Screen {
 public:
@@ -19,6 +25,8 @@ public:
     static void demonstrateTap(Widget& button, double seconds, std::function<void()> tap);
 
     Widget& actorLayer() { return widget("pnl_plane"); }
+    /// Where the actors' name boards may stand without covering the controls, at this screen's height.
+    BoardRoom boardRoom();
     /// Where a camp's player skills play. It has the actor layer's coordinates.
     Widget& tacticLayer(Int camp);
     /// Null for a slot that does not exist.

@@ -118,8 +118,7 @@ void Engine::initActor(const std::map<Int, battle::ReportUnit>& units, Int camp,
 
         ++_flyingIn;
         const double seconds = Random::shared().between(fewestSteps, ENTER_TIME * 10) / stepsPerSecond;
-        actor.setPosition(actor.pos() - Vec2{0, approach * Algorithm::forwardOf(camp)});
-        actor.run(sequence(moveTo(seconds, actor.pos()).eased(Ease::QuadOut), call([this] { --_flyingIn; })));
+        actor.flyIn(seconds, approach, [this] { --_flyingIn; });
     }
 }
 
