@@ -29,7 +29,9 @@ ErrorHandler& errorHandler() {
     return current;
 }
 
-std::string currentExceptionText() {
+} // namespace
+
+std::string describeCurrentException() {
     try {
         throw;
     } catch (const std::exception& error) {
@@ -38,8 +40,6 @@ std::string currentExceptionText() {
         return "unknown exception";
     }
 }
-
-} // namespace
 
 void Log::write(Level level, std::string_view line) {
     if (sink()) sink()(level, line);
@@ -68,7 +68,7 @@ void setErrorHandler(ErrorHandler handler) {
 
 void reportCurrentException() noexcept {
     static bool insideHandler = false;
-    const std::string message = currentExceptionText();
+    const std::string message = describeCurrentException();
     diagnostic("uncaught error: {}", message);
     if (!errorHandler() || insideHandler) return;
     insideHandler = true;

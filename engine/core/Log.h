@@ -49,6 +49,8 @@ void setErrorHandler(ErrorHandler handler);
 /// The calls that led here, one a line.
 std::string callTrace();
 
+/// The text of the exception being handled.
+std::string describeCurrentException();
 /// Makes a diagnostic of the exception being handled and passes it to the error handler.
 void reportCurrentException() noexcept;
 

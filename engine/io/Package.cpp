@@ -7,6 +7,7 @@
 #include <zip.h>
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 namespace sortie {
@@ -23,14 +24,33 @@ std::string entryName(zip* archive, std::size_t index) {
     return name ? name : "";
 }
 
-std::string readEntry(zip* archive, std::size_t index) {
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive, index, 0), &zip_fclose);
-    std::string content;
+/// Streams an entry into a file beside its place, never holding more than a buffer of it, and never more bytes than
+/// the archive declares for it; then moves the file in.
+void unpackEntry(zip* archive, std::size_t index, const fs::path& target) {
+    const std::string name = entryName(archive, index);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+        throw std::runtime_error(name + " has no size");
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(archive, index, 0), &zip_fclose);
+    if (!entry) throw std::runtime_error(name + " is damaged");
+
+    std::error_code error;
+    fs::create_directories(target.parent_path(), error);
+    const fs::path draft = target.string() + ".part";
+    std::ofstream file(draft, std::ios::binary | std::ios::trunc);
     char buffer[16384];
-    zip_int64_t count = -1;
-    while (file && (count = zip_fread(file.get(), buffer, sizeof buffer)) > 0) content.append(buffer, count);
-    if (count < 0) throw std::runtime_error(entryName(archive, index) + " is damaged");
-    return content;
+    zip_uint64_t written = 0;
+    zip_int64_t count = 0;
+    while (file && (count = zip_fread(entry.get(), buffer, sizeof buffer)) > 0) {
+        written += count;
+        if (written > stat.size) throw std::runtime_error(name + " is longer than it says");
+        file.write(buffer, count);
+    }
+    file.close();
+    if (count < 0) throw std::runtime_error(name + " is damaged");
+    if (!file) throw std::runtime_error(name + " cannot be written");
+    fs::rename(draft, target); // throws when it cannot be done
 }
 
 } // namespace
@@ -68,8 +88,7 @@ bool Package::unpackNext(const std::string& folder) {
     if (_next == _entryCount) return false;
     const std::size_t index = _next++;
     const std::string name = entryName(_archive.get(), index);
-    if (!name.ends_with('/') && !Files::writeAtomically(fs::path(folder) / name, readEntry(_archive.get(), index)))
-        throw std::runtime_error(name + " cannot be written");
+    if (!name.ends_with('/')) unpackEntry(_archive.get(), index, fs::path(folder) / name);
     return true;
 }
 

@@ -9,7 +9,7 @@ struct zip;
 namespace sortie {
 
 /// A downloaded zip archive, unpacked entry by entry so that a bar can follow. Whatever is wrong with it throws
-/// `std::runtime_error`.
+/// `std::runtime_error`; a failure while writing may throw any exception.
 class Package {
 public:
     /// Whether the 64 bytes are the Ed25519 signature of the file under the base64 public key.
@@ -21,7 +21,8 @@ public:
     explicit Package(const std::string& path);
 
     std::size_t entryCount() const { return _entryCount; }
-    /// Writes the next entry below the folder. False when there was none left.
+    /// Writes the next entry below the folder, streaming it, and no more bytes of it than the archive declares. False
+    /// when there was none left.
     bool unpackNext(const std::string& folder);
 
 private:

@@ -105,6 +105,7 @@ private:
         _pass.current = _pass.versions[_pass.next++];
         _pass.currentBytes = _pass.current["size"].toDouble();
         addPackagesOf(_pass.current);
+        _manager.setDeclaredSize(floorToInt(_pass.currentBytes));
         _manager.setPackageUrl(
             redirectedPackageUrl(_source.packageUrl, _pass.reply["server"].text(), _pass.reply["path"].text()));
         fnUpdateConfirm();
@@ -177,6 +178,7 @@ private:
             fmt::format("http://{}/{}/", _pass.reply["apkServer"].text(), _pass.reply["apkPath"].text()));
         _manager.setStoragePath(folder);
         _manager.addPackage(file);
+        _manager.setDeclaredSize(floorToInt(size));
         _pass.appPackagePath = folder + file;
         _pass.totalBytes = _pass.currentBytes = size;
 

@@ -54,6 +54,7 @@ ResManager::ResManager() {
 void ResManager::cleanupAddedPackages() {
     _packages.clear();
     _storagePath.clear();
+    _declaredBytes.reset();
 }
 
 std::string ResManager::finishedPath(std::size_t index) const {
@@ -112,6 +113,8 @@ bool ResManager::storeChunk(int status, std::string_view bytes) {
     if (status != wholeFile && status != restOfFile) return true; // an error page
     const bool startsOver = status == wholeFile && !_receivedChunk;
     _receivedChunk = true;
+    const Int before = startsOver ? getDownloadedNum() - sizeOf(downloadPath()) : getDownloadedNum();
+    if (_declaredBytes && before + std::ssize(bytes) > *_declaredBytes) return !(_oversized = true);
     std::error_code ignored;
     fs::create_directories(fs::path(downloadPath()).parent_path(), ignored);
     std::ofstream file(downloadPath(), std::ios::binary | (startsOver ? std::ios::trunc : std::ios::app));
@@ -121,6 +124,11 @@ bool ResManager::storeChunk(int status, std::string_view bytes) {
 }
 
 void ResManager::finishDownload(const HttpResponse& response) {
+    if (std::exchange(_oversized, false)) {
+        dropDownloads();
+        return fail(kMsgErrNetwork, fmt::format("{} is longer than the {} bytes declared", _packages[_current],
+                                                _declaredBytes.value_or(0)));
+    }
     if (!response.ok() && response.status != nothingLeft)
         return fail(kMsgErrNetwork, fmt::format("status {} {}", response.status, response.error));
     Net::send({_packageUrl + _packages[_current] + ".sig"}, *this,
@@ -161,10 +169,11 @@ void ResManager::unpackSome() try {
     dropDownloads();
     _unpacking = false;
     post({kMsgUncompressCompleted});
-} catch (const std::runtime_error& error) {
+} catch (...) {
+    // Whatever went wrong, out of memory or disk included, nothing of the staged files is used or recorded.
     _archives.clear();
     dropDownloads();
-    fail(kMsgErrUncompress, error.what());
+    fail(kMsgErrUncompress, describeCurrentException());
 }
 
 void ResManager::fail(Kind kind, std::string_view reason) {

@@ -42,6 +42,8 @@ public:
     /// For an app package: it is downloaded into this folder and verified, but not unpacked.
     void setStoragePath(std::string folder) { _storagePath = std::move(folder); }
     void addPackage(std::string name) { _packages.push_back(std::move(name)); }
+    /// What the added packages come to. A download that would exceed it stops, and is dropped.
+    void setDeclaredSize(Int bytes) { _declaredBytes = bytes; }
     /// The bytes of the added packages that are on the device already, a partial download included.
     Int getDownloadedNum() const;
 
@@ -68,6 +70,8 @@ private:
     std::vector<std::string> _packages;
     std::size_t _current = 0;
     bool _receivedChunk = false;
+    std::optional<Int> _declaredBytes;
+    bool _oversized = false;
     bool _unpacking = false;
     std::deque<Package> _archives;
     Int _entriesDone = 0;

@@ -5,6 +5,7 @@
 #include "app/sdk/NativeHost.h"
 #include "engine/core/Codec.h"
 #include "engine/core/Json.h"
+#include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
 #include "engine/ui/Widgets.h"
@@ -16,7 +17,9 @@
 #include <sodium.h>
 #include <zip.h>
 
+#include <cstring>
 #include <filesystem>
+#include <sys/resource.h>
 
 namespace sortie {
 namespace {
@@ -57,6 +60,49 @@ protected:
         client.stage.replaceScene();
         InitGame::init();
         client.advance(0.5);
+    }
+
+    static Int sizeOf(const std::string& name) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(path(name), error);
+        return error ? 0 : static_cast<Int>(size);
+    }
+
+    static std::string randomBytes(std::size_t count) {
+        std::string bytes(count, '\0');
+        randombytes_buf(bytes.data(), count);
+        return bytes;
+    }
+
+    /// An entry of zeros that is never held in memory whole.
+    static zip_source_t* zerosSource(zip_t* archive, zip_uint64_t count) {
+        static zip_uint64_t left;
+        left = count;
+        const zip_source_callback produce = [](void*, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+            switch (command) {
+            case ZIP_SOURCE_OPEN:
+            case ZIP_SOURCE_CLOSE:
+            case ZIP_SOURCE_FREE: return zip_int64_t{0};
+            case ZIP_SOURCE_READ: {
+                const zip_uint64_t given = std::min(length, left);
+                std::memset(data, 0, given);
+                left -= given;
+                return static_cast<zip_int64_t>(given);
+            }
+            case ZIP_SOURCE_STAT: zip_stat_init(static_cast<zip_stat_t*>(data)); return zip_int64_t{0};
+            case ZIP_SOURCE_SUPPORTS:
+                return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                                      ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+            default: return zip_int64_t{-1};
+            }
+        };
+        return zip_source_function(archive, produce, nullptr);
+    }
+
+    static long peakKilobytes() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
     }
 
     bool offers(const std::string& button) { return client.stage.scene().find(button) != nullptr; }
@@ -115,16 +161,36 @@ TEST_F(HotUpdateOnAndroid, BadPackagesChangeNothingOnDisk) {
     publish("good.zip", zipOf({{"fine.txt", "1"}}));
     publish("garbage.zip", "no archive");
 
+    publish("long.zip", zipOf({{"fine.txt", randomBytes(20000)}}));
+
     for (const char* files :
-         {"escape.zip", "good.zip,tampered.zip", "garbage.zip", "../updates/good.zip", "good.zip"}) {
+         {"escape.zip", "good.zip,tampered.zip", "garbage.zip", "../updates/good.zip", "long.zip", "good.zip"}) {
         SCOPED_TRACE(files);
+        Int size = 0;
+        for (const std::string& name : Strings::split(files, ",")) size += sizeOf("updates/" + name);
+        if (files == std::string_view("long.zip")) size = 1000; // and only so much is ever stored
         if (files == std::string_view("good.zip")) Deployment::overlay({{"packagePublicKey", ""}});
-        start({{"ver", 2}, {"size", 0}, {"files", files}, {"silent", 1}});
+        start({{"ver", 2}, {"size", size}, {"files", files}, {"silent", 1}});
         EXPECT_TRUE(offers("btn_retry"));
         for (const char* name : {"hot_update", "hot_update.zip", "hot_update.work", "x"})
             EXPECT_FALSE(std::filesystem::exists(path(name))) << name;
         EXPECT_FALSE(Store::has(g_KEY_SCRIPT_VERSION));
     }
+}
+
+TEST_F(HotUpdateOnAndroid, AHugeEntryIsStreamedToDisk) {
+    constexpr zip_uint64_t entryBytes = 200 << 20;
+    zip_t* archive = zip_open(path("draft.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    zip_file_add(archive, "zeros.bin", zerosSource(archive, entryBytes), 0);
+    zip_close(archive);
+    publish("huge.zip", *Files::readPath(path("draft.zip")));
+
+    const long before = peakKilobytes();
+    start({{"ver", 3}, {"size", sizeOf("updates/huge.zip")}, {"files", "huge.zip"}, {"silent", 1}});
+    client.advance(2);
+    EXPECT_EQ(std::filesystem::file_size(path("hot_update/zeros.bin")), entryBytes);
+    EXPECT_LT(peakKilobytes() - before, 64 << 10) << "the entry was held in memory";
+    std::filesystem::remove(path("hot_update/zeros.bin"));
 }
 
 TEST_F(HotUpdateOnAndroid, AnAppPackageIsVerifiedEvenWhenItIsAllThere) {
