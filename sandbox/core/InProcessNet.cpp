@@ -69,7 +69,7 @@ std::shared_ptr<InProcessNet> InProcessNet::install() {
 std::unique_ptr<NetBackend::Transfer> InProcessNet::start(HttpRequest request) {
     if (recording) requests.push_back(request);
     Fault fault = faults ? faults(request) : Fault{};
-    HttpResponse response = exchange(request);
+    HttpResponse response = fault.unserved ? HttpResponse{.status = 200} : exchange(request);
     return std::make_unique<LocalTransfer>(std::move(request), std::move(response), std::move(fault));
 }
 

@@ -16,6 +16,8 @@ public:
         bool silent = false;
         /// Changes the reply on its way.
         std::function<void(HttpResponse&)> mangle;
+        /// The servers never see the request, and the mangled reply stands in for theirs.
+        bool unserved = false;
     };
 
     /// Makes one and puts it in place of the system's network.

@@ -88,9 +88,10 @@ const Command commands[] = {
      [](Journey&, const Words& words) {
          spoilNext({.delayFrames = static_cast<int>(words.number(0) / frameSeconds)});
      }},
-    {"sandbox answer", "JSON", "the next command gets this as its whole reply",
+    {"sandbox answer", "JSON", "the next command gets this as its whole reply, and the servers never see it",
      [](Journey&, const Words& words) {
-         spoilNext({.mangle = [body = Json::encode(words.json(0))](HttpResponse& reply) { reply.body = body; }});
+         spoilNext({.mangle = [body = Json::encode(words.json(0))](HttpResponse& reply) { reply.body = body; },
+                    .unserved = true});
      }},
     {"sandbox push", "MESSAGE JSON", "sends a frame on the socket", push},
     {"sandbox set", "FIELD.FIELD JSON", "changes the player record", setField},

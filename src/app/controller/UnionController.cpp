@@ -36,7 +36,6 @@ bool isPlainMember() {
 } // namespace
 
 void GetInfoCallback(const Value& result) {
-    if (!succeeded(result)) return;
     UnionData.UnionGetInfoTbl = GuildInfo::from(result);
     if (const GuildMember* self = findMember(PlayerData.uid)) UnionData.guildRole = self->role;
     UnionData.unionName = UnionData.UnionGetInfoTbl.name;

@@ -110,9 +110,8 @@ void refuse(const std::string& name, const MessageOperations& operations, const 
 } // namespace
 
 Value Reply::chosen(std::initializer_list<std::string_view> fields) const {
-    Value result{{"feedback", ok() ? Value(FEEDBACK_OK) : content["feedback"]}};
-    if (ok())
-        for (std::string_view field : fields) result.set(field, content[field]);
+    Value result{{"feedback", FEEDBACK_OK}};
+    for (std::string_view field : fields) result.set(field, content[field]);
     return result;
 }
 
@@ -130,7 +129,7 @@ Value onlyMessageId(const Value&, Int messageId) {
 
 std::function<Value(const Reply&)> onSuccess(void (*store)(const Value&)) {
     return [store](const Reply& reply) {
-        if (reply.ok()) store(reply.content);
+        store(reply.content);
         return reply.content;
     };
 }

@@ -13,7 +13,7 @@ struct Reply {
     /// to the envelope's. So a failure inside a successful envelope is a failure, and a content of 1000 passes in a
     /// socket frame whose word says otherwise.
     bool ok() const { return content["feedback"].isAbsent() ? succeeded(envelope) : succeeded(content); }
-    /// A result of the content's `feedback` and, on success, of these fields of it; the rest stays unseen.
+    /// A result of a success's `feedback` and of these fields of the content; the rest stays unseen.
     Value chosen(std::initializer_list<std::string_view> fields = {}) const;
 };
 
@@ -29,11 +29,13 @@ struct MessageOperations {
     Transport transport = Transport::http;
     /// Builds what goes on the wire from the caller's content. By default that goes unchanged.
     std::function<Value(const Value& content, Int messageId)> request;
-    /// Writes the feature's state and returns the result. By default the result is the content.
+    /// Writes the feature's state and returns the result. By default the result is the content. It runs only for a
+    /// success, so it never tests for one.
     std::function<Value(const Reply&)> reply;
     /// The controller's handler. It gets the result after the common fields, before the sender does.
     Callback handler;
-    /// Gets the content of a refusal, after the error handling.
+    /// Gets the content of a refusal, after the error handling: where a button waits for any answer, it is unlocked
+    /// here.
     Callback refused;
 };
 
@@ -41,7 +43,7 @@ struct MessageOperations {
 std::function<Value(const Value&, Int)> onlyFields(std::vector<std::string_view> fields);
 /// A `request` that sends nothing but the id of the message.
 Value onlyMessageId(const Value& content, Int messageId);
-/// A `reply` that hands a successful content to `store`. The result is the content in any case.
+/// A `reply` that hands the content to `store` and makes it the result.
 std::function<Value(const Reply&)> onSuccess(void (*store)(const Value& content));
 
 /// Registers messages of a feature. See docs/messages.md.

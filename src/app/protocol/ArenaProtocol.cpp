@@ -28,9 +28,14 @@ Value GetRankListCallback(const Reply& reply) {
     return reply.chosen();
 }
 
+/// The buy button waits for an answer, whatever it is.
+void resetSpyButton() {
+    Global::UIPushNotice("BUY_SPY_RESET_BUTTON_STATE");
+}
+
 Value BuyChallengeTimesCallback(const Reply& reply) {
     BuyQuickData.buySpyTimes = reply.content["buyArenaFightTimes"].toInt(BuyQuickData.buySpyTimes);
-    Global::UIPushNotice("BUY_SPY_RESET_BUTTON_STATE");
+    resetSpyButton();
     return reply.content;
 }
 
@@ -62,7 +67,7 @@ const MessageModule ArenaProtocol{
         {.method = "GetRankList", .request = onlyFields({"page"}), .reply = GetRankListCallback},
         {.method = "PlayBack"},
         {.method = "StoreExchange", .handler = ArenaController::StoreExchangeCallback},
-        {.method = "BuyChallengeTimes", .reply = BuyChallengeTimesCallback},
+        {.method = "BuyChallengeTimes", .reply = BuyChallengeTimesCallback, .refused = resetSpyButton},
         {.method = "Reward", .reply = RewardCallback, .refused = RewardRefused},
         {.method = "GetCardOrbitReward", .reply = onSuccess(GetCardOrbitRewardCallback)},
         {.method = "ProvocationPreset", .reply = onSuccess(ProvocationPresetCallback)},

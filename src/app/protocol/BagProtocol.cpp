@@ -8,35 +8,37 @@ namespace sortie {
 namespace {
 
 Value FragmentComposeCallback(const Reply& reply) {
-    if (reply.ok()) BagController::updateEquipFragmentData(reply.content["deleteEquipFragmentId"].toInt(), 0);
+    BagController::updateEquipFragmentData(reply.content["deleteEquipFragmentId"].toInt(), 0);
     return reply.chosen({"updateItems"});
 }
 
 Value SellCallback(const Reply& reply) {
     const Value& content = reply.content;
-    if (reply.ok())
-        BagController::removeGoodsFromCurrentBag(content["sellItemId"].toInt(), content["sellType"].toInt());
+    BagController::removeGoodsFromCurrentBag(content["sellItemId"].toInt(), content["sellType"].toInt());
     return reply.chosen({"sellItemId", "sellItemNum", "sellType", "gold", "sellgold"});
 }
 
 Value UseCallback(const Reply& reply) {
     const Value& content = reply.content;
-    if (!reply.ok()) return content;
     BagController::consumeAnItemOfCurrentBag(content["useItemId"].toInt(), content["useItemNum"].toInt(),
                                              content["useType"]);
     const bool wasVoucher = content["giftType"] == "recharge";
     return wasVoucher ? Delivery::credit(content["result"]) : content;
 }
 
+/// Told of any answer, with its feedback alone.
+void tellExtended(const Value& content) {
+    Global::UIPushNotice("BAG_EXT_SUCCESS", {{"feedback", content["feedback"]}});
+}
+
 Value ExtBagCallback(const Reply& reply) {
     const Value result = reply.chosen();
-    Global::UIPushNotice("BAG_EXT_SUCCESS", result);
+    tellExtended(result);
     return result;
 }
 
 Value PlaneComposeCallback(const Reply& reply) {
-    if (reply.ok())
-        BagController::updatePlaneFragmentData(reply.content["id"].toInt(), reply.content["remainNum"].toInt());
+    BagController::updatePlaneFragmentData(reply.content["id"].toInt(), reply.content["remainNum"].toInt());
     return reply.content;
 }
 
@@ -46,8 +48,7 @@ Value TacticUpgradeCallback(const Reply& reply) {
 }
 
 Value TacticDecomposeCallback(const Reply& reply) {
-    if (reply.ok() && reply.content.has("tactics"))
-        BagData.tactics = Resource::initTacticsData(reply.content["tactics"]);
+    if (reply.content.has("tactics")) BagData.tactics = Resource::initTacticsData(reply.content["tactics"]);
     return reply.content;
 }
 
@@ -56,7 +57,7 @@ const MessageModule BagProtocol{"Bag",
                                     {.method = "FragmentCompose", .reply = FragmentComposeCallback},
                                     {.method = "Sell", .reply = SellCallback},
                                     {.method = "Use", .reply = UseCallback},
-                                    {.method = "ExtBag", .reply = ExtBagCallback},
+                                    {.method = "ExtBag", .reply = ExtBagCallback, .refused = tellExtended},
                                     {.method = "PlaneCompose", .reply = PlaneComposeCallback},
                                     {.method = "GiftDestroy"},
                                     {.method = "TacticUpgrade", .reply = TacticUpgradeCallback},

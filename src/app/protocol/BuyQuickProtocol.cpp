@@ -10,19 +10,28 @@ Value withMessageId(Value content, Int messageId) {
     return content.set("messageId", messageId);
 }
 
-Value BuyOilCallback(const Reply& reply) {
+/// The buy button waits for an answer, whatever it is.
+void resetOilButton() {
     Global::UIPushNotice("BUY_OIL_RESET_BUTTON_STATE");
+}
+
+/// The screens that show the gold refresh after any answer.
+void refreshGold() {
+    Global::UIPushNotice("SCIENCE_DROPGUIDE_REFRESH");
+    Global::UIPushNotice("UPDATE_HOMECITY_INFO");
+}
+
+Value BuyOilCallback(const Reply& reply) {
+    resetOilButton();
     return reply.content;
 }
 
 Value BuyGoldCallback(const Reply& reply) {
-    Global::UIPushNotice("SCIENCE_DROPGUIDE_REFRESH");
-    Global::UIPushNotice("UPDATE_HOMECITY_INFO");
+    refreshGold();
     return reply.content;
 }
 
 Value GetOilCallback(const Reply& reply) {
-    if (!reply.ok()) return reply.content;
     PlayerData.sendOilFirstTime = reply.content["sendOilFirstTime"].toInt();
     PlayerData.sendOilSecondTime = reply.content["sendOilSecondTime"].toInt();
     return reply.content;
@@ -45,11 +54,13 @@ const MessageModule BuyQuickProtocol{"BuyQuick",
                                          {.method = "BuyOil",
                                           .request = withMessageId,
                                           .reply = BuyOilCallback,
-                                          .handler = BuyQuickController::BuyOilCallback},
+                                          .handler = BuyQuickController::BuyOilCallback,
+                                          .refused = resetOilButton},
                                          {.method = "BuyGold",
                                           .request = withMessageId,
                                           .reply = BuyGoldCallback,
-                                          .handler = BuyQuickController::BuyGoldCallback},
+                                          .handler = BuyQuickController::BuyGoldCallback,
+                                          .refused = refreshGold},
                                          {.method = "GetOil", .request = withMessageId, .reply = GetOilCallback},
                                      }};
 

@@ -10,7 +10,7 @@ Value Login(const Value&, Int) {
     return {{"guildId", UnionData.guildId}, {"uid", PlayerData.uid}};
 }
 
-// On the socket the feedback is the frame's, not the content's.
+// On the socket the feedback that a chat reply goes by is the frame's, even where its content says otherwise.
 
 Value LoginCallback(const Reply& reply) {
     Value result{{"feedback", reply.envelope["feedback"]}};
@@ -26,7 +26,7 @@ Value SendCallback(const Reply& reply) {
 }
 
 Value FeedbackCallback(const Reply& reply) {
-    if (reply.ok()) PlayerData.feedbackTimes = reply.content["feedbackTimes"].toInt(PlayerData.feedbackTimes);
+    PlayerData.feedbackTimes = reply.content["feedbackTimes"].toInt(PlayerData.feedbackTimes);
     return reply.content;
 }
 

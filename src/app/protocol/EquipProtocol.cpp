@@ -19,12 +19,7 @@ Value StrenCallback(const Reply& reply) {
     return result;
 }
 
-Value StrenToTopCallback(const Reply& reply) {
-    return reply.ok() ? StrenCallback(reply) : reply.content;
-}
-
 Value StrenAllCallback(const Reply& reply) {
-    if (!reply.ok()) return reply.content;
     Value changes = Value::list();
     for (const Int id : reply.content["updatePlane"]["equip"].toInts()) {
         const Value& updated = reply.content["updateEquipments"][id];
@@ -34,8 +29,8 @@ Value StrenAllCallback(const Reply& reply) {
 }
 
 Value PolishCallback(const Reply& reply) {
-    const Value result = StrenToTopCallback(reply);
-    if (reply.ok()) Global::UIPushNotice("EQUIP_POLIST_SUCCESS", result);
+    const Value result = StrenCallback(reply);
+    Global::UIPushNotice("EQUIP_POLIST_SUCCESS", result);
     return result;
 }
 
@@ -46,23 +41,21 @@ Value RebornCallback(const Reply& reply) {
 }
 
 Value ExchangeCallback(const Reply& reply) {
-    if (reply.ok()) EquipController::ExchangeCallback(reply.content);
+    EquipController::ExchangeCallback(reply.content);
     return reply.content;
 }
 
 /// A reply that names, in a field, the pieces which were used up.
 std::function<Value(const Reply&)> consuming(std::string_view field) {
     return [field](const Reply& reply) {
-        if (reply.ok()) {
-            BagController::deleteEquipById(reply.content[field].toInts());
-            Global::UIPushNotice("REFRESH_BAG_MAIN");
-        }
+        BagController::deleteEquipById(reply.content[field].toInts());
+        Global::UIPushNotice("REFRESH_BAG_MAIN");
         return reply.content;
     };
 }
 
 Value GetEquipmentsCallback(const Reply& reply) {
-    if (reply.ok()) BagData.fragments = readBagItems(reply.content["equipFragments"]);
+    BagData.fragments = readBagItems(reply.content["equipFragments"]);
     return reply.content;
 }
 
@@ -70,7 +63,7 @@ const MessageModule EquipProtocol{
     "Equip",
     {
         {.method = "Stren", .reply = StrenCallback},
-        {.method = "StrenToTop", .reply = StrenToTopCallback},
+        {.method = "StrenToTop", .reply = StrenCallback},
         {.method = "StrenAll", .reply = StrenAllCallback},
         {.method = "Polish", .reply = PolishCallback},
         {.method = "Change"},

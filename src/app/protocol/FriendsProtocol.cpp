@@ -29,20 +29,18 @@ void clearRequests(const Value&) {
 }
 
 Value DeleteCallback(const Reply& reply) {
-    if (reply.ok()) {
-        removePlayer(FriendsData.friends, reply.content["deleteFid"].toText());
-        Global::UIPushNotice("FRIENDS_DELETE_SUCCESS", reply.content);
-    }
+    removePlayer(FriendsData.friends, reply.content["deleteFid"].toText());
+    Global::UIPushNotice("FRIENDS_DELETE_SUCCESS", reply.content);
     return reply.chosen();
 }
 
 Value RefuseCallback(const Reply& reply) {
-    if (reply.ok()) FriendsData.askFriends = FriendsController::resetAskFriendsData(reply.content["requestFriends"]);
+    FriendsData.askFriends = FriendsController::resetAskFriendsData(reply.content["requestFriends"]);
     return reply.chosen({"refuseFid"});
 }
 
 Value AgreeCallback(const Reply& reply) {
-    if (reply.ok()) FriendsData.askFriends = FriendsController::resetAskFriendsData(reply.content["requestFriends"]);
+    FriendsData.askFriends = FriendsController::resetAskFriendsData(reply.content["requestFriends"]);
     return reply.chosen({"friend"}).set("refuseFid", reply.content["refuseFid"]);
 }
 

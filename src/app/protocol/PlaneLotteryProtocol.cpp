@@ -17,10 +17,6 @@ Value DrawBoxGiftGotCallback(const Reply& reply) {
 
 Value DrawNewCallback(const Reply& reply) {
     const Value& content = reply.content;
-    if (!reply.ok()) {
-        resetButtons();
-        return content;
-    }
     PlaneLotteryState& draws = PlaneLotteryData;
     draws.planeList = content["planeList"].orElse(draws.planeList);
     draws.totalMiddleDrawTimes = content["totalMiddleDrawTimes"].toInt(draws.totalMiddleDrawTimes);

@@ -13,8 +13,13 @@ void storeWarTeams(const Value& content) {
     UnionData.warTeamList = content["warTeamList"];
 }
 
-Value resetButtons(const Reply& reply) {
+/// The growth buttons wait for an answer, whatever it is.
+void resetButtons() {
     Global::UIPushNotice("PLANE_RESET_BUTTON_STATE");
+}
+
+Value resetButtonsOnReply(const Reply& reply) {
+    resetButtons();
     return reply.content;
 }
 
@@ -25,7 +30,6 @@ void storeRecycling(const Value& content) {
 
 Value FlushCallback(const Reply& reply) {
     Value result = reply.content;
-    if (!reply.ok()) return result;
     return result.set("flush", {{"hp", result["flushHp"]},
                                 {"attack", result["flushAttack"]},
                                 {"physicalDefense", result["flushPhysicalDefense"]},
@@ -34,9 +38,9 @@ Value FlushCallback(const Reply& reply) {
 
 const MessageModule PlaneProtocol{"Plane",
                                   {
-                                      {.method = "Upgrade", .reply = resetButtons},
-                                      {.method = "UpgradeTop", .reply = resetButtons},
-                                      {.method = "Reform", .reply = resetButtons},
+                                      {.method = "Upgrade", .reply = resetButtonsOnReply, .refused = resetButtons},
+                                      {.method = "UpgradeTop", .reply = resetButtonsOnReply, .refused = resetButtons},
+                                      {.method = "Reform", .reply = resetButtonsOnReply, .refused = resetButtons},
                                       {.method = "Retire", .reply = onSuccess(storeRecycling)},
                                       {.method = "Reborn", .reply = onSuccess(storeRecycling)},
                                       {.method = "Place", .reply = onSuccess(storeWarTeams)},
@@ -55,7 +59,7 @@ const MessageModule PlaneProtocol{"Plane",
                                       {.method = "UAVResearch"},
                                       {.method = "UAVResearchTop"},
                                       {.method = "UAVUpgradeGrade"},
-                                      {.method = "UAVReform", .reply = resetButtons},
+                                      {.method = "UAVReform", .reply = resetButtonsOnReply, .refused = resetButtons},
                                       {.method = "UAVDecompose"},
                                   }};
 

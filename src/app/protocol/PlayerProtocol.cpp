@@ -13,13 +13,11 @@ Value UpgradeMilRankCallback(const Reply& reply) {
 }
 
 Value ChangeNameCallback(const Reply& reply) {
-    if (const auto name = reply.content["name"].optText(); name && reply.ok())
-        PlayerData.name = Codec::urlDecode(*name);
+    if (const auto name = reply.content["name"].optText()) PlayerData.name = Codec::urlDecode(*name);
     return reply.chosen({"diamond"});
 }
 
 Value ChangeHeadFrameCallback(const Reply& reply) {
-    if (!reply.ok()) return reply.content;
     PlayerData.frame = reply.content["frame"].toInt();
     if (reply.content.has("headFrames")) BagData.headFrames = readBagItems(reply.content["headFrames"]);
     Global::UIPushNotice("PLAYER_CHANGEFRAME_SUCCESS");

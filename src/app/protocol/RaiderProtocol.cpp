@@ -14,31 +14,31 @@ Value GetListCallback(const Reply& reply) {
     const auto store = [&reply](std::optional<RaidOpponent>& slot, std::string_view field) {
         if (reply.content.has(field)) slot = RaidOpponent::from(reply.content[field]);
     };
-    if (reply.ok()) {
-        store(RaiderData.lowFighter, "fighter1");
-        store(RaiderData.midFighter, "fighter2");
-        store(RaiderData.highFighter, "fighter3");
-    } else {
-        Global::UIPushNotice("RAIDER_PLAYERLIST_RESET_BUTTON_STATE");
-    }
+    store(RaiderData.lowFighter, "fighter1");
+    store(RaiderData.midFighter, "fighter2");
+    store(RaiderData.highFighter, "fighter3");
     return reply.chosen();
+}
+
+/// A refused list lets the player ask again.
+void GetListRefused() {
+    Global::UIPushNotice("RAIDER_PLAYERLIST_RESET_BUTTON_STATE");
 }
 
 void storeNonce(const Value& content) {
     ArenaData.arenaRewardRan = content["arenaRewardRan"].toInt();
 }
 
-Value ComposeCallback(const Reply& reply) {
-    if (!reply.ok()) Global::UIPushNotice("RAIDER_COMPOSE_RESET_BUTTON_STATE");
-    return reply.content;
+void ComposeRefused() {
+    Global::UIPushNotice("RAIDER_COMPOSE_RESET_BUTTON_STATE");
 }
 
 const MessageModule RaiderProtocol{
     "Raider",
     {
-        {.method = "GetList", .request = GetList, .reply = GetListCallback},
+        {.method = "GetList", .request = GetList, .reply = GetListCallback, .refused = GetListRefused},
         {.method = "FightBegin", .reply = onSuccess(storeNonce)},
-        {.method = "Compose", .request = onlyFields({"equipCode"}), .reply = ComposeCallback},
+        {.method = "Compose", .request = onlyFields({"equipCode"}), .refused = ComposeRefused},
         {.method = "FightOnce"},
     }};
 

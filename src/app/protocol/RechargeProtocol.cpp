@@ -59,12 +59,11 @@ Value SendOutGoodsCallback(const Reply& reply) {
 }
 
 Value GetCallback(const Reply& reply) {
-    if (reply.ok()) RechargeData.readClaims(reply.content);
+    RechargeData.readClaims(reply.content);
     return reply.content;
 }
 
 Value GetMonthCardInfoCallback(const Reply& reply) {
-    if (!reply.ok()) return reply.content;
     RechargeData.monthCardBuyTime = reply.content["monthCardBuyTime"].toInt();
     RechargeData.superMonthCardBuyTime = reply.content["superMonthCardBuyTime"].toInt();
     RechargeData.monthCardTodayGot = reply.content["monthCardTodayGot"].toInt();
@@ -73,7 +72,7 @@ Value GetMonthCardInfoCallback(const Reply& reply) {
 }
 
 Value GetRewardCallback(const Reply& reply) {
-    if (reply.ok()) PlayerData.firstRechargeRewardList = reply.content["firstRechargeRewardList"];
+    PlayerData.firstRechargeRewardList = reply.content["firstRechargeRewardList"];
     return reply.content;
 }
 

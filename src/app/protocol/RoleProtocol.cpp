@@ -8,7 +8,7 @@ namespace sortie {
 namespace {
 
 Value GuideCallback(const Reply& reply) {
-    if (reply.ok()) PlayerData.guideId = reply.content["guideId"].toInt(PlayerData.guideId);
+    PlayerData.guideId = reply.content["guideId"].toInt(PlayerData.guideId);
     return reply.content;
 }
 

@@ -8,7 +8,7 @@ namespace {
 Value UpgradeCallback(const Reply& reply) {
     const Value& content = reply.content;
     ScienceData.science = content["science"];
-    if (reply.ok() && content.has("costId") && content.has("costNum") && content.has("costType"))
+    if (content.has("costId") && content.has("costNum") && content.has("costType"))
         BagController::consumeAnItemOfCurrentBag(content["costId"].toInt(), content["costNum"].toInt(),
                                                  content["costType"]);
     return Value(content).set("updatePlaneList", content["planes"]);

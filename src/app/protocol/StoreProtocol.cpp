@@ -9,13 +9,13 @@ namespace sortie {
 namespace {
 
 Value BuyCallback(const Reply& reply) {
-    if (reply.ok() && reply.content.has("vipGiftBuy")) StoreData.vipGiftBuy = reply.content["vipGiftBuy"].toInts();
+    if (reply.content.has("vipGiftBuy")) StoreData.vipGiftBuy = reply.content["vipGiftBuy"].toInts();
     return reply.content;
 }
 
 /// One level down, the content's fields are no common fields.
 Value wrapped(const Reply& reply) {
-    return {{"feedback", reply.content["feedback"]}, {"content", reply.content}};
+    return reply.chosen().set("content", reply.content);
 }
 
 const MessageModule StoreProtocol{"Store",

@@ -11,7 +11,6 @@ namespace {
 constexpr Int mysteryShopType = 1;
 
 Value ShopAutoResetCallback(const Reply& reply) {
-    if (!reply.ok()) return reply.content;
     TacticData.shopList.clear();
     for (const auto& [position, good] : reply.content["tacticShop"].entries())
         TacticData.shopList[position.toInt()] = good;
@@ -21,12 +20,11 @@ Value ShopAutoResetCallback(const Reply& reply) {
 }
 
 Value ShopGetInfoCallback(const Reply& reply) {
-    if (reply.ok()) TacticData.tacticShopRefreshTimes = reply.content["tacticShopRefreshTimes"].toInt();
+    TacticData.tacticShopRefreshTimes = reply.content["tacticShopRefreshTimes"].toInt();
     return ShopAutoResetCallback(reply);
 }
 
 Value ShopRefreshCallback(const Reply& reply) {
-    if (!reply.ok()) return reply.content;
     switch (reply.content["shopType"].toInt()) {
     case mysteryShopType: MysShopController::Refresh(reply.content); break;
     case BattlefieldState::BATTLEFIELD_SHOP_TYPE: BattlefieldController::GetShopInfoCallback(reply.content); break;
@@ -37,8 +35,7 @@ Value ShopRefreshCallback(const Reply& reply) {
 
 Value ShopBuyCallback(const Reply& reply) {
     const auto position = reply.content["position"].optInt();
-    if (reply.ok() && position && reply.content.has("shopItem"))
-        TacticData.shopList[*position] = reply.content["shopItem"];
+    if (position && reply.content.has("shopItem")) TacticData.shopList[*position] = reply.content["shopItem"];
     return reply.content;
 }
 

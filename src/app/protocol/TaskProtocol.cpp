@@ -14,7 +14,6 @@ void storeDailyScore(const Value& content) {
 
 /// This reply lists new planes among its items; the common fields want them apart.
 Value separatePlanes(const Reply& reply) {
-    if (!reply.ok()) return reply.content;
     Value result = reply.content;
     result.set("planeList", Value::list()).set("updateItems", Value::list());
     for (const Value& gain : reply.content["updateItems"])

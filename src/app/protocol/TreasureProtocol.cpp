@@ -6,7 +6,7 @@ namespace sortie {
 namespace {
 
 Value storeTreasures(const Reply& reply) {
-    if (reply.ok()) PlayerData.treasureData = reply.content["treasures"];
+    PlayerData.treasureData = reply.content["treasures"];
     return reply.content;
 }
 

@@ -17,13 +17,13 @@ Value feedbackOnly(const Reply& reply) {
 // ---- Finding and joining
 
 Value GetListCallback(const Reply& reply) {
-    if (reply.ok()) UnionData.unionList = readRecords<GuildBrief>(reply.content["guildList"]);
+    UnionData.unionList = readRecords<GuildBrief>(reply.content["guildList"]);
     return reply.chosen({"guildList"});
 }
 
 Value GetRankListCallback(const Reply& reply) {
     const Value result = reply.chosen({"guildList"});
-    if (reply.ok()) ChartsData.tChatsData = ChartsList::from(result);
+    ChartsData.tChatsData = ChartsList::from(result);
     return result;
 }
 
@@ -66,7 +66,6 @@ void decodeField(Value& content, std::string_view field) {
 
 Value GetInfoCallback(const Reply& reply) {
     Value result = reply.content;
-    if (!reply.ok()) return result;
     decodeField(result, "name");
     decodeField(result, "managerName");
     take(UnionData.unionLv, result["guildLv"]);
@@ -75,7 +74,6 @@ Value GetInfoCallback(const Reply& reply) {
 
 Value GetLogCallback(const Reply& reply) {
     Value result = reply.content;
-    if (!reply.ok()) return result;
     decodeField(result, "log");
     UnionData.UnionGetInfoTbl.log = result["log"].toText();
     return result;

@@ -8,6 +8,7 @@ namespace sortie {
 namespace {
 
 Value AccessCallback(const Reply& reply) {
+    // The login endpoint's answer is its envelope: the uid and the feedback that counts stand there.
     if (succeeded(reply.envelope)) {
         PlayerData.uid = AppData.gameUid = reply.envelope["uid"].toText();
         Global::UIPushNotice("ACCESS_GAME");
@@ -15,12 +16,7 @@ Value AccessCallback(const Reply& reply) {
     return {{"feedback", reply.envelope["feedback"]}};
 }
 
-Value LoginCallback(const Reply& reply) {
-    return reply.ok() ? reply.content : reply.chosen();
-}
-
 Value CreateRoleCallback(const Reply& reply) {
-    if (!reply.ok()) return reply.content;
     PlayerData.lv = reply.content["lv"].toInt(PlayerData.lv);
     PlayerData.vipLv = reply.content["vipLv"].toInt();
     PlayerData.diamond = reply.content["diamond"].toInt();
@@ -28,19 +24,18 @@ Value CreateRoleCallback(const Reply& reply) {
     return reply.content;
 }
 
-const MessageModule UserProtocol{
-    "User",
-    {
-        {.method = "Access",
-         .transport = Transport::login,
-         .request = onlyFields({"openId", "channel", "sid"}),
-         .reply = AccessCallback},
-        {.method = "Login", .reply = LoginCallback, .handler = UserController::LoginCallback},
-        {.method = "CreateRole", .reply = CreateRoleCallback},
-        {.method = "GetRandomName"},
-        {.method = "RefreshData", .handler = UserController::RefreshDataCallback},
-        {.method = "LvUp"},
-    }};
+const MessageModule UserProtocol{"User",
+                                 {
+                                     {.method = "Access",
+                                      .transport = Transport::login,
+                                      .request = onlyFields({"openId", "channel", "sid"}),
+                                      .reply = AccessCallback},
+                                     {.method = "Login", .handler = UserController::LoginCallback},
+                                     {.method = "CreateRole", .reply = CreateRoleCallback},
+                                     {.method = "GetRandomName"},
+                                     {.method = "RefreshData", .handler = UserController::RefreshDataCallback},
+                                     {.method = "LvUp"},
+                                 }};
 
 } // namespace
 } // namespace sortie

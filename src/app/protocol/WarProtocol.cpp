@@ -61,7 +61,7 @@ void DungeonResetCallback(const Value& content) {
 /// Each of the three gift replies carries, whole, the maps that it has changed.
 Value storeClaimedChests(const Reply& reply) {
     const auto store = [&reply](CodeCounts& claimed, std::string_view field) {
-        if (reply.ok() && reply.content[field].isContainer()) claimed = CodeCounts::from(reply.content[field]);
+        if (reply.content[field].isContainer()) claimed = CodeCounts::from(reply.content[field]);
     };
     store(WarData.instancePassGifts, "instancePassGifts");
     store(WarData.instanceStarNormalGifts, "instanceStarNormalGifts");

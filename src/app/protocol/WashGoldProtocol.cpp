@@ -5,23 +5,21 @@
 namespace sortie {
 namespace {
 
-/// On success, takes one field of the mine's record.
+/// Takes one field of the mine's record.
 void readField(const Reply& reply, std::string_view field, Int& target) {
-    if (reply.ok()) target = reply.content["washGoldData"][field].toInt(target);
+    target = reply.content["washGoldData"][field].toInt(target);
 }
 
 Value GetCallback(const Reply& reply) {
     readField(reply, "curStoreGold", WashGoldData.curStoreGold);
     Value result = reply.content;
     // The common fields are applied after this, so the player still has the old total.
-    if (const auto gold = result["updateAttrs"]["player.gold"].optInt(); gold && reply.ok()) {
-        result.set("goldAdd", *gold - PlayerData.gold);
-    }
+    if (const auto gold = result["updateAttrs"]["player.gold"].optInt()) result.set("goldAdd", *gold - PlayerData.gold);
     return result;
 }
 
 Value GetInfoCallback(const Reply& reply) {
-    if (reply.ok()) WashGoldData.curStoreGold = reply.content["curStoreGold"].toInt(WashGoldData.curStoreGold);
+    WashGoldData.curStoreGold = reply.content["curStoreGold"].toInt(WashGoldData.curStoreGold);
     return reply.content;
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 /// A result that keeps the content one level down, so that none of its common fields apply.
 Value wrapped(const Reply& reply) {
-    return {{"feedback", reply.content["feedback"]}, {"content", reply.content}};
+    return reply.chosen().set("content", reply.content);
 }
 
 void storeBossAndFights(const Value& content) {
@@ -40,16 +40,14 @@ void FightBeginCallback(const Value& content) {
 }
 
 Value FightBuyCallback(const Reply& reply) {
-    if (reply.ok()) {
-        WorldBossData.buyBossTimes = reply.content["buyBossTimes"].toInt();
-        WorldBossData.bossFightTimes = reply.content["bossFightTimes"].toInt();
-        Global::UIPushNotice("WORLDBOSS_FIGHTBUY_SUCCESS");
-    }
-    return {{"feedback", reply.content["feedback"]}, {"diamond", reply.content["diamond"]}};
+    WorldBossData.buyBossTimes = reply.content["buyBossTimes"].toInt();
+    WorldBossData.bossFightTimes = reply.content["bossFightTimes"].toInt();
+    Global::UIPushNotice("WORLDBOSS_FIGHTBUY_SUCCESS");
+    return reply.chosen({"diamond"});
 }
 
 Value ShopRefreshCallback(const Reply& reply) {
-    if (reply.ok()) Global::UIPushNotice("WORLDBOSS_STORE_REFRESH_SUCCESS", reply.content);
+    Global::UIPushNotice("WORLDBOSS_STORE_REFRESH_SUCCESS", reply.content);
     return wrapped(reply);
 }
 

@@ -12,11 +12,11 @@ Value GetRankCallback(const Reply& reply) {
     Sort::by(WorshipData.rankList, SortController::worshipSortList, [](const WorshipTarget& target) {
         return Value{{"tid", target.tid}};
     });
-    return {{"feedback", reply.content["feedback"]}, {"rankList", reply.content["rankList"]}};
+    return reply.chosen({"rankList"});
 }
 
 Value WorshipCallback(const Reply& reply) {
-    if (reply.ok()) PlayerData.WorshipTimes = reply.content["guildWorshipTimes"].toInt(PlayerData.WorshipTimes);
+    PlayerData.WorshipTimes = reply.content["guildWorshipTimes"].toInt(PlayerData.WorshipTimes);
     return reply.content;
 }
 

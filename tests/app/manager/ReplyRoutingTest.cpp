@@ -1,6 +1,8 @@
 #include "app/data/PlayerData.h"
 #include "app/manager/Protocols.h"
 #include "app/manager/include/MessageIds.h"
+#include "tests/support/HeardNotices.h"
+#include "tests/support/Replies.h"
 #include "tests/support/SandboxedClient.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +54,36 @@ TEST(ReplyRouting, TheContentsOwnFeedbackDecidesWhetherTheSenderSucceeds) {
         client.advance(1);
         PlayerData.name = before;
         PlayerData.diamond = 0;
+    }
+}
+
+struct Waiting {
+    const char* message;
+    const char* notice; ///< what frees the screen that waits for an answer, whatever it is
+};
+
+const Waiting buttonsThatWaitForAnyAnswer[] = {
+    {"Plane_Upgrade", "PLANE_RESET_BUTTON_STATE"},
+    {"Plane_UpgradeTop", "PLANE_RESET_BUTTON_STATE"},
+    {"Plane_Reform", "PLANE_RESET_BUTTON_STATE"},
+    {"Plane_UAVReform", "PLANE_RESET_BUTTON_STATE"},
+    {"BuyQuick_BuyOil", "BUY_OIL_RESET_BUTTON_STATE"},
+    {"BuyQuick_BuyGold", "UPDATE_HOMECITY_INFO"},
+    {"Arena_BuyChallengeTimes", "BUY_SPY_RESET_BUTTON_STATE"},
+    {"Arena_Reward", "ARENA_REWARD_SUCCESS"},
+    {"Raider_GetList", "RAIDER_PLAYERLIST_RESET_BUTTON_STATE"},
+    {"Raider_Compose", "RAIDER_COMPOSE_RESET_BUTTON_STATE"},
+    {"Bag_ExtBag", "BAG_EXT_SUCCESS"},
+    {"Union_Upgrade", "UNION_UPGRADE_RESET_BUTTON_STATE"},
+    {"PlaneLottery_DrawNew", "LOTTERY_RESET_BUTTON_STATE"},
+};
+
+TEST(ReplyRouting, ARefusalInsideASuccessfulEnvelopeStillFreesTheButtonsThatWaitForAnyAnswer) {
+    SandboxedClient client;
+    for (const Waiting& waiting : buttonsThatWaitForAnyAnswer) {
+        HeardNotices heard{waiting.notice};
+        deliver(waiting.message, {{"feedback", -2007}}, FEEDBACK_OK);
+        EXPECT_EQ(heard.take().size(), 1u) << waiting.message;
     }
 }
 

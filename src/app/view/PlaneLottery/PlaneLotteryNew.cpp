@@ -248,10 +248,7 @@ class PlaneLotteryNew final : public Screen {
         setDrawButtonsTouchable(false);
         send(
             "PlaneLottery_DrawNew", {{"type", pool()}, {"num", count}, {"toolId", _tickets.curTicketId()}},
-            [this, count](const Value& reply) {
-                if (reply["feedback"].toInt() == FEEDBACK_OK) drawn(reply, count);
-            },
-            [this] { setDrawButtonsTouchable(true); });
+            [this, count](const Value& reply) { drawn(reply, count); }, [this] { setDrawButtonsTouchable(true); });
     }
 
     void offerCostItem() {

@@ -108,7 +108,6 @@ private:
 
     void requestOffers(bool withoutDiamonds) {
         send("Tactic_ShopRefresh", {{"shopType", shopType}}, [withoutDiamonds](const Value& reply) {
-            if (!StoreSales::isAccepted(reply)) return;
             if (withoutDiamonds) GuideManager::count(true);
             Global::UIPushNotice("MYS_SHOP_REFRESH_SUCCESS", reply);
             if (withoutDiamonds) Music::playEffect("storeRefresh");

@@ -20,8 +20,9 @@ void takeOff(const Goods& cost) {
 
 } // namespace
 
-OfferShop::OfferShop(std::string buyMessage, std::string boughtNotice)
-    : SuperStore(noStoreType), _buyMessage(std::move(buyMessage)), _boughtNotice(std::move(boughtNotice)) {}
+OfferShop::OfferShop(std::string buyMessage, std::string boughtNotice, std::string ownedNotice)
+    : SuperStore(noStoreType), _buyMessage(std::move(buyMessage)), _boughtNotice(std::move(boughtNotice)),
+      _ownedNotice(std::move(ownedNotice)) {}
 
 void OfferShop::noticeRegister() {
     refreshOn({_boughtNotice});
@@ -90,13 +91,14 @@ void OfferShop::btnBuyDirectly(const StoreRow& row) {
     if (!record) return;
     const auto show = whileAlive([this, record] { showBought(record->goods); });
     // The price has to come off even when the page has been left meanwhile.
-    Requests::send(_buyMessage, {{"position", row.code}}, [record, show, notice = _boughtNotice](const Value& reply) {
-        if (!StoreSales::isAccepted(reply)) return;
-        takeOff(record->cost);
-        Global::UIPushNotice(notice, reply);
-        Music::playEffect("storeBuy");
-        show();
-    });
+    Requests::send(_buyMessage, {{"position", row.code}},
+                   [record, show, notice = _boughtNotice, owned = _ownedNotice](const Value& reply) {
+                       takeOff(record->cost);
+                       Global::UIPushNotice(notice, reply);
+                       if (!owned.empty()) Global::UIPushNotice(owned);
+                       Music::playEffect("storeBuy");
+                       show();
+                   });
 }
 
 void OfferShop::showBought(const Goods& goods) {

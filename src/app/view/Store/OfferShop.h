@@ -15,8 +15,9 @@ public:
         bool isBought = false;
     };
 
-    /// The page is redrawn on the notice, which follows every purchase.
-    OfferShop(std::string buyMessage, std::string boughtNotice);
+    /// The page is redrawn on the notice, which follows every purchase. `ownedNotice`, when given, tells the screens
+    /// that list what the player owns, even once the page has been left.
+    OfferShop(std::string buyMessage, std::string boughtNotice, std::string ownedNotice = {});
 
     void refreshData() override;
 
@@ -41,7 +42,7 @@ private:
     void btnBuyDirectly(const StoreRow& row) final;
     Offer offerOf(const StoreRow& row) const;
 
-    std::string _buyMessage, _boughtNotice;
+    std::string _buyMessage, _boughtNotice, _ownedNotice;
     std::vector<Offer> _offers;
 };
 

@@ -145,15 +145,7 @@ void sendPurchase(const StoreRow& row, Int units, std::optional<Int> actId,
     if (!protocol) return diagnostic("No message buys from the store of type {}", row.storeType);
     Value content{{"code", row.code}, {"num", units}};
     if (actId) content.set("actId", *actId);
-    Requests::send(protocol->request, content, [onBought, notice = protocol->notice](const Value& result) {
-        if (isAccepted(result)) onBought(notice);
-    });
-}
-
-bool isAccepted(const Value& result) {
-    const Int feedback = result["feedback"].toInt(FEEDBACK_OK);
-    if (feedback != FEEDBACK_OK) Message::show(BagController::getTipsByErrorid(feedback));
-    return feedback == FEEDBACK_OK;
+    Requests::send(protocol->request, content, [onBought, notice = protocol->notice] { onBought(notice); });
 }
 
 void openDeliveredPack(Component& listener, const Value& delivery, Callback onOpened) {

@@ -52,8 +52,6 @@ void btnBuyDirectly(const StoreRow& row);
 /// Sends the request of the row's store. `onBought` gets the store's success notice to push, and may outlive a screen.
 void sendPurchase(const StoreRow& row, Int units, std::optional<Int> actId,
                   std::function<void(std::string_view successNotice)> onBought);
-/// Whether a reply's own feedback is a success. Tells the player when it is not.
-bool isAccepted(const Value& result);
 /// Answers "REAL_MONEY_BUY_SUCCESS": opens the pack and shows what it gave. Of several listeners only one does so.
 void openDeliveredPack(Component& listener, const Value& delivery, Callback onOpened = {});
 

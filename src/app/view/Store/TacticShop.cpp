@@ -15,7 +15,7 @@ constexpr Int shopType = TacticState::TACTIC_SHOP_TYPE;
 /// Sells tactics for their fragments. The offers change every hour, or sooner for a price.
 class TacticShop final : public OfferShop {
 public:
-    TacticShop() : OfferShop("Tactic_ShopBuy", "TACTIC_SHOP_BUY_SUCCESS") {}
+    TacticShop() : OfferShop("Tactic_ShopBuy", "TACTIC_SHOP_BUY_SUCCESS", "TACTICMAIN_REFRESH_TACTIC_LIST") {}
 
 private:
     void controlRegister() override {
@@ -68,27 +68,20 @@ private:
 
     void resetShopItem() {
         stopEverySecond();
-        send("Tactic_ShopAutoReset", Value::map(), [](const Value& reply) {
-            if (StoreSales::isAccepted(reply)) Global::UIPushNotice("TACTIC_SHOP_REFRESH_SUCCESS", reply);
-        });
+        send("Tactic_ShopAutoReset", Value::map(),
+             [](const Value& reply) { Global::UIPushNotice("TACTIC_SHOP_REFRESH_SUCCESS", reply); });
     }
 
     void btnRefresh() {
         if (!StoreController::getMagShopRefreshCost(TacticData.tacticShopRefreshTimes, shopType))
             return void(Message::show(L(17023)));
         send("Tactic_ShopRefresh", {{"shopType", shopType}}, [](const Value& reply) {
-            if (!StoreSales::isAccepted(reply)) return;
             Global::UIPushNotice("TACTIC_SHOP_REFRESH_SUCCESS", reply);
             Music::playEffect("storeRefresh");
         });
     }
 
     void btnCostLimit(const StoreRow& row) override { StoreSales::lackMoney(costOf(row).code); }
-
-    void showBought(const Goods& goods) override {
-        Global::UIPushNotice("TACTICMAIN_REFRESH_TACTIC_LIST");
-        OfferShop::showBought(goods);
-    }
 };
 
 const ScreenEntry<TacticShop> entry{"TacticShop", {.layout = "TacticShop", .bannerCoin = BannerCoin::TacticShop}};
