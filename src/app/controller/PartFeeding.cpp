@@ -64,6 +64,16 @@ bool PartFeeding::isPrecious() const {
     });
 }
 
+PartFeeding::ExpBar PartFeeding::expBar() const {
+    const Int needed = EquipController::getNeedExpToNextLevel(getGrade(_part), _part.lv);
+    if (_part.lv >= BagState::COMPONENT_UPGRADE_MAX || needed <= 0) return {};
+    const Int fed = _part.exp + _addExp;
+    const auto percentOf = [needed](Int exp) {
+        return exp >= needed ? 100.f : 100.f * static_cast<float>(exp) / static_cast<float>(needed);
+    };
+    return {percentOf(_part.exp), percentOf(fed), fmt::format("{}/{}", fed, needed)};
+}
+
 std::string PartFeeding::mergeRequestData() const {
     std::map<Int, Int> counts;
     for (const PartMaterial& material : selected()) ++counts[material.id];

@@ -35,6 +35,14 @@ public:
     /// "id,count|id,count".
     std::string mergeRequestData() const;
 
+    /// The experience bar of the part's level: how full it is without and with the selection, and what it reads. It
+    /// is full and reads "MAX" at the top level, and at a level for which the table has no next step.
+    struct ExpBar {
+        float storedPercent = 100, addedPercent = 100;
+        std::string text = "MAX";
+    };
+    ExpBar expBar() const;
+
     /// The experience that brings a part to its cap, and the most that it can take.
     struct Room {
         Int enoughExp = 0, maxExp = 0;

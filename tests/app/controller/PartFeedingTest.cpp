@@ -56,5 +56,20 @@ TEST(PartFeeding, ALevelCountsOnceItsExperienceIsComplete) {
     EXPECT_EQ(PartFeeding::levelAfter(part, missing, cap), 2);
 }
 
+TEST(PartFeeding, TheBarIsFullAndReadsMaxAtTheTopAndWhereTheTableHasNoNextStep) {
+    constexpr Int gradeWithoutSteps = 11111103;
+    const auto bag = bagOf({entry(2, EQ_CODE_FITTING_EXP_S)});
+    const PartFeeding rising(entry(1, bluePart, {{"lv", 2}, {"exp", 500}}), cap, {ITEM_QUALITY::BLUE}, bag);
+    EXPECT_EQ(rising.expBar().text, "3000/2000");
+    EXPECT_EQ(rising.expBar().storedPercent, 25);
+    EXPECT_EQ(rising.expBar().addedPercent, 100);
+
+    for (const Equipment& part : {entry(1, bluePart, {{"lv", 80}}), entry(1, gradeWithoutSteps, {{"lv", 5}})}) {
+        const PartFeeding::ExpBar bar = PartFeeding(part, 80, {}, {}).expBar();
+        EXPECT_EQ(bar.text, "MAX") << part.code;
+        EXPECT_EQ(bar.storedPercent, 100);
+    }
+}
+
 } // namespace
 } // namespace sortie

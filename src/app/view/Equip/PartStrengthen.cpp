@@ -51,14 +51,10 @@ private:
     }
 
     void showExp() {
-        const Int needed = getNeedExpToNextLevel(getGrade(_onlineData), _onlineData.lv);
-        const Int fed = _onlineData.exp + _feeding.fittingAddExp();
-        const auto percentOf = [&](Int exp) {
-            return isAtTop() || exp >= needed ? 100.f : 100.f * static_cast<float>(exp) / static_cast<float>(needed);
-        };
-        bar("bar_exp").setPercent(percentOf(_onlineData.exp));
-        bar("bar_exp_add").setPercent(percentOf(fed));
-        label("lbl_exp").setText(isAtTop() ? "MAX" : fmt::format("{}/{}", fed, needed));
+        const PartFeeding::ExpBar shown = _feeding.expBar();
+        bar("bar_exp").setPercent(shown.storedPercent);
+        bar("bar_exp_add").setPercent(shown.addedPercent);
+        label("lbl_exp").setText(shown.text);
     }
 
     void showMaterials() {
