@@ -50,16 +50,20 @@ std::optional<Goods> GrowthPanel::firstShortOf(const std::vector<Goods>& costs) 
     return found == costs.end() ? std::nullopt : std::optional(*found);
 }
 
-void GrowthPanel::showCosts(const std::vector<Goods>& costs, std::function<void(const Goods&)> onTapped) {
+void GrowthPanel::showCosts(const std::vector<Goods>& costs, std::function<void(const Goods&)> onTapped,
+                            CostSlotOptions options) {
     std::size_t index = 0;
     for (Widget* slot : widget("row_costs").childWidgets()) {
         slot->setVisible(index < costs.size());
         if (index >= costs.size()) continue;
         const Goods cost = costs[index++];
-        const auto owned = cost.code == ATTR_CODE::GOLD ? std::nullopt : std::optional(ownedOf(cost));
+        const bool pricedOnly = cost.code == ATTR_CODE::GOLD && !options.showsGoldOwned;
+        const auto owned = pricedOnly ? std::nullopt : std::optional(ownedOf(cost));
         ItemCell& cell = BagController::addRichNumText(*slot, owned, cost);
         cell.setMark("img_battle", false);
         cell.setMark("img_chain", false);
+        if (options.greysWhenNoneOwned)
+            for (const char* layer : {"img_item", "img_bg_empty"}) cell.widget(layer).setGrey(owned && *owned <= 0);
         onTap(*slot, [onTapped, cost] { onTapped(cost); });
     }
 }

@@ -24,6 +24,14 @@ struct GrowthColumn {
     std::vector<std::string> values;
 };
 
+/// How a panel's cost slots differ from the usual ones.
+struct CostSlotOptions {
+    /// Gold shows what the player has beside the price, as the other costs do.
+    bool showsGoldOwned = false;
+    /// The icon and frame of an item that the player has none of are grey.
+    bool greysWhenNoneOwned = false;
+};
+
 /// The base of the growth screen's panels. One is made for a unit whenever the tab or the unit changes.
 class GrowthPanel : public Component {
 public:
@@ -45,7 +53,8 @@ protected:
     Int ownedOf(const Goods& cost) const;
     std::optional<Goods> firstShortOf(const std::vector<Goods>& costs) const;
     /// Fills the slots of "row_costs" and hides those left over.
-    void showCosts(const std::vector<Goods>& costs, std::function<void(const Goods&)> onTapped);
+    void showCosts(const std::vector<Goods>& costs, std::function<void(const Goods&)> onTapped,
+                   CostSlotOptions options = {});
     void openDropGuide(Int code);
     /// Also says how many are needed, so that a sweep for them can lead back here.
     void openDropGuide(const Goods& needed);
