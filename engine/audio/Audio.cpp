@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <map>
 
 namespace sortie::audio {
@@ -21,6 +22,7 @@ constexpr int effectFadeOutMilliseconds = 120;
 /// explosions come many to a frame.
 constexpr Uint32 sameEffectMilliseconds = 60;
 constexpr int mostOfOneEffect = 3;
+constexpr std::size_t latestKept = 16;
 
 /// The open audio device, the sounds loaded so far and which effect plays on which channel.
 struct Mixer {
@@ -34,6 +36,9 @@ struct Mixer {
     bool musicWaits = false, musicLoops = true;
     Mix_Music* fadingMusic = nullptr;
     std::string musicPath, effectPath;
+    /// Every effect asked for counts, also one that was held back because it was already playing.
+    std::size_t effectsStarted = 0;
+    std::deque<std::string> latestEffects;
 };
 
 Mixer mixer;
@@ -116,6 +121,9 @@ void preloadEffect(std::string_view path) {
 
 EffectId playEffect(std::string_view path, bool loop) {
     mixer.effectPath = path;
+    ++mixer.effectsStarted;
+    mixer.latestEffects.emplace_back(path);
+    if (mixer.latestEffects.size() > latestKept) mixer.latestEffects.pop_front();
     Mix_Chunk* chunk = loadChunk(path);
     if (!chunk) return ++mixer.lastId;
     const Uint32 now = SDL_GetTicks();
@@ -178,6 +186,15 @@ const std::string& currentMusic() {
 
 const std::string& lastEffect() {
     return mixer.effectPath;
+}
+
+std::size_t effectsStarted() {
+    return mixer.effectsStarted;
+}
+
+std::vector<std::string> latestEffects(std::size_t count) {
+    const std::size_t kept = std::min(count, mixer.latestEffects.size());
+    return {mixer.latestEffects.end() - static_cast<std::ptrdiff_t>(kept), mixer.latestEffects.end()};
 }
 
 void setMusicVolume(float volume) {

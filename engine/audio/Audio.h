@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Sound effects and one looping piece of music. Silent, but otherwise the same, until `open` finds a device.
 /// A missing file is a diagnostic. A file may hold WAV, Ogg or MP3, whatever its name. Nothing is ever cut off short:
@@ -29,6 +30,10 @@ void stopMusic();
 const std::string& currentMusic();
 /// The file of the effect that was started last.
 const std::string& lastEffect();
+/// How many effects have been started so far, and the files of the latest of them, the last one last. Only the last
+/// sixteen are kept.
+std::size_t effectsStarted();
+std::vector<std::string> latestEffects(std::size_t count);
 
 /// 0 to 1.
 void setMusicVolume(float volume);

@@ -1,4 +1,5 @@
 // What a player sees.
+#include "engine/audio/Audio.h"
 #include "engine/core/Strings.h"
 #include "engine/host/Host.h"
 #include "engine/ui/Widgets.h"
@@ -7,6 +8,7 @@
 #include "tools/drive/Tree.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace sortie::drive {
 namespace {
@@ -84,6 +86,15 @@ std::string checkClipboard(Journey&, const Words& words) {
     return host::clipboard() == words.rest(0) ? "" : fmt::format("the clipboard holds \"{}\"", host::clipboard());
 }
 
+/// An effect is named by its file's stem: "planeGrow" is "music/effect/planeGrow.mp3".
+std::string checkSounds(Journey& journey, const Words& words) {
+    std::vector<std::string> heard, wanted;
+    for (const std::string& file : audio::latestEffects(audio::effectsStarted() - journey.effectsBeforeAction()))
+        heard.push_back(std::filesystem::path(file).stem().string());
+    for (std::size_t index = 0; index < words.size(); ++index) wanted.push_back(words.text(index));
+    return heard == wanted ? "" : fmt::format("heard \"{}\"", Strings::join(heard, " "));
+}
+
 const Expectation expectations[] = {
     {"visible", "TARGET", "it can be seen", checkVisible},
     {"hidden", "TARGET", "it exists but cannot be seen", checkHidden},
@@ -95,6 +106,8 @@ const Expectation expectations[] = {
     {"picture", "TARGET PART", "the name of the image's picture holds that", checkWidget(showsPicture)},
     {"cells", "TARGET COUNT", "the list has that many cells or items", checkWidget(hasCells)},
     {"clipboard", "TEXT", "the clipboard holds exactly that", checkClipboard},
+    {"sounds", "[NAME...]", "the last line that is not an expectation started exactly these sound effects",
+     checkSounds},
 };
 
 void expectNo(Journey& journey, const Words& words) {

@@ -38,6 +38,8 @@ public:
 
     /// Forgives the diagnostics that hold the text. False when there is none.
     bool acceptDiagnostics(std::string_view part);
+    /// How many sound effects had started when the last line that is not an expectation began.
+    std::size_t effectsBeforeAction() const { return _effectsBeforeAction; }
     /// From now on the journey passes only by failing, with a message that holds the text.
     void expectFailure(std::string part) { _expectedFailure = std::move(part); }
 
@@ -61,6 +63,7 @@ private:
     std::vector<Place> _places;
     std::optional<std::string> _expectedFailure;
     double _patience = 10;
+    std::size_t _effectsBeforeAction = 0;
     Int _timeAtStart = 0;
     std::vector<std::shared_ptr<void>> _kept;
     std::optional<Stage> _stage;

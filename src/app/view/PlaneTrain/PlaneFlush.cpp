@@ -19,7 +19,8 @@ private:
     void controlRegister() override {
         onTap("btn_count", [this] { choose(RerollChoice::count, PlaneData.curCultivate.num); });
         onTap("btn_type", [this] { choose(RerollChoice::mode, PlaneData.curCultivate.type); });
-        onTap("btn_flush", [this] { btnCultivate(); });
+        // Its sound says whether the reroll goes ahead.
+        onTap("btn_flush", Sound::none, [this] { btnCultivate(); });
         for (const char* name : {"btn_replace", "btn_change"}) onTap(name, Sound::none, [this] { btnChange(); });
     }
 
@@ -70,7 +71,7 @@ private:
         const std::string countText = L(26201, {count, GrowthRules::rerollVipLevel(count)});
         button("btn_count").setText(count == 1 ? countText.substr(0, countText.find(',')) : countText);
         button("btn_type").setText(L(modeNames.at(mode - 1)));
-        showCosts(costs(), [this](const Goods& cost) { openDropGuide(cost.code); });
+        showCosts(costs(), [this](const Goods& cost) { openDropGuide(cost.code); }, {.showsGoldOwned = true});
     }
 
     static std::vector<Goods> costs() {
@@ -81,6 +82,7 @@ private:
 
     void btnCultivate() {
         if (const auto lacking = firstShortOf(costs())) {
+            Music::playEffect(Sound::baseButton);
             if (lacking->code != ATTR_CODE::DIAMOND) return openDropGuide(lacking->code);
             confirm(L(29032), L(10025), [this] { open("Recharge"); });
             return;
