@@ -53,6 +53,7 @@ class BagMain final : public Screen {
         _tab = teachesComposing ? uavFragmentTab : std::clamp<int>(_param.toInt(1), 1, tabCount) - 1;
         refresh();
         strip().centerOnCell(_tab);
+        strip().scrollToPage(strip().page(), false);
     }
 
     void addGuide() override {

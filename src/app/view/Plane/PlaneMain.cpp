@@ -108,7 +108,9 @@ void PlaneMain::refreshUI(Rebuild rebuild) {
     const Plane& unit = curPlane();
     for (Int slot = 1; slot <= PlaneState::MAX_BATTLE_NUM; ++slot) refreshSlot(slot);
     if (!unit) return;
-    button("btn_planemain").setEnabled(unit.id != planeIdAt(1) && unit.id != _uavFighterId);
+    // The lead and the UAV fighter can't be made lead: rather than a dead button, they show none.
+    const bool mayLead = unit.id != planeIdAt(1) && unit.id != _uavFighterId;
+    button("btn_planemain").setEnabled(mayLead).setVisible(mayLead);
 
     const Row row = PlaneController::getUnitRow(unit.code);
     unit.isUAV() ? refreshUAVInfo(unit, row) : refreshPlaneInfo(unit, row);

@@ -79,7 +79,9 @@ class SweepAll final : public Screen {
         rows.removeChildByTag(number - ROWS_STANDING);
         Widget& row = rows.addChild(widget("lsv_results").instantiate("pnl_cell"));
         fillRow(row, _results[number - 1]);
-        row.setTag(number).setAnchor({0.5, 0}).setPosition(rows.width() / 2, 0).setOpacity(0).setScale(1.5);
+        // Under the rows before it, so that it grows in without covering them.
+        row.setTag(number).setLocalOrder(-number).setAnchor({0.5, 0}).setPosition(rows.width() / 2, 0);
+        row.setOpacity(0).setScale(1.5);
         row.run(sequence(together(fadeIn(0.15), scaleTo(0.2, 1.2f)), scaleTo(SETTLE_SECONDS, 1), makeRoom(row)));
         Music::playEffect("storeRefresh");
         TaskCodeHelp::createPuEffect(widget("pnl_effect"), "varnel_saodang", {.scale = EFFECT_SCALE});
@@ -89,15 +91,16 @@ class SweepAll final : public Screen {
         if (hasGoal()) countTowardsGoal(_results[number - 1]);
     }
 
-    /// Moves a row that has landed out of the way of the next, and those before it too.
+    /// Moves a row that has landed out of the way of the next, and those before it with it, so that it never slides
+    /// over them.
     Action makeRoom(const Widget& row) {
         const int number = row.tag();
         const float lift = loopNum() < ROWS_STANDING ? SHORT_LIST_LIFT : 0;
         if (number == loopNum() && number > 1) return moveBy(SETTLE_SECONDS, {0, lift});
         const float rise = row.height() + lift;
-        return sequence(moveBy(SETTLE_SECONDS, {0, rise}), call([this, number, rise] {
+        return together(moveBy(SETTLE_SECONDS, {0, rise}), call([this, number, rise] {
                             for (Node* earlier : widget("pnl_reveal").children()) {
-                                if (earlier->tag() < number) earlier->setY(earlier->y() + rise);
+                                if (earlier->tag() < number) earlier->run(moveBy(SETTLE_SECONDS, {0, rise}));
                             }
                         }));
     }
