@@ -159,9 +159,10 @@ void reset(Call& call, const Mode& mode) {
     call.reply.merge({{"code", code}, {"resetTimes", resets}});
 }
 
-/// The share of players who have not got that far: a few at the first wave, nearly all at the last.
+/// The share of players who have not got that far: about one in eight at the first wave (those who left before their
+/// first fight), half by the sixth section, nearly all at the last.
 void notPassedPercent(Call& call) {
-    constexpr double wavesPerHalving = 150, eliteHeadStart = 12, fewest = 3, most = 99;
+    constexpr double wavesPerHalving = 60, eliteHeadStart = 12, fewest = 12, most = 99;
     const bool isElite = call["type"] == StageRecord::ELITE;
     const Row stage = (isElite ? elite : waves).table(call["code"]);
     call.require(bool(stage));
