@@ -4,10 +4,12 @@
 #include "app/view/common/Camera3D.h"
 #include "app/view/common/Plane3DNew.h"
 #include "app/view/common/PlaneCell.h"
+#include "app/view/common/PlaneEffects.h"
 #include "app/view/common/PlaneLotteryCamera.h"
 #include "app/view/common/ResolutionCamera.h"
 #include "app/view/common/SkyBoxPool.h"
 #include "app/view/common/WinController.h"
+#include "engine/ui/Layout.h"
 #include "tests/support/SandboxedClient.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +137,20 @@ TEST_F(Views, TheAirportFramesAgainOnlyForTheSamePlaneOrAQuiteDifferentSize) {
     EXPECT_TRUE(reframes(101022203));
     airport.dispose();
     EXPECT_EQ(Airport::current(), nullptr);
+}
+
+TEST_F(Views, TheSecondNumberOfTheProgressBurstGrowsStepByStepFromHalfSize) {
+    constexpr double frame = 1 / 24.0;
+    Widget& panel = scene.addChild(Layout::load("PlaneUpgrade_4"));
+    PlaneController::PlaneProgressAni(panel, PlaneController::ProgressKind::Upgrade, true);
+    const Node& number = *panel.widget("pnl_ani").find("lbl_number2");
+    double elapsed = 0;
+    for (const auto& [atFrame, scale] : {std::pair{15, .5}, {20, .65}, {25, 1.3}, {30, 1.8}}) {
+        stage.advance(atFrame * frame - elapsed);
+        elapsed = atFrame * frame;
+        // Within a frame of the timeline.
+        EXPECT_NEAR(number.scaleX(), scale, .1) << "frame " << atFrame;
+    }
 }
 
 TEST_F(Views, EnginesRunUntilTwoSecondsAfterTheLastStart) {
