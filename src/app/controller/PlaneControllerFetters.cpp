@@ -68,7 +68,7 @@ std::string getDataLink(Row fetter) {
     std::vector<std::string> bonuses;
     if (fetter["addhit"].toInt() != 0) bonuses.push_back(bonusText(23015, fetter["addhit"]));
     if (fetter["addhp"].toInt() != 0) bonuses.push_back(bonusText(23018, fetter["addhp"]));
-    return Strings::join(bonuses, ", ");
+    return Strings::join(bonuses, ",");
 }
 
 Int getComListNum(Row plane, Int replacedCode) {

@@ -80,6 +80,7 @@ TEST(PlaneRules, TextsOfBuffsFettersAndSkills) {
     EXPECT_EQ(getUAVBuffInfo("1|0,-1;0,1", 1), "Attack+363");
     EXPECT_EQ(getUAVBuffInfo("0", 5), "");
     EXPECT_EQ(getDataLink(SQL::getPlaneFetters(1)), "Attack +16％");
+    EXPECT_EQ(getDataLink(SQL::getPlaneFetters(2)), "Attack +20％,HP +20％");
 
     const auto skills = Table::parse("id\tdes\n1\t\"Hits{1} and burns{2}.\n");
     for (const Int researchLv : {1, 5})
