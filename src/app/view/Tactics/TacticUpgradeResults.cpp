@@ -77,7 +77,14 @@ class TacticsUpgrade final : public UpgradeResult {
 
 /// Lists the tactics that have risen. Its data is the bag's tactics as they were before.
 class TacticUpgradeAll final : public UpgradeResult {
+    static constexpr int circleFirstFrame = 6;
     std::vector<Tactic> _risen;
+
+    void onEnter() override {
+        UpgradeResult::onEnter();
+        TaskCodeHelp::playLayoutAni(widget("pnl_circle"), "TacticsUpgradeAll",
+                                    {.from = circleFirstFrame, .to = openedFrame, .loop = true});
+    }
 
     void refreshData() override {
         _risen.clear();
@@ -100,7 +107,8 @@ class TacticUpgradeAll final : public UpgradeResult {
 
 const ScreenEntry<TacticsUpgrade> oneEntry{"TacticsUpgrade",
                                            {.layout = "TacticsUpgrade", .popup = true, .showNoCheckGuide = true}};
-const ScreenEntry<TacticUpgradeAll> allEntry{"TacticUpgradeAll", {.layout = "TacticsUpgradeAll", .popup = true}};
+const ScreenEntry<TacticUpgradeAll> allEntry{"TacticUpgradeAll",
+                                             {.layout = "TacticsUpgradeAll", .popup = true, .chatButton = false}};
 
 } // namespace
 } // namespace sortie
