@@ -23,7 +23,11 @@ void Call::happened(std::string_view event, Int amount) {
 }
 
 void Call::push(std::string_view message, Value content) {
-    _pushes.push_back({std::string(message), std::move(content)});
+    pushTo(account, message, std::move(content));
+}
+
+void Call::pushTo(const Account& addressee, std::string_view message, Value content) {
+    _pushes.push_back({&addressee, std::string(message), std::move(content)});
 }
 
 void Call::createRole(Value identity) {

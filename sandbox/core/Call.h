@@ -41,6 +41,8 @@ public:
     void happened(std::string_view event, Int amount = 1);
     /// Sends this player a frame on the socket, under the reply id of the message, once the request has succeeded.
     void push(std::string_view message, Value content);
+    /// The same for another role, such as the players who read a chat channel.
+    void pushTo(const Account& addressee, std::string_view message, Value content);
     /// Makes the role from the fields given (name, camp...) and lets every feature add its own.
     void createRole(Value identity);
     /// A new id for a plane, a mail or the like, unique within this role.
@@ -64,6 +66,7 @@ public:
 private:
     friend class Server;
     struct Push {
+        const Account* addressee;
         std::string message;
         Value content;
     };

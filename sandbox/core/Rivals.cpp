@@ -2,6 +2,7 @@
 
 #include "engine/core/Codec.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "sandbox/core/Server.h"
 
 #include <algorithm>
@@ -45,6 +46,12 @@ Value identity(Int index) {
             {"vipLv", random.between(0, level / 10)},
             {"camp", random.between(1, 4)},
             {"image", random.pick(portraits)}};
+}
+
+std::optional<Int> lastSeen(Int index, Int now) {
+    constexpr Int hoursApart = 37, longestAbsence = 24 * 45;
+    if (index % 2 == 0) return std::nullopt;
+    return now - (index * hoursApart % longestAbsence + 1) * Time::msPerHour;
 }
 
 Int nearLevel(Int level) {

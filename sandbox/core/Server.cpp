@@ -74,7 +74,7 @@ Value Server::perform(Account& account, std::string_view name, const Value& cont
     if (!_options.stateFile.empty() &&
         (account.player != accountBefore.player || account.hidden != accountBefore.hidden || _world != worldBefore))
         save();
-    for (const auto& push : call._pushes) pushed.emit(account, push.message, push.content);
+    for (const auto& push : call._pushes) pushed.emit(*push.addressee, push.message, push.content);
     return std::move(call.reply.set("feedback", FEEDBACK_OK));
 }
 
@@ -116,6 +116,18 @@ const Value& Server::findPlayer(const std::string& uid, const std::string& sid) 
     if (const auto index = Rivals::indexOf(uid)) return rival(*index);
     const auto found = _accounts.find(accountKey(uid, sid));
     return found == _accounts.end() ? Value::none() : found->second.player;
+}
+
+Account* Server::role(const std::string& uid, const std::string& sid) {
+    const auto found = _accounts.find(accountKey(uid, sid));
+    return found == _accounts.end() || found->second.player.isAbsent() ? nullptr : &found->second;
+}
+
+std::vector<Account*> Server::roles(const std::string& sid) {
+    std::vector<Account*> roles;
+    for (auto& [key, account] : _accounts)
+        if (account.sid == sid && account.player) roles.push_back(&account);
+    return roles;
 }
 
 Int Server::now() const {

@@ -4,6 +4,7 @@
 #include "sandbox/core/Feature.h"
 
 #include <map>
+#include <vector>
 
 namespace sortie::sandbox {
 
@@ -38,6 +39,10 @@ public:
     const Value& rival(Int index);
     /// The player record of a generated player or of a role on the game server; absent when there is none.
     const Value& findPlayer(const std::string& uid, const std::string& sid);
+    /// The account of a user who has a role on the game server, if there is one. Generated players have none.
+    Account* role(const std::string& uid, const std::string& sid);
+    /// Every account with a role on the game server.
+    std::vector<Account*> roles(const std::string& sid);
 
     /// Has the next request of that message refused.
     void refuseNext(std::string message, Int code) { _plannedRefusals[std::move(message)] = code; }

@@ -19,7 +19,11 @@ constexpr int maxFrameBytes = 1 << 20;
 
 Session::Session(Server& server) : _server(server) {
     server.pushed.connect(*this, [this](const Account& account, std::string_view message, const Value& content) {
-        if (&account == _account) send(message, content);
+        if (&account != _account) return;
+        if (_answering)
+            _held.push_back({std::string(message), content});
+        else
+            send(message, content);
     });
 }
 
@@ -50,7 +54,13 @@ void Session::answer(Int messageId, const Value& content) {
         _account = account.player ? &account : nullptr;
         return send(name, {{"feedback", _account ? FEEDBACK_OK : badRequest}});
     }
-    send(name, _account ? _server.answer(*_account, name, content) : Value{{"feedback", badRequest}});
+    if (!_account) return send(name, {{"feedback", badRequest}});
+    // A request's own reply goes before the frames that it set off, such as the answer to a whisper.
+    _answering = true;
+    const Value reply = _server.answer(*_account, name, content);
+    _answering = false;
+    send(name, reply);
+    for (auto& [message, frame] : std::exchange(_held, {})) send(message, std::move(frame));
 }
 
 void Session::send(std::string_view message, Value content) {

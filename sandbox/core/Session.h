@@ -2,6 +2,9 @@
 
 #include "sandbox/core/Server.h"
 
+#include <utility>
+#include <vector>
+
 namespace sortie::sandbox {
 
 /// The server's end of one socket connection: cuts the client's bytes into frames and gathers the frames that go back.
@@ -22,6 +25,8 @@ private:
     Account* _account = nullptr;
     std::string _input;
     std::string _output;
+    bool _answering = false;
+    std::vector<std::pair<std::string, Value>> _held;
 };
 
 } // namespace sortie::sandbox

@@ -27,6 +27,9 @@ void createNewPlayerInfo(const PlayerBrief& partner);
 bool isInBlackList(std::string_view uid);
 std::set<std::string, std::less<>> formatBlackList(const Value& uids);
 
+/// Whether a text may be sent: it holds no blank, no ASCII punctuation and none of the symbols that the chat refuses.
+bool isMaskWord(std::string_view text);
+
 /// A whisper is unread, whatever the name says.
 bool checkWorldChatHint();
 /// "14:03:22", in local time.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/controller/NoticeController.h"
+#include "app/manager/core/Component.h"
+
+namespace sortie {
+
+/// The chat's tab of event notices, with the switch of the chat button and the panel that bans or hides kinds of
+/// notice for each audience.
+class ChatNotices final : public Component {
+public:
+    ChatNotices();
+
+    /// Takes the notices that the filter lets through.
+    void refreshData() override;
+    /// Shows the tab afresh: the filter panel closes, and the chat button lets go of its latest notice.
+    void show();
+
+private:
+    enum class Mode { none, ban, shown };
+
+    void controlRegister() override;
+    void refreshUI() override;
+    void showNotice(Widget& cell, const EventNotice& notice);
+
+    void btnOnlyMain();
+    void openChoose(Mode mode);
+    void btnConfirmShownOrBan();
+    void createRangeList();
+    void touchRangeCell(Int range);
+    void refreshEventList();
+    NoticeMarks& chosen();
+
+    NoticeController::TypeTable _types;
+    std::vector<EventNotice> _notices;
+    Mode _mode = Mode::none;
+    Int _curRange = 0;
+};
+
+} // namespace sortie
