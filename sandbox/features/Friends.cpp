@@ -210,7 +210,7 @@ void unfriend(Call& call) {
 /// Sends a friend energy; a real user finds it waiting.
 bool sendGift(Call& call, const std::string& uid) {
     Value& flags = call.player.edit("friends").edit(uid);
-    if (!flags["canSendGift"]) return false;
+    if (!flags["canSendGift"].toInt()) return false;
     flags.set("canSendGift", 0);
     if (Account* role = realRole(call, uid); role && role->player["friends"].has(call.account.uid))
         role->player.edit("friends").edit(call.account.uid).set("hasGift", 1);
@@ -234,7 +234,7 @@ void giveAll(Call& call) {
 /// Takes a friend's gift, while today's allowance lasts.
 bool takeGift(Call& call, const std::string& uid) {
     Value& flags = call.player.edit("friends").edit(uid);
-    if (!flags["hasGift"] || call.hidden["giftsTaken"].toInt() >= giftsADay) return false;
+    if (!flags["hasGift"].toInt() || call.hidden["giftsTaken"].toInt() >= giftsADay) return false;
     flags.set("hasGift", 0);
     call.hidden.add("giftsTaken", 1);
     give(call, {ATTR_CODE::SPY, TOOL_TYPE::ATTR, energyAGift});
@@ -243,7 +243,7 @@ bool takeGift(Call& call, const std::string& uid) {
 
 void receive(Call& call) {
     const std::string uid = call["fid"].toText();
-    call.require(call.player["friends"].has(uid) && call.player["friends"][uid]["hasGift"]);
+    call.require(call.player["friends"].has(uid) && call.player["friends"][uid]["hasGift"].toInt() != 0);
     call.require(takeGift(call, uid), noAttemptsLeft);
     call.reply.set("fid", uid);
 }

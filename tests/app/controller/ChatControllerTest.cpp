@@ -118,6 +118,47 @@ TEST_F(Chat, OnlyOthersWhispersCallForAttention) {
     EXPECT_TRUE(ChatData.CHAT_HAS_GM_MESSAGE);
 }
 
+TEST_F(Chat, BlanksPunctuationAndListedSymbolsAreRefused) {
+    const struct {
+        const char* text;
+        bool passes;
+    } cases[] = {{"Wheelsup42", true}, {"", true},        {"Привет", true},
+                 {"你好", true},       {"🛩", true},    {"Hello there", false},
+                 {"ok!", false},       {"a_b", false},    {"~", false},
+                 {"×", false},         {"【GM】", false}, {"⋌", false},
+                 {"⋋", true},          {"☺", false},      {"♯", false},
+                 {"＄", true}};
+    for (const auto& [text, passes] : cases) EXPECT_EQ(ChatController::isMaskWord(text), passes) << text;
+}
+
+TEST_F(Chat, TheServerFansALineOutUnderTheWritersOwnName) {
+    sandbox::Server& server = client.server();
+    const std::string sid = client.account().sid;
+    sandbox::Account& reader = server.account("6", sid);
+    server.perform(reader, "role", {}, [](sandbox::Call& call) {
+        call.createRole({{"name", "Kite"}, {"camp", 1}, {"image", 1}});
+    });
+    std::vector<Value> heard;
+    const Owner listening;
+    server.pushed.connect(listening, [&](const sandbox::Account& to, std::string_view message, const Value& record) {
+        if (&to == &reader && message == "Chat_SendWorld") heard.push_back(record);
+    });
+
+    client.account().player.set("lv", 30);
+    const Value forged{{"content", "Hello"}, {"fromName", "Admin"}, {"fromIsGameMaster", true}, {"fromId", "1"}};
+    const Value line = server.answer(client.account(), "Chat_SendWorld", forged);
+    ASSERT_TRUE(reader.player);
+    ASSERT_EQ(line["feedback"], 1000);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0]["content"], "Hello");
+    EXPECT_EQ(heard[0]["fromId"], client.account().uid);
+    EXPECT_NE(heard[0]["fromName"], "Admin");
+    EXPECT_FALSE(heard[0]["fromIsGameMaster"].toBool());
+    EXPECT_EQ(line["date"], heard[0]["date"]);
+    EXPECT_EQ(server.answer(client.account(), "Chat_SendWorld", forged)["feedback"], -2041);
+    EXPECT_EQ(server.answer(client.account(), "Chat_SendClub", forged)["feedback"], -2046);
+}
+
 TEST_F(Chat, FeedbackIsLimitedEachDay) {
     const Value feedback{{"type", 1}, {"content", "More+planes"}};
     for (const Int left : {2, 1, 0}) {
