@@ -86,7 +86,7 @@ void rankGuilds(Call& call) {
                    {"image", guild["image"].orElse(fmt::format("Ubadge_{}", id.toInt() % badges + 1))},
                    {"guildLv", guild["guildLv"].toInt(1)},
                    {"memberNum", guild["members"].isContainer() ? std::ssize(guild["members"]) : 1},
-                   {"activeValue", guild["activeValue"].toInt()}});
+                   {"activeValue", guild["activeValueAll"].orElse(guild["activeValue"]).toInt()}});
     }
     call.reply.set("guildList", list);
 }

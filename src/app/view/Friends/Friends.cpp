@@ -143,7 +143,7 @@ class Friends final : public Screen {
             cell.label("lbl_online").setText(L(111307)).setColor(Colors::green);
         else if (player.lastLoadTime)
             cell.label("lbl_online")
-                .setText(L(12071) + FriendsController::getLastLoginText(*player.lastLoadTime))
+                .setText(L(12071) + " " + FriendsController::getLastLoginText(*player.lastLoadTime))
                 .setColor(Colors::grey);
 
         const bool isFriendsTab = _tab == Tab::friends;
