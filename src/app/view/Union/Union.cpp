@@ -228,16 +228,27 @@ class Union final : public Screen {
             if (member.uid == uid) showDialog("UnionMemberInfo", {.param = UnionViews::memberRecord(member)});
     }
 
+    /// The whole cell answers, so that the row still scrolls under a finger that drags.
     void drawFeature(Widget& cell, const FeatureButton& feature) {
-        Button& button = cell.get<Button>("btn_feature");
-        button.setPictures(feature.normal, feature.pressed);
+        Image& icon = cell.image("btn_feature");
+        icon.setPicture(std::string(feature.normal));
         cell.label("lbl_title").setText(L(feature.title));
-        Global::addTouch(button, {.onTap = feature.open, .sound = std::string(Sound::baseButton)});
+        const auto look = [&icon](std::string_view picture) {
+            return [&icon, picture] { icon.setPicture(std::string(picture)); };
+        };
+        Global::addTouch(cell, {.onPress = look(feature.pressed),
+                                .onTap =
+                                    [feature, &icon] {
+                                        icon.setPicture(std::string(feature.normal));
+                                        feature.open();
+                                    },
+                                .sound = std::string(Sound::baseButton),
+                                .onMoveAway = look(feature.normal)});
         drawHint(cell, feature);
     }
 
     static void drawHint(Widget& cell, const FeatureButton& feature) {
-        RedPoint::hint(cell.button("btn_feature"), feature.hint && feature.hint());
+        RedPoint::hint(cell.image("btn_feature"), feature.hint && feature.hint());
     }
 
     void setRole(const Value& sent, Int role) {
