@@ -49,6 +49,26 @@ Expectation::Check checkText(bool whole) {
     };
 }
 
+/// Whether the node, or anything shown inside it, lies partly in the box: a node without a size, such as a battle
+/// actor, is what it holds.
+bool reachesInto(Node& node, const Rect& box) {
+    bool reaches = false;
+    node.forEachInTree([&](Node& part) { reaches = reaches || (part.shown() && part.screenBox().intersects(box)); });
+    return reaches;
+}
+
+/// Holds when a visible node of the first target covers none of the visible nodes of the second on the screen.
+std::string checkClearOf(Journey&, const Words& words) {
+    words.allowAtMost(2);
+    const std::vector<Node*> others = findVisible(words[1]);
+    if (others.empty()) return explainAbsence(words[1]);
+    return forAnyVisible(words[0], [&](Node& node) {
+        for (Node* other : others)
+            if (reachesInto(*other, node.screenBox())) return "covers " + pathOf(*other);
+        return std::string();
+    });
+}
+
 /// A check on a widget of one class.
 template <class T>
 Expectation::Check checkWidget(std::string (*check)(T&, const Words&)) {
@@ -98,6 +118,7 @@ std::string checkSounds(Journey& journey, const Words& words) {
 const Expectation expectations[] = {
     {"visible", "TARGET", "it can be seen", checkVisible},
     {"hidden", "TARGET", "it exists but cannot be seen", checkHidden},
+    {"clear", "TARGET OTHER", "it covers nothing that the other target stands for", checkClearOf},
     {"text", "TARGET TEXT", "it, or a label in it, reads exactly so", checkText(true)},
     {"contains", "TARGET TEXT", "the text is a part of what it reads", checkText(false)},
     {"enabled", "TARGET", "it reacts to touches", checkWidget(isEnabled)},
