@@ -2,6 +2,7 @@
 
 #include "app/sdk/Deployment.h"
 #include "app/sdk/DeviceProp.h"
+#include "app/sdk/Lang.h"
 #include "app/sdk/NativeHost.h"
 #include "engine/core/Codec.h"
 #include "engine/core/Json.h"
@@ -227,6 +228,10 @@ TEST(HotUpdate, Rules) {
     EXPECT_TRUE(HotUpdate::isInWhiteList("b,a", "a"));
     EXPECT_FALSE(HotUpdate::isInWhiteList("ab", "a"));
     EXPECT_FALSE(HotUpdate::isInWhiteList("", "a"));
+    // The size stands apart from the words, in both languages.
+    for (const Lang::Text& prompt : {Lang::UPDATE_TIP, Lang::UPDATE_TIP3})
+        for (const std::string_view text : {prompt.cn, prompt.en})
+            EXPECT_TRUE(Strings::contains(text, " %s MB")) << text;
 }
 
 } // namespace

@@ -38,12 +38,13 @@ inline constexpr Text UPDATE_SHOP_TIP{
     "好消息！咱游戏有大版本更新了，请前往商店中下载最新版本。",
     "We have a large version of the game updated, please go to the store and download the latest version."};
 inline constexpr Text UPDATE_TIP{
-    "好消息！咱游戏有大版本更新了，剩余更新包大小为%sMB，请您接着下载更新吧。"
+    "好消息！咱游戏有大版本更新了，剩余更新包大小为 %s MB，请您接着下载更新吧。"
     "咱游戏的任何下载都是支持断点续传的，请不必担心中途断网的情况。",
-    "Our game has a large version of the update, the remaining update package size is%sMB, please download the update "
+    "Our game has a large version of the update, the remaining update package size is %s MB, please download the "
+    "update "
     "bar. I download any of the game is to support HTTP, please do not worry about halfway off the net situation."};
 inline constexpr Text UPDATE_TIP3{"游戏资源有更新，更新包大小为 %s MB",
-                                  "The game resources are updated and the update packet size is%s MB"};
+                                  "The game resources are updated and the update packet size is %s MB"};
 inline constexpr Text UPDATE_TITLE{"版本更新", "Version update"};
 inline constexpr Text UPDATING{"更新中", "Updating"};
 inline constexpr Text WAIT{" 请稍后", " wait"};

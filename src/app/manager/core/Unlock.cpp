@@ -57,9 +57,7 @@ bool refuse(bool showMessage, Int textId, const std::vector<Value>& args = {}) {
 }
 
 bool checkLevel(Row row, bool showMessage) {
-    // A language that can't run the name and the level together finds them apart as {2} and {3}.
-    return hasLevel(row) ||
-           refuse(showMessage, 30005, {row["note"].toText() + row["lv"].toText(), row["note"], row["lv"]});
+    return hasLevel(row) || refuse(showMessage, 30005, {row["note"].toText() + row["lv"].toText()});
 }
 
 bool checkVipLevel(Row row, bool showMessage) {

@@ -35,7 +35,7 @@ class PvpFight final : public Screen {
         onTap("btn_fight", [this] { fight(); });
         onTap("btn_sweepOnce", [this] { sweep(1); });
         onTap("btn_sweepMany", [this] {
-            if (Unlock::isFiveSweep()) sweep(affordableSweeps());
+            if (Unlock::isFightFiveTimes()) sweep(affordableSweeps());
         });
     }
 
