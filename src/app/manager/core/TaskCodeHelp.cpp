@@ -115,9 +115,13 @@ bool recharge(Row row) {
     return recharge(row.toValue());
 }
 
-void createOrder(const Value& payData) {
+bool paysWithVoucher(const Value& payData) {
     const std::optional<Int> voucher = payData["daiJinQuan"].optInt();
-    if (voucher && BagData.tools.contains(*voucher))
+    return voucher && BagData.tools.contains(*voucher);
+}
+
+void createOrder(const Value& payData) {
+    if (paysWithVoucher(payData))
         Requests::send("Bag_Use", {{"index", 0}, {"num", 1}, {"id", payData["daiJinQuan"]}});
     else if (isDevelop())
         buyThroughServer(payData["productId"]);

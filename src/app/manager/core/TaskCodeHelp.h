@@ -40,6 +40,8 @@ bool recharge(const Value& payData);
 bool recharge(Row row);
 /// Pays with a voucher, through the development chain, or through the channel.
 void createOrder(const Value& payData);
+/// Whether `createOrder` spends a voucher of the bag instead of paying.
+bool paysWithVoucher(const Value& payData);
 
 /// Resolves a go-to text ("308" or "313,170807"). Absent without a text, or for a source that does not exist.
 std::optional<GoTo> initSkipFunc(const Value& skipId);

@@ -18,7 +18,8 @@ constexpr PayMethod methods[] = {
     {VorlixSDK::PAY_ALI, true, "支付宝", "btn_ali", "img_choose1"},
 };
 
-/// On the game's own channel, asks how to pay for `_param.payData`. The host's payment result closes it.
+/// On the game's own channel, asks how to pay for `_param.payData`. The host's payment result closes it, and so do
+/// a voucher and its close button.
 class PaySelectUI final : public Screen {
     void controlRegister() override {
         for (const PayMethod& method : methods) {
@@ -53,7 +54,10 @@ class PaySelectUI final : public Screen {
         if (!AndroidBridge::callIsSupportPayMethod(_method))
             return void(Message::show("暂不支持该支付方式，请到官网下载最新包进行升级"));
         Value payData = _param["payData"];
+        // No payment result follows a voucher, so nothing else would close the choice.
+        const bool voucher = TaskCodeHelp::paysWithVoucher(payData);
         TaskCodeHelp::createOrder(payData.set("method", _method));
+        if (voucher) close();
     }
 
     Int _method = 0;
