@@ -25,10 +25,12 @@ const SeamEntry seam{Seams::createPlayerCell, [](Node& holder, const Value& play
 
 } // namespace
 
-void PlayerController::openPlayerCard(const Value& uid) {
-    Requests::send("Friends_GetFriendInfo", {{"fid", uid}}, [](const Value& reply) {
+void PlayerController::openPlayerCard(const Value& uid, const Value& sid) {
+    Requests::send("Friends_GetFriendInfo", {{"fid", uid}}, [sid](const Value& reply) {
         if (Dialogs::isOpen("FriendsManage")) Dialogs::closeDialog("FriendsManage");
-        Dialogs::showDialog("FriendsManage", {.param = {{"friendInfoSend", reply["friendInfo"]}}, .extparam = reply});
+        Value details = reply;
+        if (!sid.isAbsent()) details.set("sid", sid);
+        Dialogs::showDialog("FriendsManage", {.param = {{"friendInfoSend", reply["friendInfo"]}}, .extparam = details});
     });
 }
 

@@ -36,7 +36,9 @@ private:
 
 namespace PlayerController {
 PlayerCell& createPlayerCell(Widget& holder, const Value& player);
-void openPlayerCard(const Value& uid);
+/// Asks for a player's record and shows their card. A player of another server comes with that server's `sid`, and
+/// gets a card without the social actions.
+void openPlayerCard(const Value& uid, const Value& sid = {});
 } // namespace PlayerController
 
 } // namespace sortie
