@@ -145,6 +145,12 @@ void stopEffect(EffectId id) {
         if (mixer.effectOnChannel[channel] == id) Mix_FadeOutChannel(channel, effectFadeOutMilliseconds);
 }
 
+PlayState state(EffectId id) {
+    for (int channel = 0; mixer.open && id != 0 && channel < channelCount; ++channel)
+        if (mixer.effectOnChannel[channel] == id && Mix_Playing(channel)) return PlayState::playing;
+    return PlayState::stopped;
+}
+
 void stopAllEffects() {
     if (mixer.open) Mix_FadeOutChannel(-1, effectFadeOutMilliseconds);
 }

@@ -12,6 +12,9 @@ namespace sortie::audio {
 /// 0 is no effect.
 using EffectId = int;
 
+/// What a sound is doing. An id that never played, or whose sound has ended, is stopped.
+enum class PlayState { stopped, playing };
+
 void open();
 /// Stops everything and forgets the loaded sounds.
 void close();
@@ -22,6 +25,7 @@ EffectId playEffect(std::string_view path, bool loop = false);
 void preloadEffect(std::string_view path);
 void stopEffect(EffectId id);
 void stopAllEffects();
+PlayState state(EffectId id);
 
 /// The piece that already plays plays on.
 void playMusic(std::string_view path, bool loop = true);

@@ -123,6 +123,19 @@ TEST_F(AudioOutput, FadesInsteadOfCuttingOff) {
     EXPECT_EQ(shape, "LQLQLQ");
 }
 
+TEST_F(AudioOutput, AnEffectPlaysUntilItIsStoppedOrEnds) {
+    EXPECT_EQ(audio::state(0), audio::PlayState::stopped);
+    const audio::EffectId looped = audio::playEffect("low.wav", true), once = audio::playEffect("high.wav");
+    play(0.1);
+    EXPECT_EQ(audio::state(looped), audio::PlayState::playing);
+    EXPECT_EQ(audio::state(once), audio::PlayState::playing);
+    audio::stopEffect(looped);
+    play(0.4);
+    EXPECT_EQ(audio::state(looped), audio::PlayState::stopped);
+    EXPECT_EQ(audio::state(once), audio::PlayState::playing);
+    EXPECT_EQ(audio::state(once + 1), audio::PlayState::stopped);
+}
+
 TEST_F(AudioOutput, AVolleyOfOneSoundIsNoLouderThanOne) {
     for (int hit = 0; hit < 6; ++hit) audio::playEffect("low.wav");
     play(0.3);

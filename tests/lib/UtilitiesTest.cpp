@@ -108,6 +108,9 @@ TEST(Music, PlaysOnlyWhileItsSwitchHoldsOne) {
     Store::set(Music::musicSwitch, "0");
     Music::playMusic("homeCity");
     EXPECT_TRUE(audio::currentMusic().empty());
+    // Neither the music nor the effects that play are recorded by id.
+    EXPECT_FALSE(Music::getAudioID());
+    EXPECT_TRUE(Music::getEffectTbl().empty());
 }
 
 TEST(EnterAnimation, MovesNothingUnlessSwitchedOnAndEndsInPlace) {

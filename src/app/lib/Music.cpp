@@ -36,6 +36,18 @@ void stopEffect(int id) {
     audio::stopEffect(id);
 }
 
+audio::PlayState getMusicState(int id) {
+    return audio::state(id);
+}
+
+std::optional<int> getAudioID() {
+    return std::nullopt;
+}
+
+std::vector<int> getEffectTbl() {
+    return {};
+}
+
 void playMusic(std::string_view key) {
     if (key.empty()) return;
     const std::string file = MusicData::music(key);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/audio/Audio.h"
+
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace sortie {
 
@@ -21,6 +25,12 @@ void playEffect(std::string_view key, bool loop = false);
 /// The effect that was started last; 0 before the first.
 int getEffectID();
 void stopEffect(int id);
+/// Whether the sound of that id plays.
+audio::PlayState getMusicState(int id);
+/// The music's own id, which nobody keeps: always nothing.
+std::optional<int> getAudioID();
+/// The effects that play, which nobody lists: always empty.
+std::vector<int> getEffectTbl();
 
 /// With music switched off, stops it.
 void playMusic(std::string_view key);
