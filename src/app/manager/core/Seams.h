@@ -83,7 +83,8 @@ inline Seam<void(const Value& payData)> createOrderId;
 
 inline Seam<Int()> getShopsMinUnlockLv;
 
-inline Seam<void(Int guildId)> btnJoinInstant; // pending: UnionJoin::btnJoinInstant
+/// Joins or applies to a guild, as the recruit lines of the chat and the marquee offer.
+inline Seam<void(Int guildId)> btnJoinInstant;
 
 inline Seam<GoTo(Int source, const std::optional<std::string>& argument)> initSkipState;
 

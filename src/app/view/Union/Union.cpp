@@ -147,8 +147,7 @@ class Union final : public Screen {
 
     void refreshData() override {
         _curGuildLv = UnionData.unionLv;
-        _nextGuildLv = std::min(_curGuildLv + 1, UnionData.GUILD_UPGRADE_LV_MAX);
-        _features = featureButtons();
+        _cellList = featureButtons();
     }
 
     void refreshUI() override {
@@ -171,13 +170,13 @@ class Union final : public Screen {
         if (guild.members.empty()) return;
         std::ranges::stable_sort(UnionData.UnionGetInfoTbl.members, {}, &GuildMember::role);
         fillMembers();
-        fillList("list_features", _features,
+        fillList("list_features", _cellList,
                  [this](Widget& cell, const FeatureButton& feature) { drawFeature(cell, feature); });
     }
 
     void checkUIHint() override {
         get<RecyclingView>("list_features").forEachCell([this](Widget& cell, int index) {
-            if (index < std::ssize(_features)) drawHint(cell, _features[index]);
+            if (index < std::ssize(_cellList)) drawHint(cell, _cellList[index]);
         });
     }
 
@@ -297,8 +296,8 @@ class Union final : public Screen {
         close();
     }
 
-    Int _curGuildLv = 0, _nextGuildLv = 0;
-    std::vector<FeatureButton> _features;
+    Int _curGuildLv = 0;
+    std::vector<FeatureButton> _cellList;
 };
 
 const ScreenEntry<Union> entry{"Union",

@@ -31,7 +31,7 @@ struct JoinRequest {
     int idx = 0;                   ///< The row of the join list, from 0.
 };
 
-void joinInstant(const JoinRequest& request);
+void btnJoinInstant(const JoinRequest& request);
 
 /// Shows a guild in a row of the join list or the search result, or in the quick-join panel.
 void showGuild(Widget& cell, const GuildBrief& guild, bool hasResearch = true) {
@@ -160,7 +160,7 @@ private:
             showJoinButton(cell, guild, false);
             cell.button("btn_join_instant").onClick([guild, index] {
                 Music::playEffect(Sound::baseButton);
-                joinInstant({.guildId = guild.guildId, .joinVerify = guild.joinVerify, .idx = index});
+                btnJoinInstant({.guildId = guild.guildId, .joinVerify = guild.joinVerify, .idx = index});
             });
         }).scrollToStart();
     }
@@ -178,7 +178,8 @@ private:
         Widget& panel = widget("pnl_fastjoin");
         showGuild(panel, picked);
         panel.label("lbl_joinMode").setText(L(13031));
-        onTap("btn_fastjoin", [picked] { joinInstant({.guildId = picked.guildId, .joinVerify = picked.joinVerify}); });
+        onTap("btn_fastjoin",
+              [picked] { btnJoinInstant({.guildId = picked.guildId, .joinVerify = picked.joinVerify}); });
         panel.setVisible(true);
     }
 
@@ -238,7 +239,7 @@ private:
             showJoinButton(cell, guild, true);
             cell.button("btn_join_instant").onClick([guild] {
                 Music::playEffect(Sound::baseButton);
-                joinInstant({.guildId = guild.guildId, .joinVerify = guild.joinVerify, .from = "search"});
+                btnJoinInstant({.guildId = guild.guildId, .joinVerify = guild.joinVerify, .from = "search"});
             });
         });
     }
@@ -249,7 +250,7 @@ private:
 };
 
 /// Joins at once, or applies, to the guild. Chat and the marquee call it too, whether or not the finder is open.
-void joinInstant(const JoinRequest& request) {
+void btnJoinInstant(const JoinRequest& request) {
     if (request.guildId == UnionData.guildId) return void(Message::show(L(13224)));
     Requests::send("Union_Apply", {{"guildId", request.guildId}}, [request] {
         auto* finder = Dialogs::find<UnionJoin>(screenName);
@@ -275,7 +276,7 @@ void joinInstant(const JoinRequest& request) {
 
 const ScreenEntry<UnionJoin> entry{
     "UnionJoin", {.layout = "UnionJoin", .banner = true, .footer = false, .background = Background::common}};
-const SeamEntry recruitLine{Seams::btnJoinInstant, [](Int guildId) { joinInstant({.guildId = guildId}); }};
+const SeamEntry recruitLine{Seams::btnJoinInstant, [](Int guildId) { btnJoinInstant({.guildId = guildId}); }};
 
 } // namespace
 } // namespace sortie

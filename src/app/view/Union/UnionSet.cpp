@@ -49,11 +49,11 @@ public:
 private:
     void controlRegister() override {
         onTap("btn_changeIcon", [this] { btnChangeIcon(); });
-        onTap("btn_changeName", Sound::windowOpen, [this] { Dialogs::showDialog("UnionName"); });
-        onTap("btn_preJoin", [this] { stepJoin(-1); });
-        onTap("btn_nextJoin", [this] { stepJoin(1); });
-        holdToStep("btn_preLv", -1);
-        holdToStep("btn_nextLv", 1);
+        onTap("btn_changeName", Sound::windowOpen, [] { btnChangeName(); });
+        onTap("btn_preJoin", [this] { btnPreJoin(); });
+        onTap("btn_nextJoin", [this] { btnNextJoin(); });
+        btnPreLvBegan();
+        btnNextLvBegan();
         onTap("btn_confirm", [this] { btnConfirm(); });
         onTap("btn_upgrade", [this] { btnUpgrade(); });
     }
@@ -112,6 +112,12 @@ private:
         button("btn_preLv").setEnabled(_copy.joinLevel > Unlock::getUnionLv());
         button("btn_nextLv").setEnabled(_copy.joinLevel < UnionState::UNION_JOIN_MAX_LV);
     }
+
+    static void btnChangeName() { Dialogs::showDialog("UnionName"); }
+    void btnPreJoin() { stepJoin(-1); }
+    void btnNextJoin() { stepJoin(1); }
+    void btnPreLvBegan() { holdToStep("btn_preLv", -1); }
+    void btnNextLvBegan() { holdToStep("btn_nextLv", 1); }
 
     void stepJoin(int direction) {
         _copy.joinVerify = std::clamp<Int>(_copy.joinVerify + direction, UnionState::UNION_JOIN_INSTANT,
