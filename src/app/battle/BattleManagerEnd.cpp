@@ -117,11 +117,16 @@ void sendResult(std::string_view request, void (*end)(Value reply, Int code), co
     Value& content = BattleManager.sendParam;
     content = battle::FightCodeHelper::getBattleResult(mode, content, *report);
     const auto onReply = [mode, report, closeScene, end, code = content["code"].toInt()](const Value& reply) {
-        if (mode != BATTLE_TYPE::SPYACTION) GuideManager::count();
+        // Only a victory is the lesson's; after a defeat it begins again, as after a refused result.
+        if (mode != BATTLE_TYPE::SPYACTION)
+            reply["fightWin"].optInt() == 1 ? GuideManager::count() : GuideManager::cameToNothing();
         closeScene();
         end(Value(reply).set("process", report->toValue()), code);
     };
-    Requests::send(request, content, onReply, closeScene);
+    Requests::send(request, content, onReply, [closeScene] {
+        GuideManager::cameToNothing();
+        closeScene();
+    });
 }
 
 // ---- Fights that the server has resolved. Their handlers get what the entry kept.

@@ -47,7 +47,7 @@ std::string open(std::string_view name, const std::string& id, ScreenOptions opt
     const int order = (previous ? previous->localOrder() : ZOrder::alerts) + 1;
     onTop = onTop || (previous && previous->globalOrder() >= ZOrder::globalTop);
     alerts.push_back({id, screen});
-    stage().scene().addChild(std::move(made), order);
+    stage().scene().addChild(std::move(made), order).setGlobalOrder(ZOrder::globalAlert, true);
     if (onTop || Dialogs::getCurDialogName() == "BattleUI") setTopZOrder(id);
     Seams::setChatButtonEnabled(false);
     return id;

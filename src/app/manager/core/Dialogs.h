@@ -34,8 +34,8 @@ namespace ZOrder {
 inline constexpr int screens = 10000, screenStep = 3, aboveScreenBar = 1, aboveScreenPopup = 2;
 inline constexpr int alerts = 20000, toast = 21000, guide = 99999, effects = 99999;
 inline constexpr int inputMask = 999998, sceneGuard = 999999, webPage = 9999999;
-/// Global orders, which rank above all of these.
-inline constexpr float globalGuide = 99, globalTop = 100;
+/// Global orders, which rank above all of these. An alert lies above the tutorial's veil, which would take its touches.
+inline constexpr float globalGuide = 99, globalAlert = 99.5f, globalTop = 100;
 } // namespace ZOrder
 
 /// The screen stack: opens, orders, hides and closes every screen, and makes the top and tab bars follow.

@@ -42,8 +42,8 @@ struct State {
     Int drawId = 0;
     /// The row that the player can see, drawn here or in a screen of its own. 0 while the row waits for its screen.
     Int shownId = 0;
-    /// The row whose action came to nothing after its screen had gone. The player is on his own until it shows again,
-    /// and nothing that he does meanwhile counts it.
+    /// The row whose action came to nothing after its screen had gone. The player is on his own until a row shows
+    /// again, and nothing that he does meanwhile counts one.
     Int strandedId = 0;
     /// The row counted last, while the next one has not shown.
     Int countedId = 0;
@@ -102,12 +102,20 @@ std::string_view ownScreenOf(Row row) {
     return {};
 }
 
+/// After a count, a screen that is neither the counted row's nor the awaited one has come in the way: a defeat in place
+/// of the victory, say. The player must be able to deal with it.
+bool isInTheWay(std::string_view present) {
+    return state.countedId != 0 && getGuideDb(state.countedId)["widgetClass"] != present &&
+           ownScreenOf(getGuideDb(state.countedId)) != present;
+}
+
 void waitForScreen(std::string_view wanted, std::string_view present) {
     if (ownScreenOf(currentRow()) != present) state.shownId = 0;
     setOpacity(0);
     hide();
     state.isCheck = true;
-    if (std::ranges::count(SCREENS_REACHED_FREELY, wanted) || std::ranges::count(INTERRUPTING_SCREENS, present))
+    if (std::ranges::count(SCREENS_REACHED_FREELY, wanted) || std::ranges::count(INTERRUPTING_SCREENS, present) ||
+        isInTheWay(present))
         freeInput();
 }
 
@@ -236,7 +244,7 @@ Int getMandatoryGuideStep() {
 
 void count(bool redraw, Int advance) {
     if (!isRunning()) return;
-    if (state.strandedId == state.id) return Log::debug("tutorial row {} is off the player's way", state.id);
+    if (state.strandedId != 0) return Log::debug("tutorial row {} is off the player's way", state.id);
     state.core->removeGuideHand();
     state.core->removeGuideFairy();
     blockInput();
@@ -264,12 +272,28 @@ void refused(std::string_view message) {
         if (isAway) state.strandedId = state.id;
         return;
     }
-    // Only while the screen of the row that was counted is still on top: the action's screen never came.
-    if (getGuideDb(state.countedId)["widgetClass"] != top) return;
+    // While the screen of the row that was counted is still on top, the action's screen never came: that row shows
+    // again. Otherwise the action has taken its screen away, and what it asked for will not come.
+    if (getGuideDb(state.countedId)["widgetClass"] != top) return cameToNothing();
     state.id = std::exchange(state.countedId, 0);
     state.isCheck = true;
     freeInput();
     checkShow(top);
+}
+
+void cameToNothing() {
+    if (!isRunning() || state.isForceHandle) return;
+    const Value step = currentRow()["step"];
+    const auto first = std::ranges::find_if(getGuideDb(), [&step](const Row row) { return row["step"] == step; });
+    if (first != getGuideDb().end()) state.id = first->id();
+    state.strandedId = state.id;
+    state.countedId = 0;
+    state.shownId = 0;
+    state.isCheck = true;
+    if (state.core) state.core->removeGuideHand();
+    hide();
+    freeInput();
+    checkShow(Dialogs::getCurDialogName());
 }
 
 void countOn(std::string_view screen, bool redraw, Int advance) {

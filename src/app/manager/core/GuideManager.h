@@ -45,6 +45,10 @@ void countOn(std::string_view screen, bool redraw = false, Int advance = 1);
 /// current row's screen has gone meanwhile, the player is off the lesson's way until it shows again: `count` ignores
 /// what he does there.
 void refused(std::string_view message);
+/// What the current row waits for will not come, or has come another way: a fight that was refused or lost, a lost
+/// reply that went through. The lesson takes up again at the first row of its step, whose skips look at the state anew,
+/// once the player is back on that row's screen; until then nothing counts it and nothing blocks his touches.
+void cameToNothing();
 /// Shows the current row if it belongs to that screen. The screen stack calls this whenever its top changes.
 void checkShow(std::string_view screen);
 /// The same for a screen whose widgets settle late. Input is blocked meanwhile.
