@@ -3,8 +3,10 @@
 #include "tools/drive/PrivateSandbox.h"
 
 #include "app/manager/Protocols.h"
+#include "app/manager/include/MessageIds.h"
 #include "app/sdk/DeviceProp.h"
 #include "app/sdk/NativeHost.h"
+#include "app/sdk/Scramble.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
@@ -41,10 +43,19 @@ void setTime(Journey& journey, const Words& words) {
     privateSandbox().server().setNow(*time);
 }
 
-/// Spoils the next game command only.
-void spoilNext(Fault fault) {
-    privateSandbox().faults = [pending = std::optional(std::move(fault))](const HttpRequest& request) mutable {
-        return Strings::contains(request.url, "/hr?") ? std::exchange(pending, {}).value_or(Fault{}) : Fault{};
+/// The name of the message that a game command carries.
+std::string messageOf(const HttpRequest& request) {
+    const Value params = Json::decode(Scramble::decodeParams(request.body.value_or("")).value_or(""));
+    return MessageIds::nameOf(params["messageId"].toInt()).value_or("");
+}
+
+/// Spoils the next game command only, or the next that carries that message.
+void spoilNext(Fault fault, std::string message = {}) {
+    privateSandbox().faults = [pending = std::optional(std::move(fault)),
+                               message = std::move(message)](const HttpRequest& request) mutable {
+        const bool isMeant =
+            Strings::contains(request.url, "/hr?") && (message.empty() || messageOf(request) == message);
+        return isMeant ? std::exchange(pending, {}).value_or(Fault{}) : Fault{};
     };
 }
 
@@ -84,9 +95,11 @@ const Command commands[] = {
      [](Journey&, const Words& words) {
          privateSandbox().server().refuseNext(words.text(0), floorToInt(words.number(1)));
      }},
-    {"sandbox delay", "SECONDS", "the next command's reply comes late",
+    {"sandbox delay", "SECONDS [MESSAGE]", "the reply of the next command, or of the next such, comes late",
      [](Journey&, const Words& words) {
-         spoilNext({.delayFrames = static_cast<int>(words.number(0) / frameSeconds)});
+         words.allowAtMost(2);
+         spoilNext({.delayFrames = static_cast<int>(words.number(0) / frameSeconds)},
+                   words.size() > 1 ? words.text(1) : "");
      }},
     {"sandbox answer", "JSON", "the next command gets this as its whole reply, and the servers never see it",
      [](Journey&, const Words& words) {

@@ -166,7 +166,11 @@ void Protocols::routerC2S(std::string_view name, const Value& content) {
         Requests::fail(name, {});
     };
     switch (operations->transport) {
-    case Transport::http: HttpClient::doSendUserCommand({{"messageId", *id}, {"content", wire}}, onFailure); break;
+    case Transport::http:
+        HttpClient::doSendUserCommand({{"messageId", *id}, {"content", wire}}, onFailure,
+                                      operations->onlyReads ? HttpClient::AfterLoss::resend
+                                                            : HttpClient::AfterLoss::check);
+        break;
     case Transport::login: HttpClient::doLoginCommand(AppData.gameLoginUrl, wire, onFailure); break;
     case Transport::socket:
         if (!SocketClient::doSendMsg(wire, *id)) Net::defer({}, onFailure);

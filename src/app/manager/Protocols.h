@@ -37,6 +37,9 @@ struct MessageOperations {
     /// Gets the content of a refusal, after the error handling: where a button waits for any answer, it is unlocked
     /// here.
     Callback refused;
+    /// The message changes nothing on the server, so that one whose reply was lost may simply be sent again. Any other
+    /// may have spent or granted something: the player is shown what the server now holds instead, and taps again.
+    bool onlyReads = false;
 };
 
 /// A `request` that sends only these fields of the caller's content.

@@ -25,6 +25,8 @@ constexpr int timeoutTicks = 30;
 constexpr int lastSuccessStatus = 206;
 constexpr Int updateRequired = 801;
 constexpr Int serverStopped = 803;
+/// The offer after a lost reply of a command that may have changed something.
+constexpr Int mayHaveGoneThrough = 91005, checkTitle = 91006;
 
 /// All that is needed to send a command, and to send it again.
 struct Command {
@@ -33,6 +35,7 @@ struct Command {
     /// False when the reply was not routed.
     bool (*onData)(const Value& reply);
     std::function<void()> onFailure;
+    AfterLoss afterLoss = AfterLoss::resend;
 };
 
 /// A command in flight. Its request and its countdown end with it.
@@ -85,18 +88,21 @@ Outcome handleReply(const Command& command, const std::string& body) {
 
 void doSend(const Command& command);
 
+/// A command that may have spent or granted is never sent blindly again: the server may have done it already.
 void offerResend(const Command& command) {
     const auto backToLogin = [] { Dialogs::showLogin(); };
+    const bool mayHaveChanged = command.afterLoss == AfterLoss::check;
     Message::show(L(91004));
-    Alerts::showAlert({.alertType = AlertType::TWO,
-                       .alertTitle = L(101412),
-                       .alertContent = L(101413),
-                       .yesBtnTitle = L(101414),
-                       .cancelBtnTitle = L(101415),
-                       .msgType = AlertLevel::TOP_ZORDER,
-                       .yesCallback = [command] { doSend(command); },
-                       .cancelCallback = backToLogin,
-                       .closeCallback = backToLogin});
+    Alerts::showAlert(
+        {.alertType = AlertType::TWO,
+         .alertTitle = L(101412),
+         .alertContent = L(mayHaveChanged ? mayHaveGoneThrough : 101413),
+         .yesBtnTitle = L(mayHaveChanged ? checkTitle : 101414),
+         .cancelBtnTitle = L(101415),
+         .msgType = AlertLevel::TOP_ZORDER,
+         .yesCallback = [command, mayHaveChanged] { mayHaveChanged ? Seams::checkLostCommand() : doSend(command); },
+         .cancelCallback = backToLogin,
+         .closeCallback = backToLogin});
 }
 
 void complete(Int flightId, const HttpResponse& response) {
@@ -143,10 +149,10 @@ std::string serverUrl(std::string_view root, std::string_view uid, std::string_v
            getRequestParams(fmt::format("uid={}&ran={}&resver={}&sid={}&session=0", uid, ran, resver, sid));
 }
 
-void doSendUserCommand(const Value& params, std::function<void()> onFailure) {
+void doSendUserCommand(const Value& params, std::function<void()> onFailure, AfterLoss afterLoss) {
     const std::string url = serverUrl(AppData.gameServerUrl, AppData.gameUid, Config.RAN_KEY, AppData.gameResVersion,
                                       AppData.gameLastLoginSid);
-    doSend({url, Scramble::encodeParams(params), routeUnlessServerState, std::move(onFailure)});
+    doSend({url, Scramble::encodeParams(params), routeUnlessServerState, std::move(onFailure), afterLoss});
 }
 
 void doLoginCommand(const std::string& url, const Value& params, std::function<void()> onFailure) {

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "app/lib/Seam.h"
 #include "engine/core/Value.h"
 
 #include <functional>
+
+namespace sortie::Seams {
+/// Fetches what the server now holds after a command whose reply was lost, and tells the player whether it went
+/// through.
+inline Seam<void()> checkLostCommand;
+} // namespace sortie::Seams
 
 /// Carries every message that does not go over the socket.
 namespace sortie::HttpClient {
@@ -15,9 +22,16 @@ std::string getRequestParams(const Value& params);
 std::string serverUrl(std::string_view root, std::string_view uid, std::string_view ran, std::string_view resver,
                       std::string_view sid);
 
+/// What the player is offered when a command's reply is lost, beside the way back to the login.
+enum class AfterLoss {
+    resend, ///< the same command again, for one that only reads
+    check,  ///< what the server now holds, for one that may have spent or granted: never a second purchase
+};
+
 /// Posts {messageId, content} to the game server behind the waiting overlay, and routes the reply. When the exchange
-/// fails the player is offered a resend; `onFailure` runs whenever no reply is routed.
-void doSendUserCommand(const Value& params, std::function<void()> onFailure = {});
+/// fails the player is offered a resend or a check; `onFailure` runs whenever no reply is routed.
+void doSendUserCommand(const Value& params, std::function<void()> onFailure = {},
+                       AfterLoss afterLoss = AfterLoss::check);
 /// Likewise, but to the login endpoint, whose replies carry no response codes.
 void doLoginCommand(const std::string& url, const Value& params, std::function<void()> onFailure = {});
 

@@ -1,20 +1,33 @@
 #include "app/platform/AppBridge.h"
 
+#include "app/controller/BagController.h"
+#include "app/data/BagData.h"
+#include "app/data/Codes.h"
+#include "app/data/LoginStep.h"
+#include "app/data/PlaneData.h"
 #include "app/data/PlayerData.h"
+#include "app/lib/Text.h"
 #include "app/manager/Requests.h"
 #include "app/manager/core/Dialogs.h"
 #include "app/manager/core/Global.h"
+#include "app/manager/core/GuideManager.h"
+#include "app/manager/core/Message.h"
 #include "app/manager/core/TaskCodeHelp.h"
+#include "app/network/HttpClient.h"
 #include "app/platform/SDK.h"
 #include "app/sdk/AppData.h"
 #include "app/sdk/DeviceProp.h"
 #include "app/sdk/StateRegistry.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Stage.h"
+
+#include <array>
 
 namespace sortie::AppBridge {
 namespace {
 
 constexpr double settleSeconds = 0.1;
+constexpr Int WENT_THROUGH = 91007, DID_NOT_ARRIVE = 91008, WENT_THROUGH_WITH = 91009;
 
 bool refreshing = false;
 const StateEntry entry{"AppBridge", refreshing};
@@ -28,6 +41,70 @@ void showRefreshedState() {
     Dialogs::checkUIRedPoint();
     Dialogs::refreshUIResource();
 }
+
+double itemsInBag() {
+    double count = 0;
+    for (const Bucket<BagItem>* bucket : {&BagData.tools, &BagData.materials, &BagData.planes, &BagData.fragments})
+        for (const auto& [id, item] : *bucket) count += static_cast<double>(item.num);
+    return count + static_cast<double>(BagData.equipments.size() + BagData.tactics.size());
+}
+
+/// What a command that spends or grants changes, among what the check brings: the currencies that it names, then the
+/// level, the experience, the planes and the bag.
+struct Holdings {
+    static constexpr std::array currencies{ATTR_CODE::DIAMOND, ATTR_CODE::GOLD, ATTR_CODE::EXPLOIT,
+                                           ATTR_CODE::SKILL_POINT, ATTR_CODE::VIP_SCORE};
+    std::array<Int, currencies.size()> amounts{PlayerData.diamond, PlayerData.gold, PlayerData.exploit,
+                                               PlayerData.techPoint, PlayerData.vipScore};
+    std::array<double, 4> others{static_cast<double>(PlayerData.lv), static_cast<double>(PlayerData.exp),
+                                 static_cast<double>(PlaneData.planes.size()), itemsInBag()};
+};
+
+/// "Diamonds -300, Gold +1200"; empty when no currency changed.
+std::string currencyChanges(const Holdings& before, const Holdings& after) {
+    std::vector<std::string> changes;
+    for (size_t index = 0; index < Holdings::currencies.size(); ++index) {
+        const double change = static_cast<double>(after.amounts[index]) - static_cast<double>(before.amounts[index]);
+        if (change == 0) continue;
+        const Row currency =
+            BagController::getItemRecordFromAllTblByCodeType(Holdings::currencies[index], TOOL_TYPE::ATTR).row;
+        changes.push_back(
+            fmt::format("{} {}{}", currency["name"].toText(), change > 0 ? "+" : "", Strings::number(change)));
+    }
+    return Strings::join(changes, ", ");
+}
+
+void tellWhetherItWentThrough(const Holdings& before) {
+    const Holdings after;
+    const std::string changes = currencyChanges(before, after);
+    const bool wentThrough = !changes.empty() || after.others != before.others;
+    Message::show(!wentThrough      ? L(DID_NOT_ARRIVE)
+                  : changes.empty() ? L(WENT_THROUGH)
+                                    : L(WENT_THROUGH_WITH, {changes}));
+    // The lesson's action may be done: it takes up again from its beginning, where its skips look at the new state.
+    if (wentThrough) GuideManager::cameToNothing();
+}
+
+/// The daily refresh leaves alone what the player owns, but a lost draw or purchase may have brought something. The
+/// reply's record holds it as a login's does.
+void mapHoldings(const Value& reply) {
+    const Value& player = reply["player"];
+    if (!player.isMap()) return;
+    for (const LoginOrder order :
+         {LoginOrder::planeDraws, LoginOrder::planes, LoginOrder::bag, LoginOrder::runes, LoginOrder::formation})
+        LoginStep::run(order, {reply, player, false});
+}
+
+/// After a lost reply: asks for the refresh that a return to the foreground makes, which the server knows, and shows
+/// the player what changed. A foreground refresh in flight shares the reply.
+void checkLostCommand() {
+    Requests::send("User_RefreshData", {{"sid", AppData.gameLastLoginSid}}, [before = Holdings()](const Value& reply) {
+        mapHoldings(reply);
+        showRefreshedState();
+        tellWhetherItWentThrough(before);
+    });
+}
+const SeamEntry checking{Seams::checkLostCommand, checkLostCommand};
 
 void refresh() {
     refreshing = !DeviceProp::isDesktop() && !AppData.gameUid.empty() && SDK::ACTION != SDK::ACTION_PAY;

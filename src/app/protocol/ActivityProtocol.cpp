@@ -51,31 +51,32 @@ void announceOneTimeGift(const Value& giftId, const Value& result) {
     ActivityData.activateOneTimeGift = giftId.optInt();
 }
 
-const MessageModule ActivityProtocol{"Activity",
-                                     {
-                                         {.method = "ChargeActsGet", .reply = onSuccess(storeChargeActs)},
-                                         {.method = "NthDayReward", .reply = onSuccess(storeNthDayRewards)},
-                                         {.method = "OnlineReward"},
-                                         {.method = "BlackTechChoose", .reply = onSuccess(storeTechRecords)},
-                                         {.method = "BlackTechGetRewards"},
-                                         {.method = "BlackTechGetInfo", .reply = onSuccess(storeTechRecords)},
-                                         {.method = "ScoreStoreExchange"},
-                                         {.method = "HackerAttack"},
-                                         {.method = "HackerGetRewards"},
-                                         {.method = "ActRankGetInfo"},
-                                         {.method = "ActRankGetReward"},
-                                         {.method = "ActRecommend", .reply = onSuccess(storeRecommendedPacks)},
-                                         {.method = "FestivalReward"},
-                                         {.method = "FestivalRewardWithDay"},
-                                         {.method = "FestivalExchange", .reply = onSuccess(storeFestivalCoins)},
-                                         {.method = "getOneTimeGift", .reply = onSuccess(storeOneTimeGifts)},
-                                         {.method = "oneTimeGiftMiss", .reply = onSuccess(storeMissedGifts)},
-                                         {.method = "LotteryWithoutReplacement"},
-                                         {.method = "SimpleGoalActGetReward"},
-                                         {.method = "SerialGoalActGetReward"},
-                                         {.method = "ActRedPlane"},
-                                         {.method = "ActRedPlaneChoose", .reply = onSuccess(storeRedPlaneNation)},
-                                     }};
+const MessageModule ActivityProtocol{
+    "Activity",
+    {
+        {.method = "ChargeActsGet", .reply = onSuccess(storeChargeActs)},
+        {.method = "NthDayReward", .reply = onSuccess(storeNthDayRewards)},
+        {.method = "OnlineReward"},
+        {.method = "BlackTechChoose", .reply = onSuccess(storeTechRecords)},
+        {.method = "BlackTechGetRewards"},
+        {.method = "BlackTechGetInfo", .reply = onSuccess(storeTechRecords), .onlyReads = true},
+        {.method = "ScoreStoreExchange"},
+        {.method = "HackerAttack"},
+        {.method = "HackerGetRewards"},
+        {.method = "ActRankGetInfo", .onlyReads = true},
+        {.method = "ActRankGetReward"},
+        {.method = "ActRecommend", .reply = onSuccess(storeRecommendedPacks)},
+        {.method = "FestivalReward"},
+        {.method = "FestivalRewardWithDay"},
+        {.method = "FestivalExchange", .reply = onSuccess(storeFestivalCoins)},
+        {.method = "getOneTimeGift", .reply = onSuccess(storeOneTimeGifts)},
+        {.method = "oneTimeGiftMiss", .reply = onSuccess(storeMissedGifts)},
+        {.method = "LotteryWithoutReplacement"},
+        {.method = "SimpleGoalActGetReward"},
+        {.method = "SerialGoalActGetReward"},
+        {.method = "ActRedPlane"},
+        {.method = "ActRedPlaneChoose", .reply = onSuccess(storeRedPlaneNation)},
+    }};
 
 const MessageModule ActVIPDiscountProtocol{"ActVIPDiscount", {{.method = "Buy"}}};
 const MessageModule ActVipWelfareProtocol{"ActVipWelfare", {{.method = "GetRewards"}}};

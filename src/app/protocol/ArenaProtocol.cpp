@@ -62,10 +62,10 @@ void ProvocationPresetCallback(const Value& content) {
 const MessageModule ArenaProtocol{
     "Arena",
     {
-        {.method = "GetInfo", .reply = onSuccess(GetInfoCallback)},
+        {.method = "GetInfo", .reply = onSuccess(GetInfoCallback), .onlyReads = true},
         {.method = "FightBegin", .reply = onSuccess(FightBeginCallback)},
-        {.method = "GetRankList", .request = onlyFields({"page"}), .reply = GetRankListCallback},
-        {.method = "PlayBack"},
+        {.method = "GetRankList", .request = onlyFields({"page"}), .reply = GetRankListCallback, .onlyReads = true},
+        {.method = "PlayBack", .onlyReads = true},
         {.method = "StoreExchange", .handler = ArenaController::StoreExchangeCallback},
         {.method = "BuyChallengeTimes", .reply = BuyChallengeTimesCallback, .refused = resetSpyButton},
         {.method = "Reward", .reply = RewardCallback, .refused = RewardRefused},

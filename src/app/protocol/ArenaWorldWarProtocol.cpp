@@ -62,19 +62,20 @@ void getGuessListCallback(const Value& content) {
         ArenaWorldWarData.formatGuessList(readRecords<WorldWarFinalist>(content["guessList"]));
 }
 
-const MessageModule ArenaWorldWarProtocol{"ArenaWorldWar",
-                                          {
-                                              {.method = "getInfo", .reply = onSuccess(getInfoCallback)},
-                                              {.method = "fight", .request = fight, .reply = onSuccess(fightCallback)},
-                                              {.method = "refresh", .reply = onSuccess(refreshCallback)},
-                                              {.method = "getRank", .reply = onSuccess(getRankCallback)},
-                                              {.method = "getRecord"},
-                                              {.method = "guess", .reply = onSuccess(storeGuesses)},
-                                              {.method = "choosePosition"},
-                                              {.method = "getOtherPlanes"},
-                                              {.method = "buy", .reply = onSuccess(storeCoins)},
-                                              {.method = "getGuessList", .reply = onSuccess(getGuessListCallback)},
-                                          }};
+const MessageModule ArenaWorldWarProtocol{
+    "ArenaWorldWar",
+    {
+        {.method = "getInfo", .reply = onSuccess(getInfoCallback), .onlyReads = true},
+        {.method = "fight", .request = fight, .reply = onSuccess(fightCallback)},
+        {.method = "refresh", .reply = onSuccess(refreshCallback)},
+        {.method = "getRank", .reply = onSuccess(getRankCallback), .onlyReads = true},
+        {.method = "getRecord", .onlyReads = true},
+        {.method = "guess", .reply = onSuccess(storeGuesses)},
+        {.method = "choosePosition"},
+        {.method = "getOtherPlanes", .onlyReads = true},
+        {.method = "buy", .reply = onSuccess(storeCoins)},
+        {.method = "getGuessList", .reply = onSuccess(getGuessListCallback), .onlyReads = true},
+    }};
 
 } // namespace
 } // namespace sortie

@@ -34,16 +34,17 @@ void GetRewardCallback(const Value& content) {
     BesiegeController::getHonorRewardList(content["besiegeHonorRewards"]);
 }
 
-const MessageModule BesiegeProtocol{"Besiege",
-                                    {
-                                        {.method = "GetList", .reply = onSuccess(GetListCallback)},
-                                        {.method = "PreFight", .reply = onSuccess(PreFightCallback)},
-                                        {.method = "FightBegin", .reply = onSuccess(FightBeginCallback)},
-                                        {.method = "Share"},
-                                        {.method = "GetRankList", .reply = onSuccess(GetRankListCallback)},
-                                        {.method = "GetReward", .reply = onSuccess(GetRewardCallback)},
-                                        {.method = "BuyTimes"},
-                                    }};
+const MessageModule BesiegeProtocol{
+    "Besiege",
+    {
+        {.method = "GetList", .reply = onSuccess(GetListCallback), .onlyReads = true},
+        {.method = "PreFight", .reply = onSuccess(PreFightCallback)},
+        {.method = "FightBegin", .reply = onSuccess(FightBeginCallback)},
+        {.method = "Share"},
+        {.method = "GetRankList", .reply = onSuccess(GetRankListCallback), .onlyReads = true},
+        {.method = "GetReward", .reply = onSuccess(GetRewardCallback)},
+        {.method = "BuyTimes"},
+    }};
 
 } // namespace
 } // namespace sortie

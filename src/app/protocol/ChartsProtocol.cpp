@@ -11,9 +11,9 @@ Value RankCallback(const Reply& reply) {
 
 const MessageModule ChartsProtocol{"Charts",
                                    {
-                                       {.method = "Rank1", .reply = RankCallback},
-                                       {.method = "Rank2", .reply = RankCallback},
-                                       {.method = "Rank3", .reply = RankCallback},
+                                       {.method = "Rank1", .reply = RankCallback, .onlyReads = true},
+                                       {.method = "Rank2", .reply = RankCallback, .onlyReads = true},
+                                       {.method = "Rank3", .reply = RankCallback, .onlyReads = true},
                                    }};
 
 } // namespace

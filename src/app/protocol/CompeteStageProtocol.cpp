@@ -32,10 +32,13 @@ const MessageModule CompeteStageProtocol{
     "CompeteStage",
     {
         {.method = "Fight", .handler = CompeteStageController::FightCallback},
-        {.method = "ViewFighter"},
-        {.method = "Info", .reply = onSuccess(InfoCallback), .handler = CompeteStageController::InfoCallback},
-        {.method = "History", .reply = onSuccess(HistoryCallback)},
-        {.method = "Rank", .reply = RankCallback},
+        {.method = "ViewFighter", .onlyReads = true},
+        {.method = "Info",
+         .reply = onSuccess(InfoCallback),
+         .handler = CompeteStageController::InfoCallback,
+         .onlyReads = true},
+        {.method = "History", .reply = onSuccess(HistoryCallback), .onlyReads = true},
+        {.method = "Rank", .reply = RankCallback, .onlyReads = true},
         {.method = "Guess", .reply = GuessCallback},
     }};
 

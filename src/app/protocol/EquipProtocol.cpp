@@ -79,7 +79,7 @@ const MessageModule EquipProtocol{
         {.method = "FragmentCompose"},
         {.method = "ComponentUpgrade", .reply = consuming("deleteIds")},
         {.method = "ComponentResearch", .reply = consuming("deleteEquipIds")},
-        {.method = "GetEquipments", .reply = GetEquipmentsCallback},
+        {.method = "GetEquipments", .reply = GetEquipmentsCallback, .onlyReads = true},
     }};
 
 } // namespace

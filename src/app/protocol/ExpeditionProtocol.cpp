@@ -37,14 +37,15 @@ void GetRankCallback(const Value& content) {
     ExpeditionData.rankInfo = content;
 }
 
-const MessageModule ExpeditionProtocol{"Expedition",
-                                       {
-                                           {.method = "GetInfo", .reply = onSuccess(storePawn)},
-                                           {.method = "Refresh", .reply = onSuccess(RefreshCallback)},
-                                           {.method = "Dice", .reply = onSuccess(DiceCallback)},
-                                           {.method = "ItemBuy", .reply = onSuccess(storePurchases)},
-                                           {.method = "GetRank", .reply = onSuccess(GetRankCallback)},
-                                       }};
+const MessageModule ExpeditionProtocol{
+    "Expedition",
+    {
+        {.method = "GetInfo", .reply = onSuccess(storePawn), .onlyReads = true},
+        {.method = "Refresh", .reply = onSuccess(RefreshCallback)},
+        {.method = "Dice", .reply = onSuccess(DiceCallback)},
+        {.method = "ItemBuy", .reply = onSuccess(storePurchases)},
+        {.method = "GetRank", .reply = onSuccess(GetRankCallback), .onlyReads = true},
+    }};
 
 } // namespace
 } // namespace sortie

@@ -49,11 +49,14 @@ const auto friendId = onlyFields({"fid"});
 const MessageModule FriendsProtocol{
     "Friends",
     {
-        {.method = "GetList", .request = onlyMessageId, .reply = onSuccess(storeLists)},
-        {.method = "GetRequestList", .request = onlyMessageId, .reply = onSuccess(storeRequests)},
-        {.method = "GetBannedList", .request = onlyMessageId, .reply = onSuccess(storeBlackListDetail)},
-        {.method = "Search", .request = onlyFields({"type", "fid"})},
-        {.method = "GetFriendInfo", .request = friendId},
+        {.method = "GetList", .request = onlyMessageId, .reply = onSuccess(storeLists), .onlyReads = true},
+        {.method = "GetRequestList", .request = onlyMessageId, .reply = onSuccess(storeRequests), .onlyReads = true},
+        {.method = "GetBannedList",
+         .request = onlyMessageId,
+         .reply = onSuccess(storeBlackListDetail),
+         .onlyReads = true},
+        {.method = "Search", .request = onlyFields({"type", "fid"}), .onlyReads = true},
+        {.method = "GetFriendInfo", .request = friendId, .onlyReads = true},
 
         {.method = "Request", .request = friendId, .reply = [](const Reply& reply) { return reply.chosen(); }},
         {.method = "Agree", .request = friendId, .reply = AgreeCallback},

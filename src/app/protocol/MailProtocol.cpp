@@ -20,8 +20,8 @@ Value RobRevengeCallback(const Reply& reply) {
 
 const MessageModule MailProtocol{"Mail",
                                  {
-                                     {.method = "Get", .reply = onSuccess(storeMails)},
-                                     {.method = "Open"},
+                                     {.method = "Get", .reply = onSuccess(storeMails), .onlyReads = true},
+                                     {.method = "Open", .onlyReads = true},
                                      {.method = "Got", .reply = onSuccess(announceReward)},
                                      {.method = "OnceGot", .request = onlyFields({})},
                                      {.method = "Delete"},

@@ -111,7 +111,7 @@ void TarmacCallback(const Value& content) {
 const MessageModule MilitaryBaseProtocol{"MilitaryBase",
                                          {
                                              {.method = "Welcome", .reply = onSuccess(WelcomeCallback)},
-                                             {.method = "FriendInfo", .reply = FriendInfoCallback},
+                                             {.method = "FriendInfo", .reply = FriendInfoCallback, .onlyReads = true},
                                              {.method = "Fight", .reply = onSuccess(FightCallback)},
                                              {.method = "BasePlane", .reply = onSuccess(BasePlaneCallback)},
                                              {.method = "BaseOffPlane", .reply = onSuccess(BaseOffPlaneCallback)},

@@ -18,13 +18,14 @@ const MessageModule MiningProtocol{
         {.method = "GetInfo",
          .request = onlyFields({}),
          .reply = onSuccess(storeFightRecords),
-         .handler = MiningController::GetInfoCallback},
+         .handler = MiningController::GetInfoCallback,
+         .onlyReads = true},
         {.method = "Get"},
         {.method = "Unlock"},
         {.method = "Upgrate"},
         {.method = "GetDoubleReward"},
         {.method = "Fight", .reply = onSuccess(storeFightRecords)},
-        {.method = "GetFList", .request = onlyFields({}), .reply = onSuccess(storeFighters)},
+        {.method = "GetFList", .request = onlyFields({}), .reply = onSuccess(storeFighters), .onlyReads = true},
     }};
 
 } // namespace

@@ -53,25 +53,27 @@ void storeClaimed(const Value& content) {
     MiningWarData.miningWarRewardList = CountRewards::readClaimed(content["miningWarRewardList"]);
 }
 
-const MessageModule MiningWarProtocol{
-    "MiningWar",
-    {
-        {.method = "GetInfo", .request = onlyMessageId, .handler = MiningWarController::GetInfoCallback},
-        {.method = "Refresh", .request = onlyMessageId},
-        message("GetUserInfo"),
-        message("GetResource"),
-        message("ProtectResource"),
-        message("Fight", storeFight),
-        message("ExitRob"),
-        message("Crossbuy", storePurchase),
-        message("SetFightBuff", storeBuff),
-        message("SetDefaultRevenge", storeDefaultTarget),
-        message("GetRevengeList", storeFightLog),
-        message("GetEnemyList", storeAttacks),
-        message("ForHelp"),
-        message("ReceiveEnemy", storeAcceptedCall),
-        message("GetReward", storeClaimed),
-    }};
+const MessageModule MiningWarProtocol{"MiningWar",
+                                      {
+                                          {.method = "GetInfo",
+                                           .request = onlyMessageId,
+                                           .handler = MiningWarController::GetInfoCallback,
+                                           .onlyReads = true},
+                                          {.method = "Refresh", .request = onlyMessageId},
+                                          message("GetUserInfo"),
+                                          message("GetResource"),
+                                          message("ProtectResource"),
+                                          message("Fight", storeFight),
+                                          message("ExitRob"),
+                                          message("Crossbuy", storePurchase),
+                                          message("SetFightBuff", storeBuff),
+                                          message("SetDefaultRevenge", storeDefaultTarget),
+                                          message("GetRevengeList", storeFightLog),
+                                          message("GetEnemyList", storeAttacks),
+                                          message("ForHelp"),
+                                          message("ReceiveEnemy", storeAcceptedCall),
+                                          message("GetReward", storeClaimed),
+                                      }};
 
 } // namespace
 } // namespace sortie

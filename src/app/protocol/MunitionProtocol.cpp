@@ -48,14 +48,14 @@ void storeClaimed(const Value& content) {
 const MessageModule MunitionProtocol{"Munition",
                                      {
                                          {.method = "ChooseCamp", .reply = onSuccess(storeCamp)},
-                                         {.method = "GetInfo", .reply = onSuccess(storeInfo)},
+                                         {.method = "GetInfo", .reply = onSuccess(storeInfo), .onlyReads = true},
                                          {.method = "Fight", .reply = onSuccess(storeFight)},
                                          {.method = "Refresh", .reply = onSuccess(storeRefresh)},
                                          {.method = "BuyFightTimes", .reply = onSuccess(storeFightsLeft)},
                                          {.method = "StoreBuy", .reply = onSuccess(storeCoins)},
                                          {.method = "GetReward", .reply = onSuccess(storeClaimed)},
-                                         {.method = "GetRank"},
-                                         {.method = "GetReport"},
+                                         {.method = "GetRank", .onlyReads = true},
+                                         {.method = "GetReport", .onlyReads = true},
                                      }};
 
 } // namespace

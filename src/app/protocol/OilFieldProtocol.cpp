@@ -51,7 +51,7 @@ const MessageModule OilFieldProtocol{"OilField",
                                          {.method = "GuajiStop", .reply = onSuccess(storeIdleSweep)},
                                          {.method = "GuajiFinish", .reply = onSuccess(storeIdleSweep)},
                                          {.method = "GuajiGetReward", .reply = onSuccess(GuajiGetRewardCallback)},
-                                         {.method = "Rank"},
+                                         {.method = "Rank", .onlyReads = true},
                                      }};
 
 } // namespace

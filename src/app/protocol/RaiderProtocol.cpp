@@ -36,7 +36,11 @@ void ComposeRefused() {
 const MessageModule RaiderProtocol{
     "Raider",
     {
-        {.method = "GetList", .request = GetList, .reply = GetListCallback, .refused = GetListRefused},
+        {.method = "GetList",
+         .request = GetList,
+         .reply = GetListCallback,
+         .refused = GetListRefused,
+         .onlyReads = true},
         {.method = "FightBegin", .reply = onSuccess(storeNonce)},
         {.method = "Compose", .request = onlyFields({"equipCode"}), .refused = ComposeRefused},
         {.method = "FightOnce"},

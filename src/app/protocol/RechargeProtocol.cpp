@@ -83,7 +83,7 @@ const MessageModule RechargeProtocol{
         {.method = "Buy", .request = onlyFields({"orderId"})},
         {.method = "SendOutGoods", .request = onlyFields({"orderId"}), .reply = SendOutGoodsCallback},
         {.method = "Get", .request = onlyFields({"code"}), .reply = GetCallback},
-        {.method = "GetMonthCardInfo", .request = onlyFields({}), .reply = GetMonthCardInfoCallback},
+        {.method = "GetMonthCardInfo", .request = onlyFields({}), .reply = GetMonthCardInfoCallback, .onlyReads = true},
         {.method = "GetReward", .reply = GetRewardCallback},
     }};
 

@@ -7,7 +7,7 @@ namespace {
 const MessageModule ResourcePointProtocol{
     "ResourcePoint",
     {
-        {.method = "GetAllInfo", .handler = ResourcePointController::GetAllInfoCallback},
+        {.method = "GetAllInfo", .handler = ResourcePointController::GetAllInfoCallback, .onlyReads = true},
         {.method = "Fight", .handler = ResourcePointController::FightCallback},
         {.method = "GetReward", .handler = ResourcePointController::GetRewardCallback},
     }};

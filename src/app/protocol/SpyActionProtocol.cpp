@@ -19,7 +19,7 @@ void SweepCallback(const Value& content) {
 
 const MessageModule SpyActionProtocol{"SpyAction",
                                       {
-                                          {.method = "GetInfo", .reply = onSuccess(getInfoData)},
+                                          {.method = "GetInfo", .reply = onSuccess(getInfoData), .onlyReads = true},
                                           {.method = "Start", .reply = onSuccess(getInfoData)},
                                           {.method = "Reset", .reply = onSuccess(getInfoData)},
                                           {.method = "Choose", .reply = onSuccess(getInfoData)},

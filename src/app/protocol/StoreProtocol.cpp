@@ -23,7 +23,7 @@ const MessageModule StoreProtocol{"Store",
 
 const MessageModule MysShopProtocol{"MysShop",
                                     {
-                                        {.method = "GetInfo", .handler = MysShopController::Refresh},
+                                        {.method = "GetInfo", .handler = MysShopController::Refresh, .onlyReads = true},
                                         {.method = "Buy", .handler = MysShopController::BuyCallback},
                                     }};
 

@@ -46,7 +46,7 @@ Value UpgradeAllCallback(const Reply& reply) {
 
 const MessageModule TacticProtocol{"Tactic",
                                    {
-                                       {.method = "ShopGetInfo", .reply = ShopGetInfoCallback},
+                                       {.method = "ShopGetInfo", .reply = ShopGetInfoCallback, .onlyReads = true},
                                        {.method = "ShopRefresh", .reply = ShopRefreshCallback},
                                        {.method = "ShopBuy", .reply = ShopBuyCallback},
                                        {.method = "ShopAutoReset", .reply = ShopAutoResetCallback},

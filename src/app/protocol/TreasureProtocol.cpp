@@ -10,13 +10,14 @@ Value storeTreasures(const Reply& reply) {
     return reply.content;
 }
 
-const MessageModule TreasureProtocol{"Treasure",
-                                     {
-                                         {.method = "Open", .request = onlyFields({"index"}), .reply = storeTreasures},
-                                         {.method = "Begin", .request = onlyFields({"index"}), .reply = storeTreasures},
-                                         {.method = "GetInfo", .request = onlyFields({}), .reply = storeTreasures},
-                                         {.method = "Get", .request = onlyFields({}), .reply = storeTreasures},
-                                     }};
+const MessageModule TreasureProtocol{
+    "Treasure",
+    {
+        {.method = "Open", .request = onlyFields({"index"}), .reply = storeTreasures},
+        {.method = "Begin", .request = onlyFields({"index"}), .reply = storeTreasures},
+        {.method = "GetInfo", .request = onlyFields({}), .reply = storeTreasures, .onlyReads = true},
+        {.method = "Get", .request = onlyFields({}), .reply = storeTreasures},
+    }};
 
 } // namespace
 } // namespace sortie

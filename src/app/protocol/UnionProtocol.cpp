@@ -48,12 +48,12 @@ void storeMembership(const Value& content) {
 const MessageModule joining{
     "Union",
     {
-        {.method = "GetList", .request = onlyMessageId, .reply = GetListCallback},
-        {.method = "GetRankList", .request = onlyMessageId, .reply = GetRankListCallback},
-        {.method = "Search", .request = onlyFields({"guildId"}), .reply = SearchCallback},
+        {.method = "GetList", .request = onlyMessageId, .reply = GetListCallback, .onlyReads = true},
+        {.method = "GetRankList", .request = onlyMessageId, .reply = GetRankListCallback, .onlyReads = true},
+        {.method = "Search", .request = onlyFields({"guildId"}), .reply = SearchCallback, .onlyReads = true},
         {.method = "Apply", .request = onlyFields({"guildId"}), .reply = onSuccess(storeApplication)},
         {.method = "Create", .request = onlyFields({"name", "image"}), .reply = onSuccess(storeGuildId)},
-        {.method = "GetMyInfo", .request = onlyFields({}), .reply = onSuccess(storeMembership)},
+        {.method = "GetMyInfo", .request = onlyFields({}), .reply = onSuccess(storeMembership), .onlyReads = true},
         {.method = "Quit", .request = onlyFields({"guildId"}), .reply = feedbackOnly},
         {.method = "DeleteUnion", .request = onlyFields({"guildId"}), .reply = feedbackOnly},
     }};
@@ -99,8 +99,9 @@ const MessageModule hall{
         {.method = "GetInfo",
          .request = onlyFields({"guildId"}),
          .reply = GetInfoCallback,
-         .handler = UnionController::GetInfoCallback},
-        {.method = "GetLog", .request = onlyFields({"guildId"}), .reply = GetLogCallback},
+         .handler = UnionController::GetInfoCallback,
+         .onlyReads = true},
+        {.method = "GetLog", .request = onlyFields({"guildId"}), .reply = GetLogCallback, .onlyReads = true},
         {.method = "ChangeName", .request = onlyFields({"guildId", "name"})},
         {.method = "ChangeNotice", .request = onlyFields({"guildId", "notice"}), .reply = feedbackOnly},
         {.method = "Setting", .request = onlyFields({"guildId", "image", "verify", "lv"}), .reply = feedbackOnly},
@@ -143,7 +144,10 @@ const auto guildAndPlayer = onlyFields({"guildId", "fid"});
 const MessageModule members{
     "Union",
     {
-        {.method = "GetRequestList", .request = onlyFields({"guildId"}), .reply = onSuccess(storeRequests)},
+        {.method = "GetRequestList",
+         .request = onlyFields({"guildId"}),
+         .reply = onSuccess(storeRequests),
+         .onlyReads = true},
         {.method = "Agree", .request = guildAndPlayer, .reply = AgreeCallback},
         {.method = "Refuse", .request = guildAndPlayer, .reply = feedbackOnly},
         {.method = "Kick", .request = guildAndPlayer, .reply = onSuccess(storeMemberCount)},
@@ -201,7 +205,7 @@ const MessageModule duties{
         {.method = "InstructRefresh", .reply = onSuccess(storeInstructs)},
         {.method = "InstructGetReward", .reply = onSuccess(storeClaimedInstruct)},
         {.method = "InstructDonate", .reply = onSuccess(storeInstructs)},
-        {.method = "BossGetInfo", .reply = onSuccess(storeBoss)},
+        {.method = "BossGetInfo", .reply = onSuccess(storeBoss), .onlyReads = true},
         {.method = "BossFight", .reply = onSuccess(storeBossFight)},
         {.method = "BossBuyTimes", .reply = onSuccess(storeBossTimes)},
     }};
@@ -245,10 +249,10 @@ void storeScienceUpgrade(const Value& content) {
 
 const MessageModule research{"Union",
                              {
-                                 {.method = "ResearchGetInfo", .reply = onSuccess(storeResearch)},
+                                 {.method = "ResearchGetInfo", .reply = onSuccess(storeResearch), .onlyReads = true},
                                  {.method = "ResearchDonate", .reply = onSuccess(storeDonation)},
                                  {.method = "ResearchGetReward", .reply = onSuccess(storeResearchReward)},
-                                 {.method = "ScienceGetInfo", .reply = onSuccess(storeScience)},
+                                 {.method = "ScienceGetInfo", .reply = onSuccess(storeScience), .onlyReads = true},
                                  {.method = "ScienceUpgrade", .reply = onSuccess(storeScienceUpgrade)},
                                  {.method = "ScienceSpeedUp"},
                              }};

@@ -24,18 +24,19 @@ Value CreateRoleCallback(const Reply& reply) {
     return reply.content;
 }
 
-const MessageModule UserProtocol{"User",
-                                 {
-                                     {.method = "Access",
-                                      .transport = Transport::login,
-                                      .request = onlyFields({"openId", "channel", "sid"}),
-                                      .reply = AccessCallback},
-                                     {.method = "Login", .handler = UserController::LoginCallback},
-                                     {.method = "CreateRole", .reply = CreateRoleCallback},
-                                     {.method = "GetRandomName"},
-                                     {.method = "RefreshData", .handler = UserController::RefreshDataCallback},
-                                     {.method = "LvUp"},
-                                 }};
+const MessageModule UserProtocol{
+    "User",
+    {
+        {.method = "Access",
+         .transport = Transport::login,
+         .request = onlyFields({"openId", "channel", "sid"}),
+         .reply = AccessCallback},
+        {.method = "Login", .handler = UserController::LoginCallback, .onlyReads = true},
+        {.method = "CreateRole", .reply = CreateRoleCallback},
+        {.method = "GetRandomName", .onlyReads = true},
+        {.method = "RefreshData", .handler = UserController::RefreshDataCallback, .onlyReads = true},
+        {.method = "LvUp"},
+    }};
 
 } // namespace
 } // namespace sortie

@@ -78,20 +78,21 @@ void GetNoPassPercentCallback(const Value& content) {
     WarData.curPercent = content["percent"].optDouble();
 }
 
-const MessageModule WarProtocol{"War",
-                                {
-                                    {.method = "GetPlane", .reply = onSuccess(GetPlaneCallback)},
-                                    {.method = "InstanceStart", .reply = onSuccess(InstanceStartCallback)},
-                                    {.method = "DungeonStart", .reply = DungeonStartCallback},
-                                    {.method = "InstanceReset", .reply = onSuccess(InstanceResetCallback)},
-                                    {.method = "DungeonReset", .reply = onSuccess(DungeonResetCallback)},
-                                    {.method = "InstanceStarGiftGet", .reply = storeClaimedChests},
-                                    {.method = "InstancePassGiftGet", .reply = storeClaimedChests},
-                                    {.method = "InstanceAllGiftGet", .reply = storeClaimedChests},
-                                    {.method = "BuyTacticTimes"},
-                                    {.method = "GetBattleReport", .reply = GetBattleReportCallback},
-                                    {.method = "GetNoPassPercent", .reply = onSuccess(GetNoPassPercentCallback)},
-                                }};
+const MessageModule WarProtocol{
+    "War",
+    {
+        {.method = "GetPlane", .reply = onSuccess(GetPlaneCallback), .onlyReads = true},
+        {.method = "InstanceStart", .reply = onSuccess(InstanceStartCallback)},
+        {.method = "DungeonStart", .reply = DungeonStartCallback},
+        {.method = "InstanceReset", .reply = onSuccess(InstanceResetCallback)},
+        {.method = "DungeonReset", .reply = onSuccess(DungeonResetCallback)},
+        {.method = "InstanceStarGiftGet", .reply = storeClaimedChests},
+        {.method = "InstancePassGiftGet", .reply = storeClaimedChests},
+        {.method = "InstanceAllGiftGet", .reply = storeClaimedChests},
+        {.method = "BuyTacticTimes"},
+        {.method = "GetBattleReport", .reply = GetBattleReportCallback, .onlyReads = true},
+        {.method = "GetNoPassPercent", .reply = onSuccess(GetNoPassPercentCallback), .onlyReads = true},
+    }};
 
 } // namespace
 } // namespace sortie

@@ -43,7 +43,7 @@ const MessageModule WashGoldProtocol{
     "WashGold",
     {
         {.method = "Get", .request = onlyFields({}), .reply = GetCallback},
-        {.method = "GetInfo", .request = onlyFields({}), .reply = GetInfoCallback},
+        {.method = "GetInfo", .request = onlyFields({}), .reply = GetInfoCallback, .onlyReads = true},
         {.method = "FillStore", .request = onlyFields({}), .reply = FillStoreCallback},
         {.method = "UpgrateStore", .request = onlyFields({}), .reply = UpgrateStoreCallback},
         {.method = "UpgrateMachine", .request = onlyFields({}), .reply = UpgrateMachineCallback},

@@ -51,7 +51,7 @@ void storeHalfMonthGifts(const Value& content) {
 
 const MessageModule FundProtocol{"Fund",
                                  {
-                                     {.method = "GetInfo", .reply = onSuccess(storeFundBuyers)},
+                                     {.method = "GetInfo", .reply = onSuccess(storeFundBuyers), .onlyReads = true},
                                      {.method = "BuyFund", .reply = onSuccess(storeFundBuyers)},
                                      {.method = "GetReward"},
                                  }};
@@ -66,7 +66,7 @@ const MessageModule SevenActProtocol{
          .reply = onSuccess(storeSevenActClaim),
          .handler = SevenActController::GetCallback},
         {.method = "GetBoxGift", .request = onlyFields({"index"}), .handler = SevenActController::GetBoxGiftCallback},
-        {.method = "GetInfo", .request = onlyFields({}), .reply = onSuccess(storeOffersLeft)},
+        {.method = "GetInfo", .request = onlyFields({}), .reply = onSuccess(storeOffersLeft), .onlyReads = true},
     }};
 
 const MessageModule DailyActProtocol{"DailyAct",

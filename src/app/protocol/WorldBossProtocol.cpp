@@ -63,16 +63,17 @@ Value GetGuildRankListCallback(const Reply& reply) {
     return wrapped(reply);
 }
 
-const MessageModule WorldBossProtocol{"WorldBoss",
-                                      {
-                                          {.method = "GetInfo", .reply = onSuccess(GetInfoCallback)},
-                                          {.method = "FightBegin", .reply = onSuccess(FightBeginCallback)},
-                                          {.method = "FightBuy", .reply = FightBuyCallback},
-                                          {.method = "ShopRefresh", .reply = ShopRefreshCallback},
-                                          {.method = "ShopExchange", .reply = onSuccess(storeCoins)},
-                                          {.method = "GetUserRankList", .reply = GetUserRankListCallback},
-                                          {.method = "GetGuildRankList", .reply = GetGuildRankListCallback},
-                                      }};
+const MessageModule WorldBossProtocol{
+    "WorldBoss",
+    {
+        {.method = "GetInfo", .reply = onSuccess(GetInfoCallback), .onlyReads = true},
+        {.method = "FightBegin", .reply = onSuccess(FightBeginCallback)},
+        {.method = "FightBuy", .reply = FightBuyCallback},
+        {.method = "ShopRefresh", .reply = ShopRefreshCallback},
+        {.method = "ShopExchange", .reply = onSuccess(storeCoins)},
+        {.method = "GetUserRankList", .reply = GetUserRankListCallback, .onlyReads = true},
+        {.method = "GetGuildRankList", .reply = GetGuildRankListCallback, .onlyReads = true},
+    }};
 
 } // namespace
 } // namespace sortie

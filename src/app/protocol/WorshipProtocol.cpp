@@ -35,7 +35,7 @@ Value WorshipMottoCallback(const Reply& reply) {
 const MessageModule WorshipProtocol{
     "Worship",
     {
-        {.method = "GetRank", .reply = GetRankCallback},
+        {.method = "GetRank", .reply = GetRankCallback, .onlyReads = true},
         {.method = "Worship", .request = onlyFields({"fid", "type"}), .reply = WorshipCallback},
         {.method = "WorshipReward", .request = onlyMessageId, .reply = WorshipRewardCallback},
         {.method = "WorshipMotto", .request = WorshipMotto, .reply = WorshipMottoCallback},
