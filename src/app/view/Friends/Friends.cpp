@@ -147,7 +147,9 @@ class Friends final : public Screen {
                 .setColor(Colors::grey);
 
         const bool isFriendsTab = _tab == Tab::friends;
-        const FriendRecord* own = isFriendsTab ? &FriendsData.friends[index] : nullptr;
+        // A refresh may replace the friends while their rows are on show.
+        const bool isOwn = isFriendsTab && index >= 0 && static_cast<std::size_t>(index) < FriendsData.friends.size();
+        const FriendRecord* own = isOwn ? &FriendsData.friends[index] : nullptr;
         cell.button("btn_take").setVisible(own && !_isWhispering && own->canGetGift);
         cell.button("btn_give").setVisible(own && !_isWhispering);
         cell.button("btn_give").setEnabled(own && own->canSendGift);
