@@ -32,6 +32,9 @@ private:
         });
     }
 
+    // The attack goes by the name that the other growth tabs give it.
+    void initText() override { widget("row_attr2").label("lbl_caption").setText(attackTypeName() + L(110405)); }
+
     void onEnter() override {
         refresh();
         addStepUI("Btn_flush", "btn_flush");

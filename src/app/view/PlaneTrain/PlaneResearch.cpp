@@ -39,6 +39,9 @@ private:
         addStepUI("Btn_research", "btn_research");
     }
 
+    // The attack goes by the name that the other growth tabs give it.
+    void initText() override { label("lbl_name2").setText(attackTypeName() + L(110405)); }
+
     void refreshUI() override {
         const Row next = nextLevel();
         showComparison(columnOf(SQL::getPlaneResearch(unit().researchLv)),

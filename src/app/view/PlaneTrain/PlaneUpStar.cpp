@@ -36,6 +36,9 @@ private:
 
     void noticeRegister() override { refreshOn({"PLANE_UPGRADESTAR_EQUIP_PUTON", "DROPGUIDE_REFRESH"}); }
 
+    // The attack goes by the name that the other growth tabs give it.
+    void initText() override { widget("row_attack").label("lbl_caption").setText(attackTypeName() + L(110405)); }
+
     void refreshUI() override {
         showStars();
         const bool noRecord = !step();
