@@ -20,7 +20,7 @@ TEST(Vip, ListsWhatIsNewBeforeWhatIsCarriedOver) {
     const std::vector<Privilege> screen = getPrivileges(2, Listing::screen);
     EXPECT_TRUE(std::ranges::is_partitioned(screen, &Privilege::isNew));
     EXPECT_EQ(std::ranges::count(screen, Privilege{"Stage resets a day", "4", true}), 1);
-    EXPECT_EQ(std::ranges::count(screen, Privilege{"Worships a day", "2", false}), 1);
+    EXPECT_EQ(std::ranges::count(screen, Privilege{"Salutes a day", "2", false}), 1);
 
     const Privilege battlefield{"Battlefield attempts a day", "1"};
     EXPECT_EQ(std::ranges::count(screen, battlefield), 1);
