@@ -45,6 +45,7 @@ void ChatNotices::controlRegister() {
     onTap("btn_ban", Sound::windowOpen, [this] { openChoose(Mode::ban); });
     onTap("btn_shown", Sound::windowOpen, [this] { openChoose(Mode::shown); });
     onTap("pnl_filter", Sound::windowClose, [this] { btnConfirmShownOrBan(); });
+    onTap("btn_confirm", Sound::windowClose, [this] { btnConfirmShownOrBan(); });
 }
 
 void ChatNotices::refreshData() {
