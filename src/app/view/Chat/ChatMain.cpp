@@ -43,6 +43,7 @@ class ChatMain final : public Screen {
         const int units = PlayerData.isGameMaster ? gameMasterLineUnits : lineUnits;
         for (const auto name : {"edit_world", "edit_union", "edit_secret"})
             ExWord::editHandler(get<EditBox>(name), units, L(6313));
+        if (!Unlock::isWorldChat()) get<EditBox>("edit_world").setPlaceholder(L(110044, {Unlock::getWorldChatLv()}));
         _notices = embed<ChatNotices>("pnl_system");
     }
 

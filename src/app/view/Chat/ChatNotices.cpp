@@ -42,15 +42,15 @@ void ChatNotices::controlRegister() {
         Music::playEffect(Sound::baseButton);
         btnOnlyMain();
     });
-    onTap("btn_ban", Sound::windowOpen, [this] { openChoose(Mode::ban); });
-    onTap("btn_shown", Sound::windowOpen, [this] { openChoose(Mode::shown); });
+    onTap("btn_ban", Sound::windowOpen, [this] { btnBanChoose(); });
+    onTap("btn_shown", Sound::windowOpen, [this] { btnShownChoose(); });
     onTap("pnl_filter", Sound::windowClose, [this] { btnConfirmShownOrBan(); });
     onTap("btn_confirm", Sound::windowClose, [this] { btnConfirmShownOrBan(); });
 }
 
 void ChatNotices::refreshData() {
-    if (_types.lists.empty()) _types = NoticeController::getTypeTbl();
-    if (NoticeData.noticeShownTbl.empty()) NoticeData.noticeShownTbl = _types.sets;
+    if (_noticeTypeTbl.lists.empty()) _noticeTypeTbl = NoticeController::getTypeTbl();
+    if (NoticeData.noticeShownTbl.empty()) NoticeData.noticeShownTbl = _noticeTypeTbl.sets;
     _notices = NoticeData.notices;
     std::erase_if(_notices, [](const EventNotice& notice) {
         return !NoticeController::isMarked(NoticeData.noticeShownTbl, notice);
@@ -64,7 +64,7 @@ void ChatNotices::show() {
 
 // ---- The list
 
-void ChatNotices::refreshUI() {
+void ChatNotices::refreshUISystem() {
     get<CheckBox>("chk_onlyMain").setChecked(NoticeData.isMainOnly);
     ListView& list = get<ListView>("list_notices");
     list.clearItems();
@@ -100,12 +100,12 @@ void ChatNotices::btnOnlyMain() {
 
 // ---- Banning and hiding kinds
 
-NoticeMarks& ChatNotices::chosen() {
-    return _mode == Mode::ban ? NoticeData.ban : NoticeData.noticeShownTbl;
+NoticeMarks& ChatNotices::noticeChooseTbl() {
+    return _noticeChooseType == Mode::ban ? NoticeData.ban : NoticeData.noticeShownTbl;
 }
 
 void ChatNotices::openChoose(Mode mode) {
-    _mode = mode;
+    _noticeChooseType = mode;
     _curRange = 0;
     widget("pnl_filter").setVisible(true);
     label("lbl_filterTitle").setText(L(mode == Mode::ban ? 111129 : 111128));
@@ -116,13 +116,13 @@ void ChatNotices::openChoose(Mode mode) {
 void ChatNotices::btnConfirmShownOrBan() {
     _curRange = 0;
     widget("pnl_filter").setVisible(false);
-    if (_mode == Mode::ban) {
+    if (_noticeChooseType == Mode::ban) {
         NoticeController::saveBannedTbl();
         NoticeController::cleanNoticesByNewBan();
     }
     refreshData();
     refreshUI();
-    _mode = Mode::none;
+    _noticeChooseType = Mode::none;
 }
 
 void ChatNotices::createRangeList() {
@@ -131,14 +131,14 @@ void ChatNotices::createRangeList() {
     list.clearItems();
     for (const auto& [range, text] : ranges) {
         Widget& row = list.pushItem();
-        std::map<Int, bool>& kinds = chosen()[range];
-        for (const auto& kind : _types.lists[range]) kinds.try_emplace(kind.eventType, false);
+        std::map<Int, bool>& kinds = noticeChooseTbl()[range];
+        for (const auto& kind : _noticeTypeTbl.lists[range]) kinds.try_emplace(kind.eventType, false);
         const Color color = range == _curRange ? Colors::special : Colors::normal;
         row.label("lbl_range").setText(L(text)).setColor(color);
         row.widget("img_on").setVisible(range == _curRange);
         row.get<CheckBox>("chk_range").setChecked(!allOf(kinds, false));
         row.get<CheckBox>("chk_range").onChanged([this, range](bool) {
-            std::map<Int, bool>& kinds = chosen()[range];
+            std::map<Int, bool>& kinds = noticeChooseTbl()[range];
             const bool value = !allOf(kinds, true);
             for (auto& kind : kinds) kind.second = value;
             Music::playEffect(Sound::baseButton);
@@ -162,23 +162,24 @@ void ChatNotices::refreshEventList() {
     widget("lbl_chooseRange").setVisible(_curRange == 0);
     list.clearItems();
     if (_curRange == 0) return;
-    for (const auto& kind : _types.lists[_curRange]) {
-        Widget& row = list.pushItem();
-        const Int type = kind.eventType;
-        row.label("lbl_kind").setText(kind.typeDes);
-        row.get<CheckBox>("chk_kind").setChecked(chosen()[_curRange][type]);
-        const auto invert = [this, type] {
-            bool& value = chosen()[_curRange][type];
-            value = !value;
-            createRangeList();
-            refreshEventList();
-        };
-        row.get<CheckBox>("chk_kind").onChanged([invert](bool) {
-            Music::playEffect(Sound::baseButton);
-            invert();
-        });
-        onTap(row, Sound::baseButton, invert);
-    }
+    for (const auto& kind : _noticeTypeTbl.lists[_curRange]) refreshEventCell(list.pushItem(), kind);
+}
+
+void ChatNotices::refreshEventCell(Widget& row, const NoticeController::TypeTable::Kind& kind) {
+    const Int type = kind.eventType;
+    row.label("lbl_kind").setText(kind.typeDes);
+    row.get<CheckBox>("chk_kind").setChecked(noticeChooseTbl()[_curRange][type]);
+    const auto invert = [this, &row, kind] {
+        bool& value = noticeChooseTbl()[_curRange][kind.eventType];
+        value = !value;
+        createRangeList();
+        refreshEventCell(row, kind);
+    };
+    row.get<CheckBox>("chk_kind").onChanged([invert](bool) {
+        Music::playEffect(Sound::baseButton);
+        invert();
+    });
+    onTap(row, Sound::baseButton, invert);
 }
 
 } // namespace sortie

@@ -20,20 +20,24 @@ private:
     enum class Mode { none, ban, shown };
 
     void controlRegister() override;
-    void refreshUI() override;
+    void refreshUI() override { refreshUISystem(); }
+    void refreshUISystem();
     void showNotice(Widget& cell, const EventNotice& notice);
 
     void btnOnlyMain();
+    void btnBanChoose() { openChoose(Mode::ban); }
+    void btnShownChoose() { openChoose(Mode::shown); }
     void openChoose(Mode mode);
     void btnConfirmShownOrBan();
     void createRangeList();
     void touchRangeCell(Int range);
     void refreshEventList();
-    NoticeMarks& chosen();
+    void refreshEventCell(Widget& row, const NoticeController::TypeTable::Kind& kind);
+    NoticeMarks& noticeChooseTbl();
 
-    NoticeController::TypeTable _types;
+    NoticeController::TypeTable _noticeTypeTbl;
     std::vector<EventNotice> _notices;
-    Mode _mode = Mode::none;
+    Mode _noticeChooseType = Mode::none;
     Int _curRange = 0;
 };
 

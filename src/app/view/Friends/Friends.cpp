@@ -34,7 +34,39 @@ class Friends final : public Screen {
         onTap("btn_refuseAll", Sound::baseButton, [this] { answerAll("Friends_RefuseAll"); });
     }
 
+    // Other screens hear what these replies did, too.
     void noticeRegister() override {
+        on("FRIENDS_GETLIST_SUCCESS", [this] {
+            _isListed = true;
+            FriendsController::sortFriendsByLevel();
+            reload(true);
+        });
+        on("FRIENDS_SEARCH_SUCCESS", [this](const Value& reply) {
+            _found = FriendsController::readSearchResults(reply["friends"], _action == SearchAction::random);
+            reload(true);
+        });
+        on("FRIENDS_REQUEST_SUCCESS", [this](const Value& asked) {
+            Message::show(L(6001));
+            if (_action == SearchAction::one)
+                _found.clear();
+            else
+                removePlayer(_found, asked["id"].toText());
+            reload();
+        });
+        on("FRIENDS_AGREE_SUCCESS", [this] {
+            Message::show(L(6012));
+            reload();
+        });
+        on("FRIENDS_REFUSE_SUCCESS", [this] { reload(); });
+        on("FRIENDS_RECEIVE_ALL_SUCCESS", [this](const Value& reply) {
+            FriendsController::markGiftsTaken(reply["getFids"]);
+            reload();
+        });
+        on("FRIENDS_AGREE_ALL_SUCCESS", [this](const Value& reply) {
+            FriendsController::removeAcceptedRequests(reply["addFriends"]);
+            reload(true);
+        });
+        on("FRIENDS_REFUSE_ALL_SUCCESS", [this] { reload(true); });
         on("FRIENDS_DELETE_SUCCESS", [this] { reload(); });
         on("FRIENDS_UNBANNED_SUCCESS", [this](const Value& unblocked) {
             FriendsController::removeFromBlackListDetail(unblocked["fid"].toText());
@@ -71,13 +103,7 @@ class Friends final : public Screen {
         button("btn_sendAll").setVisible(!isWhispering);
         reload();
         switch (tab) {
-        case Tab::friends:
-            send("Friends_GetList", {}, [this] {
-                _isListed = true;
-                FriendsController::sortFriendsByLevel();
-                reload(true);
-            });
-            break;
+        case Tab::friends: send("Friends_GetList", {}, pushing("FRIENDS_GETLIST_SUCCESS")); break;
         case Tab::search: searchRandom(); break;
         case Tab::check: send("Friends_GetRequestList", {}, [this] { reload(true); }); break;
         case Tab::ban: send("Friends_GetBannedList", {}, [this] { reload(true); }); break;
@@ -88,11 +114,8 @@ class Friends final : public Screen {
     // ---- Searching
 
     void searchRandom() {
-        send("Friends_Search", {{"type", 2}, {"fid", 0}}, [this](const Value& reply) {
-            _found = FriendsController::readSearchResults(reply["friends"], true);
-            _action = SearchAction::random;
-            reload(true);
-        });
+        _action = SearchAction::random;
+        send("Friends_Search", {{"type", 2}, {"fid", 0}}, pushing("FRIENDS_SEARCH_SUCCESS"));
     }
 
     void searchByName() {
@@ -100,11 +123,13 @@ class Friends final : public Screen {
         const std::string text = field.text();
         if (Strings::trim(text).empty()) return void(Message::show(L(6002)));
         field.setText("");
-        send("Friends_Search", {{"type", 1}, {"fid", Codec::urlEncode(text)}}, [this](const Value& reply) {
-            _found = FriendsController::readSearchResults(reply["friends"], false);
-            _action = SearchAction::one;
-            reload(true);
-        });
+        _action = SearchAction::one;
+        send("Friends_Search", {{"type", 1}, {"fid", Codec::urlEncode(text)}}, pushing("FRIENDS_SEARCH_SUCCESS"));
+    }
+
+    /// A reply handler that tells everybody of the reply.
+    static Callback pushing(std::string notice) {
+        return [notice](const Value& reply) { Global::UIPushNotice(notice, reply); };
     }
 
     // ---- The list
@@ -173,31 +198,20 @@ class Friends final : public Screen {
     // ---- What the rows do
 
     void request(const std::string& uid) {
-        send("Friends_Request", {{"fid", uid}}, [this, uid] {
-            Message::show(L(6001));
-            if (_action == SearchAction::one)
-                _found.clear();
-            else
-                std::erase_if(_found, [&uid](const PlayerBrief& player) { return player.uid == uid; });
-            reload();
+        send("Friends_Request", {{"fid", uid}}, [uid] {
+            Global::UIPushNotice("FRIENDS_REQUEST_SUCCESS", {{"id", uid}});
         });
     }
 
     void answer(std::string_view message, const std::string& uid) {
         const bool isAgree = message == "Friends_Agree";
-        send(message, {{"fid", uid}}, [this, isAgree] {
-            if (isAgree) Message::show(L(6012));
-            reload();
-        });
+        send(message, {{"fid", uid}}, pushing(isAgree ? "FRIENDS_AGREE_SUCCESS" : "FRIENDS_REFUSE_SUCCESS"));
     }
 
     void answerAll(std::string_view message) {
         if (FriendsData.askFriends.empty()) return void(Message::show(L(6010)));
         const bool isAgree = message == "Friends_AgreeAll";
-        send(message, {}, [this, isAgree](const Value& reply) {
-            if (isAgree) FriendsController::removeAcceptedRequests(reply["addFriends"]);
-            reload(true);
-        });
+        send(message, {}, pushing(isAgree ? "FRIENDS_AGREE_ALL_SUCCESS" : "FRIENDS_REFUSE_ALL_SUCCESS"));
     }
 
     void giveGift(const std::string& uid) {
@@ -228,9 +242,8 @@ class Friends final : public Screen {
 
     void receiveAll() {
         if (!_isListed || FriendsData.friends.empty()) return void(Message::show(L(110593)));
-        send("Friends_ReceiveAll", {}, [this](const Value& reply) {
-            FriendsController::markGiftsTaken(reply["getFids"]);
-            reload();
+        send("Friends_ReceiveAll", {}, [](const Value& reply) {
+            Global::UIPushNotice("FRIENDS_RECEIVE_ALL_SUCCESS", reply);
             const Int energy = reply["spyGotNum"].toInt();
             Message::show(energy > 0 ? L(101410, {energy}) : L(101411));
         });
