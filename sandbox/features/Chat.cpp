@@ -97,7 +97,9 @@ void remember(Value& records, const Value& record) {
 /// The line as the player wrote it, stamped with who they are.
 Value ownLine(Call& call, Int channel) {
     const std::string& text = call["content"].text();
-    const std::size_t limit = isGameMaster(call.player) ? longestGameMasterLine : longestLine;
+    // The guild's recruitment line is worded by the game, and may be as long as a game master's.
+    const bool isLong = isGameMaster(call.player) || call["subtype"].toInt() == ChatState::SUBTYPE_UNION_RECRUIT;
+    const std::size_t limit = isLong ? longestGameMasterLine : longestLine;
     call.require(!text.empty() && Utf8::length(text) <= limit);
     return stamped(call.player, channel, text, call.now);
 }
