@@ -6,6 +6,8 @@
 #include "engine/core/Codec.h"
 #include "engine/core/Strings.h"
 
+#include <algorithm>
+
 namespace sortie {
 namespace {
 
@@ -153,13 +155,12 @@ class Friends final : public Screen {
         const std::size_t friends = _isListed ? FriendsData.friends.size() : 0;
         label("lbl_count").setText(fmt::format("{}/{}", friends, FriendsState::MAX_FRIENDS));
         widget("pnl_empty").setVisible(_tab == Tab::friends && shown.empty());
-        RecyclingView& list = fillList("list", shown, [this](Widget& cell, const PlayerBrief& player, int index) {
-            showRow(cell, player, index);
-        });
+        RecyclingView& list =
+            fillList("list", shown, [this](Widget& cell, const PlayerBrief& player) { showRow(cell, player); });
         if (fromTop) list.scrollToStart();
     }
 
-    void showRow(Widget& cell, const PlayerBrief& player, int index) {
+    void showRow(Widget& cell, const PlayerBrief& player) {
         PlayerCell::in(cell.widget("pnl_head")).show(player.toValue());
         cell.label("lbl_name").setText(player.name);
         cell.label("lbl_force").setText(player.force);
@@ -172,9 +173,9 @@ class Friends final : public Screen {
                 .setColor(Colors::grey);
 
         const bool isFriendsTab = _tab == Tab::friends;
-        // A refresh may replace the friends while their rows are on show.
-        const bool isOwn = isFriendsTab && index >= 0 && static_cast<std::size_t>(index) < FriendsData.friends.size();
-        const FriendRecord* own = isOwn ? &FriendsData.friends[index] : nullptr;
+        // A refresh may replace or reorder the friends while their rows are on show.
+        const auto found = std::ranges::find(FriendsData.friends, player.uid, &FriendRecord::uid);
+        const FriendRecord* own = isFriendsTab && found != FriendsData.friends.end() ? &*found : nullptr;
         cell.button("btn_take").setVisible(own && !_isWhispering && own->canGetGift);
         cell.button("btn_give").setVisible(own && !_isWhispering);
         cell.button("btn_give").setEnabled(own && own->canSendGift);
