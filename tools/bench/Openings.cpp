@@ -46,6 +46,12 @@ const Source sources[] = {
     {"parts", {"btn_plane", "?btn_equip", "pnl_slot1/pnl_cell", "img_hkld"}},
     {"parts training", {"btn_plane", "?btn_equip", "pnl_slot1/pnl_cell", "img_hkld", "btn_strength"}},
     {"tactics", {"btn_plane", "pnl_slot1/pnl_cell", "btn_tactics"}},
+    {"hangar's runes", {"btn_plane", "?btn_equip", "pnl_slot1/pnl_cell", "btn_rune"}},
+    {"rune info", {"btn_plane", "?btn_equip", "pnl_slot1/pnl_cell", "btn_rune", "pnl_rune1/btn_select"}},
+    {"rune training",
+     {"btn_plane", "?btn_equip", "pnl_slot1/pnl_cell", "btn_rune", "pnl_rune1/btn_select", "btn_strength"}},
+    {"rune research", {"runeBtn"}},
+    {"plane rebirth", {"decomposeBtn", "lsv_title/cell[2]/btn_tab"}},
     {"UAV growth", {"btn_plane", "?btn_equip", "pnl_slot1/pnl_cell", "btn_UAV", "img_UAV1"}},
     {"collection", {"pokedexBtn"}},
     {"mail", {"mailBtn"}},
@@ -56,8 +62,8 @@ const Source sources[] = {
     {"worship", {"btn_athletics", "?btn_pvp", R"(list/"Arena"/img_icon)", "btn_worship"}},
 };
 
-/// Taking a piece or a UAV off would leave the routes through it nowhere to go.
-constexpr std::string_view untouched[] = {"btn_discharge", "btn_demount"};
+/// Taking a piece, a rune or a UAV off would leave the routes through it nowhere to go.
+constexpr std::string_view untouched[] = {"btn_discharge", "btn_demount", "btn_takeoff"};
 
 bool isSurveyed(const Source& source, const std::string& widget) {
     if (!source.only.empty()) return widget.ends_with(source.only);
