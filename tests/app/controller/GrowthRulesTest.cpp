@@ -38,7 +38,7 @@ TEST(GrowthRules, TheResearchChanceFollowsItsBandsAndKeepsTheLast) {
 TEST(GrowthRules, BothDefencesOfAReformShareALine) {
     const SandboxedClient client;
     EXPECT_EQ(getActivation(SQL::getPlaneReform(101014101, 4)), std::vector<std::string>{"Defence +18%"});
-    EXPECT_EQ(getActivation(SQL::getPlaneReform(101014101, 1)), std::vector<std::string>{"Attack+100"});
+    EXPECT_EQ(getActivation(SQL::getPlaneReform(101014101, 1)), std::vector<std::string>{"Attack +100"});
     EXPECT_TRUE(getActivation(Row()).empty());
 }
 
