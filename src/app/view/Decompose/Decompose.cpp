@@ -91,7 +91,6 @@ void sortBy(std::vector<DecomposeCandidate>& list, Key key) {
 /// with nothing for the first tab.
 class DecomposeScreen final : public Screen {
     void initWidget() override {
-        TaskCodeHelp::runHelpAni(widget("img_help"), "Decompose");
         for (std::size_t slot = 0; slot < std::size(gradeButtons); ++slot)
             image(gradeImages[slot]).setPicture(Asset::getItemGrade(gradeButtons[slot].grade));
     }

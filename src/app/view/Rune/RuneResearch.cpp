@@ -260,9 +260,10 @@ void RuneResearch::revealStep(const std::shared_ptr<const Value>& reply, std::si
         return endReveal(std::clamp<Int>((*reply)["currentBookDrawType"].toInt(1), 1, tiers));
     }
     runeAnimation(records, index);
-    // A tier that the reply leaves out keeps the one shown.
+    // A tier that the reply leaves out keeps the one shown. The links stay lit until the end.
     const Int tier = std::clamp<Int>((*reply)["bookDrawTypeList"].at(index).toInt(currentBookDrawType), 1, tiers);
-    setRuneResearchUI(tier);
+    showSpheres(tier);
+    showMarker(tier);
     pulse(tier);
     currentBookDrawType = tier;
     run(sequence(delay(revealInterval), call([this, reply, index] { revealStep(reply, index + 1); })), revealTag);
@@ -372,9 +373,19 @@ void RuneResearch::setRuneResearchUI(Int tier) {
         if (isLit)
             TaskCodeHelp::playLayoutAni(panel, layoutName, {.from = flowLit, .to = flowEnd, .loop = true}, int(link));
     }
+    showSpheres(tier);
+    showMarker(tier);
+}
+
+void RuneResearch::showSpheres(Int tier) {
     for (Int each = 1; each <= tiers; ++each) {
         const Int state = each < tier ? 1 : each == tier ? 2 : 3;
         image(fmt::format("img_research{}", each)).setPicture(Asset::getRuneImg(each, state));
+    }
+}
+
+void RuneResearch::showMarker(Int tier) {
+    for (Int each = 1; each <= tiers; ++each) {
         Widget& marker = widget(fmt::format("Image_{}", 22 + each));
         marker.setVisible(each == tier);
         marker.stopAllActions();
@@ -417,15 +428,12 @@ void RuneResearch::playAnimation(Int oldTier, Int newTier, const Value& records,
     for (Int step = 0; step < rise; ++step) {
         const Int from = oldTier + step;
         const double speed = linkSpeeds[step];
-        steps.push_back(call([this, from, step, speed, records, isTop, oldTier] {
+        // A rise of two links or more pulses every sphere that it passes, the first one too.
+        steps.push_back(call([this, from, step, speed, records, isTop, rise] {
             playLink(from, speed);
-            for (Int each = 1; each <= tiers; ++each)
-                image(fmt::format("img_research{}", each))
-                    .setPicture(Asset::getRuneImg(each, each < from    ? 1
-                                                        : each == from ? 2
-                                                                       : 3));
+            showSpheres(from);
             if (step == 0 && !isTop) runeAnimation(records, 0);
-            if (step > 0 || from != oldTier) pulse(from);
+            if (step > 0 || rise >= 2) pulse(from);
         }));
         steps.push_back(delay(linkWait / speed));
     }

@@ -52,6 +52,8 @@ class RuneResearch final : public Screen {
 
     // ---- The tiers
     void setRuneResearchUI(Int tier);
+    void showSpheres(Int tier);
+    void showMarker(Int tier);
     void moveGlow(Int from, std::optional<Int> to);
     void pulse(Int tier);
     void playLink(Int link, double speed);
