@@ -51,7 +51,7 @@ const Source sources[] = {
     {"rune training",
      {"btn_plane", "?btn_equip", "pnl_slot1/pnl_cell", "btn_rune", "pnl_rune1/btn_select", "btn_strength"}},
     {"rune research", {"runeBtn"}},
-    {"plane rebirth", {"decomposeBtn", "lsv_title/cell[2]/btn_tab"}},
+    {"recycling", {"decomposeBtn", "lsv_title_0/cell[1]/pnl_plane/btn_select"}, "btn_decompose"},
     {"UAV growth", {"btn_plane", "?btn_equip", "pnl_slot1/pnl_cell", "btn_UAV", "img_UAV1"}},
     {"collection", {"pokedexBtn"}},
     {"mail", {"mailBtn"}},
