@@ -1,5 +1,6 @@
 #include "engine/core/Int.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -22,6 +23,10 @@ Int floorToInt(double number) {
 
 Int ceilToInt(double number) {
     return saturate(std::ceil(number));
+}
+
+Int clampAmount(Int amount) {
+    return std::clamp<Int>(amount, 0, largestAmount);
 }
 
 Int floorDiv(Int dividend, Int divisor) {

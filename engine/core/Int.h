@@ -11,6 +11,11 @@ using Int = std::int64_t;
 Int floorToInt(double number);
 Int ceilToInt(double number);
 
+/// Beyond any real amount, and exact in a double, so that sums and differences of amounts neither overflow nor round.
+constexpr Int largestAmount = 1'000'000'000'000'000;
+/// A count or total read from outside, brought between 0 and `largestAmount`.
+Int clampAmount(Int amount);
+
 /// Division that rounds towards minus infinity; a divisor of 0 gives 0.
 Int floorDiv(Int dividend, Int divisor);
 

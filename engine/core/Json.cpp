@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -13,6 +14,8 @@ namespace sortie::Json {
 namespace {
 
 constexpr std::size_t maxDepth = 100;
+/// Numbers beyond it are read as it, so that the sum or difference of two numbers read never overflows.
+constexpr Int largestNumber = Int{1} << 61;
 
 /// Builds a `Value` from the parser's events.
 class Builder final : public nlohmann::json::json_sax_t {
@@ -22,11 +25,13 @@ public:
 
     bool null() override { return put({}); }
     bool boolean(bool flag) override { return put(flag); }
-    bool number_integer(std::int64_t number) override { return put(number); }
+    bool number_integer(std::int64_t number) override { return put(std::clamp(number, -largestNumber, largestNumber)); }
     bool number_unsigned(std::uint64_t number) override {
-        return number > INT64_MAX ? put(static_cast<double>(number)) : put(number);
+        return put(static_cast<Int>(std::min<std::uint64_t>(number, largestNumber)));
     }
-    bool number_float(double number, const std::string&) override { return put(number); }
+    bool number_float(double number, const std::string&) override {
+        return put(std::clamp(number, -static_cast<double>(largestNumber), static_cast<double>(largestNumber)));
+    }
     bool string(std::string& text) override { return put(std::move(text)); }
     bool binary(binary_t&) override { return false; }
     bool start_object(std::size_t) override { return open(Value::map()); }

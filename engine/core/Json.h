@@ -8,7 +8,7 @@
 namespace sortie::Json {
 
 /// Reads a JSON text. Malformed or too deeply nested input gives nothing, and the reason in `error`. A byte that is
-/// not UTF-8 reads as U+FFFD.
+/// not UTF-8 reads as U+FFFD, and a number beyond plus or minus 2^61 as that bound.
 std::optional<Value> parse(std::string_view text, std::string* error = nullptr);
 /// Like `parse`, but bad input reads as absent.
 Value decode(std::string_view text);

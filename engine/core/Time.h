@@ -30,6 +30,16 @@ constexpr Int msPerMinute = 60 * msPerSecond;
 constexpr Int msPerHour = 60 * msPerMinute;
 constexpr Int msPerDay = 24 * msPerHour;
 
+/// The moments that a clock from outside may show: from 2000 to 2200.
+constexpr Int earliestPlausibleMs = 946'684'800'000, latestPlausibleMs = 7'258'118'400'000;
+constexpr bool isPlausible(Int ms) {
+    return ms >= earliestPlausibleMs && ms <= latestPlausibleMs;
+}
+/// A moment read from outside, where 0 and below mean never: kept between 0 and the latest plausible moment.
+constexpr Int clampMoment(Int ms) {
+    return ms < 0 ? 0 : ms > latestPlausibleMs ? latestPlausibleMs : ms;
+}
+
 Int nowMs();
 /// Replaces the clock; an empty function brings the system's back.
 void setSource(std::function<Int()> source);

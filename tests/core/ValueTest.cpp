@@ -54,6 +54,9 @@ TEST(Json, RefusesBadInput) {
     for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string("[1,]"),
                                     std::string(100000, '[') + std::string(100000, ']')})
         EXPECT_FALSE(Json::parse(text).has_value()) << text.substr(0, 20);
+    // Numbers at the ends of the range are read within reach of each other.
+    EXPECT_EQ(Json::decode("[9223372036854775807,-9223372036854775808,18446744073709551615,-1e300]"),
+              Value::list({Int{1} << 61, -(Int{1} << 61), Int{1} << 61, -static_cast<double>(Int{1} << 61)}));
     // A stray byte costs only its own character.
     EXPECT_EQ(Json::decode("[\"\xC3\", \"ok\"]"), Value::list({"\uFFFD", "ok"}));
 }

@@ -219,11 +219,10 @@ bool isEquip(Int type) {
 }
 
 Int getAllExp() {
-    Int total = 0;
-    for (const Int code : {CNSM_CODE::EXP_S, CNSM_CODE::EXP_M, CNSM_CODE::EXP_L}) {
-        total += getToolNumBuyCode(code) * SQL::getItem(code)["extend"].toInt();
-    }
-    return total;
+    double total = 0;
+    for (const Int code : {CNSM_CODE::EXP_S, CNSM_CODE::EXP_M, CNSM_CODE::EXP_L})
+        total += static_cast<double>(getToolNumBuyCode(code)) * SQL::getItem(code)["extend"].toDouble();
+    return floorToInt(total);
 }
 
 } // namespace sortie::BagController

@@ -38,15 +38,15 @@ void openAfterDelay(const char* screen, const Value& param = {}) {
 }
 
 void storeAndAnnounce(Int& holder, Int amount) {
-    holder = amount;
+    holder = clampAmount(amount);
     Global::UIPushNotice("UPDATE_HOMECITY_INFO");
 }
 
 Recovery recovery(Int amount, Int cap, Int period, Int lastStep) {
-    const Int deficit = cap - amount;
+    const Int deficit = clampAmount(cap) - clampAmount(amount);
     if (deficit <= 0) return {};
     const Int periodMs = period * Time::msPerSecond;
-    const Int intoPeriodMs = ((PlayerData.KAV_SERVER_TIME - lastStep) % periodMs + periodMs) % periodMs;
+    const Int intoPeriodMs = floorMod(PlayerData.KAV_SERVER_TIME - Time::clampMoment(lastStep), periodMs);
     const Int left = period - intoPeriodMs / Time::msPerSecond;
     return {left, period * (deficit - 1) + left};
 }
@@ -65,7 +65,7 @@ void updateAttrs(const Value& attributes) {
         const std::vector<std::string> pieces = Strings::split(key.toText(), ".");
         Int* holder = pieces.size() > 1 && Currencies::isAttribute(pieces[1]) ? Currencies::find(pieces[1]) : nullptr;
         if (holder)
-            *holder = value.toInt(*holder);
+            *holder = clampAmount(value.toInt(*holder));
         else
             Log::info("no holder for the attribute {}", key.toText());
     }
@@ -85,21 +85,21 @@ void updateEnergy(Int amount) {
     storeAndAnnounce(PlayerData.energy, amount);
 }
 void updateExploit(Int amount) {
-    PlayerData.exploit = amount;
+    PlayerData.exploit = clampAmount(amount);
 }
 
 void updateArenaCoin(Int amount) {
-    if (Int* holder = Currencies::find("arenaCoin")) *holder = amount;
+    if (Int* holder = Currencies::find("arenaCoin")) *holder = clampAmount(amount);
 }
 
 void updateTechPoint(std::optional<Int> amount) {
-    PlayerData.techPoint = amount.value_or(PlayerData.techPoint);
+    PlayerData.techPoint = clampAmount(amount.value_or(PlayerData.techPoint));
 }
 void updateScienceNum(std::optional<Int> amount) {
-    PlayerData.scienceNum = amount.value_or(PlayerData.scienceNum);
+    PlayerData.scienceNum = clampAmount(amount.value_or(PlayerData.scienceNum));
 }
 void updateBookDrawNum(std::optional<Int> amount) {
-    PlayerData.booKDrawNum = amount.value_or(PlayerData.booKDrawNum);
+    PlayerData.booKDrawNum = clampAmount(amount.value_or(PlayerData.booKDrawNum));
 }
 
 bool isAttributeByType(Int type) {
@@ -115,13 +115,13 @@ void updateAttibuteByCode(Int price, Int code) {
 
 void updatePlayerLv(Int level) {
     if (level != PlayerData.lv) PlayerData.IS_UPGRADE = true;
-    PlayerData.lv = level;
+    PlayerData.lv = clampAmount(level);
     applyCaps();
     Global::UIPushNotice("UPDATE_PLAYER_LV");
 }
 
 void updatePlayerExp(Int exp) {
-    PlayerData.exp = exp;
+    PlayerData.exp = clampAmount(exp);
     Global::UIPushNotice("EXP_BAR_REFRESH");
 }
 
@@ -139,7 +139,8 @@ void updatePlayerVipLv(Int vipLv, Int oldScore) {
     }
 }
 
-void updateForce(Int force) {
+void updateForce(Int reported) {
+    const Int force = clampAmount(reported);
     if (force == PlayerData.force) return;
     PlayerData.cForce = force - PlayerData.force;
     PlayerData.force = force;

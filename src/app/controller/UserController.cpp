@@ -9,6 +9,7 @@
 #include "app/sdk/Config.h"
 #include "app/sdk/StateRegistry.h"
 #include "engine/core/Codec.h"
+#include "engine/core/Time.h"
 
 namespace sortie::UserController {
 namespace {
@@ -33,23 +34,23 @@ void mapIdentity(const LoginReply& login) {
 
 void mapAmounts(const LoginReply& login) {
     const Value& player = login.player;
-    PlayerData.lv = player["lv"].toInt(PlayerData.lv);
-    PlayerData.exp = player["exp"].toInt();
-    PlayerData.exploit = player["exploit"].toInt();
-    PlayerData.oil = player["oil"].toInt();
-    PlayerData.energy = player["energy"].toInt();
-    PlayerData.vipLv = player["vipLv"].toInt();
-    PlayerData.vipScore = player["vipScore"].toInt();
-    PlayerData.diamond = player["diamond"].toInt();
-    PlayerData.gold = player["gold"].toInt();
-    PlayerData.force = player["force"].toInt();
-    PlayerData.KAV_OPENSERVER_TIME = player["openServerTime"].toInt();
-    PlayerData.firstLoadTime = player["firstLoadTime"].toInt();
-    PlayerData.techPoint = player["techPoint"].toInt();
+    PlayerData.lv = clampAmount(player["lv"].toInt(PlayerData.lv));
+    PlayerData.exp = clampAmount(player["exp"].toInt());
+    PlayerData.exploit = clampAmount(player["exploit"].toInt());
+    PlayerData.oil = clampAmount(player["oil"].toInt());
+    PlayerData.energy = clampAmount(player["energy"].toInt());
+    PlayerData.vipLv = clampAmount(player["vipLv"].toInt());
+    PlayerData.vipScore = clampAmount(player["vipScore"].toInt());
+    PlayerData.diamond = clampAmount(player["diamond"].toInt());
+    PlayerData.gold = clampAmount(player["gold"].toInt());
+    PlayerData.force = clampAmount(player["force"].toInt());
+    PlayerData.KAV_OPENSERVER_TIME = Time::clampMoment(player["openServerTime"].toInt());
+    PlayerData.firstLoadTime = Time::clampMoment(player["firstLoadTime"].toInt());
+    PlayerData.techPoint = clampAmount(player["techPoint"].toInt());
     PlayerData.milRank = player["milRank"].toInt();
     PlayerData.isOpenTac3 = isFlagSet(player["isOpenTac3"]);
-    PlayerData.lastRecordEnergyTime = player["lastRecordEnergyTime"].toInt();
-    PlayerData.lastRecordOilTime = player["lastRecordOilTime"].toInt();
+    PlayerData.lastRecordEnergyTime = Time::clampMoment(player["lastRecordEnergyTime"].toInt());
+    PlayerData.lastRecordOilTime = Time::clampMoment(player["lastRecordOilTime"].toInt());
 }
 
 void mapRecovery(const LoginReply&) {

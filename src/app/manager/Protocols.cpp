@@ -8,6 +8,7 @@
 #include "app/network/SocketClient.h"
 #include "app/sdk/AppData.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "engine/io/Net.h"
 
@@ -93,7 +94,9 @@ const MessageOperations* operationsOf(std::string_view name) {
 }
 
 void applyServerClock(const Value& envelope) {
-    if (const Int serverTime = envelope["serverTime"].toInt(); serverTime > 0) PlayerData.KAV_SERVER_TIME = serverTime;
+    // A clock far off (or far out of range) would wreck every timer that is reckoned from it.
+    if (const Int serverTime = envelope["serverTime"].toInt(); Time::isPlausible(serverTime))
+        PlayerData.KAV_SERVER_TIME = serverTime;
     if (envelope["isVirtualTime"]) GMData.isVirtualTime = true;
 }
 

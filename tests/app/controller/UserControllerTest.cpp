@@ -7,6 +7,7 @@
 #include "app/data/SoldierRankData.h"
 #include "app/lib/extend/Clock.h"
 #include "app/sdk/Config.h"
+#include "engine/core/Json.h"
 #include "engine/core/Time.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/Replies.h"
@@ -73,6 +74,36 @@ TEST(Login, SurvivesAnyOneFieldMissingOrOfTheWrongKind) {
     }
     deliver("User_Login", reply);
     EXPECT_EQ(PlayerData.name, "Pilot5");
+}
+
+void stretch(Value& value, const Value& extreme) {
+    if (value.isNumber()) value = extreme;
+    if (!value.isContainer()) return;
+    std::vector<std::string> keys;
+    for (const auto& [key, member] : value.entries()) keys.push_back(key.toText());
+    for (const std::string& key : keys) stretch(value.edit(key), extreme);
+}
+
+TEST(Login, NumbersAtTheEndsOfTheRangeAreClampedAndTheClockStaysPlausible) {
+    SandboxedClient client;
+    client.logIn("5");
+    const CapturedLog log;
+    for (const Value& extreme : {Value(INT64_MAX), Value(INT64_MIN), Value(1e300), Value(-1e300)}) {
+        SCOPED_TRACE(Json::encode(extreme));
+        const Int clock = PlayerData.KAV_SERVER_TIME;
+        client.net->faults = [&](const HttpRequest&) {
+            return sandbox::InProcessNet::Fault{.mangle = [&](HttpResponse& response) {
+                Value reply = Json::decode(response.body);
+                stretch(reply.edit("content"), extreme);
+                response.body = Json::encode(reply.set("serverTime", extreme));
+            }};
+        };
+        client.ask("User_RefreshData");
+        client.advance(3);
+        EXPECT_NEAR(PlayerData.KAV_SERVER_TIME, clock + 3 * Time::msPerSecond, Time::msPerSecond);
+        for (const Int amount : {PlayerData.energy, PlayerData.oil, PlayerData.force, PlayerData.diamond})
+            EXPECT_TRUE(amount >= 0 && amount <= largestAmount) << amount;
+    }
 }
 
 TEST(Login, OnlyTheNumberOneSwitchesAFeatureOn) {
