@@ -55,6 +55,8 @@ const Source sources[] = {
     {"UAV growth", {"btn_plane", "?btn_equip", "pnl_slot1/pnl_cell", "btn_UAV", "img_UAV1"}},
     {"collection", {"pokedexBtn"}},
     {"mail", {"mailBtn"}},
+    {"chat", {"btn_chat"}},
+    {"friends", {"friendBtn"}},
     {"arena", {"btn_athletics", "?btn_pvp", R"(list/"Arena"/img_icon)"}},
     {"raid's targets",
      {"btn_athletics", "?btn_pvp", R"(list/"Fragment Raid"/img_icon)", "Raider/list/cell[5]", "pnl_gear[1]"},
