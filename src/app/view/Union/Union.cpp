@@ -108,14 +108,11 @@ class Union final : public Screen {
         on("UNION_CHANGE_NOTICE_SUCCESS",
            [this](const Value& sent) { showNotice(Codec::urlDecode(sent["notice"].text())); });
         on("UNION_CHANGE_NAME_SUCCESS", [this](const Value& sent) {
-            UnionData.unionName = Codec::urlDecode(sent["name"].text());
+            UnionViews::storeName(sent);
             label("lbl_name").setText(UnionData.unionName);
         });
         on("UNION_SETTING_SUCCESS", [this](const Value& sent) {
-            GuildInfo& record = UnionData.UnionGetInfoTbl;
-            record.image = sent["image"].toText();
-            record.joinLevel = sent["lv"].toInt();
-            record.joinVerify = sent["verify"].toInt();
+            UnionViews::storeSettings(sent);
             refreshUI();
         });
         on("UNION_REFUSE_SUCCESS",

@@ -1,9 +1,7 @@
 #include "app/controller/ChatController.h"
 #include "app/data/UnionData.h"
 #include "app/manager/core/Message.h"
-#include "app/manager/core/RedPoint.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
-#include "app/manager/core/Unlock.h"
 #include "app/view/Union/UnionTabs.h"
 
 #include <map>

@@ -1,8 +1,6 @@
 #include "app/controller/MaskWordController.h"
 #include "app/data/UnionData.h"
 #include "app/manager/core/Message.h"
-#include "app/manager/core/RedPoint.h"
-#include "app/manager/core/Unlock.h"
 #include "app/manager/util/ExWordViews.h"
 #include "app/view/Union/UnionTabs.h"
 #include "engine/core/Codec.h"

@@ -7,7 +7,6 @@
 #include "app/manager/core/Unlock.h"
 #include "app/view/Union/UnionTabs.h"
 #include "app/view/Union/UnionViews.h"
-#include "engine/core/Codec.h"
 
 #include <algorithm>
 
@@ -60,14 +59,11 @@ private:
 
     void noticeRegister() override {
         on("UNION_SETTING_SUCCESS", [this](const Value& sent) {
-            GuildInfo& guild = UnionData.UnionGetInfoTbl;
-            guild.image = sent["image"].toText();
-            guild.joinLevel = sent["lv"].toInt();
-            guild.joinVerify = sent["verify"].toInt();
+            UnionViews::storeSettings(sent);
             reread();
         });
         on("UNION_CHANGE_NAME_SUCCESS", [this](const Value& sent) {
-            UnionData.unionName = Codec::urlDecode(sent["name"].text());
+            UnionViews::storeName(sent);
             reread();
         });
         on("UNION_SELECT_ICON_SUCCESS", [this](const Value& chosen) {
