@@ -64,8 +64,8 @@ TEST(RuneRules, FeedingLandsOnBetweenAndBeyondLevels) {
     using namespace RuneController;
     EXPECT_EQ(getLvAfterEatRune(3, getTotalExp(3, 0), getTotalExp(3, 12) - getTotalExp(3, 0)), (RuneLevel{12, 0}));
     EXPECT_EQ(getLvAfterEatRune(3, getTotalExp(3, 12), 1), (RuneLevel{12, 1}));
-    EXPECT_EQ(getLvAfterEatRune(3, getTotalExp(3, 150), 1),
-              (RuneLevel{150, SQL::getBookUpgrade(3, 150)["exp"].toInt()}));
+    EXPECT_EQ(getLvAfterEatRune(3, getTotalExp(3, RuneState::maxLv), 1),
+              (RuneLevel{RuneState::maxLv, SQL::getBookUpgrade(3, RuneState::maxLv)["exp"].toInt()}));
 }
 
 TEST(RuneRules, AmountsAreExact) {
