@@ -8,6 +8,8 @@
 #include "app/db/SQL.h"
 #include "app/manager/core/GuideOverlay.h"
 #include "app/manager/core/MaskLayer.h"
+#include "app/sdk/AppData.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "tests/support/HeardNotices.h"
@@ -80,6 +82,22 @@ TEST_F(Tutorial, BlocksInputBetweenRowsAndSavesFinishedSteps) {
     checkShow("Map");
     EXPECT_TRUE(MaskLayer::isBanKey());
     checkShow("LevelUp");
+    EXPECT_FALSE(MaskLayer::isBanKey());
+}
+
+TEST_F(Tutorial, ALessonThatWaitsForAHigherLevelStillReportsItsStartAndStopsAtTheNextScreen) {
+    resumeAt(5);
+    PlayerData.lv = 3;
+    AppData.gameGameReportUrl = client.server().rootUrl() + "gameReport";
+    client.net->recording = true;
+    start();
+    const auto reported = std::ranges::count_if(client.net->requests, [](const HttpRequest& request) {
+        return Strings::contains(request.url + request.body.value_or(""), "GuideStep");
+    });
+    EXPECT_EQ(reported, 1);
+    EXPECT_TRUE(isGuideStart());
+    checkShow("Hub");
+    EXPECT_FALSE(isGuideStart());
     EXPECT_FALSE(MaskLayer::isBanKey());
 }
 

@@ -205,8 +205,7 @@ void start() {
     const Row last = lastRow();
     if (PlayerData.guideId > last["step"].toInt() || PlayerData.lv > last["lvLimit"].toInt()) return stop();
     state.id = jumpStep(resumeRow().id());
-    // The lesson's rows passed over this player, on to one that waits for a later level.
-    if (!lvLimit(state.id)) return stop();
+    // A row that waits for a later level stops the tutorial at the next screen check, after this report.
     G_GAME_REPORT("GuideStep", "start");
 }
 

@@ -113,8 +113,9 @@ class LevelUp final : public Screen {
         }
         if (GuideManager::isContinueGuide(PlayerData.lv)) {
             GuideManager::start();
-            // A lesson that this player has no use for leaves them where they were.
-            if (!GuideManager::isGuideStart()) return;
+            // A lesson that this player has no use for leaves them where they were, and the tutorial stops at the
+            // next screen it checks.
+            if (!GuideManager::isGuideStart() || !GuideManager::lvLimit(GuideManager::currentId())) return;
             Global::UIPushNotice("UPDATE_MISSION_INFO");
             goToMainCity();
         }
