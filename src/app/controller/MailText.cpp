@@ -95,8 +95,11 @@ Texts argumentsOf(const MailRecord& mail) {
     case 48:
         return {RechargeState::getCoinNum(productOf(SQL::getOneTime(info))["cost"]).toText(),
                 giftName(SQL::getOneTime(info))};
-    case offerEnded:
-        return {giftName(SQL::getOneTime(info)), std::to_string(nextOfferLevel(SQL::getOneTime(info)).value_or(0))};
+    case offerEnded: {
+        const Row offer = SQL::getOneTime(info);
+        if (!offer) return {std::string(), std::string()};
+        return {giftName(offer), std::to_string(nextOfferLevel(offer).value_or(0))};
+    }
     case 52: return {field(1), fragment(), field(3)};
     case 53:
     case 54:

@@ -147,6 +147,8 @@ TEST_F(FriendsAndMail, AMailIsWordedFromItsKindAndItsValues) {
         {16, Codec::urlEncode("2:Servers are back"), "Servers are back", "Servers are back"},
         {16, Codec::urlEncode("1:News;2:Servers are back"), "News", "Servers are back"},
         {9999, "", "", L(18003)},
+        // An ended offer that no gift stands for names no next level either.
+        {49, "99999999", "", "The  is no longer on offer. The next offer comes at level ."},
     };
     for (const auto& [code, loseInfo, headline, body] : cases) {
         MailRecord mail{.code = code, .loseInfo = loseInfo};

@@ -20,6 +20,8 @@ constexpr Int monthCard = 25, superMonthCard = 26, freeLetter = 27, guildInvitat
 constexpr Int firstTaunt = 52, firstArenaTaunt = 53, lastArenaTaunt = 56, lastTaunt = 59;
 constexpr Int arenaRevenge = 3;
 constexpr float attachmentSize = 96;
+/// From this position on, a reload brings the mail after the selected one into view as the lowest cell.
+constexpr int firstPlacedSelection = 5;
 
 const char* getMailIconByOpenOrUnOpen(bool isOpen, bool isGM) {
     if (isOpen) return isGM ? Asset::MAIL_OPEN_GM : Asset::MAIL_OPEN;
@@ -49,6 +51,7 @@ class Mail final : public Screen {
     }
 
     void onEnter() override {
+        _selected = 1;
         MailData.MAIL_HAS_NEW_MESSAGE = false;
         MailController::sortMails();
         hideLetter();
@@ -64,7 +67,7 @@ class Mail final : public Screen {
 
     void refreshUI() override {
         widget("pnl_empty").setVisible(MailData.mails.empty());
-        fillList("list", MailData.mails, [this](Widget& cell, const MailRecord& mail) {
+        RecyclingView& list = fillList("list", MailData.mails, [this](Widget& cell, const MailRecord& mail, int index) {
             cell.image("img_state").setPicture(getMailIconByOpenOrUnOpen(mail.isOpen, mail.isGMSend));
             cell.label("lbl_name").setText(MailText::title(mail)).setVisible(!mail.isGMSend);
             cell.label("lbl_gmName").setText(MailText::title(mail)).setVisible(mail.isGMSend);
@@ -74,8 +77,20 @@ class Mail final : public Screen {
                 .setVisible(mail.code != freeLetter);
             cell.label("lbl_time").setText(ExWord::convertTime(static_cast<double>(mail.rTime.value_or(0))));
             cell.widget("lbl_attached").setVisible(mail.hasUnclaimedGoods());
-            Global::addClick(cell, [this, id = mail.id, isOpen = mail.isOpen] { btnOpenMail(id, isOpen); });
+            Global::addClick(cell, [this, id = mail.id, isOpen = mail.isOpen, position = index + 1] {
+                _selected = position;
+                btnOpenMail(id, isOpen);
+            });
         });
+        if (_selected >= firstPlacedSelection) placeBelow(list, _selected);
+    }
+
+    /// Scrolls so that the mail after the selected one is the lowest cell in view, or the selected one when it is
+    /// the last.
+    static void placeBelow(RecyclingView& list, int selected) {
+        const Rect lowest = list.cellBox(std::min(selected, list.count() - 1));
+        const float below = lowest.y - list.cellBox(list.count() - 1).y;
+        list.scrollTo({0, list.scrollRange().y - below});
     }
 
     void btnOpenMail(const Value& id, bool isOpen) {
@@ -185,6 +200,8 @@ class Mail final : public Screen {
     }
 
     MailRecord _letter;
+    /// The position in the list that was tapped last, from 1.
+    int _selected = 1;
 };
 
 const ScreenEntry<Mail> entry{"Mail", {.layout = "Mail", .popup = true}};
