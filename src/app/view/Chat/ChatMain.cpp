@@ -16,6 +16,8 @@ namespace sortie {
 namespace {
 
 constexpr Int guildUnlockRow = 19;
+/// A head cell past the medals takes the plain colours.
+constexpr Int unrankedHead = 4;
 constexpr std::string_view timerKey = "WorldChatTimer";
 constexpr Int worldChatCooldownMs = 15 * 1000;
 /// Characters in a line, in display units of two; a game master may write longer ones.
@@ -48,11 +50,7 @@ class ChatMain final : public Screen {
     }
 
     void controlRegister() override {
-        const std::pair<const char*, Int> tabs[] = {{"btn_world", ChatState::TYPE_WORLD},
-                                                    {"btn_union", ChatState::TYPE_UNION},
-                                                    {"btn_secret", ChatState::TYPE_SECRET},
-                                                    {"btn_system", ChatState::TYPE_SYSTEM}};
-        for (const auto& [name, tab] : tabs) onTap(name, Sound::tabSwitch, [this, tab] { btnType(tab); });
+        for (const Int tab : channelTabs) onTap(tabName(tab), Sound::tabSwitch, [this, tab] { btnType(tab); });
         onTap("btn_send", [this] { btnSend(); });
         onTap("pnl_noUnion", Sound::windowOpen, [this] { btnJoinUnion(); });
         onTap("btn_joinUnion", Sound::windowOpen, [this] { btnJoinUnion(); });
@@ -90,10 +88,7 @@ class ChatMain final : public Screen {
 
     void setUIShow() {
         if (isWorldCoolingDown()) everySecond(timerKey, [this] { WorldChatTimer(); });
-        for (std::size_t index = 0; index < std::size(channelTabs); ++index) {
-            Button& tab = button(tabName(channelTabs[index]));
-            tab.setEnabled(channelTabs[index] != _curType);
-        }
+        for (const Int tab : channelTabs) button(tabName(tab)).setEnabled(tab != _curType);
         label("lbl_title").setText(button(tabName(_curType)).text());
         const bool isWorld = _curType == ChatState::TYPE_WORLD;
         button("btn_send").setBright(!isWorld || (Unlock::isWorldChat() && !isWorldCoolingDown()));
@@ -193,7 +188,7 @@ class ChatMain final : public Screen {
         const Value head{{"uid", record.from.id},         {"lv", record.from.lv},
                          {"vipLv", record.from.vipLevel}, {"image", record.from.headPicture},
                          {"frame", record.fromHeadFrame}, {"milRank", record.milRank}};
-        TaskCodeHelp::createRankPlayerCell(cell.widget("pnl_head"), head, 4, isOwn);
+        TaskCodeHelp::createRankPlayerCell(cell.widget("pnl_head"), head, unrankedHead, isOwn);
         const bool isMaster = record.from.isGameMaster && !isRecruit;
         cell.label("lbl_name").setText(isMaster ? shownName(record.from) : record.from.name);
         cell.label("lbl_name").setColor(isMaster ? Colors::var_red : Colors::name);
