@@ -36,6 +36,8 @@ struct ParticleOptions {
 /// Starts a 3D or a flat particle effect on the parent, or restarts the one that is there.
 Node& createPuEffect(Node& parent, const std::string& name, const ParticleOptions& options = {});
 Node& create2DParticleQuad(Node& parent, const std::string& file, const ParticleOptions& options = {});
+/// Ends the effect of that name that `createPuEffect` started on the parent, if one is there.
+void removePuEffect(Node& parent, const std::string& name);
 
 /// Plays frames of a layout's timeline on a node. With a tag, they replace those that run under it.
 void playLayoutAni(Node& node, std::string_view layoutName, Playback playback = {}, int tag = Node::noTag);

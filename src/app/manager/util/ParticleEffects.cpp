@@ -30,6 +30,12 @@ Node& TaskCodeHelp::createPuEffect(Node& parent, const std::string& name, const 
     return playOn(parent, name, options, !options.cameraMask);
 }
 
+void TaskCodeHelp::removePuEffect(Node& parent, const std::string& name) {
+    Handle<ParticleSystem>& kept = parent.attachment<Handle<ParticleSystem>>(name);
+    if (kept) kept->removeFromParent();
+    kept = {};
+}
+
 Node& TaskCodeHelp::create2DParticleQuad(Node& parent, const std::string& file, const ParticleOptions& options) {
     return playOn(parent, file, options, true);
 }
