@@ -29,6 +29,10 @@ Int clampAmount(Int amount) {
     return std::clamp<Int>(amount, 0, largestAmount);
 }
 
+Int clampMagnitude(Int number) {
+    return std::clamp(number, -largestAmount, largestAmount);
+}
+
 Int floorDiv(Int dividend, Int divisor) {
     if (divisor == 0) return 0;
     if (divisor == -1 && dividend == std::numeric_limits<Int>::min()) return std::numeric_limits<Int>::max();

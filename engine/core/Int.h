@@ -15,6 +15,8 @@ Int ceilToInt(double number);
 constexpr Int largestAmount = 1'000'000'000'000'000;
 /// A count or total read from outside, brought between 0 and `largestAmount`.
 Int clampAmount(Int amount);
+/// A number read from outside that may be below 0, brought within plus or minus `largestAmount`.
+Int clampMagnitude(Int number);
 
 /// Division that rounds towards minus infinity; a divisor of 0 gives 0.
 Int floorDiv(Int dividend, Int divisor);

@@ -12,6 +12,7 @@ namespace sortie {
 namespace {
 
 std::string steps;
+int hintChecks = 0;
 
 /// Notes its steps, and does in `onEnter` what its typed record says.
 class Probe final : public Screen {
@@ -26,6 +27,7 @@ private:
         if (const Script script = data<Script>()) script(*this);
     }
     void reEnter() override { steps += "*" + name(); }
+    void checkUIHint() override { ++hintChecks; }
     void onExit() override { steps += "-" + name(); }
 };
 
@@ -52,6 +54,18 @@ TEST_F(DialogsTest, ReopeningClosesWhatIsAboveAndKeepsTheOldParam) {
     EXPECT_EQ(stack(), "Hub Home A");
     EXPECT_EQ(steps, "-B");
     EXPECT_EQ(probe("A")._param, "first");
+}
+
+TEST_F(DialogsTest, AFloodOfPushesChecksTheRedDotsOnceAFrame) {
+    client.logIn("900");
+    client.advance(1);
+    show({"Home"});
+    hintChecks = 0;
+    for (int push = 0; push < 2000; ++push)
+        client.server().pushed.emit(client.account(), "RedPoint_RecvHandle", {{"type", 2}});
+    client.advance(0.2);
+    EXPECT_GE(hintChecks, 1);
+    EXPECT_LE(hintChecks, 3);
 }
 
 TEST_F(DialogsTest, AKeepAliveScreenSinksAndRisesWithoutBeingRebuilt) {

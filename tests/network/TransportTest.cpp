@@ -241,15 +241,15 @@ TEST_F(ScriptedSocket, SendsTheHeartbeatAsWorkedOutByHand) {
 }
 
 TEST_F(ScriptedSocket, ReadsFramesSplitAtEveryByteAndSkipsBadOnes) {
-    const std::string stream =
-        frame("%7B%22serverTime%22%3A77%2C%22a%22%3A1%7D", "surplus") + frame("no+JSON", "\xFF\xFF") + frame("%5B2%5D");
+    const std::string stream = frame("%7B%22serverTime%22%3A1767225600000%2C%22a%22%3A1%7D", "surplus") +
+                               frame("no+JSON", "\xFF\xFF") + frame("%5B2%5D");
     for (std::size_t cut = 0; cut <= stream.size(); ++cut) {
         heard.clear();
         receive(stream.substr(0, cut));
         receive(stream.substr(cut));
         ASSERT_EQ(heard, R"({"a":1}[2])") << "cut at " << cut;
     }
-    EXPECT_EQ(PlayerData.KAV_SERVER_TIME, 77);
+    EXPECT_EQ(PlayerData.KAV_SERVER_TIME, 1767225600000);
 }
 
 TEST_F(ScriptedSocket, ReconnectsAfterImpossibleLengths) {

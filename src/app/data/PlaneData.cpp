@@ -110,7 +110,11 @@ Plane Plane::from(const Value& record) {
 }
 
 void Plane::merge(const Value& record) {
-    for (const auto& [name, member] : numberFields) this->*member = record[name].toInt(this->*member);
+    // Ids are taken as they come; levels and values are kept where arithmetic on them cannot overflow.
+    for (const auto& [name, member] : numberFields) {
+        const Int number = record[name].toInt(this->*member);
+        this->*member = name == "id" || name == "planeId" ? number : clampMagnitude(number);
+    }
     for (const auto& [name, member] : slotFields) {
         if (record.has(name)) this->*member = readSlots(record[name]);
     }

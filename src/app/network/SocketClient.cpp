@@ -3,6 +3,7 @@
 #include "app/data/PlayerData.h"
 #include "app/manager/ByteArray2.h"
 #include "app/manager/Protocols.h"
+#include "app/manager/core/Dialogs.h"
 #include "app/network/Reports.h"
 #include "app/sdk/StateRegistry.h"
 #include "engine/core/Codec.h"
@@ -58,6 +59,7 @@ void dispatch(const Frame& frame) {
 void receive(std::string_view bytes) {
     const Life connection = sock->life(); // a handler may close the socket
     receiveBuffer.appendData(bytes);
+    const Dialogs::RefreshBatch batch; // a flood of pushes redraws the screen once
     try {
         while (connection.alive()) {
             const auto frame = takeFrame();

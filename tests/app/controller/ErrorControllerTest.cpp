@@ -7,6 +7,7 @@
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/Message.h"
 #include "app/manager/core/Seams.h"
+#include "engine/scene/Stage.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/HeardNotices.h"
 #include "tests/support/Replies.h"
@@ -36,6 +37,28 @@ TEST_F(Refusals, ToastTheirText) {
     EXPECT_EQ(refuse(-3195, {{"leftCdTime", 3599999}}), L(12080, {59}));
     ErrorController::handleErrorFeedback({});
     EXPECT_EQ(Message::history().back(), L(100470));
+}
+
+TEST_F(Refusals, AFloodOfRefusedPushesShowsOnlyAFewToastsAndEachTextOnce) {
+    client.logIn("900");
+    client.advance(1); // the socket is open, and the role logged in on it
+    const auto toastsOnShow = [] {
+        return std::ranges::count_if(stage().scene().children(), [](const Node* node) { return node->tag() == 1000; });
+    };
+    for (int push = 0; push < 3000; ++push) {
+        const Int code = push % 3 == 0 ? -2001 : -98765 - push % 7;
+        client.server().pushed.emit(client.account(), "Marquee_RecvHandle", {{"feedback", code}});
+    }
+    client.advance(0.2);
+    EXPECT_EQ(Message::history().size(), 32u);
+    EXPECT_GT(toastsOnShow(), 0);
+    EXPECT_LE(toastsOnShow(), 4);
+    for (int push = 0; push < 100; ++push)
+        client.server().pushed.emit(client.account(), "Marquee_RecvHandle", {{"feedback", -2001}});
+    client.advance(0.2);
+    EXPECT_LE(toastsOnShow(), 4);
+    client.advance(2);
+    EXPECT_EQ(toastsOnShow(), 0);
 }
 
 TEST_F(Refusals, ShortagesOpenTheirCureWithoutAToast) {

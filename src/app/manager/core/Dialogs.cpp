@@ -360,16 +360,39 @@ void updateUIVisible() {
     checkUIRedPoint();
 }
 
+namespace {
+
+/// Batches that are open, and what they were asked for.
+struct Batching {
+    int open = 0;
+    bool redPoints = false;
+    bool resources = false;
+} batching;
+
+} // namespace
+
 void checkUIRedPoint() {
+    if (batching.open > 0) return void(batching.redPoints = true);
     if (!top()) return;
     top()->checkUIHint();
     if (state.footer) state.footer->checkUIHint();
 }
 
 void refreshUIResource() {
+    if (batching.open > 0) return void(batching.resources = true);
     if (!top()) return;
     top()->refreshUIResource();
     if (state.banner) state.banner->refreshUIResource();
+}
+
+RefreshBatch::RefreshBatch() {
+    ++batching.open;
+}
+
+RefreshBatch::~RefreshBatch() {
+    if (--batching.open > 0) return;
+    if (std::exchange(batching.redPoints, false)) guard(checkUIRedPoint);
+    if (std::exchange(batching.resources, false)) guard(refreshUIResource);
 }
 
 } // namespace sortie::Dialogs

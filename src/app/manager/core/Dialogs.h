@@ -82,6 +82,15 @@ void checkUIRedPoint();
 /// Has the top screen and the top bar redraw their currencies.
 void refreshUIResource();
 
+/// While one lives, the two above are only noted, and each runs once when the last ends: a burst of pushes read in one
+/// frame costs one check.
+class RefreshBatch {
+public:
+    RefreshBatch();
+    RefreshBatch(const RefreshBatch&) = delete;
+    ~RefreshBatch();
+};
+
 /// What the back key does: closes the top alert or screen, or asks whether to quit.
 void goBack();
 

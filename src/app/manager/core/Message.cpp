@@ -24,8 +24,20 @@ constexpr ResultKind resultKinds[] = {{"Panel_11", "txt_1", "pnl_img", -50},
                                       {"Panel_13", "txt_1", {}, 50},
                                       {"Panel_11", "txt_1", "pnl_img", 100}};
 
+/// A flood of toasts shows no more than this many at once, the newest.
+constexpr std::size_t mostOnShow = 4;
+
 std::vector<std::string> texts;
 const StateEntry entry{"Message", texts, StateScope::run};
+
+/// A toast on show, and what it says, so that the same toast asked for again is not shown twice.
+struct OnShow {
+    Handle<Widget> toast;
+    std::string text;
+    std::optional<int> kind;
+    bool isResult;
+};
+std::vector<OnShow> onShow;
 
 const ResultKind* kindOf(const ToastOptions& options) {
     const int kind = options.kind.value_or(-1);
@@ -56,6 +68,13 @@ Node* show(std::string_view text, const ToastOptions& options) {
 
     const ResultKind* kind = kindOf(options);
     const bool isResult = kind && options.area && !options.plain;
+    std::erase_if(onShow, [](const OnShow& shown) { return !shown.toast; });
+    for (const OnShow& shown : onShow)
+        if (shown.text == text && shown.kind == options.kind && shown.isResult == isResult) return shown.toast.get();
+    if (onShow.size() >= mostOnShow) {
+        onShow.front().toast->removeFromParent();
+        onShow.erase(onShow.begin());
+    }
     const Vec2 middle = options.area.value_or(stage().visibleSize()).center() -
                         Vec2{options.shiftLeft ? leftShift : 0, kind ? kind->drop : 0};
 
@@ -63,6 +82,7 @@ Node* show(std::string_view text, const ToastOptions& options) {
         stage().scene().addChild(isResult ? buildResult(text, *kind, options) : buildCommonTip(text), ZOrder::toast);
     toast.setAnchor({0.5, 0.5}).setPosition(middle - Vec2{0, riseIn}).setOpacity(0).setTag(toastTag);
     toast.setGlobalOrder(ZOrder::globalTop, true).setCameraMask(CameraFlag::Default | CameraFlag::User4);
+    onShow.push_back({toast, std::string(text), options.kind, isResult});
     return &toast.run(sequence(together(fadeIn(fadeSeconds), moveTo(fadeSeconds, middle)), delay(staySeconds),
                                together(fadeOut(fadeSeconds), moveBy(fadeSeconds, {0, riseOut})), removeSelf()));
 }

@@ -29,7 +29,8 @@ struct ToastOptions {
 /// Toasts: short texts that rise, stay a second and fade, without blocking input.
 namespace Message {
 
-/// Returns the toast's node, or null when there is no stage to show it on.
+/// Returns the toast's node, or null when there is no stage to show it on. A toast that is on show already is not
+/// shown again, and a flood shows only its newest few.
 Node* show(std::string_view text, const ToastOptions& options = {});
 /// The area of the result toasts: the display's width and four fifths of its height.
 Size resultArea();
