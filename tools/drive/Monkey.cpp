@@ -2,6 +2,7 @@
 
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/GuideTargets.h"
+#include "app/manager/core/MaskLayer.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/ScreenRegistry.h"
 #include "engine/core/Json.h"
@@ -27,6 +28,9 @@ constexpr double lessonObedience = 0.6;
 constexpr Int stepsBetweenLogouts = 700;
 /// On one screen for this long, the monkey slows down to let a battle or a time-out run its course; then it gives up.
 constexpr int stepsUntilPatient = 150, stepsUntilTrapped = 400;
+/// A lesson that blocks the screen this long without a widget to tap has stranded the player. A battle that the lesson
+/// watches, with the screen blocked, lasts less.
+constexpr double secondsUntilStranded = 150;
 
 /// Replaces one value somewhere in a reply by one of another kind, or drops it.
 void spoil(Value& value, Random& random) {
@@ -44,6 +48,7 @@ public:
     Monkey(Journey& journey, Int seed) : _journey(journey), _random(seed), _uid(playedAccount().uid) {
         _previousSink = Log::setSink([this](Log::Level level, std::string_view line) { hear(level, line); });
         privateSandbox().faults = [this](const HttpRequest& request) { return faultFor(request); };
+        _strandedSince = stage().elapsed();
     }
     Monkey(const Monkey&) = delete;
     ~Monkey() {
@@ -60,6 +65,7 @@ public:
             _journey.advance(_stepsHere > stepsUntilPatient ? 1 : _random.chance(0.03) ? 2 : _random.real(0.03, 0.2));
             if (host::quitRequested()) host::reset(); // the player starts the game again
             notePlace();
+            noteLesson();
         }
         report();
     }
@@ -197,6 +203,26 @@ private:
             throw Failure(fmt::format("no way out of {} at step {}", Strings::join(_place, " over "), _step));
     }
 
+    /// The veil or the input block stands, and the lesson shows no widget that a finger can reach, nor a blank row.
+    static bool isStranded() {
+        if (!GuideManager::isGuideStart()) return false;
+        const Node* veil = stage().scene().find("GuideOverlay");
+        const bool isVeiled = veil && veil->visible();
+        if (!isVeiled && !MaskLayer::isBanKey()) return false;
+        if (isVeiled && GuideManager::getGuideDb(GuideManager::currentId())["type"] == "blank") return false;
+        const Node* target = lessonTarget();
+        if (!target) return true;
+        const std::vector<Node*> reached = stage().input().nodesAt(target->screenBox().center());
+        return reached.empty() || !reached.front()->isInside(*target);
+    }
+
+    void noteLesson() {
+        if (!isStranded()) _strandedSince = stage().elapsed();
+        if (stage().elapsed() - _strandedSince > secondsUntilStranded)
+            throw Failure(fmt::format("the lesson strands the player at row {} on {}, step {}",
+                                      GuideManager::currentId(), Dialogs::getCurDialogName(), _step));
+    }
+
     void report() const {
         std::vector<std::string> unseen = ScreenRegistry::names();
         std::erase_if(unseen, [&](const std::string& name) {
@@ -225,6 +251,7 @@ private:
     std::map<std::string, int> _touches;
     std::vector<std::string> _place;
     int _stepsHere = 0;
+    double _strandedSince = 0;
     std::set<std::string, std::less<>> _seen;
     std::set<std::string> _unhandled;
     std::map<std::string, std::string> _findings;

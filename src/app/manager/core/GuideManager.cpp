@@ -11,6 +11,7 @@
 #include "app/manager/core/GuideOverlay.h"
 #include "app/manager/core/GuideTargets.h"
 #include "app/manager/core/MaskLayer.h"
+#include "app/manager/core/Screen.h"
 #include "app/manager/core/Seams.h"
 #include "app/network/Reports.h"
 #include "app/sdk/StateRegistry.h"
@@ -47,6 +48,8 @@ struct State {
     Int strandedId = 0;
     /// The row counted last, while the next one has not shown.
     Int countedId = 0;
+    /// The row that showed again after its action was refused. Refused once more, the lesson lets the player go.
+    Int refusedId = 0;
     /// The row has been let through and is not drawn yet.
     bool isForceHandle = false;
     /// The next drawing introduces its widget with the animations.
@@ -102,11 +105,27 @@ std::string_view ownScreenOf(Row row) {
     return {};
 }
 
-/// After a count, a screen that is neither the counted row's nor the awaited one has come in the way: a defeat in place
-/// of the victory, say. The player must be able to deal with it.
+/// Whether a count can be the current row's own: the tap came from its screen, or from the screen that shows such a row
+/// by itself, while that is in view. A handler of another screen that counts is not on the lesson's way.
+bool isRowInView() {
+    const Row row = currentRow();
+    const std::string screen = row["widgetClass"].toText();
+    const std::string top = Dialogs::getCurDialogName();
+    if (top == screen || top == ownScreenOf(row)) return true;
+    // The attack's row is counted by the battle that it started, once the wave's panel has closed.
+    if (top == "BattleUI" && screen == "ChapterWar") return true;
+    const Screen* open = Dialogs::find(screen);
+    return open && open->shown();
+}
+
+/// After a count, the player must be free to act when a screen that is neither the counted row's nor the awaited one
+/// has come in the way (a defeat in place of the victory, say), and when the awaited row begins another step, which
+/// waits for him in the city that nothing else opens.
 bool isInTheWay(std::string_view present) {
-    return state.countedId != 0 && getGuideDb(state.countedId)["widgetClass"] != present &&
-           ownScreenOf(getGuideDb(state.countedId)) != present;
+    if (state.countedId == 0) return false;
+    const Row counted = getGuideDb(state.countedId);
+    return (counted["widgetClass"] != present && ownScreenOf(counted) != present) ||
+           counted["step"] != currentRow()["step"];
 }
 
 void waitForScreen(std::string_view wanted, std::string_view present) {
@@ -166,6 +185,7 @@ void drawRow() {
     state.core->showRow(currentRow(), GuideTargets::find(getDialogName(), getUIName()), state.isCheck);
     state.drawId = state.id;
     state.shownId = state.id;
+    if (state.id != state.refusedId) state.refusedId = 0;
     state.strandedId = 0;
     state.countedId = 0;
     state.isCheck = false;
@@ -243,7 +263,7 @@ Int getMandatoryGuideStep() {
 
 void count(bool redraw, Int advance) {
     if (!isRunning()) return;
-    if (state.strandedId != 0) return Log::debug("tutorial row {} is off the player's way", state.id);
+    if (state.strandedId != 0 || !isRowInView()) return Log::debug("tutorial row {} is off the player's way", state.id);
     state.core->removeGuideHand();
     state.core->removeGuideFairy();
     blockInput();
@@ -269,11 +289,17 @@ void refused(std::string_view message) {
         const bool isAway =
             state.shownId != state.id && getDialogName() != top && !std::ranges::count(SCREENS_REACHED_FREELY, top);
         if (isAway) state.strandedId = state.id;
+        // A row that counts only on success, refused twice while it shows, would keep the player under its veil.
+        const bool isShown = state.shownId == state.id && getDialogName() == top;
+        if (isShown && std::exchange(state.refusedId, state.id) == state.id) cameToNothing();
         return;
     }
     // While the screen of the row that was counted is still on top, the action's screen never came: that row shows
     // again. Otherwise the action has taken its screen away, and what it asked for will not come.
     if (getGuideDb(state.countedId)["widgetClass"] != top) return cameToNothing();
+    // A second refusal in a row, as of a claim that went through with its reply lost, would keep him there for good.
+    if (state.countedId == state.refusedId) return cameToNothing();
+    state.refusedId = state.countedId;
     state.id = std::exchange(state.countedId, 0);
     state.isCheck = true;
     freeInput();
