@@ -40,7 +40,13 @@ Bucket<BagRow> listSpareParts() {
         const bool isMaterial = slot == EQUIP_TYPE::HK_XK_PJ;
         if (piece.place != 0 || (slot != EQUIP_TYPE::HK && slot != EQUIP_TYPE::XK && !isMaterial)) continue;
         const Int line = isMaterial ? materialLines.try_emplace(piece.code, id).first->second : id;
-        const BagRow empty{{.id = id, .code = piece.code, .type = TOOL_TYPE::EQUIP}, record, isMaterial ? 0 : piece.lv};
+        const BagRow empty{{.id = id,
+                            .code = piece.code,
+                            .type = TOOL_TYPE::EQUIP,
+                            .beginTime = piece.beginTime,
+                            .endTime = piece.endTime},
+                           record,
+                           isMaterial ? 0 : piece.lv};
         rows.try_emplace(line, empty).first->second.num += piece.num;
     }
     return rows;
@@ -88,11 +94,17 @@ std::vector<BagRow> BagController::getTabRows(Int tabType) {
 }
 
 bool BagController::removeExpired(const std::vector<BagRow>& rows) {
-    return 0 < std::erase_if(BagData.tools, [&rows](const auto& held) {
-               const BagItem& tool = held.second;
-               if (tool.endTime == 0 || tool.endTime > PlayerData.KAV_SERVER_TIME) return false;
-               return std::ranges::find(rows, tool.code, &BagRow::code) != rows.end();
-           });
+    bool removed = false;
+    for (const BagRow& row : rows) {
+        if (row.endTime == 0 || row.endTime > PlayerData.KAV_SERVER_TIME) continue;
+        // Each row stands for the entry of its own id, in the bucket that its tab lists.
+        const std::size_t erased = row.type == TOOL_TYPE::EQUIP ? BagData.equipments.erase(row.id)
+                                   : row.isFragment()           ? BagData.planes.erase(row.id)
+                                   : row.type == TOOL_TYPE::CL  ? BagData.materials.erase(row.id)
+                                                                : BagData.tools.erase(row.id);
+        removed = removed || erased > 0;
+    }
+    return removed;
 }
 
 bool BagController::isKeptInReserve(Int giftCode) {

@@ -65,6 +65,8 @@ Equipment Equipment::from(const Value& record) {
             .realTransLv = record["realTransLv"].toInt(),
             .place = record["place"].toInt(),
             .planeId = record["planeId"].toInt(),
+            .beginTime = record["beginTime"].toInt(),
+            .endTime = record["endTime"].toInt(),
             .attributes = record};
 }
 

@@ -36,6 +36,8 @@ struct Equipment {
     Int realTransLv = 0; ///< The step within the grade, shown as "+n".
     Int place = 0;       ///< 1 while fitted.
     Int planeId = 0;
+    Int beginTime = 0; ///< Above 0 for a time-limited piece.
+    Int endTime = 0;   ///< When a time-limited piece expires; 0 for never.
     /// The record as it came, for the attributes that the server worked out: `hp`, `hpEffect`, `crit` and so on.
     Value attributes;
 

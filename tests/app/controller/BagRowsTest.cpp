@@ -2,6 +2,7 @@
 
 #include "app/data/Codes.h"
 #include "app/data/PlayerData.h"
+#include "app/db/SQL.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,19 @@ TEST(BagRows, AnItemExpiresOnlyOnItsOwnTab) {
     EXPECT_TRUE(BagController::removeExpired(getTabRows(TOOL_TYPE::GIFT)));
     EXPECT_FALSE(BagData.tools.contains(1));
     EXPECT_TRUE(BagData.tools.contains(2));
+
+    // Star-up materials, fragments and spare parts leave their own buckets.
+    constexpr Int starMaterial = 120041, part = 11116401;
+    const Int fragment = SQL::getPlaneFragment().begin()->id();
+    BagData.materials = {{3, {.id = 3, .code = starMaterial, .type = TOOL_TYPE::CL, .num = 1, .endTime = 4000}}};
+    BagData.planes = {{4, {.id = 4, .code = fragment, .type = TOOL_TYPE::ZJSP, .num = 1, .endTime = 4000}}};
+    BagData.equipments = {{5, {.id = 5, .code = part, .endTime = 4000}}, {6, {.id = 6, .code = part}}};
+    for (const Int tab : {TOOL_TYPE::CL, TOOL_TYPE::ZJSP, TOOL_TYPE::EQUIP})
+        EXPECT_TRUE(BagController::removeExpired(getTabRows(tab))) << tab;
+    EXPECT_TRUE(BagData.materials.empty());
+    EXPECT_TRUE(BagData.planes.empty());
+    EXPECT_EQ(BagData.equipments.size(), 1u);
+    EXPECT_TRUE(BagData.equipments.contains(6));
 }
 
 } // namespace
