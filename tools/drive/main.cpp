@@ -33,6 +33,20 @@ int play(std::istream& script, const std::string& name, bool verbose) {
 
 } // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// `shot` loads the graphics driver and a sound loads the desktop bus library; the buffers that these keep for
+// themselves count as lost at exit. Leaks of the game's own code are still reported.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n"
+           "leak:libEGL_mesa.so\n"
+           "leak:libGLX_mesa.so\n"
+           "leak:libglapi.so\n"
+           "leak:libgallium\n"
+           "leak:_dri.so\n"
+           "leak:libLLVM\n";
+}
+#endif
+
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const bool verbose = std::erase(arguments, "--verbose") + std::erase(arguments, "-v") > 0;
