@@ -246,9 +246,9 @@ void exchange(Call& call) {
 
 // ---- Hooks
 
-/// A veteran has coins to spend, points to research with and materials to donate.
+/// A veteran has points to research with and materials to donate.
 void makeVeteran(Call& call) {
-    call.player.merge({{"guildCoin", 6000}, {"guildSciencePoint", 4000}, {"guildSignStreakDays", 3}});
+    call.player.set("guildSciencePoint", 4000);
     for (const Int code : {CNSM_CODE::G_MATERIAL_1, CNSM_CODE::G_MATERIAL_2, CNSM_CODE::G_MATERIAL_3})
         give(call, {code, TOOL_TYPE::COST, 6000});
 }
