@@ -1,6 +1,7 @@
 #include "app/platform/AppBridge.h"
 
 #include "app/controller/BagController.h"
+#include "app/controller/PlaneController.h"
 #include "app/data/BagData.h"
 #include "app/data/Codes.h"
 #include "app/data/LoginStep.h"
@@ -22,6 +23,7 @@
 #include "engine/scene/Stage.h"
 
 #include <array>
+#include <set>
 
 namespace sortie::AppBridge {
 namespace {
@@ -56,12 +58,18 @@ struct Holdings {
                                            ATTR_CODE::SKILL_POINT, ATTR_CODE::VIP_SCORE};
     std::array<Int, currencies.size()> amounts{PlayerData.diamond, PlayerData.gold, PlayerData.exploit,
                                                PlayerData.techPoint, PlayerData.vipScore};
-    std::array<double, 4> others{static_cast<double>(PlayerData.lv), static_cast<double>(PlayerData.exp),
-                                 static_cast<double>(PlaneData.planes.size()), itemsInBag()};
+    std::array<double, 3> others{static_cast<double>(PlayerData.lv), static_cast<double>(PlayerData.exp), itemsInBag()};
+    std::set<Int> planeIds = ownedPlaneIds();
+
+    static std::set<Int> ownedPlaneIds() {
+        std::set<Int> ids;
+        for (const auto& [id, plane] : PlaneData.planes) ids.insert(id);
+        return ids;
+    }
 };
 
-/// "Diamonds -300, Gold +1200"; empty when no currency changed.
-std::string currencyChanges(const Holdings& before, const Holdings& after) {
+/// "Diamonds -300, Gold +1200, Winter Sabre": the currencies and the new planes; empty when neither changed.
+std::string visibleChanges(const Holdings& before, const Holdings& after) {
     std::vector<std::string> changes;
     for (size_t index = 0; index < Holdings::currencies.size(); ++index) {
         const double change = static_cast<double>(after.amounts[index]) - static_cast<double>(before.amounts[index]);
@@ -71,13 +79,15 @@ std::string currencyChanges(const Holdings& before, const Holdings& after) {
         changes.push_back(
             fmt::format("{} {}{}", currency["name"].toText(), change > 0 ? "+" : "", Strings::number(change)));
     }
+    for (const auto& [id, plane] : PlaneData.planes)
+        if (!before.planeIds.contains(id)) changes.push_back(PlaneController::getUnitRow(plane.code)["name"].toText());
     return Strings::join(changes, ", ");
 }
 
 void tellWhetherItWentThrough(const Holdings& before) {
     const Holdings after;
-    const std::string changes = currencyChanges(before, after);
-    const bool wentThrough = !changes.empty() || after.others != before.others;
+    const std::string changes = visibleChanges(before, after);
+    const bool wentThrough = !changes.empty() || after.others != before.others || after.planeIds != before.planeIds;
     Message::show(!wentThrough      ? L(DID_NOT_ARRIVE)
                   : changes.empty() ? L(WENT_THROUGH)
                                     : L(WENT_THROUGH_WITH, {changes}));
