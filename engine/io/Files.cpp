@@ -26,6 +26,7 @@ using File = std::unique_ptr<std::FILE, CloseFile>;
 std::string writable;
 std::vector<std::string> folders;
 std::map<std::string, std::optional<std::string>, std::less<>> foundPaths;
+std::function<void(const std::string&)> unreadableHandler;
 
 std::string withSlash(std::string folder) {
     return folder.ends_with('/') ? folder : folder + '/';
@@ -106,12 +107,39 @@ std::optional<std::string> read(std::string_view name) {
     return path ? readPath(*path) : std::nullopt;
 }
 
+std::optional<std::string> readChecked(std::string_view name, const ContentCheck& check) {
+    if (!isSafeName(name)) return std::nullopt;
+    for (const std::string& folder : std::vector(folders)) {
+        const std::string path = folder + std::string(name);
+        auto content = isFile(path) ? readPath(path) : std::nullopt;
+        if (!content) continue;
+        const auto problem = check(path, *content);
+        if (!problem) {
+            foundPaths[std::string(name)] = path;
+            return content;
+        }
+        diagnostic("{}", *problem);
+        if (unreadableHandler) unreadableHandler(path);
+    }
+    return std::nullopt;
+}
+
+void onUnreadable(std::function<void(const std::string& path)> handler) {
+    unreadableHandler = std::move(handler);
+}
+
 Value readJson(std::string_view name) {
-    std::string error = "no such file";
-    if (const auto text = read(name))
-        if (auto parsed = Json::parse(*text, &error)) return std::move(*parsed);
-    diagnostic("{}: {}", name, error);
-    return {};
+    Value value;
+    const auto text =
+        readChecked(name, [&value](const std::string& path, std::string_view content) -> std::optional<std::string> {
+            std::string error;
+            auto parsed = Json::parse(content, &error);
+            if (!parsed) return fmt::format("{}: {}", path, error);
+            value = std::move(*parsed);
+            return std::nullopt;
+        });
+    if (!text && !exists(name)) diagnostic("{}: no such file", name);
+    return value;
 }
 
 std::vector<std::string> list(std::string_view folder) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Value.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,13 @@ bool isSafeName(std::string_view name);
 std::optional<std::string> find(std::string_view name);
 bool exists(std::string_view name);
 std::optional<std::string> read(std::string_view name);
+/// What is wrong with a file's content, as a diagnostic that names the path, or nothing.
+using ContentCheck = std::function<std::optional<std::string>(const std::string& path, std::string_view content)>;
+/// Reads the first file of that name on the search paths that passes the check. Each one that fails it is a
+/// diagnostic and is handed to the handler of `onUnreadable` before the next one is tried.
+std::optional<std::string> readChecked(std::string_view name, const ContentCheck& check);
+/// Told the path of each file that failed its check: an update may drop itself so that the file below it is used.
+void onUnreadable(std::function<void(const std::string& path)> handler);
 /// A missing or malformed file is a diagnostic and reads as absent.
 Value readJson(std::string_view name);
 /// The names of the files directly in a resource folder, over all search paths, sorted.

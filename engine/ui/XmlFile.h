@@ -7,7 +7,7 @@
 namespace sortie {
 
 /// A parsed XML resource that knows on which line each element stands. A missing or malformed file is a diagnostic
-/// and has no root.
+/// and has no root; a malformed one hides none below it on the search paths.
 class XmlFile {
 public:
     explicit XmlFile(std::string name);
@@ -18,6 +18,7 @@ public:
 
 private:
     std::string originAt(std::ptrdiff_t offset) const;
+    std::ptrdiff_t lineAt(std::ptrdiff_t offset) const;
 
     std::string _name;
     std::string _content;

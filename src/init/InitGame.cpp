@@ -27,8 +27,10 @@ const AppInit::Fallback fallback{[](const std::string& endpoint, std::function<v
 
 /// Lets what a hot update has unpacked hide the shipped files.
 void addUpdateFolders() {
-    for (const char* folder : {"hot_update/src/", "hot_update/res/", "hot_update/"})
-        Files::addSearchPath(Files::writableFolder() + folder, true);
+    for (const char* folder : {"src/", "res/", ""}) Files::addSearchPath(HotUpdate::unpackedFolder() + folder, true);
+    Files::onUnreadable([](const std::string& path) {
+        if (path.starts_with(HotUpdate::unpackedFolder())) HotUpdate::dropUnpacked();
+    });
 }
 
 /// The game listens for the app's comings and goings under two pairs of names.

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace sortie::HotUpdate {
 namespace {
@@ -218,6 +219,19 @@ private:
 
 void start(Source source, std::function<void(Outcome)> completion) {
     stage().scene().add<Updater>(std::move(source), std::move(completion));
+}
+
+std::string unpackedFolder() {
+    return Files::writableFolder() + "hot_update/";
+}
+
+void dropUnpacked() {
+    Log::warning("the update cannot be read; the shipped files are used until it has been downloaded again");
+    std::error_code ignored;
+    std::filesystem::remove_all(unpackedFolder(), ignored);
+    Files::purgeCache();
+    Store::set(g_KEY_SCRIPT_VERSION, Value());
+    Store::flush();
 }
 
 bool isInWhiteList(const Value& whitelist, std::string_view deviceId) {

@@ -22,6 +22,12 @@ struct Source {
 /// never after a forced app update or an exit.
 void start(Source source, std::function<void(Outcome)> completion);
 
+/// The folder that updates are unpacked into, which the search paths put first.
+std::string unpackedFolder();
+/// Removes what updates have unpacked and forgets the version that they reached, so that the next check offers them
+/// again. For a file of theirs that cannot be read.
+void dropUnpacked();
+
 /// An absent whitelist admits every device.
 bool isInWhiteList(const Value& whitelist, std::string_view deviceId);
 /// The package URL with the host and the folder that a check reply names, where it names them.

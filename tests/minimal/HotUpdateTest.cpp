@@ -10,8 +10,10 @@
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
 #include "engine/ui/Widgets.h"
+#include "engine/ui/XmlFile.h"
 #include "init/InitGame.h"
 #include "minimal/GameVersion.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/SandboxedClient.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +194,26 @@ TEST_F(HotUpdateOnAndroid, AHugeEntryIsStreamedToDisk) {
     EXPECT_EQ(std::filesystem::file_size(path("hot_update/zeros.bin")), entryBytes);
     EXPECT_LT(peakKilobytes() - before, 64 << 10) << "the entry was held in memory";
     std::filesystem::remove(path("hot_update/zeros.bin"));
+}
+
+TEST_F(HotUpdateOnAndroid, ASpoiltFileOfTheUpdateGivesWayToTheShippedOneAndTheUpdateIsDropped) {
+    const std::pair<std::string, std::function<bool()>> spoilt[] = {
+        {"hot_update/protocols.json", [] { return Files::readJson("protocols.json").has("User_Login"); }},
+        {"hot_update/res/layouts/host_sheet.xml", [] { return bool(XmlFile("layouts/host_sheet.xml").root()); }},
+    };
+    for (const auto& [file, readsTheShippedOne] : spoilt) {
+        SCOPED_TRACE(file);
+        Files::writeAtomically(path(file), "<html><body>Bad gateway");
+        Files::writeAtomically(path("hot_update/note.txt"), "of the same update");
+        Store::set(g_KEY_SCRIPT_VERSION, "105");
+        start({{"errno", 0}});
+        const CapturedLog log;
+        EXPECT_TRUE(readsTheShippedOne());
+        EXPECT_EQ(log.diagnostics().size(), 1u);
+        EXPECT_FALSE(std::filesystem::exists(path("hot_update")));
+        EXPECT_FALSE(Store::has(g_KEY_SCRIPT_VERSION));
+        EXPECT_TRUE(readsTheShippedOne());
+    }
 }
 
 TEST_F(HotUpdateOnAndroid, AnAppPackageIsVerifiedEvenWhenItIsAllThere) {
