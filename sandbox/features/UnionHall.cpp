@@ -165,10 +165,10 @@ void agree(Call& call) {
     addMember(call, guild, guildId(call), uid, member);
     const Value entry = player(call, uid);
     log(call, guild, GUILD_LOG_TYPE_JOIN_AGREE, Value::list({ownName(call), nameOf(call, uid), entry["lv"].toText()}));
-    // A "lv" here would read as the player's own level, which every reply may carry.
     call.reply.merge({{"uid", uid},
                       {"name", entry["name"]},
                       {"image", entry["image"]},
+                      {"lv", entry["lv"]},
                       {"memberNum", Int(guild["members"].size())}});
 }
 

@@ -119,8 +119,9 @@ void storeRequests(const Value& content) {
     UnionData.UnionGetInfoTbl.setRequests(content["requests"]);
 }
 
+/// The new member's `lv` stays out: the router would take it for the player's own level.
 Value AgreeCallback(const Reply& reply) {
-    return reply.chosen({"uid", "name", "image", "lv"});
+    return reply.chosen({"uid", "name", "image"});
 }
 
 void storeMemberCount(const Value& content) {
