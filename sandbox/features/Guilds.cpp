@@ -188,6 +188,20 @@ void addActivity(Call& call, Int amount) {
     member(guild, call.account.uid).add("activeValue", amount);
 }
 
+Value rollInstruct(Call& call) {
+    constexpr Int kinds = 8;
+    Int total = 0;
+    for (const Row row : SQL::getGuildInstructByStar()) total += row["weight"].toInt();
+    Int roll = call.random.between(1, total);
+    Int stars = 1;
+    for (const Row row : SQL::getGuildInstructByStar())
+        if ((roll -= row["weight"].toInt()) <= 0) {
+            stars = row.id();
+            break;
+        }
+    return {{"star", stars}, {"type", call.random.between(1, kinds)}, {"state", 0}};
+}
+
 Value memberList(Call& call, const Value& guild) {
     Value list = Value::list();
     for (const auto& [uid, record] : guild["members"].entries()) {

@@ -49,6 +49,9 @@ void log(Call& call, Value& guild, Int type, Value params, std::optional<Int> ti
 /// Activity that a member earned for the guild: it counts towards the guild's level and the member's contribution.
 void addActivity(Call& call, Int amount);
 
+/// A guild task as the server deals one: its stars by the table's weights, and any of the kinds.
+Value rollInstruct(Call& call);
+
 /// The member records that `Union_GetInfo` lists.
 Value memberList(Call& call, const Value& guild);
 /// The applications, as `Union_GetRequestList` lists them.

@@ -21,7 +21,6 @@ constexpr Int veteranGuildLevel = 5;
 constexpr Int veteranGuildActivity = 158000;
 constexpr Int dailyBossFights = 3;
 constexpr Int tasksOnOffer = 4;
-constexpr Int taskKinds = 8;
 constexpr Int foundingUnlockRow = 40, guildUnlockRow = 19;
 /// After leaving a guild a player waits this long before joining another, and after an application as long before
 /// applying to that guild again.
@@ -31,19 +30,9 @@ constexpr Int foundCoolDown = 2 * Time::msPerHour;
 /// The rivals of a veteran's guild: two vice chiefs and members, then the applicants.
 constexpr Int veteranMembersFrom = 168, veteranMembers = 12, veteranApplicants = 3;
 
-Int rollStars(Call& call) {
-    Int total = 0;
-    for (const Row row : SQL::getGuildInstructByStar()) total += row["weight"].toInt();
-    Int roll = call.random.between(1, total);
-    for (const Row row : SQL::getGuildInstructByStar())
-        if ((roll -= row["weight"].toInt()) <= 0) return row.id();
-    return 1;
-}
-
 Value rollTasks(Call& call) {
     Value tasks = Value::map();
-    for (Int id = 1; id <= tasksOnOffer; ++id)
-        tasks.set(id, {{"star", rollStars(call)}, {"type", call.random.between(1, taskKinds)}, {"state", 0}});
+    for (Int id = 1; id <= tasksOnOffer; ++id) tasks.set(id, rollInstruct(call));
     return tasks;
 }
 

@@ -94,24 +94,11 @@ Int requirement(const Value& task) {
     return SQL::getGuildInstructByStar(task["star"])[fmt::format("type{}", task["type"].toInt())].toInt();
 }
 
-Int rollStars(Call& call) {
-    Int total = 0;
-    for (const Row row : SQL::getGuildInstructByStar()) total += row["weight"].toInt();
-    Int roll = call.random.between(1, total);
-    for (const Row row : SQL::getGuildInstructByStar())
-        if ((roll -= row["weight"].toInt()) <= 0) return row.id();
-    return 1;
-}
-
 /// Deals new tasks in place of those not finished yet.
 void refreshTasks(Call& call) {
     call.require(tasksLeft(call), noAttemptsLeft);
-    constexpr Int kinds = 8;
-    for (const auto& [id, old] : call.player["guildInstructs"].entries()) {
-        if (old["state"].toInt() < 0) continue;
-        call.player.edit("guildInstructs")
-            .set(id.toText(), {{"star", rollStars(call)}, {"type", call.random.between(1, kinds)}, {"state", 0}});
-    }
+    for (const auto& [id, old] : call.player["guildInstructs"].entries())
+        if (old["state"].toInt() >= 0) call.player.edit("guildInstructs").set(id.toText(), rollInstruct(call));
     call.reply.set("guildInstructs", call.player["guildInstructs"]);
 }
 
