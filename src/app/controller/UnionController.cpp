@@ -111,8 +111,8 @@ bool checkUnionManagerHint() {
 bool checkUnionApplyHint() {
     if (isPlainMember()) return false;
     if (UnionData.UNION_HAS_NEW_MESSAGE) {
-        Requests::send("Union_GetRequestList", {{"guildId", UnionData.guildId}},
-                       [] { UnionData.UNION_HAS_NEW_MESSAGE = false; });
+        // Without a callback of its own, so that it takes none from a screen that waits for the same list.
+        Requests::send("Union_GetRequestList", {{"guildId", UnionData.guildId}});
         return true;
     }
     return UnionData.UnionGetInfoTbl.hasUnlistedRequests || !UnionData.UnionGetInfoTbl.requests.empty();

@@ -29,7 +29,7 @@ bool isInUnionApplyList(Int guildId);
 
 bool checkHomeUnionHint();
 bool checkUnionManagerHint();
-/// After a red-point push this also fetches the applications, whose arrival clears the push's flag.
+/// After a red-point push this also fetches the applications; their arrival clears the push's flag.
 bool checkUnionApplyHint();
 bool checkUnionUpgradeHint();
 bool checkUnionSignHint();

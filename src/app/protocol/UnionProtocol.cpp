@@ -115,8 +115,10 @@ const MessageModule hall{
 
 // ---- Members
 
+/// Whoever asked, the applications are known now.
 void storeRequests(const Value& content) {
     UnionData.UnionGetInfoTbl.setRequests(content["requests"]);
+    UnionData.UNION_HAS_NEW_MESSAGE = false;
 }
 
 /// The new member's `lv` stays out: the router would take it for the player's own level.

@@ -4,6 +4,7 @@
 #include "app/data/PlaneData.h"
 #include "app/data/PlayerData.h"
 #include "app/lib/Text.h"
+#include "app/manager/Requests.h"
 #include "tests/support/HeardNotices.h"
 #include "tests/support/Replies.h"
 #include "tests/support/SandboxedClient.h"
@@ -88,6 +89,16 @@ TEST_F(Guild, TaskDot) {
         deliver("CDkey_Get", {{"guildInstructs", {{"1", Value{{"state", state}}}}}});
         EXPECT_EQ(checkUnionInstruct(), dot) << level << " " << completed << " " << state;
     }
+}
+
+TEST_F(Guild, TheApplicationDotLeavesAScreenThatWaitsForTheListItsAnswer) {
+    bool tabHeard = false;
+    Requests::send("Union_GetRequestList", {{"guildId", UnionData.guildId}}, [&] { tabHeard = true; });
+    deliver("RedPoint_RecvHandle", {{"type", 2}});
+    EXPECT_TRUE(checkUnionApplyHint());
+    client.advance(1);
+    EXPECT_TRUE(tabHeard);
+    EXPECT_FALSE(UnionData.UNION_HAS_NEW_MESSAGE);
 }
 
 TEST_F(Guild, APushLightsTheApplicationDotUntilTheListHasCome) {
