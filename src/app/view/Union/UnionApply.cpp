@@ -1,4 +1,5 @@
 #include "app/controller/ChatController.h"
+#include "app/data/PlayerData.h"
 #include "app/data/UnionData.h"
 #include "app/manager/core/Message.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
@@ -63,12 +64,22 @@ private:
         send("Union_RecruitFree", Value::map(), [this] {
             ChatRecord line = ChatController::create(ChatState::TYPE_WORLD, L(100503, {UnionData.unionName}));
             line.subtype = ChatState::SUBTYPE_UNION_RECRUIT;
-            send("Chat_SendWorld", line.toValue(), [] {
+            awaitOwnLine();
+            send("Chat_SendWorld", line.toValue());
+        });
+    }
+
+    /// Every line of the world channel comes as the reply of that message, so the toasts wait for the player's own.
+    void awaitOwnLine() {
+        Requests::registerCallback(
+            "Chat_SendWorld",
+            [this](const Value& result) {
+                if (result["content"]["fromId"].toText() != PlayerData.uid) return awaitOwnLine();
                 Message::show(L(100507), {.kind = 1});
                 Message::show(L(100506, {UnionState::GUILD_RECRUIT_FREE_MAX_NUM - UnionData.recruitFreeTimes}),
                               {.kind = 2});
-            });
-        });
+            },
+            life());
     }
 
     void btnRecruitDiam() {
