@@ -238,6 +238,37 @@ TEST_F(HotUpdateOnAndroid, AnErrorPageIsNoConfiguration) {
     EXPECT_TRUE(offers("img_splash"));
 }
 
+TEST_F(HotUpdateOnAndroid, AConfigurationThatDripsOrIsOfTheWrongKindsCountsAsNone) {
+    using Fault = sandbox::InProcessNet::Fault;
+    const auto changing = [](std::function<void(Value&)> change) {
+        return Fault{.mangle = [change](HttpResponse& response) {
+            Value reply = Json::decode(response.body);
+            change(reply);
+            response.body = Json::encode(reply);
+        }};
+    };
+    const std::pair<std::string, Fault> cases[] = {
+        {"drips", {.delayFrames = static_cast<int>(45 / frameSeconds)}},
+        {"a number", changing([](Value& reply) { reply.set("login_url", 12345); })},
+        {"too long", changing([](Value& reply) { reply.set("login_url", "http://" + std::string(100000, 'a')); })},
+        {"no web address", changing([](Value& reply) { reply.set("order_create_url", "file:///etc/passwd"); })},
+        {"a text switch", changing([](Value& reply) { reply.set("sdk_pack", "1"); })},
+    };
+    for (const auto& [what, fault] : cases) {
+        SCOPED_TRACE(what);
+        client.net->faults = [&](const HttpRequest& request) {
+            return request.url.ends_with("/bireport") ? fault : Fault{};
+        };
+        start({});
+        client.advance(31);
+        ASSERT_TRUE(offers("btn_retry"));
+        EXPECT_TRUE(client.stage.scene().find<Label>("lbl_text")->text().ends_with("http://127.0.0.1:6002/bireport"));
+        client.net->faults = {};
+        tap("btn_retry");
+        EXPECT_TRUE(offers("img_splash"));
+    }
+}
+
 TEST(HotUpdate, Rules) {
     const std::string configured = "https://cdn/game/v1/";
     EXPECT_EQ(HotUpdate::redirectedPackageUrl(configured, "s", "p"), "http://s/p/");

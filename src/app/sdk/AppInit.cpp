@@ -9,11 +9,17 @@
 #include "engine/core/Log.h"
 #include "engine/io/Net.h"
 
+#include <algorithm>
+
 namespace sortie {
 namespace {
 
 constexpr int answered = 200;
 constexpr int unanswered = 403;
+/// As long as a game command waits for its reply.
+constexpr double deadlineSeconds = 30;
+/// Longer than any address or path that a configuration has reason to hold.
+constexpr std::size_t longestText = 2048;
 
 AppInit::Fallback::Function fallback = nullptr;
 
@@ -47,6 +53,29 @@ constexpr std::pair<std::string_view, bool AppState::*> configurationSwitches[] 
     {"game_is_encrypt", &AppState::gameIsEncrypt},
 };
 
+/// The keys whose values are addresses: empty, or http and https only.
+bool isAddress(std::string_view key) {
+    constexpr std::string_view pages[] = {"login_auth", "sdk_auth", "game_user_agreement", "game_age_statement",
+                                          "game_privacy"};
+    return key.ends_with("_url") || std::ranges::count(pages, key) > 0;
+}
+
+/// What makes a configuration unusable, or nothing. A field may be left out, but never be of another kind.
+std::optional<std::string> problemOf(const Value& reply) {
+    for (const auto& [key, field] : configurationTexts) {
+        const Value& value = reply[key];
+        if (value.isAbsent()) continue;
+        if (!value.isText() || value.text().size() > longestText) return fmt::format("{} is no short text", key);
+        const std::string& text = value.text();
+        if (isAddress(key) && !text.empty() && !text.starts_with("http://") && !text.starts_with("https://"))
+            return fmt::format("{} is no http or https address", key);
+    }
+    for (const auto& [key, field] : configurationSwitches)
+        if (reply.has(key) && !reply[key].isNumber()) return fmt::format("{} is no number", key);
+    if (reply.has("cname") && !reply["cname"].isText()) return "cname is no text";
+    return std::nullopt;
+}
+
 void applyConfiguration(const Value& reply) {
     for (const auto& [key, field] : configurationTexts) AppData.*field = reply[key].toText();
     for (const auto& [key, field] : configurationSwitches) AppData.*field = reply[key] == 1;
@@ -58,14 +87,25 @@ void applyConfiguration(const Value& reply) {
 } // namespace
 
 void AppUtil::sendPostJson(const std::string& url, const Value& params, std::function<void(const Value&)> callback) {
-    Net::send({url, Scramble::encodeParams(params)}, {},
-              [callback = std::move(callback)](const HttpResponse& response) {
-                  Value reply = Json::decode(response.body);
-                  if (response.ok() && reply.kind() == Value::Kind::map)
-                      callback(reply.set("status", answered));
-                  else
-                      callback({{"status", unanswered}, {"sid", 1}, {"servers", "{}"}});
-              });
+    // The request and its deadline end with it, whichever comes first.
+    struct Post : Owner {
+        double secondsLeft = deadlineSeconds;
+    };
+    auto post = std::make_shared<Post>();
+    const auto finish = [post, callback = std::move(callback)](const HttpResponse& response) {
+        post->endLife();
+        Value reply = Json::decode(response.body);
+        if (response.ok() && reply.kind() == Value::Kind::map)
+            callback(reply.set("status", answered));
+        else
+            callback({{"status", unanswered}, {"sid", 1}, {"servers", "{}"}});
+    };
+    Net::send({url, Scramble::encodeParams(params)}, *post, finish);
+    Net::onPoll(*post, [post, finish, url](double seconds) {
+        if ((post->secondsLeft -= seconds) > 0) return;
+        Log::info("no answer from {} within {} seconds", url, deadlineSeconds);
+        finish({.error = "timed out"});
+    });
 }
 
 AppInit::Fallback::Fallback(Function function) {
@@ -90,7 +130,9 @@ void AppInit::getGameData(std::function<void()> continuation) {
                       {"buildModel", AppData.deviceBuildModel}, {"ratio", AppData.deviceRatio},
                       {"channel", AppData.apkChannel},          {"packageName", AppData.apkPackage}};
     AppUtil::sendPostJson(endpoint, facts, [endpoint, continuation](const Value& reply) {
-        if (reply["status"] != answered) {
+        const auto problem = reply["status"] == answered ? problemOf(reply) : std::nullopt;
+        if (problem) Log::warning("the channel configuration is unusable: {}", *problem);
+        if (reply["status"] != answered || problem) {
             const std::string missing = fmt::format("(none is set for the channel \"{}\")", AppData.apkChannel);
             if (fallback)
                 fallback(endpoint.empty() ? missing : endpoint, [continuation] { getGameData(continuation); });

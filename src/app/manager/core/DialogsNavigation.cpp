@@ -4,6 +4,7 @@
 #include "app/manager/core/Seams.h"
 #include "app/network/SocketClient.h"
 #include "app/sdk/AppData.h"
+#include "app/sdk/AppInit.h"
 #include "engine/host/Host.h"
 
 #include <algorithm>
@@ -73,7 +74,12 @@ void Dialogs::showLogin(LoginAction action) {
     showDialog("Login");
     AppData.gameUid.clear();
     AppData.sdkUserId.clear();
-    resumeLogin(action);
+    // What kept the player out may have been the configuration, so the way back asks for it again.
+    AppInit::getGameData([action] {
+        AppData.gameUid.clear();
+        AppData.sdkUserId.clear();
+        resumeLogin(action);
+    });
 }
 
 bool ui_scene(Node& scene) {
