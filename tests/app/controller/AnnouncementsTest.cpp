@@ -101,7 +101,7 @@ TEST_F(Announcements, NoticeTexts) {
         EXPECT_EQ(shown(NoticeController::getContent({range, code, "7", "[/br]", params})), text);
     EXPECT_EQ(NoticeController::getTitle({1, 101}), "New mail");
     EXPECT_EQ(NoticeController::getTitle({4, 701}), "Guild news");
-    EXPECT_EQ(NoticeController::getSimpleDes({2, 301}), "[Friend] Worshipped");
+    EXPECT_EQ(NoticeController::getSimpleDes({2, 301}), "[Friend] Saluted");
 }
 
 TEST_F(Announcements, BansHoldForOneRangeAndOutliveTheLogin) {
