@@ -80,7 +80,7 @@ TEST_F(Tutorial, BlocksInputBetweenRowsAndSavesFinishedSteps) {
     EXPECT_EQ(savedStep(), 2);
     EXPECT_EQ(Record::getRaiderHighestInstanceCode(), 100001);
     checkShow("Map");
-    EXPECT_TRUE(MaskLayer::isBanKey());
+    EXPECT_FALSE(MaskLayer::isBanKey()) << "the next step waits in the city, and the way there is free";
     checkShow("LevelUp");
     EXPECT_FALSE(MaskLayer::isBanKey());
 }
