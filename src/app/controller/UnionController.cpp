@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace sortie::UnionController {
 namespace {
@@ -96,6 +97,22 @@ void updateGuildMemberInfoRole(std::string_view uid, Int role) {
 
 bool isInUnionApplyList(Int guildId) {
     return std::ranges::count(UnionData.askForGuildId, guildId) > 0;
+}
+
+void unionJoinSortList(std::vector<GuildBrief>& guilds) {
+    std::ranges::stable_sort(guilds, std::ranges::greater{}, [](const GuildBrief& guild) {
+        return std::tuple(guild.guildLv, guild.activeValue, guild.guildId);
+    });
+}
+
+std::vector<GuildBrief> quickJoinChoices(const std::vector<GuildBrief>& guilds, Int playerLv) {
+    constexpr std::size_t choices = 5;
+    std::vector<GuildBrief> open;
+    for (const GuildBrief& guild : guilds)
+        if (guild.joinLevel <= playerLv && guild.joinVerify == UnionState::UNION_JOIN_INSTANT) open.push_back(guild);
+    std::ranges::stable_sort(open, std::ranges::greater{}, &GuildBrief::memberNum);
+    if (open.size() > choices) open.resize(choices);
+    return open;
 }
 
 bool checkHomeUnionHint() {

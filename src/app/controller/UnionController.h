@@ -27,6 +27,11 @@ void updateGuildMemberInfoRole(std::string_view uid, Int role);
 
 bool isInUnionApplyList(Int guildId);
 
+/// The finder's order: level, then activity, then id, each highest first.
+void unionJoinSortList(std::vector<GuildBrief>& guilds);
+/// The guilds that quick join picks from: those open at once to a player of that level, the fullest five of them.
+std::vector<GuildBrief> quickJoinChoices(const std::vector<GuildBrief>& guilds, Int playerLv);
+
 bool checkHomeUnionHint();
 bool checkUnionManagerHint();
 /// After a red-point push this also fetches the applications; their arrival clears the push's flag.

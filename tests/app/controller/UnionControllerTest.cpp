@@ -177,5 +177,33 @@ TEST_F(Guild, RankingsPlaceThePlayerListedOrNot) {
     EXPECT_EQ(own.row.planeCode, 12);
 }
 
+TEST(GuildFinder, ListsTheHighestFirstAndQuickJoinsAmongTheFiveFullestOpenGuilds) {
+    const auto guild = [](Int id, Int members, Int joinLevel = 1, Int mode = UnionState::UNION_JOIN_INSTANT) {
+        return GuildBrief{.guildId = id,
+                          .guildLv = id % 3,
+                          .activeValue = id % 2,
+                          .memberNum = members,
+                          .joinLevel = joinLevel,
+                          .joinVerify = mode};
+    };
+    const auto ids = [](const std::vector<GuildBrief>& guilds) {
+        std::vector<Int> found;
+        for (const GuildBrief& one : guilds) found.push_back(one.guildId);
+        return found;
+    };
+    std::vector<GuildBrief> list{guild(1, 5), guild(2, 9), guild(3, 7), guild(5, 2), guild(4, 8), guild(8, 1)};
+    unionJoinSortList(list);
+    EXPECT_EQ(ids(list), (std::vector<Int>{5, 8, 2, 1, 4, 3}));
+
+    EXPECT_EQ(ids(quickJoinChoices({guild(1, 5), guild(2, 9), guild(3, 7)}, 20)), (std::vector<Int>{2, 3, 1}));
+    const std::vector<GuildBrief> eight{guild(1, 5), guild(2, 9),  guild(3, 7),  guild(4, 8),
+                                        guild(5, 2), guild(6, 20), guild(7, 11), guild(8, 1)};
+    EXPECT_EQ(ids(quickJoinChoices(eight, 20)), (std::vector<Int>{6, 7, 2, 4, 3}));
+    const std::vector<GuildBrief> closed{guild(1, 5, 21), guild(2, 9, 1, UnionState::UNION_JOIN_VERIFY),
+                                         guild(3, 7, 1, UnionState::UNION_JOIN_REFUSE), guild(4, 3, 20)};
+    EXPECT_EQ(ids(quickJoinChoices(closed, 20)), (std::vector<Int>{4}));
+    EXPECT_TRUE(quickJoinChoices({guild(1, 5, 30)}, 20).empty());
+}
+
 } // namespace
 } // namespace sortie

@@ -18,8 +18,6 @@ namespace sortie {
 namespace {
 
 constexpr int nameUnits = 8, idUnits = 6;
-/// Quick join picks among this many of the fullest guilds that the player may join.
-constexpr std::size_t quickJoinChoice = 5;
 constexpr double secondsBeforeHall = 1;
 constexpr std::string_view screenName = "UnionJoin";
 
@@ -151,9 +149,7 @@ private:
     void showJoinList() {
         _joinUnionList = UnionData.unionList;
         _oneKeyIn = _joinUnionList;
-        std::ranges::stable_sort(_joinUnionList, std::ranges::greater{}, [](const GuildBrief& guild) {
-            return std::tuple(guild.guildLv, guild.activeValue, guild.guildId);
-        });
+        UnionController::unionJoinSortList(_joinUnionList);
         widget("img_none").setVisible(_joinUnionList.empty());
         fillList("list_join", _joinUnionList, [](Widget& cell, const GuildBrief& guild, int index) {
             showGuild(cell, guild);
@@ -167,14 +163,9 @@ private:
 
     void btnFajoinIn() {
         GuideManager::count(true);
-        std::vector<GuildBrief> candidates;
-        for (const GuildBrief& guild : _oneKeyIn)
-            if (guild.joinLevel <= PlayerData.lv && guild.joinVerify == UnionState::UNION_JOIN_INSTANT)
-                candidates.push_back(guild);
+        const std::vector<GuildBrief> candidates = UnionController::quickJoinChoices(_oneKeyIn, PlayerData.lv);
         if (candidates.empty()) return void(Message::show(L(111080)));
-        std::ranges::stable_sort(candidates, std::ranges::greater{}, &GuildBrief::memberNum);
-        const Int last = std::ssize(candidates) < Int(quickJoinChoice) ? std::ssize(candidates) : Int(quickJoinChoice);
-        const GuildBrief picked = candidates.at(Random::shared().between(0, last - 1));
+        const GuildBrief picked = Random::shared().pick(candidates);
         Widget& panel = widget("pnl_fastjoin");
         showGuild(panel, picked);
         panel.label("lbl_joinMode").setText(L(13031));
