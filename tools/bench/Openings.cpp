@@ -65,6 +65,8 @@ const Source sources[] = {
     {"guild hall", {"unionBtn"}},
     {"guild management", {"unionBtn", R"(list_features/"Manage")"}},
     {"guild settings", {"unionBtn", R"(list_features/"Manage")", "btn_set"}},
+    {"guild science", {"unionBtn", R"(list_features/"Science")"}},
+    {"guild research", {"unionBtn", R"(list_features/"Science")", "btn_research"}},
 };
 
 /// Taking a piece, a rune or a UAV off would leave the routes through it nowhere to go.
