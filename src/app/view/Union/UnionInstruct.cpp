@@ -5,7 +5,6 @@
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/manager/util/SpecialEffects.h"
-#include "app/view/Union/UnionViews.h"
 #include "app/view/common/ItemCell.h"
 
 namespace sortie {

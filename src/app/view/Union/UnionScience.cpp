@@ -1,4 +1,3 @@
-#include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
 #include "app/lib/Asset.h"
 #include "app/lib/Colors.h"

@@ -3,8 +3,9 @@
 #include "app/lib/util/ExWord.h"
 #include "app/manager/core/Screen.h"
 #include "app/view/Union/UnionScienceViews.h"
-#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+
+#include <map>
 
 namespace sortie {
 namespace {
