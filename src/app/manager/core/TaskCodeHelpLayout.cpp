@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sortie::TaskCodeHelp {
 namespace {
@@ -135,6 +136,16 @@ CellRange getShownCellsIndexRange(const ScrollView& list, int count) {
     if (count <= 0 || axis.filled <= 0) return {};
     const float cell = axis.filled / count;
     return {axis.scrolled / cell, (axis.scrolled + axis.view) / cell};
+}
+
+HiddenTabs showStripArrows(const ScrollView& strip, int count, Node& leftArrow, Node& rightArrow) {
+    constexpr float leftSlack = 0.12f, rightSlack = 0.22f, endSlack = 1;
+    const CellRange shown = getShownCellsIndexRange(strip, count);
+    const float scrolled = strip.scrolled().x;
+    leftArrow.setVisible(scrolled > endSlack);
+    rightArrow.setVisible(scrolled < strip.scrollRange().x - endSlack);
+    return {std::clamp(static_cast<int>(std::ceil(shown.first + leftSlack)) - 1, 0, count),
+            std::clamp(static_cast<int>(std::floor(shown.last + rightSlack)), 0, count)};
 }
 
 } // namespace sortie::TaskCodeHelp

@@ -102,4 +102,12 @@ struct CellRange {
 };
 CellRange getShownCellsIndexRange(const ScrollView& list, int count);
 
+/// The tabs of a strip that are mostly out of view: cells [0, `before`) on the left and [`after`, count) on the right,
+/// counted from 0. A tab is hidden on the left once 88 % of it has left, and shown on the right once 78 % is in.
+struct HiddenTabs {
+    int before = 0, after = 0;
+};
+/// Shows each arrow while the strip can scroll further towards its side.
+HiddenTabs showStripArrows(const ScrollView& strip, int count, Node& leftArrow, Node& rightArrow);
+
 } // namespace sortie::TaskCodeHelp

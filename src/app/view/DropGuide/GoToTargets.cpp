@@ -5,6 +5,7 @@
 #include "app/db/SQL.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/Seams.h"
+#include "app/view/Activity/ActivityParent.h"
 #include "app/view/Chapter/ChapterControllerViews.h"
 #include "app/view/MainCity/Footer.h"
 #include "app/view/MainCity/MainCity.h"
@@ -173,9 +174,9 @@ void goToHangar(const DropSource& source) {
     Unlock::isCheckLv(SQL::getUnlock(source.condition), true);
 }
 
-/// An open hub would keep its parameters, so it is opened afresh on the activity.
+/// An open hub moves to the activity's tab; a closed one opens on it.
 void goToActivity(const DropSource& source) {
-    if (Dialogs::isOpen(activities)) Dialogs::closeDialog(activities);
+    if (Dialogs::isOpen(activities)) return ActivityParent::btnGo(source.condition.toText());
     MainCity::btnActByAlias(source.condition.toText());
 }
 

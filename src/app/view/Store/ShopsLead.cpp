@@ -7,7 +7,6 @@
 #include "app/manager/core/TaskCodeHelpViews.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace sortie {
@@ -114,18 +113,13 @@ class ShopHub final : public Screen {
 
     /// An arrow carries the dots of the tabs that are mostly out of view on its side.
     void refreshArrows() {
-        constexpr float leftSlack = 0.12f, rightSlack = 0.22f, endSlack = 1;
         const int count = static_cast<int>(_shopList.size());
-        const auto shown = TaskCodeHelp::getShownCellsIndexRange(strip(), count);
-        const int firstShown = std::clamp(static_cast<int>(std::ceil(shown.first + leftSlack)) - 1, 0, count);
-        const int endShown = std::clamp(static_cast<int>(std::floor(shown.last + rightSlack)), 0, count);
+        const auto hidden = TaskCodeHelp::showStripArrows(strip(), count, widget("img_arrowL"), widget("img_arrowR"));
         const auto anyHint = [this](int from, int to) {
             return std::ranges::any_of(_shopList.begin() + from, _shopList.begin() + to, &Shop::hasHint);
         };
-        const float scrolled = strip().scrolled().x;
-        RedPoint::hint(widget("img_arrowL").setVisible(scrolled > endSlack), anyHint(0, firstShown));
-        RedPoint::hint(widget("img_arrowR").setVisible(scrolled < strip().scrollRange().x - endSlack),
-                       anyHint(endShown, count));
+        RedPoint::hint(widget("img_arrowL"), anyHint(0, hidden.before));
+        RedPoint::hint(widget("img_arrowR"), anyHint(hidden.after, count));
     }
 
     RecyclingView& strip() { return get<RecyclingView>("scv_shops"); }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/controller/ActivityController.h"
+#include "app/manager/core/Screen.h"
+
+namespace sortie {
+
+/// The base of a page of the activity hub. A page is a screen registered under the name of its kind, the
+/// `clientClass` that the server gives a tab, and the hub embeds it with the tab's show id as `_param`. It finds the
+/// nodes that it works on from there, and keeps ids, never pointers, since any reply may replace the tree.
+class ActivityPage : public Screen {
+protected:
+    /// The id of the tab's show, which is also that of its top node.
+    Int showId() const { return _param.toInt(); }
+    const ActShow* show() const { return ActivityController::getActShow(showId()); }
+
+    /// What else a page redraws every second, while its countdown runs.
+    virtual void onCountdownTick() {}
+
+    /// The time left until the node ends, in the label, now and every second until it reaches 0.
+    void showCountdown(std::string_view labelName, ActivityController::ActId node) {
+        const Int endTime = ActivityController::getActTimePair(node).endTime;
+        const auto tick = [this, labelName = std::string(labelName), endTime] {
+            const Int left = ActivityController::getRestTimeByEndTime(endTime);
+            label(labelName).setText(L(111003) + ExWord::timeConvert2(static_cast<double>(left)));
+            if (left <= 0) stopEverySecond();
+            onCountdownTick();
+        };
+        everySecond(tick);
+        tick();
+    }
+};
+
+} // namespace sortie

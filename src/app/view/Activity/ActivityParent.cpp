@@ -1,0 +1,185 @@
+#include "app/view/Activity/ActivityParent.h"
+
+#include "app/controller/ActivityController.h"
+#include "app/data/PlayerData.h"
+#include "app/data/Record.h"
+#include "app/manager/core/Screen.h"
+#include "app/manager/core/TaskCodeHelpViews.h"
+
+#include <algorithm>
+
+namespace sortie {
+namespace {
+
+using namespace ActivityController;
+
+constexpr Int titles[] = {110025, 110026, 110989, 110990};
+/// The festival exchange's tab checks its dots at most once in this long, for each user.
+constexpr Int exchangeDotPeriodMs = 86'400'000;
+constexpr RedPoint::Placement tabDot{.dx = -15, .dy = -15, .scale = 1.5f};
+
+/// The tabs of one classification, from the show records alone, over the page of the chosen tab. A page is the screen
+/// registered under the tab's `clientClass`, embedded with the show id as its `_param`.
+class ActivityHub final : public Screen {
+public:
+    void btnGo(std::string_view alias) {
+        const ActShow* target = getActShow(getActIdByAlias(alias));
+        if (!target) return;
+        _classification = target->classification;
+        _acts = getTabs(_classification);
+        const auto found = std::ranges::find(_acts, target->id);
+        if (found == _acts.end()) return;
+        _curIndex = static_cast<int>(found - _acts.begin());
+        strip().reload();
+        refreshCurAct();
+    }
+
+private:
+    void controlRegister() override {
+        strip().onScroll([this] { refreshArrows(); });
+    }
+
+    // The tree is replaced after midnight and on every refresh: the tabs are read again, and the page is made afresh
+    // when its show is gone.
+    void noticeRegister() override {
+        on("UPDATE_ACTIVITY", [this] { rebuild(); });
+    }
+
+    void onEnter() override {
+        _classification = _param.toInt();
+        _acts = getTabs(_classification);
+        const std::string alias = _extparam.toText();
+        if (!alias.empty()) {
+            const auto aliased = std::ranges::find_if(_acts, [&](Int id) { return getActShow(id)->alias == alias; });
+            if (aliased != _acts.end())
+                _curIndex = static_cast<int>(aliased - _acts.begin());
+            else
+                Log::debug("no tab of the activity hub has the alias {}", alias);
+        }
+        const bool titled = _classification >= 1 && _classification <= static_cast<Int>(std::size(titles));
+        label("lbl_title").setText(titled ? L(titles[_classification - 1]) : std::string());
+        fillStrip();
+        strip().scrollToCell(_curIndex);
+        refreshCurAct();
+        refreshArrows();
+    }
+
+    void checkUIHint() override {
+        strip().forEachCell([this](Widget& cell, int index) { showDots(cell, index); });
+        refreshArrows();
+        if (_page) _page->checkUIHint();
+    }
+
+    void rebuild() {
+        const std::optional<Int> shown = currentShow();
+        _acts = getTabs(_classification);
+        const auto kept = shown ? std::ranges::find(_acts, *shown) : _acts.end();
+        fillStrip();
+        if (kept != _acts.end()) {
+            _curIndex = static_cast<int>(kept - _acts.begin());
+            return refreshArrows();
+        }
+        _curIndex = 0;
+        refreshCurAct();
+        refreshArrows();
+    }
+
+    void fillStrip() {
+        _curIndex = std::clamp(_curIndex, 0, std::max(static_cast<int>(_acts.size()) - 1, 0));
+        strip().setItems(_acts.size(), [this](Widget& cell, int index) { drawTab(cell, index); });
+        widget("lbl_empty").setVisible(_acts.empty());
+    }
+
+    void drawTab(Widget& cell, int index) {
+        const ActShow* tab = getActShow(_acts[index]);
+        cell.setVisible(tab != nullptr);
+        if (!tab) return;
+        const bool isCurrent = index == _curIndex;
+        cell.image("img_icon").setPicture("ui/Act/" + tab->icon + ".png");
+        cell.label("lbl_name").setText(tab->name).setColor(isCurrent ? Colors::btn_highlight : Colors::btn_normal);
+        cell.widget("img_choose").setVisible(isCurrent);
+        cell.button("btn_tab").setBright(!isCurrent);
+        onTap(cell.button("btn_tab"), Sound::tabSwitch, [this, index] { btnTab(index); });
+        showDots(cell, index);
+    }
+
+    void showDots(Widget& cell, int index) {
+        const ActShow* tab = getActShow(_acts[index]);
+        if (!tab) return;
+        Widget& icon = cell.widget("img_icon");
+        if (tab->clientClass == "ActFestivalExchange") {
+            if (PlayerData.KAV_SERVER_TIME - Record::getLastRedpointTime() <= exchangeDotPeriodMs) {
+                RedPoint::reward(icon, false, tabDot);
+                RedPoint::hint(icon, false, tabDot);
+                return;
+            }
+            Record::setLastRedpointTime(PlayerData.KAV_SERVER_TIME);
+        }
+        const bool reward = RedPoint::reward(icon, isRewardHint(tab->id), tabDot);
+        RedPoint::hint(icon, !reward && isRedHint(tab->id), tabDot);
+    }
+
+    void btnTab(int index) {
+        if (index == _curIndex) return;
+        const int previous = std::exchange(_curIndex, index);
+        refreshCurAct();
+        strip().reloadCell(previous);
+        strip().reloadCell(index);
+    }
+
+    void refreshCurAct() {
+        if (_page) _page->dispose();
+        _page = nullptr;
+        const std::optional<Int> id = currentShow();
+        const ActShow* tab = getActShow(id);
+        if (!tab) return;
+        ActivityData.redHintMap.erase(tab->id);
+        // A kind of page that this client does not know shows nothing; one that is still to come says so in the log.
+        if (!ScreenRegistry::isKnown(tab->clientClass))
+            return Log::info("no page draws activities of the kind {}", tab->clientClass);
+        _page = embedPage("pnl_container", tab->clientClass, {.param = tab->id});
+        const Background background = DialogsData::traits(tab->clientClass).background;
+        if (background != Background::none) setCommonBg(background);
+    }
+
+    /// An arrow carries the dots of the tabs that are mostly out of view on its side.
+    void refreshArrows() {
+        const int count = static_cast<int>(_acts.size());
+        const auto hidden = TaskCodeHelp::showStripArrows(strip(), count, widget("img_arrowL"), widget("img_arrowR"));
+        markArrow(widget("img_arrowL"), 0, hidden.before);
+        markArrow(widget("img_arrowR"), hidden.after, count);
+    }
+
+    void markArrow(Widget& arrow, int from, int to) {
+        const auto tabs = std::ranges::subrange(_acts.begin() + from, _acts.begin() + to);
+        RedPoint::reward(arrow, std::ranges::any_of(tabs, [](Int id) { return isRewardHint(id); }));
+        RedPoint::hint(arrow, std::ranges::any_of(tabs, [](Int id) { return isRedHint(id); }));
+    }
+
+    std::optional<Int> currentShow() const {
+        if (_curIndex < 0 || _curIndex >= static_cast<int>(_acts.size())) return std::nullopt;
+        return _acts[_curIndex];
+    }
+
+    RecyclingView& strip() { return get<RecyclingView>("lsv_tabs"); }
+
+    Int _classification = 0;
+    int _curIndex = 0;
+    std::vector<Int> _acts;
+    Handle<Screen> _page;
+};
+
+const ScreenEntry<ActivityHub> entry{
+    "ActivityParent",
+    {.layout = "ActivityParent", .banner = true, .footer = false, .background = Background::activity}};
+
+} // namespace
+
+namespace ActivityParent {
+
+void btnGo(std::string_view alias) {
+    if (auto* hub = Dialogs::find<ActivityHub>("ActivityParent")) hub->btnGo(alias);
+}
+
+} // namespace ActivityParent
+} // namespace sortie
