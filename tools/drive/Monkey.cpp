@@ -32,12 +32,16 @@ constexpr int stepsUntilPatient = 150, stepsUntilTrapped = 400;
 /// watches, with the screen blocked, lasts less.
 constexpr double secondsUntilStranded = 150;
 
+std::vector<std::string> keysOf(const Value& value) {
+    std::vector<std::string> keys;
+    for (const auto& [key, member] : value.entries()) keys.push_back(key.toText());
+    return keys;
+}
+
 /// Replaces one value somewhere in a reply by one of another kind, or drops it.
 void spoil(Value& value, Random& random) {
     if (!value.empty() && random.chance(0.8)) {
-        std::vector<std::string> keys;
-        for (const auto& [key, member] : value.entries()) keys.push_back(key.toText());
-        return spoil(value.edit(random.pick(keys)), random);
+        return spoil(value.edit(random.pick(keysOf(value))), random);
     }
     const Value replacements[] = {Value(), "?", -1, 0, 987654321, true, Value::list(), Value::list({1})};
     value = random.pick(replacements);
@@ -50,9 +54,7 @@ void stretchNumbers(Value& value, Random& random) {
         value = random.pick(extremes);
     }
     if (!value.isContainer()) return;
-    std::vector<std::string> keys;
-    for (const auto& [key, member] : value.entries()) keys.push_back(key.toText());
-    for (const std::string& key : keys) stretchNumbers(value.edit(key), random);
+    for (const std::string& key : keysOf(value)) stretchNumbers(value.edit(key), random);
 }
 
 /// Marks that `hostile` turns into what a value cannot hold: a null, or bytes that are no UTF-8.
@@ -67,9 +69,7 @@ Value nestedLists(int depth) {
 /// Puts one of what a hostile server sends in place of a value somewhere in the reply.
 void plant(Value& value, Random& random, const Value& planted) {
     if (value.isContainer() && !value.empty() && random.chance(0.8)) {
-        std::vector<std::string> keys;
-        for (const auto& [key, member] : value.entries()) keys.push_back(key.toText());
-        return plant(value.edit(random.pick(keys)), random, planted);
+        return plant(value.edit(random.pick(keysOf(value))), random, planted);
     }
     value = planted;
 }
