@@ -237,7 +237,8 @@ Activity prototypeDraw() {
 }
 
 Activity mode(Int id, std::string serverClass, const Tab& tab) {
-    return {.id = id, .serverClass = std::move(serverClass), .season = weekly, .show = show(tab)};
+    const Value look{{"layout", "Act_mode"}, {"imgBg", fmt::format("act_{}_bg", tab.picture)}};
+    return {.id = id, .serverClass = std::move(serverClass), .season = weekly, .show = show(tab).merge(look)};
 }
 
 } // namespace

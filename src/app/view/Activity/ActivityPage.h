@@ -22,7 +22,7 @@ protected:
         const Int endTime = ActivityController::getActTimePair(node).endTime;
         const auto tick = [this, labelName = std::string(labelName), endTime] {
             const Int left = ActivityController::getRestTimeByEndTime(endTime);
-            label(labelName).setText(L(111003) + ExWord::timeConvert2(static_cast<double>(left)));
+            label(labelName).setText(L(111003) + " " + ExWord::timeConvert2(static_cast<double>(left)));
             if (left <= 0) stopEverySecond();
             onCountdownTick();
         };

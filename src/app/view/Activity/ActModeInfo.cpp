@@ -1,0 +1,64 @@
+#include "app/controller/MiningWarController.h"
+#include "app/lib/Asset.h"
+#include "app/view/Activity/ActivityPage.h"
+#include "app/view/DropGuide/GoToTargets.h"
+#include "engine/core/Codec.h"
+
+namespace sortie {
+namespace {
+
+using namespace ActivityController;
+
+/// A game mode that runs as a timed event: its picture and description, the time left, and the way in. The server
+/// names the layout, the picture and the words.
+class ModeInfoPage : public ActivityPage {
+protected:
+    void onEnter() override {
+        if (const ActShow* tab = show()) {
+            label("lbl_des").setText(Codec::urlDecode(tab->des));
+            button("btn_go").setText(Codec::urlDecode(tab->btnDes));
+            image("img_bg").setPicture(Asset::getFontImg(tab->imgBg));
+        }
+        showCountdown("lbl_time", showId());
+    }
+
+    // Both modes open at eight in the morning, local time.
+    void onCountdownTick() override { button("btn_go").setBright(MiningWarController::isOpenTime()); }
+
+    void loadShownLayout() {
+        // The name comes from the server: one that would reach outside the layouts gets the usual layout.
+        const ActShow* tab = show();
+        const bool named = tab && !tab->layout.empty() && !Asset::path("", tab->layout, "").empty();
+        loadLayout(named ? tab->layout : "Act_mode");
+    }
+};
+
+class ActMiningWar final : public ModeInfoPage {
+    void initWidget() override { loadShownLayout(); }
+
+    void controlRegister() override {
+        onTap("btn_go", Sound::windowOpen, [this] {
+            if (!MiningWarController::isOpenTime()) return void(Message::show(L(111403)));
+            if (!Unlock::isMiningWar(true)) return;
+            send("MiningWar_GetInfo", {}, [] { Dialogs::showDialog("MiningWar"); });
+        });
+    }
+};
+
+class ActArenaWorldWar final : public ModeInfoPage {
+    void initWidget() override { loadShownLayout(); }
+
+    void controlRegister() override {
+        onTap("btn_go", Sound::windowOpen, [] {
+            // pending: ArenaWorldWarMain::goArenaWorldWarMain
+            constexpr std::string_view target = "ArenaWorldWarMain:goArenaWorldWarMain";
+            if (GoToEntry::has(target)) GoToEntry::run(target, {});
+        });
+    }
+};
+
+const ScreenEntry<ActMiningWar> mining{"ActMiningWar", {}};
+const ScreenEntry<ActArenaWorldWar> worldWar{"ActArenaWorldWar", {}};
+
+} // namespace
+} // namespace sortie
