@@ -11,6 +11,7 @@
 #include "sandbox/core/Server.h"
 #include "sandbox/features/Events.h"
 #include "sandbox/features/Mail.h"
+#include "sandbox/features/Playbacks.h"
 #include "sandbox/features/Player.h"
 #include "sandbox/features/Purchase.h"
 #include "sandbox/features/RewardCards.h"
@@ -94,7 +95,8 @@ void getRecords(Call& call) {
 void playBack(Call& call) {
     for (const Value& record : call.hidden["arena"]["records"])
         if (record["code"] == call["code"]) call.reply.set("process", record["process"]);
-    call.require(call.reply.has("process"));
+    if (!call.reply.has("process")) call.reply.set("process", findPlayback(call, call["code"]));
+    call.require(call.reply["process"].isPresent());
 }
 
 // ---- Fights

@@ -111,8 +111,8 @@ Value enemiesOf(Call& call) {
 Value& enemyOf(Call& call, const Value& finderUid) {
     const bool isOwn = finderUid.toText() == call.player["uid"].toText();
     Value& enemies = state(call).edit(isOwn ? "found" : "shared");
-    for (Int index = 0; index < Int(enemies.size()); ++index) {
-        Value& enemy = enemies.edit(index);
+    for (Int position = 1; position <= Int(enemies.size()); ++position) {
+        Value& enemy = enemies.edit(position);
         if (enemy["uid"].toText() == finderUid.toText()) return enemy;
     }
     call.refuse(enemyUnknown);
