@@ -47,7 +47,7 @@ Activity specialPacks() {
             .season = weekly,
             .show = show({limited, "ActChargeSpecial", "packs", "Special Packs"}),
             .detail = rows,
-            .firstState = {{"totalTimes", 0}, {"chargeTimes", Value::map()}}};
+            .firstState = {{"totalTimes", 0}, {"chargeTimes", zeroes(rows)}}};
 }
 
 Activity serialRecharge() {
