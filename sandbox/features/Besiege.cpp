@@ -175,6 +175,8 @@ void fight(Call& call) {
     const Int doubling = isWithin(call.now, BesiegeState::DOUBLE_HONOR_TIME) ? 2 : 1;
     const Int honor = (honorPerAttack * type + harm / harmPerHonor) * doubling;
     call.player.add("todayTotalBesiegeEnemyScore", honor);
+    call.hidden.add("todayBesiegeEnemyHarm", harm);
+    const Int coinsBefore = call.player["bossCoin"].toInt();
     give(call, {ATTR_CODE::BOSSCOIN, TOOL_TYPE::ATTR, coinsPerAttack * type});
     if (healthLeft(enemy) == 0) {
         const Rows units = unitsOf(enemy["group"].toInt(), enemy["lv"].toInt());
@@ -188,7 +190,10 @@ void fight(Call& call) {
                       {"todayTotalBesiegeEnemyScore", call.player["todayTotalBesiegeEnemyScore"]},
                       {"bossCoin", call.player["bossCoin"]},
                       {"harm", harm},
-                      {"honor", honor}});
+                      {"honor", honor},
+                      {"bossCoinGot", call.player["bossCoin"].toInt() - coinsBefore},
+                      {"todayBesiegeEnemyHarm", call.hidden["todayBesiegeEnemyHarm"]},
+                      {"todayBesiegeEnemyScore", call.player["todayTotalBesiegeEnemyScore"]}});
 }
 
 void share(Call& call) {
@@ -275,6 +280,7 @@ void startDay(Call& call) {
     call.player.merge({{"besiegeEnemyTimes", std::max(call.player["besiegeEnemyTimes"].toInt(), dailyAttacks)},
                        {"todayTotalBesiegeEnemyScore", 0},
                        {"besiegeHonorRewards", Value::map()}});
+    call.hidden.set("todayBesiegeEnemyHarm", 0);
 }
 
 /// The veteran has an enemy of their own in the list, found a quarter of an hour ago.
