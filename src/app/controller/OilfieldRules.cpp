@@ -4,6 +4,7 @@
 #include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 
 namespace sortie::OilfieldRules {
 namespace {
@@ -33,6 +34,15 @@ Rows getCurTollgateList(Int floor) {
 Int getMapIndex(Int floor) {
     const Int place = floor % (2 * FLOORS_PER_PAGE);
     return place == 0 || place > FLOORS_PER_PAGE ? 2 : 1;
+}
+
+Int sweepReach(Int fromFloor, Int topFloor, Int elapsedMs) {
+    for (const Row floor : SQL::getOilField()) {
+        if (floor.id() < fromFloor || floor.id() >= topFloor) continue;
+        elapsedMs -= floor["gjTime"].toInt() * Time::msPerSecond;
+        if (elapsedMs < 0) return floor.id();
+    }
+    return topFloor;
 }
 
 Int getResetsPerDay() {

@@ -12,6 +12,10 @@ Rows getCurTollgateList(Int floor);
 /// Which of the two map layouts, 1 or 2, shows the floor; they take turns page by page.
 Int getMapIndex(Int floor);
 
+/// The floor that an idle sweep from `fromFloor` has reached after so many milliseconds: the first whose sweep time
+/// is not yet over, or `topFloor` once it has passed every floor below that.
+Int sweepReach(Int fromFloor, Int topFloor, Int elapsedMs);
+
 /// The free reset and those that the VIP level may buy.
 Int getResetsPerDay();
 Int getResetsLeft();

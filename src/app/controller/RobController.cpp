@@ -6,6 +6,7 @@
 #include "app/controller/EquipController.h"
 #include "app/controller/MilitaryBaseController.h"
 #include "app/controller/MunitionController.h"
+#include "app/controller/OilfieldRules.h"
 #include "app/controller/ResourcePointController.h"
 #include "app/controller/StoreController.h"
 #include "app/controller/WarController.h"
@@ -50,12 +51,7 @@ bool isUntouchedOwnFind(const BesiegeEntry& entry) {
 
 /// The floor that the idle sweep has reached after running for so many milliseconds.
 Int floorReachedAfter(Int elapsed) {
-    for (const Row floor : SQL::getOilField()) {
-        if (floor.id() < OilfieldData.currentFloor || floor.id() >= OilfieldData.topFloor) continue;
-        elapsed -= floor["gjTime"].toInt() * Time::msPerSecond;
-        if (elapsed < 0) return floor.id();
-    }
-    return OilfieldData.topFloor;
+    return OilfieldRules::sweepReach(OilfieldData.currentFloor, OilfieldData.topFloor, elapsed);
 }
 
 // For the main city's icons and the shop hub, which know their checks by name.
