@@ -1,9 +1,13 @@
-#include "app/data/MiningData.h"
+#include "app/controller/MiningController.h"
+#include "app/data/Codes.h"
 #include "app/db/SQL.h"
 #include "engine/core/Time.h"
 #include "sandbox/core/Feature.h"
+#include "sandbox/core/Goods.h"
 
-// The mines.
+#include <algorithm>
+
+// The mines: their stock grows by the clock up to the capacity of their level.
 namespace sortie::sandbox {
 namespace {
 
@@ -11,6 +15,99 @@ namespace {
 constexpr Int subMinesByLevel = 3;
 constexpr Int veteranMineLevel = 5;
 constexpr Int hoursProduced = 6;
+
+/// A sub-mine as the table and the player's record make it, with its stock now.
+struct Mine {
+    SubMine mine;
+    Int stock = 0;
+    Int sinceLastUnit = 0; ///< Milliseconds of the unit under way.
+};
+
+std::optional<Mine> mineOf(const Call& call, Int type, Int position) {
+    const Rows rows = SQL::getMining(type);
+    const auto row = std::ranges::find_if(rows, [position](Row each) { return each["subType"].toInt() == position; });
+    if (row == rows.end()) return {};
+    const Value& record = call.player["miningData"][type][position];
+    Mine found{SubMine::from(*row, SubMineState::from(record))};
+    found.mine.position = position;
+    const SubMine& mine = found.mine;
+    if (!mine.isUnlocked || mine.cd <= 0) return found;
+    const Int elapsed = std::max<Int>(0, call.now - mine.lastChangeTime);
+    found.stock = std::min(mine.inventory, mine.tempReward + elapsed / mine.cd);
+    found.sinceLastUnit = found.stock == mine.inventory ? 0 : elapsed % mine.cd;
+    return found;
+}
+
+Mine requireMine(const Call& call) {
+    const std::optional<Mine> mine = mineOf(call, call["type"].toInt(), call["subType"].toInt());
+    call.require(mine.has_value());
+    return *mine;
+}
+
+Value& recordOf(Call& call, Int type, Int position) {
+    return call.player.edit("miningData").edit(type).edit(position);
+}
+
+/// Banks what has grown so far, so that a change of level counts only from now.
+void bank(Call& call, Int type, const Mine& mine) {
+    recordOf(call, type, mine.mine.position)
+        .merge({{"tempReward", mine.stock}, {"lastChangeTime", call.now - mine.sinceLastUnit}});
+}
+
+void replyMines(Call& call) {
+    call.reply.set("miningData", call.player["miningData"]);
+}
+
+void getInfo(Call& call) {
+    replyMines(call);
+    call.reply.set("miningFightRecords", call.player["miningFightRecords"]);
+}
+
+void collect(Call& call) {
+    const Int type = call["type"].toInt();
+    const Int position = call["subType"].toInt();
+    std::vector<Mine> mines;
+    if (position == 0) {
+        for (const Row row : SQL::getMining(type))
+            if (auto mine = mineOf(call, type, row["subType"].toInt()); mine && mine->mine.isUnlocked)
+                mines.push_back(*mine);
+    } else {
+        const Mine mine = requireMine(call);
+        call.require(mine.mine.isUnlocked, conditionNotMet);
+        mines.push_back(mine);
+    }
+    for (const Mine& mine : mines) {
+        give(call, {mine.mine.rewardCode, mine.mine.rewardType, mine.stock});
+        recordOf(call, type, mine.mine.position)
+            .merge({{"tempReward", 0}, {"lastChangeTime", call.now - mine.sinceLastUnit}});
+    }
+    replyMines(call);
+}
+
+void unlock(Call& call) {
+    const Int type = call["type"].toInt();
+    const Mine mine = requireMine(call);
+    call.require(!mine.mine.isUnlocked, conditionNotMet);
+    call.require(call.player["vipLv"].toInt() >= mine.mine.vipLimit, vipTooLow);
+    if (mine.mine.condition == SubMine::Condition::diamonds)
+        spendCurrency(call, ATTR_CODE::DIAMOND, mine.mine.conditionValue);
+    else
+        call.require(call.player["lv"].toInt() >= mine.mine.conditionValue, levelTooLow);
+    recordOf(call, type, mine.mine.position)
+        .merge({{"isUnlocked", 1}, {"tempReward", 0}, {"lastChangeTime", call.now}});
+    replyMines(call);
+}
+
+void upgrade(Call& call) {
+    const Int type = call["type"].toInt();
+    const Mine mine = requireMine(call);
+    call.require(mine.mine.isUnlocked, conditionNotMet);
+    call.require(mine.mine.needDiamond > 0, atHighestLevel);
+    spendCurrency(call, ATTR_CODE::DIAMOND, mine.mine.needDiamond);
+    bank(call, type, mine);
+    recordOf(call, type, mine.mine.position).set("lv", mine.mine.lv + 1);
+    replyMines(call);
+}
 
 void create(Call& call) {
     for (const Int type : MiningState::checkTbl) {
@@ -30,11 +127,12 @@ void openMines(Call& call, Int level) {
             call.player.edit("miningData").edit(type).edit(position).merge(working);
 }
 
-const Feature feature{"Mining",
-                      {},
-                      {.create = create,
-                       .veteran = [](Call& call) { openMines(call, veteranMineLevel); },
-                       .rival = [](Call& call) { openMines(call, call.random.between(1, veteranMineLevel)); }}};
+const Feature feature{
+    "Mining",
+    {{"Mining_GetInfo", getInfo}, {"Mining_Get", collect}, {"Mining_Unlock", unlock}, {"Mining_Upgrate", upgrade}},
+    {.create = create,
+     .veteran = [](Call& call) { openMines(call, veteranMineLevel); },
+     .rival = [](Call& call) { openMines(call, call.random.between(1, veteranMineLevel)); }}};
 
 } // namespace
 } // namespace sortie::sandbox
