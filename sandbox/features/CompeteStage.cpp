@@ -23,7 +23,7 @@ constexpr int fightsFrom = 19 * 60, closedFrom = 20 * 60, bettingFrom = 20 * 60 
 /// One slot in so many starts the day held by a generated player.
 constexpr Int heldByRivalsOneIn = 3;
 constexpr std::size_t logsKept = 20;
-constexpr Int rankOfSlotHolder = 64, mailOfReward = 22;
+constexpr Int rankOfSlotHolder = 64, rewardOfWinningBet = 888, mailOfReward = 22;
 
 int minuteOfDay(Int now) {
     const DateTime local = Time::local(now);
@@ -167,10 +167,17 @@ void payOut(Call& call) {
         if (slot["uid"].toText() == uid) rank = rankOfSlotHolder;
     for (const Value& finalist : day["finalists"])
         if (finalist["uid"].toText() == uid) rank = finalist["rank"].toInt();
-    if (const Row row = SQL::getTournamentReward(rank))
-        postMail(
-            call,
-            {{"code", mailOfReward}, {"loseInfo", std::to_string(row.id())}, {"params", Value::list({row["reward"]})}});
+    const auto mailReward = [&call](Int id) {
+        if (const Row row = SQL::getTournamentReward(id))
+            postMail(call, {{"code", mailOfReward},
+                            {"loseInfo", std::to_string(row.id())},
+                            {"params", Value::list({row["reward"]})}});
+    };
+    if (rank != 0) mailReward(rank);
+    for (const Value& finalist : day["finalists"])
+        if (call.player["isGuessed"].toInt() == 1 && finalist["rank"].toInt() == 1 &&
+            finalist["place"].toInt() == call.player["tourGuessId"].toInt())
+            mailReward(rewardOfWinningBet);
 }
 
 // ---- The groups
