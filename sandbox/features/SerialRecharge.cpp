@@ -32,7 +32,7 @@ void claimDay(Call& call) {
     call.require(days[day].toInt() != TaskState::claimed, alreadyClaimed);
     call.require(days[day].toInt() == TaskState::claimable, conditionNotMet);
     days.set(day, TaskState::claimed);
-    grant(call, Goods::from(activity.detail[group]["gifts"][call["day"].toInt() - 1]));
+    grant(call, Goods::from(activity.detail[group]["gifts"][call["day"].toInt()]));
 }
 
 // Each day of the round is the next day of both tiers.

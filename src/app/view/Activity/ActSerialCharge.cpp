@@ -87,7 +87,7 @@ class ActSerialCharge final : public ActivityPage {
         cell.button("img_item").setPictures(group.icon);
         cell.label("lbl_time").setText(L(3002, {day}));
 
-        const Value gift = group.gifts[day - 1];
+        const Value gift = group.gifts[day];
         onTap(cell.button("btn_go"), Sound::baseButton, [this] { open("Recharge"); });
         onTap(cell.button("img_item"), "propGet", [this, gift] {
             openPopup("ActSerialChargeReward", {.param = {{"gift", gift}}});
