@@ -62,6 +62,7 @@ const Source sources[] = {
      {"btn_athletics", "?btn_pvp", R"(list/"Fragment Raid"/img_icon)", "Raider/list/cell[5]", "pnl_gear[1]"},
      "btn_card"},
     {"worship", {"btn_athletics", "?btn_pvp", R"(list/"Arena"/img_icon)", "btn_worship"}},
+    {"besiege", {"btn_athletics", "?btn_pve", R"(list/"Besiege"/img_icon)"}},
     {"guild hall", {"unionBtn"}},
     {"guild management", {"unionBtn", R"(list_features/"Manage")"}},
     {"guild settings", {"unionBtn", R"(list_features/"Manage")", "btn_set"}},

@@ -65,8 +65,6 @@ class Besiege final : public Screen {
         on("BESIEGE_REWARD_REFRESH", [this] { showRewardHint(); });
     }
 
-    void initText() override { TaskCodeHelp::runHelpAni(widget("btn_help"), "Besiege"); }
-
     void onEnter() override {
         BesiegeData.isTrigger = false;
         _curIndex = 1;

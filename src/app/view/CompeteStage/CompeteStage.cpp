@@ -40,7 +40,6 @@ Value reportBetween(const Finalist* first, const Finalist* second) {
 class CompeteStage final : public Screen {
     void controlRegister() override {
         bindHelp("btn_help", L(16012), SQL::getHelp(helpRow)["desc"].toText());
-        TaskCodeHelp::runHelpAni(widget("btn_help"), "CompeteStage");
         onTap("btn_history", [this] { send("CompeteStage_History", {}, [this] { open("CompeteStageHistory"); }); });
         onTap("btn_rank", [this] { send("CompeteStage_Rank", {}, [this] { open("CompeteStageRank"); }); });
         onTap("btn_reward", [this] { open("CompeteStageReward"); });
