@@ -50,11 +50,13 @@ Value& today(Call& call) {
                {"champion", day["champion"]}};
     day = kept.merge({{"day", number}, {"slots", Value::list()}});
     Value& slots = day.edit("slots");
+    // Drawn from the day alone, so that who holds a slot never shifts the dice of the player's own fights.
+    Random draw(static_cast<std::uint64_t>(number));
     for (Int groupId = 1; groupId <= groupCount; ++groupId)
         for (Int index = 1; index <= groupSize; ++index) {
             const Int rival = (groupId - 1) * groupSize + index - 1;
-            slots.push(call.random.between(1, heldByRivalsOneIn) == 1 ? slotOf(call.server.rival(rival), groupId, index)
-                                                                      : emptySlot(groupId, index));
+            slots.push(draw.between(1, heldByRivalsOneIn) == 1 ? slotOf(call.server.rival(rival), groupId, index)
+                                                               : emptySlot(groupId, index));
         }
     return day;
 }
