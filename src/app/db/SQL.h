@@ -139,6 +139,8 @@ inline constexpr Getter getUAVUpgrade{"DB_Tempuavupgrade"};
 inline constexpr Getter getUAV{"DB_Tempuav", "name des"};
 inline constexpr Getter getUnlock{"DB_Tempunlock", "note des"};
 inline constexpr Getter getVip{"DB_Tempvip", "name"};
+inline constexpr Getter getWashGoldMachine{"DB_Tempwashgoldmachine"};
+inline constexpr Getter getWashGoldStore{"DB_Tempwashgoldstore"};
 inline constexpr Getter getWildRage{"DB_Tempwildrage", "typeName subtypeName indexName indexDes"};
 inline constexpr Getter getWorldBossDead{"DB_Tempworldbossdead"};
 inline constexpr Getter getWorldBossReward{"DB_Tempworldbossreward"};
