@@ -32,6 +32,11 @@ Int levelToOpen(Int type) {
     return mines.empty() ? 0 : mines.front().conditionValue;
 }
 
+bool isSameState(const SubMine& one, const SubMine& other) {
+    return one.isUnlocked == other.isUnlocked && one.lv == other.lv && one.tempReward == other.tempReward &&
+           one.lastChangeTime == other.lastChangeTime;
+}
+
 /// The mining war leads from here while its activity runs and the player may take part.
 bool isMiningWarRunning() {
     const Int now = PlayerData.KAV_SERVER_TIME;
@@ -188,6 +193,12 @@ class Mining final : public Screen {
     }
 
     void MiningTimer() {
+        // Shown again from the stack, as after the mining war, the screen gets no entry: the record may be new.
+        std::vector<SubMine> latest = MiningController::refreshMineData(resourceSelect);
+        if (!std::ranges::equal(latest, curResourceData, isSameState)) {
+            curResourceData = std::move(latest);
+            return drawMines();
+        }
         curTimerData = MiningController::refreshTimerData(curResourceData);
         get<RecyclingView>("lsv_Mine").forEachCell([this](Widget& cell, int index) { refreshStock(cell, index); });
     }
