@@ -57,7 +57,8 @@ constexpr std::pair<std::string_view, void (*)()> boundHandlers[] = {
     {"btnWillCome", MainCity::btnWillCome}, {"btnOilfieldGuaji", MainCity::btnOilfieldGuaji},
 };
 
-constexpr std::string_view onlineRewardKey = "OnlineRewardTimer", virtualTimeKey = "refreshVirtualTime";
+constexpr std::string_view onlineRewardKey = "OnlineRewardTimer", virtualTimeKey = "refreshVirtualTime",
+                           sweepKey = "checkOilFieldGuaji";
 constexpr RedPoint::Placement vipBadge{.dx = -36, .dy = 20, .scale = .8f};
 constexpr double handOverSeconds = 1;
 
@@ -190,13 +191,13 @@ private:
         everySecond(onlineRewardKey, [this] { OnlineRewardTimer(); });
         OnlineRewardTimer();
         if (GMData.isVirtualTime) everySecond(virtualTimeKey, [this] { refreshVirtualTime(); });
+        everySecond(sweepKey, [this] { checkOilFieldGuaji(); });
     }
 
     void checkUIHint() override {
         IconController::checkUIHint();
         if (Widget* chat = ChatButton::widget()) RedPoint::hint(*chat, ChatController::checkWorldChatHint());
         RedPoint::reward(widget("lbl_vip_0"), PlayerController::checkVipHint(), vipBadge);
-        RedPoint::hint(widget("pnl_guaji"), RobController::checkOilFieldGuajiFinishHint());
         checkOilFieldGuaji();
     }
 
@@ -229,10 +230,15 @@ private:
         image("img_wilcome").setPicture(Asset::getUnlockIcon(feature["pic_icon"]));
     }
 
+    /// The tower's idle sweep, with the time it still needs.
     void checkOilFieldGuaji() {
         const Int endTime = OilfieldData.towerGuajiEndedTime;
+        const bool isRunning = endTime >= PlayerData.KAV_SERVER_TIME;
         widget("pnl_guaji").setVisible(endTime != 0);
-        label("lbl_gjdes").setText(L(endTime >= PlayerData.KAV_SERVER_TIME ? 111200 : 111209));
+        label("lbl_gjdes").setText(L(isRunning ? 111200 : 111209));
+        const double left = static_cast<double>(endTime - PlayerData.KAV_SERVER_TIME) / Time::msPerSecond;
+        label("lbl_gjtime").setText(Clock::formatTime1(left)).setVisible(endTime != 0 && isRunning);
+        RedPoint::hint(widget("pnl_guaji"), RobController::checkOilFieldGuajiFinishHint());
     }
 
     // ---- Time

@@ -117,6 +117,8 @@ class OilfieldNew final : public Screen {
         decoration(_mapIndex, 1).setVisible(!holds(1));
         decoration(_mapIndex, FLOORS_PER_PAGE + 1).setVisible(!holds(_maxTopFloor));
         for (int node = 1; node <= FLOORS_PER_PAGE; ++node) drawCell(node);
+        // The sweep popup stands over the screen when the replies come.
+        checkUIHint();
     }
 
     void drawCell(int node) {
