@@ -126,6 +126,24 @@ TEST_F(Mining, ClaimedRewardsGoLastAndUnknownOnesAreIgnored) {
     EXPECT_EQ(rewards.rows.back().id, 1);
 }
 
+TEST_F(Mining, TheWarBringsFiveWellsAndRefreshesThemOnlyAfterTheWait) {
+    client.ask("MiningWar_GetInfo");
+    ASSERT_EQ(MiningWarData.fighterList.size(), 5u);
+    EXPECT_EQ(MiningWarData.configData.size(), 35u);
+    EXPECT_EQ(MiningWarData.config("refreshTime"), 60);
+    for (const MiningWarTarget& well : MiningWarData.fighterList) {
+        EXPECT_FALSE(well.uid.empty());
+        EXPECT_EQ(well.name.find('%'), std::string::npos) << well.name;
+        EXPECT_FALSE(well.miningData.byType.empty());
+    }
+    const Int firstRefresh = MiningWarData.refreshTime;
+    EXPECT_EQ(client.ask("MiningWar_Refresh")["feedback"].toInt(), -2072);
+    client.advance(60);
+    const Value refreshed = client.ask("MiningWar_Refresh");
+    EXPECT_GT(refreshed["refreshTime"].toInt(), firstRefresh);
+    EXPECT_EQ(refreshed["fighterList"].size(), 5u);
+}
+
 TEST_F(Mining, TheGainCounterWaitsAndThenCountsUp) {
     Node& scene = client.stage.scene();
     showUpdateMiningWin(scene, 35);
