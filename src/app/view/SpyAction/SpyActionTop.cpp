@@ -1,0 +1,30 @@
+#include "app/data/SpyActionData.h"
+#include "app/manager/core/Screen.h"
+#include "app/manager/core/TaskCodeHelpViews.h"
+#include "app/view/common/ItemCell.h"
+
+namespace sortie {
+namespace {
+
+constexpr float cellSide = 134;
+
+/// A new best stage of the week, and the stage reward that it pays.
+class SpyActionTop final : public Screen {
+    void controlRegister() override {
+        onTap("btn_ok", Sound::windowClose, [this] { btnClose(); });
+    }
+
+    void onEnter() override {
+        label("fnt_1").setText(L(10002, {SpyActionData.curTopStage}));
+        TaskCodeHelp::handleCenterWithoutChangingParent({&label("fnt_1"), &label("fnt_2")});
+        TaskCodeHelp::createPuEffect(widget("pnl_effect"), "varnel_up", {.scale = 30});
+        showRewards(widget("lsv_item"), _param, cellSide);
+    }
+
+    void onExit() override { Global::UIPushNotice("SPYACTION_RETURN"); }
+};
+
+const ScreenEntry<SpyActionTop> entry{"SpyActionTop", {.layout = "Tower_top", .popup = true}};
+
+} // namespace
+} // namespace sortie
