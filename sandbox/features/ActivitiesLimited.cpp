@@ -206,7 +206,7 @@ Activity doubleBoxes() {
                   "The four boxes of the daily missions hold twice as much.",
                   "To Missions",
                   "403"};
-    const Value record = show(tab);
+    const Value record = show(tab).set("imgBg", "act_double_bg");
     return {.id = 300,
             .serverClass = "DoubleGainAct",
             .season = weekly,
@@ -223,7 +223,8 @@ Activity tacticSale() {
             .serverClass = "DrawDiscount",
             .season = weekly,
             .show = show({limited, "ActDrawDiscount", "tactics", "Tactic Sale", "",
-                          "Developing a tactic costs 10% less, and ten at once 20% less.", "To the Factory", "227"}),
+                          "Developing a tactic costs 10% less,\\nand ten at once 20% less.", "To the Factory", "227"})
+                        .set("layout", "Act_drawDiscount"),
             .detail = {{"3", {{"1", 90}, {"10", 80}}}}};
 }
 

@@ -24,17 +24,10 @@ protected:
 
     // Both modes open at eight in the morning, local time.
     void onCountdownTick() override { button("btn_go").setBright(MiningWarController::isOpenTime()); }
-
-    void loadShownLayout() {
-        // The name comes from the server: one that would reach outside the layouts gets the usual layout.
-        const ActShow* tab = show();
-        const bool named = tab && !tab->layout.empty() && !Asset::path("", tab->layout, "").empty();
-        loadLayout(named ? tab->layout : "Act_mode");
-    }
 };
 
 class ActMiningWar final : public ModeInfoPage {
-    void initWidget() override { loadShownLayout(); }
+    void initWidget() override { loadShownLayout("Act_mode"); }
 
     void controlRegister() override {
         onTap("btn_go", Sound::windowOpen, [this] {
@@ -46,7 +39,7 @@ class ActMiningWar final : public ModeInfoPage {
 };
 
 class ActArenaWorldWar final : public ModeInfoPage {
-    void initWidget() override { loadShownLayout(); }
+    void initWidget() override { loadShownLayout("Act_mode"); }
 
     void controlRegister() override {
         onTap("btn_go", Sound::windowOpen, [] {

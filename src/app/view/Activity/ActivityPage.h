@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/controller/ActivityController.h"
+#include "app/lib/Asset.h"
 #include "app/manager/core/Screen.h"
 
 namespace sortie {
@@ -13,6 +14,13 @@ protected:
     /// The id of the tab's show, which is also that of its top node.
     Int showId() const { return _param.toInt(); }
     const ActShow* show() const { return ActivityController::getActShow(showId()); }
+
+    /// Loads the layout that the show names: the server's choice, unless it is none or would reach outside the layouts.
+    void loadShownLayout(std::string_view fallback) {
+        const ActShow* tab = show();
+        const bool named = tab && !tab->layout.empty() && !Asset::path("", tab->layout, "").empty();
+        loadLayout(named ? std::string_view(tab->layout) : fallback);
+    }
 
     /// What else a page redraws every second, while its countdown runs.
     virtual void onCountdownTick() {}
