@@ -1,3 +1,4 @@
+#include "app/data/CountReward.h"
 #include "app/db/SQL.h"
 #include "engine/core/Codec.h"
 #include "engine/core/Time.h"
@@ -117,14 +118,29 @@ void refresh(Call& call) {
     call.reply.merge({{"fighterList", war(call)["fighterList"]}, {"refreshTime", war(call)["refreshTime"]}});
 }
 
+/// A reward for a count of fights or wins, once it is reached.
+void claimReward(Call& call) {
+    const Row row = SQL::getMiningWarReward(call["id"].toInt());
+    call.require(bool(row));
+    const bool forWins = row["type"].toInt() == CountReward::FOR_WINS;
+    const Int count = call.player[forWins ? "miningWarFightWinTimes" : "miningWarFightTimes"].toInt();
+    call.require(count >= row["num"].toInt(), conditionNotMet);
+    const std::string id = std::to_string(row["id"].toInt());
+    call.require(!call.player["miningWarRewardList"].has(id), alreadyClaimed);
+    grant(call, row["reward"]);
+    call.player.edit("miningWarRewardList").set(id, 1);
+    call.reply.set("miningWarRewardList", call.player["miningWarRewardList"]);
+}
+
 void startDay(Call& call) {
     call.player.merge(
         {{"miningWarRewardList", Value::map()}, {"miningWarFightTimes", 0}, {"miningWarFightWinTimes", 0}});
 }
 
-const Feature feature{"MiningWar",
-                      {{"MiningWar_GetInfo", getInfo}, {"MiningWar_Refresh", refresh}},
-                      {.create = create, .newDay = startDay}};
+const Feature feature{
+    "MiningWar",
+    {{"MiningWar_GetInfo", getInfo}, {"MiningWar_Refresh", refresh}, {"MiningWar_GetReward", claimReward}},
+    {.create = create, .newDay = startDay}};
 
 } // namespace
 } // namespace sortie::sandbox
