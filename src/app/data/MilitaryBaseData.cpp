@@ -37,6 +37,13 @@ Tarmac Tarmac::from(const Value& record) {
             record["fid"].toText(), Codec::urlDecode(record["name"].toText())};
 }
 
+Value Tarmac::toValue() const {
+    Value record{{"planeCode", planeCode}, {"isCruising", isCruising ? 1 : 0}, {"cruiseEndTime", cruiseEndTime}};
+    if (!fid.empty()) record.set("fid", fid);
+    if (!name.empty()) record.set("name", Codec::urlEncode(name));
+    return record;
+}
+
 BaseOwner BaseOwner::from(const Value& row) {
     constexpr std::string_view prefix = "player.";
     Value record = Value::map();

@@ -51,6 +51,8 @@ struct Tarmac {
     std::string name;
 
     static Tarmac from(const Value& record);
+    /// The record as the server writes it, name encoded.
+    Value toValue() const;
 };
 
 /// Somebody whose bases can be visited: a friend, or the player.

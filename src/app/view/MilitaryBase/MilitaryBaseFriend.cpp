@@ -1,0 +1,71 @@
+#include "app/data/MilitaryBaseData.h"
+#include "app/manager/core/Screen.h"
+#include "app/manager/core/TaskCodeHelpViews.h"
+#include "app/view/MilitaryBase/MilitaryBaseMain.h"
+#include "app/view/common/PlayerCell.h"
+#include "engine/core/Codec.h"
+
+namespace sortie {
+namespace {
+
+constexpr Int searchTab = 2;
+/// Cards that the list shows at once, and the place in it that the friend on show takes.
+constexpr Int rowsInView = 6, placeOfShown = 3;
+
+/// The first row in view, from 0, for the friend on show at that index of the owner list among that many friends.
+Int firstRowFor(Int shown, Int friends) {
+    if (shown <= rowsInView) return 0;
+    if (shown < friends - placeOfShown) return shown - placeOfShown;
+    return friends - rowsInView;
+}
+
+/// The friends whose bases the hub can show. A card's visit button switches the hub to that friend.
+class MilitaryBaseFriend final : public Screen {
+    void controlRegister() override {
+        onTap("btn_add", [this] { open("Friends", {.param = searchTab}); });
+    }
+
+    void onEnter() override {
+        _curSelectIndex = _extparam.toInt();
+        refreshUI();
+        place();
+    }
+
+    void refreshUI() override {
+        const Int friends = std::ssize(MilitaryBaseData.friends);
+        widget("img_none").setVisible(friends == 0);
+        auto& list = get<RecyclingView>("ListView_1");
+        list.setItems(static_cast<std::size_t>(friends), [this](Widget& cell, int i) { drawCard(cell, i + 1); });
+    }
+
+    void drawCard(Widget& cell, Int index) {
+        const Value& entry = _param[index];
+        cell.label("lbl_force").setText(entry["force"].toText());
+        cell.label("lbl_name").setText(Codec::urlDecode(entry["name"].toText()));
+        PlayerController::createPlayerCell(cell.widget("pnl_player"), entry);
+        const bool isAttacked = entry["isAttacked"].toBool();
+        cell.widget("pnl_is").setVisible(isAttacked);
+        if (isAttacked) TaskCodeHelp::playLayoutAni(cell, "MilitaryBaseFriendCell", {.loop = true});
+        Global::addTouch(cell.button("Button_3"), {.onTap = [this, index] { visit(index); }, .sound = "windowClose"});
+    }
+
+    void visit(Int index) {
+        _curSelectIndex = index;
+        MilitaryBaseMain::visitChooseCallback(index);
+        close();
+    }
+
+    void place() {
+        const Int friends = std::ssize(MilitaryBaseData.friends);
+        const Int first = firstRowFor(_curSelectIndex, friends);
+        auto& list = get<RecyclingView>("ListView_1");
+        list.scrollTo({0, static_cast<float>(first) * list.cellSize().height});
+    }
+
+    Int _curSelectIndex = 0;
+};
+
+const ScreenEntry<MilitaryBaseFriend> entry{"MilitaryBaseFriend", {.layout = "MilitaryBaseFriend", .popup = true}};
+
+} // namespace
+} // namespace sortie

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Value.h"
+
+/// What the popups over the military-base hub ask of it. Nothing happens while it is closed.
+namespace sortie::MilitaryBaseMain {
+
+/// Shows the bases of that entry of the owner list: 0 is the player, 1 and up the friends.
+void visitChooseCallback(Int ownerIndex);
+/// Starts the hub over at the player's own bases.
+void onEnter();
+
+} // namespace sortie::MilitaryBaseMain

@@ -1,0 +1,270 @@
+#include "app/view/MilitaryBase/MilitaryBaseMap.h"
+
+#include "app/battle/BattleManager.h"
+#include "app/data/PlayerData.h"
+#include "app/data/WarData.h"
+#include "app/db/SQL.h"
+#include "app/lib/extend/Clock.h"
+#include "app/lib/util/ExWord.h"
+#include "app/manager/core/GlobalTouch.h"
+#include "app/manager/core/GuideManager.h"
+#include "app/manager/core/Message.h"
+#include "app/manager/core/RedPoint.h"
+#include "app/manager/core/TaskCodeHelpViews.h"
+#include "app/manager/util/SpecialEffects.h"
+#include "app/view/common/WinController.h"
+
+#include <fmt/core.h>
+
+namespace sortie {
+namespace {
+
+constexpr std::string_view timerKey = "MilitaryBaseMap";
+constexpr int cellTag = 1000, ringTag = 123;
+/// Tenths of a second that make a press a long one.
+constexpr int holdTicks = 3;
+constexpr double flySeconds = .2, settleSeconds = .5;
+/// A patrol's ring runs from this share of the circle to its mirror.
+constexpr double ringStart = 12.5, ringSweep = 75;
+
+bool isPatrolling(const BaseEntry& base) {
+    return base.isCruising && base.cruiseEndTime > PlayerData.KAV_SERVER_TIME;
+}
+
+double secondsLeft(const BaseEntry& base) {
+    return (static_cast<double>(base.cruiseEndTime) - static_cast<double>(PlayerData.KAV_SERVER_TIME)) / 1000;
+}
+
+} // namespace
+
+MilitaryBaseMap::MilitaryBaseMap(Component& hub) : _hub(hub) {}
+
+MilitaryBaseMap::~MilitaryBaseMap() {
+    if (Clock::isKeyExist(timerKey)) Clock::removeTimeFun(timerKey);
+}
+
+Widget& MilitaryBaseMap::cellOf(Int code) {
+    Widget& panel = _hub.widget(fmt::format("pnlBase{}", code));
+    if (Node* cell = panel.childByTag(cellTag)) return static_cast<Widget&>(*cell);
+    Widget& cell = panel.addChild(Global::createLayout("MilitaryCell"));
+    cell.setTag(cellTag);
+    for (const auto& [name, text] : {std::pair{"Text_2", 110641},
+                                     {"lbl_ISShow", 110642},
+                                     {"lbl_reward", 110643},
+                                     {"lbl_boss", 110644},
+                                     {"lbl_over", 60023}})
+        cell.label(name).setText(L(text));
+    cell.setAnchor({0.5f, 0.5f}).setPosition(panel.size().center());
+    return cell;
+}
+
+void MilitaryBaseMap::refreshUI(BaseMapData data) {
+    _data = std::move(data);
+    _count = 0;
+    const auto drawCells = [this] {
+        for (const BaseEntry& base : _data.bases) drawCell(base);
+        if (_data.callbackWhenChanging) _data.callbackWhenChanging();
+        _hub.get<ScrollView>("lsv_military").scrollToStart();
+    };
+    if (_data.playAni) {
+        flyOver(drawCells, [this] { _hub.get<ScrollView>("lsv_military").scrollToEnd(settleSeconds); });
+    } else {
+        drawCells();
+        _hub.get<ScrollView>("lsv_military").scrollToEnd();
+    }
+    if (_data.isSelf) {
+        // Registered before the first tick, which may remove it again.
+        if (!Clock::isKeyExist(timerKey))
+            Clock::addTimeFun(
+                timerKey, [this] { tick(); }, _hub.life());
+        tick();
+    }
+    _hub.addStepUI("Btn_aim", cellOf(1));
+    GuideManager::checkShowWithDelay(_hub, .1);
+}
+
+void MilitaryBaseMap::drawCell(const BaseEntry& base) {
+    Widget& cell = cellOf(base.id);
+    bindTouch(base);
+    cell.stopAllActions();
+    if (base.isOpen) TaskCodeHelp::playLayoutAni(cell, "MilitaryCell", {.loop = true});
+    Image& picture = cell.image("img_bg");
+    picture.setPicture(MilitaryBaseController::getBaseMap(base.id));
+    SpecialEffects::setImageLight(picture);
+    cell.label("lbl_baseName").setText(base.name);
+    cell.get<BitmapLabel>("fnt_basenumber").setText(std::to_string(base.id));
+    for (const auto* state : {"pnl_assist", "pnl_boss", "pnl_is", "pnl_xuncha", "pnl_friendclear", "pnl_box",
+                              "pnl_xunchazhong", "pnl_notOpen", "pnl_selfclear"})
+        cell.widget(state).setVisible(false);
+    cell.widget("pnl_isAni").stopAllActions();
+    cell.widget("pnl_isAni").removeAllChildren();
+    drawRescue(cell, base);
+    drawState(cell, base);
+}
+
+void MilitaryBaseMap::drawRescue(Widget& cell, const BaseEntry& base) {
+    if (!base.helperInfo) return;
+    const BaseHelper& helper = *base.helperInfo;
+    const bool bySelf = helper.uid == _data.uid;
+    Widget& mark = cell.widget(bySelf ? "pnl_selfclear" : "pnl_friendclear");
+    mark.setVisible(true);
+    if (!bySelf) cell.label("lbl_friendclear").setText(L(111070, {helper.name, helper.diamond}));
+    _hub.onTap(mark, Sound::baseButton, [report = helper.process] {
+        Battle::IS_PLAY_BATTLE_BACK = true;
+        BattleManager.enterMilitaryBaseIS({}, report);
+    });
+}
+
+void MilitaryBaseMap::drawState(Widget& cell, const BaseEntry& base) {
+    const bool isSelf = _data.isSelf;
+    if (!base.isOpen) {
+        if (!MilitaryBaseController::isBaseReached(base.id, MilitaryBaseData.highestInstanceCode)) {
+            cell.widget("pnl_notOpen").setVisible(true);
+            cell.label("lbl_waveCondition")
+                .setText(L(60006, {F(SQL::getInstanceWave(base.instanceWaveCode)["waveName"])}));
+            SpecialEffects::setImageGrey(cell.image("img_bg"));
+        } else {
+            cell.widget("pnl_boss").setVisible(true);
+            cell.label("lbl_boss").setVisible(isSelf);
+        }
+    } else if (base.isAttacked) {
+        cell.label("Text_2").setVisible(isSelf);
+        Widget& holder = cell.widget("pnl_isAni");
+        TaskCodeHelp::runPlistAni(holder, "hongzha_zha", 16, 8, {.loops = 1});
+        holder.run(sequence(delay(1.5), call([&holder] { TaskCodeHelp::runPlistAni(holder, "hongzha_fire", 8, 12); }),
+                            delay(.5), call([&cell] { cell.widget("pnl_is").setVisible(true); })));
+    } else if (isPatrolling(base)) {
+        cell.widget("pnl_xunchazhong").setVisible(isSelf);
+        const Int assisted = MilitaryBaseData.militaryBaseAssistTimes[_data.uid];
+        if (!isSelf && base.assistTime < base.termsOf(base.cruiseType).maxAssistTime &&
+            assisted < MilitaryBaseState::MAX_ASSIST_TIMES) {
+            cell.widget("pnl_assist").setVisible(true);
+            _hub.onTap(cell.widget("pnl_assist"), Sound::baseButton, [this, code = base.id] {
+                _hub.alert({.alertType = AlertType::TWO,
+                            .alertTitle = L(111086),
+                            .alertContent = L(111087),
+                            .yesCallback = [this, code] {
+                                _hub.send("MilitaryBase_Assist", {{"fid", _data.uid}, {"baseCode", code}},
+                                          [] { Message::show(L(111160)); });
+                            }});
+            });
+        }
+    } else if (base.rewards) {
+        cell.widget("pnl_box").setVisible(isSelf);
+    } else {
+        cell.widget("pnl_xuncha").setVisible(isSelf);
+    }
+}
+
+void MilitaryBaseMap::bindTouch(const BaseEntry& base) {
+    Widget& panel = _hub.widget(fmt::format("pnlBase{}", base.id));
+    Global::UIEventRegisterSpecial(Global::PressEvent::began, panel, [this, base](Global::PressEvent phase) {
+        Image& picture = cellOf(base.id).image("img_bg");
+        Widget& tips = _hub.widget("pnl_tips");
+        if (phase == Global::PressEvent::began) {
+            SpecialEffects::setImageHighlight(picture);
+            if (!_data.isSelf) return;
+            _count = 0;
+            tips.stopAllActions();
+            tips.run(forever(sequence(delay(.1), call([this, base, &tips] {
+                                          if (++_count < holdTicks) return;
+                                          Widget& tip = tips.widget("BaseTips");
+                                          tip.label("bfl_base_sign").setText(base.name);
+                                          tip.label("Text_28").setText(base.describe);
+                                          tips.setVisible(true);
+                                          tips.stopAllActions();
+                                      }))));
+            return;
+        }
+        if (base.isOpen)
+            SpecialEffects::setImageLight(picture);
+        else
+            SpecialEffects::setImageGrey(picture);
+        touchEnded(base);
+    });
+}
+
+void MilitaryBaseMap::touchEnded(const BaseEntry& base) {
+    if (!_data.isSelf) {
+        if (base.isAttacked) _hub.open("MilitaryBaseIS", {.param = {{"baseCode", base.id}, {"fid", _data.uid}}});
+        return;
+    }
+    Widget& tips = _hub.widget("pnl_tips");
+    tips.setVisible(false);
+    tips.stopAllActions();
+    if (_count < holdTicks) openOwnBase(base);
+}
+
+void MilitaryBaseMap::openOwnBase(const BaseEntry& base) {
+    if (!MilitaryBaseController::isBaseReached(base.id, WarData.highestInstanceCode)) {
+        Music::playEffect("screenTip");
+        return void(Message::show(L(60008)));
+    }
+    Music::playEffect(Sound::baseButton);
+    if (base.isAttacked) {
+        _hub.open("MilitaryBaseIS", {.param = {{"actor", 1}, {"baseCode", base.id}, {"fid", PlayerData.uid}}});
+    } else if (base.rewards) {
+        const Value entry = Value{{"id", base.id}};
+        _hub.open("MilitaryBaseAward", {.param = {{"status", entry}}, .extparam = entry});
+    } else {
+        GuideManager::count();
+        _hub.open("MilitaryBase", {.param = base.id});
+    }
+}
+
+void MilitaryBaseMap::tick() {
+    for (BaseEntry& base : _data.bases) {
+        if (!base.isCruising || base.cruiseEndTime == 0) continue;
+        const double left = secondsLeft(base);
+        const double length = static_cast<double>(base.termsOf(base.cruiseType).lastTime);
+        Widget& cell = cellOf(base.id);
+        Widget& holder = cell.widget("pnl_bar");
+        if (left >= 1) {
+            cell.label("lbl_time").setText(ExWord::timeConvert2(std::floor(left)));
+            auto* ring = static_cast<RadialBar*>(holder.childByTag(ringTag));
+            if (!ring) {
+                Widget& marker = cell.widget("img_bar");
+                ring = &holder.addChild(makeNode<RadialBar>("ui/Common/bar_militarybg.png"));
+                ring->setTag(ringTag);
+                ring->setSize(marker.size());
+                ring->setAnchor({.5f, .5f}).setPosition(marker.position());
+            }
+            ring->setPercent(length > 0 ? ringStart + ringSweep - left / length * ringSweep : ringStart);
+            continue;
+        }
+        // This patrol is over: it is counted no more, the hub fetches the bases again, and the others keep counting.
+        if (Node* ring = holder.childByTag(ringTag)) ring->removeFromParent();
+        base.isCruising = false;
+        if (_data.refreshMap) _data.refreshMap();
+    }
+}
+
+void MilitaryBaseMap::flyOver(std::function<void()> middle, std::function<void()> end) {
+    Widget& panel = _hub.widget("pnl_military");
+    Node* mask = panel.child("mask");
+    if (!mask) {
+        mask = &panel.addChild(makeNode<Image>("ui/BGback/bgMap11.png"));
+        mask->setName("mask");
+        static_cast<Image*>(mask)->setSize(panel.size());
+        mask->setAnchor({0, 0}).setPosition({0, 0});
+        mask->setOpacity(0);
+    }
+    mask->stopAllActions();
+    mask->run(sequence(fadeIn(flySeconds), call(std::move(middle)), fadeOut(flySeconds), call(std::move(end))));
+}
+
+void MilitaryBaseMap::checkUIHint() {
+    for (Int code = 1; code <= MilitaryBaseState::MAX_BASE; ++code)
+        RedPoint::hint(cellOf(code), _data.isSelf && MilitaryBaseController::checkMilitaryBaseMainHint(code),
+                       {.dx = -12, .dy = -10});
+}
+
+void showBasePlane(Widget& middle, Int planeCode) {
+    const Int puppet = planeCode == 0 ? 0 : SQL::getPuppet(SQL::getPlane(planeCode)["puppet"]).id();
+    WinController::addPlaneModelToPanel(middle, puppet, {.owner = "MilitaryBase"});
+    Image& picture = middle.image("img_model");
+    picture.setVisible(planeCode != 0);
+    if (planeCode != 0) picture.setPicture(fmt::format("planeIcon/{}.png", planeCode));
+}
+
+} // namespace sortie
