@@ -58,7 +58,7 @@ Value madeUpBases(Call& call, Int index) {
     }
     const Row row = SQL::getMilitaryBase(1);
     const Value& planes = call.server.rival(index)["planes"];
-    const Int plane = planes.empty() ? 0 : planes[0]["id"].toInt();
+    const Int plane = planes.empty() ? 0 : planes.at(0)["id"].toInt();
     const Value patrol{{"isCruising", 1},
                        {"cruiseType", 1},
                        {"battlePlane", plane},
@@ -69,7 +69,7 @@ Value madeUpBases(Call& call, Int index) {
     if (index % 3 == 0) {
         const Value other = Rivals::identity(index + 1);
         const Value& otherPlanes = call.server.rival(index + 1)["planes"];
-        owner.set("militaryBaseTarmac", {{"planeCode", otherPlanes.empty() ? 0 : otherPlanes[0]["code"].toInt()},
+        owner.set("militaryBaseTarmac", {{"planeCode", otherPlanes.empty() ? 0 : otherPlanes.at(0)["code"].toInt()},
                                          {"isCruising", 1},
                                          {"cruiseEndTime", call.now + Time::msPerHour},
                                          {"fid", other["uid"]},
@@ -187,7 +187,7 @@ void makeVeteran(Call& call) {
     for (const auto& [uid, flags] : call.player["friends"].entries()) {
         const Value& visitor = identityOf(call, uid.text());
         const Value& planes = visitor["planes"];
-        call.player.set("militaryBaseTarmac", {{"planeCode", planes.empty() ? 0 : planes[0]["code"].toInt()},
+        call.player.set("militaryBaseTarmac", {{"planeCode", planes.empty() ? 0 : planes.at(0)["code"].toInt()},
                                                {"isCruising", 1},
                                                {"cruiseEndTime", call.now + 30 * Time::msPerMinute},
                                                {"fid", uid.text()},

@@ -249,7 +249,7 @@ class MilitaryBase final : public Screen {
 
     void fightGarrison() {
         const bool previousOpen = _base.id == 1 || MilitaryBaseController::getBaseEntry(_base.id - 1).isOpen;
-        if (!previousOpen) return void(Message::show(L(60013, {F(SQL::getMilitaryBase(_base.id - 1)["name"])})));
+        if (!previousOpen) return void(Message::show(L(60013, {SQL::getMilitaryBase(_base.id - 1)["name"].toText()})));
         if (PlaneController::getPlaneInTeamNum() == 0) return void(Message::show(L(60012)));
         BattleManager.enterMilitaryBaseNPC({{"code", _base.id}});
     }

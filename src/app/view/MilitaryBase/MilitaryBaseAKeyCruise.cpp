@@ -63,7 +63,7 @@ class MilitaryBaseAKeyCruise final : public Screen {
         }
         cell.get<BitmapLabel>("fnt_basenumber").setText(std::to_string(code));
         const Row row = SQL::getMilitaryBase(code);
-        cell.label("lbl_baseName").setText(F(row["name"]));
+        cell.label("lbl_baseName").setText(row["name"].toText());
         Label& state = cell.label("lbl_state");
         state.setTextColor(Colors::white);
         const auto showState = [&state](Int text, Color color) {

@@ -1,6 +1,6 @@
 #include "app/data/MilitaryBaseData.h"
+#include "app/manager/core/GlobalTouch.h"
 #include "app/manager/core/Screen.h"
-#include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/view/MilitaryBase/MilitaryBaseMain.h"
 #include "app/view/common/PlayerCell.h"
 #include "engine/core/Codec.h"
@@ -39,14 +39,11 @@ class MilitaryBaseFriend final : public Screen {
     }
 
     void drawCard(Widget& cell, Int index) {
-        const Value& entry = _param[index];
-        cell.label("lbl_force").setText(entry["force"].toText());
-        cell.label("lbl_name").setText(Codec::urlDecode(entry["name"].toText()));
-        PlayerController::createPlayerCell(cell.widget("pnl_player"), entry);
-        const bool isAttacked = entry["isAttacked"].toBool();
-        cell.widget("pnl_is").setVisible(isAttacked);
-        if (isAttacked) TaskCodeHelp::playLayoutAni(cell, "MilitaryBaseFriendCell", {.loop = true});
-        Global::addTouch(cell.button("Button_3"), {.onTap = [this, index] { visit(index); }, .sound = "windowClose"});
+        Value row = _param.at(static_cast<std::size_t>(index));
+        row.merge(
+            {{"name", Codec::urlDecode(row["name"].toText())}, {"curSelectIndex", _curSelectIndex}, {"index", index}});
+        MilitaryBaseFriendCell& card = MilitaryBaseFriendCell::in(cell).refreshCell(row);
+        Global::addTouch(card.button("Button_3"), {.onTap = [this, index] { visit(index); }, .sound = "windowClose"});
     }
 
     void visit(Int index) {
