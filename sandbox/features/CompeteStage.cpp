@@ -23,6 +23,8 @@ constexpr int fightsFrom = 19 * 60, closedFrom = 20 * 60, bettingFrom = 20 * 60 
 /// One slot in so many starts the day held by a generated player.
 constexpr Int heldByRivalsOneIn = 3;
 constexpr std::size_t logsKept = 20;
+/// What a finalist's rank reads until the bracket is shown: all are still in.
+constexpr Int quarterFinalRank = 8;
 constexpr Int rankOfSlotHolder = 64, rewardOfWinningBet = 888, mailOfReward = 22;
 
 int minuteOfDay(Int now) {
@@ -140,7 +142,8 @@ Value finalistRecord(Call& call, const Value& finalist, bool isShown) {
     for (const char* field : {"uid", "image", "lv", "vipLv", "milRank", "name", "force"})
         record.set(std::string("player.") + field, player[field]);
     record.set("player.tournamentLogs", isShown ? finalist["logs"] : Value::list());
-    return record.merge({{"rank", isShown ? finalist["rank"].toInt() : 0}, {"place", finalist["place"]}});
+    return record.merge(
+        {{"rank", isShown ? finalist["rank"].toInt() : quarterFinalRank}, {"place", finalist["place"]}});
 }
 
 void payOut(Call& call);

@@ -46,7 +46,7 @@ TEST(SandboxCompeteStage, TheBracketIsFoughtAndShownAtItsHourAndABetIsTakenOnce)
     client.advance(3600 + 5 * 60); // 20:15
     client.ask("CompeteStage_Info");
     ASSERT_FALSE(CompeteStageData.competeLogs.empty());
-    EXPECT_EQ(CompeteStageData.competeLogs.front().rank, 0);
+    EXPECT_EQ(CompeteStageData.competeLogs.front().rank, 8);
     const Int place = CompeteStageData.competeLogs.front().place;
     EXPECT_EQ(client.ask("CompeteStage_Guess", {{"guessId", place}})["isGuessed"], 1);
     EXPECT_EQ(CompeteStageData.guessId, place);

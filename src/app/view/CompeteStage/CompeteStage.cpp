@@ -83,8 +83,8 @@ class CompeteStage final : public Screen {
                 if (!slots.contains(slot) || slots[slot].rank > finalist.rank) slots[slot] = finalist;
             };
             const Int semi = (place + 1) / 2, final = (semi + 1) / 2;
-            if (record.rank != 0 && record.rank <= 4) advance(_player4, semi);
-            if (record.rank != 0 && record.rank <= 2) advance(_player2, final);
+            if (record.rank <= 4) advance(_player4, semi);
+            if (record.rank <= 2) advance(_player2, final);
             if (record.rank == 1) _player1[1] = finalist;
         }
         const auto pairOf = [](std::map<Int, Finalist>& slots, Int k) {
