@@ -27,6 +27,7 @@ constexpr Int rankedRivals = 20;
 constexpr Int answerCount = 4;
 constexpr Int daysPerWeek = 7, epochDaysAfterMonday = 3;
 constexpr Int sweepUnlockRow = 103;
+constexpr Int veteranSweptStages = 10, sweptScore = 10;
 
 /// The kind of a stage's bonus, or 0. It is the same for everybody all week.
 Int stingerKind(Row stage, Int week) {
@@ -260,6 +261,7 @@ void sweep(Call& call) {
     Value results = Value::list();
     for (const auto& [stage, entry] : record["spyActionRecord"].entries()) {
         record.add("score", entry["num"].toInt());
+        give(call, Goods::from(entry));
         results.push(entry);
     }
     call.reply.merge({{"rewardList", results}, {"spyAction", record}, {"curDiamond", call.player["diamond"]}});
@@ -279,8 +281,17 @@ void create(Call& call) {
     startWeek(call, 0);
 }
 
+/// The veteran has a run of ten stages to sweep.
 void makeVeteran(Call& call) {
     startWeek(call, veteranLastWeekStage);
+    Value record = Value::map();
+    for (Int stage = 1; stage <= veteranSweptStages; ++stage)
+        record.set(std::to_string(stage), {{"curMap", stage},
+                                           {"curType", SpyActionState::TYPE_PASS},
+                                           {"code", ATTR_CODE::SPYACTION_COIN},
+                                           {"type", TOOL_TYPE::ATTR},
+                                           {"num", sweptScore}});
+    spy(call).set("spyActionRecord", record);
 }
 
 void startDay(Call& call) {
