@@ -1,4 +1,6 @@
+#include "app/data/Codes.h"
 #include "sandbox/core/Feature.h"
+#include "sandbox/features/Purchase.h"
 
 // The cross-server arena.
 namespace sortie::sandbox {
@@ -8,7 +10,12 @@ void create(Call& call) {
     call.player.set("arenaWorldWarCoin", 0);
 }
 
-const Feature feature{"ArenaWorldWar", {}, {.create = create}};
+void buy(Call& call) {
+    sellFromStore(call, STORE_TYPE::SJZB);
+    call.reply.set("arenaWorldWarCoin", call.player["arenaWorldWarCoin"]);
+}
+
+const Feature feature{"ArenaWorldWar", {{"ArenaWorldWar_buy", buy}}, {.create = create}};
 
 } // namespace
 } // namespace sortie::sandbox
