@@ -1,11 +1,14 @@
+#include "app/data/Codes.h"
 #include "app/data/CountReward.h"
 #include "app/db/SQL.h"
 #include "engine/core/Codec.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "sandbox/core/Feature.h"
 #include "sandbox/core/Goods.h"
 #include "sandbox/core/Rivals.h"
 #include "sandbox/core/Server.h"
+#include "sandbox/features/Purchase.h"
 
 #include <algorithm>
 
@@ -118,6 +121,44 @@ void refresh(Call& call) {
     call.reply.merge({{"fighterList", war(call)["fighterList"]}, {"refreshTime", war(call)["refreshTime"]}});
 }
 
+/// How much of a vitality is spent now, after its recovery of one point a `timeKey` of seconds.
+Int spentNow(const Call& call, std::string_view spent, std::string_view since, std::string_view timeKey) {
+    const Value& record = call.hidden["miningWar"];
+    const Int step = std::max<Int>(1, static_cast<Int>(config(timeKey)) * Time::msPerSecond);
+    const Int recovered = std::max<Int>(0, call.now - record[since].toInt()) / step;
+    return std::max<Int>(0, record[spent].toInt() - recovered);
+}
+
+Int pointsNow(const Call& call) {
+    const Value& record = call.hidden["miningWar"];
+    const Int step = std::max<Int>(1, static_cast<Int>(config("APTime")) * Time::msPerSecond);
+    const Int regained = std::max<Int>(0, call.now - record["lastAPTime"].toInt()) / step;
+    const Int cap = std::max(record["AP"].toInt(), static_cast<Int>(config("APLimit")));
+    return std::min(cap, record["AP"].toInt() + regained);
+}
+
+/// The mining war's own store: its goods restore a gauge at once, as the item's `extend` says ("aVP,50").
+void crossbuy(Call& call) {
+    requireOpen(call);
+    const Row row = SQL::getStore(call["code"]);
+    call.require(row && row["storeType"].toInt() == STORE_TYPE::CSSD);
+    const StoreRow sold = chargeStoreRow(call, row, 1);
+    const std::vector<std::string> effect = Strings::split(SQL::getItem(sold.goodCode)["extend"].toText(), ",");
+    call.require(effect.size() == 2);
+    const Int amount = Strings::toInt(effect[1]).value_or(0) * sold.buyNum;
+    Value& record = war(call);
+    if (effect[0] == "AP") {
+        record.merge({{"AP", pointsNow(call) + amount}, {"lastAPTime", call.now}});
+    } else {
+        const bool attack = effect[0] == "aVP";
+        const std::string spent = attack ? "aVP" : "dVP", since = attack ? "lastATime" : "lastDTime";
+        const Int now = spentNow(call, spent, since, attack ? "AVPTime" : "DVPTime");
+        record.merge({{spent, std::max<Int>(0, now - amount)}, {since, call.now}});
+    }
+    for (const char* field : {"AP", "aVP", "dVP", "lastATime", "lastDTime", "lastAPTime"})
+        call.reply.set(std::string("player.miningWar.") + field, record[field]);
+}
+
 /// A reward for a count of fights or wins, once it is reached.
 void claimReward(Call& call) {
     const Row row = SQL::getMiningWarReward(call["id"].toInt());
@@ -137,10 +178,12 @@ void startDay(Call& call) {
         {{"miningWarRewardList", Value::map()}, {"miningWarFightTimes", 0}, {"miningWarFightWinTimes", 0}});
 }
 
-const Feature feature{
-    "MiningWar",
-    {{"MiningWar_GetInfo", getInfo}, {"MiningWar_Refresh", refresh}, {"MiningWar_GetReward", claimReward}},
-    {.create = create, .newDay = startDay}};
+const Feature feature{"MiningWar",
+                      {{"MiningWar_GetInfo", getInfo},
+                       {"MiningWar_Refresh", refresh},
+                       {"MiningWar_GetReward", claimReward},
+                       {"MiningWar_Crossbuy", crossbuy}},
+                      {.create = create, .newDay = startDay}};
 
 } // namespace
 } // namespace sortie::sandbox

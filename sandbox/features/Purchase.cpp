@@ -56,16 +56,21 @@ const Feature feature{"Purchase",
 
 } // namespace
 
-void sellStoreRow(Call& call, const Row& row, Int times) {
+StoreRow chargeStoreRow(Call& call, const Row& row, Int times) {
     call.require(row && times > 0 && times <= mostPortionsAtOnce);
     const Int bought = call.player["storeBuyTimes"][row.id()].toInt();
     const StoreRow sold = StoreController::formatStore(row);
     call.require(bought + times <= StoreController::getMaxBuyTimes(sold, call.player["vipLv"].toInt()),
                  noPurchasesLeft);
     pay(call, sold, times);
-    grant(call, Goods{sold.goodCode, sold.goodType, sold.buyNum * times});
     call.player.edit("storeBuyTimes").add(row.id(), times);
     call.happened("buy." + row["storeType"].toText(), times);
+    return sold;
+}
+
+void sellStoreRow(Call& call, const Row& row, Int times) {
+    const StoreRow sold = chargeStoreRow(call, row, times);
+    grant(call, Goods{sold.goodCode, sold.goodType, sold.buyNum * times});
 }
 
 Row sellFromStore(Call& call, Int storeType) {
