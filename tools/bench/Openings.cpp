@@ -64,6 +64,8 @@ const Source sources[] = {
     {"worship", {"btn_athletics", "?btn_pvp", R"(list/"Arena"/img_icon)", "btn_worship"}},
     {"besiege", {"btn_athletics", "?btn_pve", R"(list/"Besiege"/img_icon)"}},
     {"oilfield tower", {"btn_athletics", "?btn_pve", R"(list/"Oilfield Tower"/img_icon)"}},
+    {"resource war", {"btn_athletics", "?btn_pve", R"(list/"Resource War"/img_icon)"}},
+    {"supply war", {"btn_athletics", "?btn_pvp", R"(list/"Supply War"/img_icon)"}},
     {"guild hall", {"unionBtn"}},
     {"guild management", {"unionBtn", R"(list_features/"Manage")"}},
     {"guild settings", {"unionBtn", R"(list_features/"Manage")", "btn_set"}},
