@@ -13,7 +13,7 @@ class MunitionReward final : public Screen {
     void initText() override {
         label("lbl_title").setText(L(110670));
         label("lbl_reward_1").setText(L(110671));
-        label("lbl_friends_des_3").setText(L(110220));
+        label("lbl_friends_des_3").setText("").setVisible(false);
         label("lbl_reward_1_0").setText(L(110672));
         label("lbl_reward_1_0_0").setText("").setVisible(false);
         label("lbl_warTimes").setVisible(false);
