@@ -87,6 +87,7 @@ class OilfieldNew final : public Screen {
         Widget& sweep = widget("pnl_guaji");
         sweep.setVisible(hasSweep);
         sweep.stopAllActions();
+        label("lbl_guajiTip").stopAllActions();
         if (hasSweep) {
             playTimeline({.to = 20, .onLastFrame = whileAlive([this] { playTimeline({.from = 21, .loop = true}); })});
             label("lbl_guajiTip").run(forever(sequence(fadeOut(tipFade), fadeIn(tipFade))));
@@ -135,7 +136,7 @@ class OilfieldNew final : public Screen {
         cell.image("img_node").setPicture(fmt::format("ui/icon/Military{}.png", (node - 1) % FLOORS_PER_PAGE + 1));
         for (int light = 1; light <= 4; ++light) cell.widget(fmt::format("img_light{}", light)).setVisible(isCurrent);
         cell.widget("img_lock").setVisible(isLocked);
-        cell.widget("lbl_pass").setVisible(!isCurrent && !isLocked && floor != lit);
+        cell.widget("lbl_pass").setVisible(!isCurrent && !isLocked);
         Widget& current = cell.widget("pnl_current");
         current.setVisible(isCurrent);
         current.stopAllActions();
@@ -206,7 +207,7 @@ class OilfieldNew final : public Screen {
             Message::show(L(10027));
             return;
         }
-        confirm(L(111201), L(111202), [this] { send("OilField_GuajiStart", {}, [this] { refreshData(); }); });
+        confirm(L(111201), L(111202), [this] { send("OilField_GuajiStart", {}, [this] { refresh(); }); });
     }
 
     void btnGuajiInfo() {
