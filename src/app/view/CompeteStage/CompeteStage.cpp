@@ -143,6 +143,7 @@ class CompeteStage final : public Screen {
         cell.widget("img_self").setVisible(isMine);
         for (const char* name : {"pnl_head", "lbl_name", "lbl_force"}) cell.widget(name).setVisible(isHeld);
         cell.widget("btn_add").setVisible(!isHeld);
+        cell.widget("lbl_free").setVisible(!isHeld);
         cell.widget("btn_view").setVisible(isHeld && !isMine);
         cell.widget("btn_fight").setVisible(isHeld && !isMine);
         if (isHeld) {
