@@ -159,6 +159,48 @@ void crossbuy(Call& call) {
         call.reply.set(std::string("player.miningWar.") + field, record[field]);
 }
 
+void grantBuff(Call& call, Row buff, Int value) {
+    war(call).set("fightBuff", {{"buffType", buff["id"]}, {"buffValue", value}});
+    call.reply.set("fightBuff", war(call)["fightBuff"]);
+}
+
+/// One of the buff's three ranges, drawn by their weights, and a value within it.
+Int drawValue(Call& call, Row buff) {
+    std::vector<std::vector<Int>> ranges;
+    Int total = 0;
+    for (const char* column : {"rang1", "rang2", "rang3"}) {
+        ranges.push_back(Strings::splitInts(buff[column].toText()));
+        if (ranges.back().size() == 3) total += ranges.back()[2];
+    }
+    Int pick = call.random.between(1, std::max<Int>(1, total));
+    for (const std::vector<Int>& range : ranges)
+        if (range.size() == 3 && (pick -= range[2]) <= 0) return call.random.between(range[0], range[1]);
+    return 0;
+}
+
+/// A boost for the next fight: with gold the server draws a buff and a range by their weights, with diamonds the
+/// player names the buff and gets the top of its highest range.
+void setFightBuff(Call& call) {
+    requireOpen(call);
+    const Int type = call["type"].toInt();
+    if (type == 0) {
+        spendCurrency(call, ATTR_CODE::GOLD, static_cast<Int>(config("inspireGold")));
+        std::vector<Row> rows(SQL::getMiningWarBuff().begin(), SQL::getMiningWarBuff().end());
+        Int total = 0;
+        for (const Row row : rows) total += row["weight"].toInt();
+        Int pick = call.random.between(1, std::max<Int>(1, total));
+        for (const Row row : rows)
+            if ((pick -= row["weight"].toInt()) <= 0) return void(grantBuff(call, row, drawValue(call, row)));
+        return;
+    }
+    const Row row = SQL::getMiningWarBuff(type);
+    call.require(bool(row));
+    spendCurrency(call, ATTR_CODE::DIAMOND, static_cast<Int>(config("inspireDiamond")));
+    const std::vector<Int> top = Strings::splitInts(row["rang3"].toText());
+    call.require(top.size() > 1);
+    grantBuff(call, row, top[1]);
+}
+
 /// A reward for a count of fights or wins, once it is reached.
 void claimReward(Call& call) {
     const Row row = SQL::getMiningWarReward(call["id"].toInt());
@@ -182,7 +224,8 @@ const Feature feature{"MiningWar",
                       {{"MiningWar_GetInfo", getInfo},
                        {"MiningWar_Refresh", refresh},
                        {"MiningWar_GetReward", claimReward},
-                       {"MiningWar_Crossbuy", crossbuy}},
+                       {"MiningWar_Crossbuy", crossbuy},
+                       {"MiningWar_SetFightBuff", setFightBuff}},
                       {.create = create, .newDay = startDay}};
 
 } // namespace
