@@ -1,0 +1,100 @@
+#include "app/data/MilitaryBaseData.h"
+#include "app/data/PlayerData.h"
+#include "tests/support/SandboxedClient.h"
+
+#include <gtest/gtest.h>
+
+namespace sortie {
+namespace {
+
+constexpr Int success = 1000, noAttemptsLeft = -2026, planeIsBusy = -2051, alreadyPatrolled = -3449,
+              patrolEnded = -3448, situationChanged = -3450;
+constexpr double fourHours = 4 * 3600;
+
+/// The veteran's first idle plane, which can be posted.
+Int postablePlane(SandboxedClient& client, Int skip = 0) {
+    for (const auto& [id, plane] : client.account().player["planes"].entries())
+        if (plane["grade"].toInt() >= 3 && id.toInt() != skip && plane["type"] != 2) return id.toInt();
+    return 0;
+}
+
+std::string firstFriend(SandboxedClient& client) {
+    for (const auto& [uid, flags] : client.account().player["friends"].entries()) return uid.toText();
+    return {};
+}
+
+TEST(SandboxMilitaryBases, APatrolCostsEnergyAndLeavesRewardsThatAreCollectedOnce) {
+    SandboxedClient client;
+    client.logIn("900");
+    const Int plane = postablePlane(client);
+    ASSERT_EQ(client.ask("MilitaryBase_BasePlane", {{"planeId", std::to_string(plane)}, {"code", 1}})["feedback"],
+              success);
+    EXPECT_EQ(client.ask("MilitaryBase_BasePlane", {{"planeId", std::to_string(plane)}, {"code", 2}})["feedback"],
+              planeIsBusy);
+    const Int energy = PlayerData.energy;
+    ASSERT_EQ(client.ask("MilitaryBase_InspectBegin", {{"code", 1}, {"type", 1}})["feedback"], success);
+    EXPECT_EQ(PlayerData.energy, energy - 6);
+    EXPECT_EQ(client.ask("MilitaryBase_InspectBegin", {{"code", 1}, {"type", 1}})["feedback"], alreadyPatrolled);
+
+    client.advance(fourHours + 1);
+    client.ask("MilitaryBase_Welcome");
+    const BaseRecord& base = MilitaryBaseData.selfMilitaryBases.at(1);
+    EXPECT_FALSE(base.isCruising);
+    ASSERT_TRUE(base.rewards.has_value());
+    EXPECT_FALSE(base.rewards->empty()) << "the plane's fragments at least";
+
+    const Value codes = Value::list({1});
+    EXPECT_EQ(client.ask("MilitaryBase_GetAward", {{"militaryBaseCodes", codes}})["feedback"], success);
+    EXPECT_FALSE(MilitaryBaseData.selfMilitaryBases.at(1).rewards.has_value());
+    EXPECT_EQ(MilitaryBaseData.selfMilitaryBases.at(1).cruiseEndTime, 0);
+    EXPECT_EQ(client.ask("MilitaryBase_GetAward", {{"militaryBaseCodes", codes}})["feedback"], patrolEnded);
+}
+
+TEST(SandboxMilitaryBases, AssistsToAFriendStopAtFiveAndTheOwnBasesAreDefendedOnceADay) {
+    SandboxedClient client;
+    client.logIn("900");
+    const std::string friendId = firstFriend(client);
+    // A four-hour patrol takes two assists of ten minutes; a friend takes five in all.
+    const Value assist{{"fid", friendId}, {"baseCode", 1}};
+    ASSERT_EQ(client.ask("MilitaryBase_Assist", assist)["feedback"], success);
+    ASSERT_EQ(client.ask("MilitaryBase_Assist", assist)["feedback"], success);
+    EXPECT_EQ(MilitaryBaseData.militaryBaseAssistTimes[friendId], 2);
+    EXPECT_EQ(client.ask("MilitaryBase_Assist", assist)["feedback"], situationChanged);
+    client.account().player.edit("militaryBaseAssistTimes").set(friendId, 4);
+    const Value other{{"fid", friendId}, {"baseCode", 2}};
+    ASSERT_EQ(client.ask("MilitaryBase_Assist", other)["feedback"], success);
+    EXPECT_EQ(MilitaryBaseData.militaryBaseAssistTimes[friendId], 5);
+    EXPECT_EQ(client.ask("MilitaryBase_Assist", other)["feedback"], noAttemptsLeft);
+
+    sandbox::Account& self = client.account();
+    self.player.edit("militaryBase").edit(3).set("isAttacked", 1);
+    self.player.edit("militaryBase").edit(2).set("isAttacked", 1);
+    const Value ownHelp{{"baseCode", 3}, {"fid", self.uid}, {"actor", 1}};
+    ASSERT_EQ(client.ask("MilitaryBase_Help", ownHelp)["feedback"], success);
+    EXPECT_EQ(MilitaryBaseData.helpSelfTimes, 1);
+    EXPECT_EQ(client.ask("MilitaryBase_Help", Value{{"baseCode", 2}, {"fid", self.uid}, {"actor", 1}})["feedback"],
+              noAttemptsLeft);
+}
+
+TEST(SandboxMilitaryBases, ATarmacCruiseIsCollectedByThePlaneOwnerOnlyOnceItIsOver) {
+    SandboxedClient client;
+    client.logIn("900");
+    const std::string friendId = firstFriend(client);
+    const Int plane = postablePlane(client);
+    const Int energy = PlayerData.energy;
+    ASSERT_EQ(client.ask("MilitaryBase_TarmacCruiseBegin", {{"fid", friendId}, {"planeId", plane}})["feedback"],
+              success);
+    EXPECT_EQ(PlayerData.energy, energy - 6);
+    EXPECT_EQ(MilitaryBaseData.militaryBaseTarmacPlanes, std::vector<Int>{plane});
+    EXPECT_NE(client.ask("MilitaryBase_TarmacGetReward", {{"fid", friendId}})["feedback"], success) << "not over";
+
+    client.advance(2 * 3600 + 1);
+    const Value reply = client.ask("MilitaryBase_TarmacGetReward", {{"fid", friendId}});
+    ASSERT_EQ(reply["feedback"], success);
+    EXPECT_TRUE(reply.has("addItems"));
+    EXPECT_TRUE(MilitaryBaseData.militaryBaseTarmacPlanes.empty());
+    EXPECT_EQ(reply["militaryBaseTarmac"]["isCruising"].toInt(), 0) << "a generated owner has collected already";
+}
+
+} // namespace
+} // namespace sortie
