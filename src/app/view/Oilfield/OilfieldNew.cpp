@@ -20,6 +20,8 @@ using OilfieldRules::FLOORS_PER_PAGE;
 constexpr Int helpRow = 10;
 constexpr int mapCount = 2;
 constexpr int trailLines = 6;
+/// A line of the trail is its picture drawn long and thin.
+constexpr float lineStretch = 100, lineThickness = 0.7f;
 /// Beyond this the trail of a cleared floor is left out.
 constexpr Int floorsWithTrail = 100;
 constexpr double tipFade = 1.25;
@@ -256,7 +258,7 @@ class OilfieldNew final : public Screen {
             if (!line) {
                 line = &list.add<Image>(Asset::LINE_OIL);
                 line->setName(name);
-                line->setSize({100, 100 * 0.7f});
+                line->setScale(lineStretch, lineThickness);
                 if (number % 2 == 1) line->setRotation(90);
             }
             const int pair = (number - 1) / 2;
