@@ -170,9 +170,10 @@ void BattleUI::enterBattle() {
 
 void BattleUI::introduceMainPlane() {
     after(0.5, [this] {
-        _engine->pauseBattle();
         GuideManager::count();
         GuideManager::checkShow(screenName);
+        // A lesson that is off the player's way shows nothing here, and the battle plays on.
+        if (GuideManager::getDialogName() == screenName && GuideManager::isRowShown()) _engine->pauseBattle();
     });
     for (const auto& [unicode, actor] : _engine->getContext().listUnit[CAMP_PLAYER])
         if (actor->isMainPlane()) actor->setMainIconBlink();

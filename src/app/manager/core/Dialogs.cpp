@@ -35,6 +35,8 @@ struct State {
     std::vector<Handle<Screen>> stack; ///< bottom first
     std::vector<Popup> popups;         ///< oldest first
     Handle<Screen> banner, footer;
+    /// The popups of a screen that closes are closing with it: the screen below tells the tutorial what is in view.
+    bool isClosingPopups = false;
 } state;
 const StateEntry entry{"Dialogs", state, StateScope::run};
 
@@ -61,7 +63,8 @@ Screen* top() {
 std::vector<Screen*> popupsOf(std::string_view parentName) {
     std::vector<Screen*> screens;
     for (const Popup& popup : state.popups | std::views::reverse)
-        if (popup.screen && popup.parentName == parentName) screens.push_back(popup.screen.get());
+        if (popup.screen && !popup.screen->removed() && popup.parentName == parentName)
+            screens.push_back(popup.screen.get());
     return screens;
 }
 
@@ -264,7 +267,9 @@ Screen* showDialog(std::string_view requestedName, ScreenOptions options) {
 void closeDialog(std::string_view requestedName) {
     const std::string name(requestedName);
     if (!findStacked(name)) return;
+    const bool wasClosing = std::exchange(state.isClosingPopups, true);
     closeRelatedMultiDialog(name);
+    state.isClosingPopups = wasClosing;
     Screen* screen = findStacked(name);
     if (!screen) return;
 
@@ -306,11 +311,14 @@ Screen* showMultiDialog(std::string_view name, ScreenOptions options) {
     state.popups.push_back({getCurDialogName(), popup});
     if (traits(name).background != Background::none) popup->setCommonBg(traits(name).background);
     stage().scene().addChild(std::move(made), orderAt(stacked().size()) + ZOrder::aboveScreenPopup);
+    // The lesson steps aside while a popup covers its screen, rather than veil the popup.
+    if (popup && Seams::isGuideStart()) Seams::checkGuide(name);
     return popup.get();
 }
 
 void closeMultiDialog() {
-    std::erase_if(state.popups, [](const Popup& popup) { return !popup.screen; });
+    std::erase_if(state.popups, [](const Popup& popup) { return !popup.screen || popup.screen->removed(); });
+    if (!state.isClosingPopups && top() && Seams::isGuideStart()) Seams::checkGuide(getCurDialogName());
 }
 
 bool closeRelatedMultiDialog(std::string_view name) {

@@ -20,6 +20,7 @@
 #include "engine/scene/Stage.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace sortie::GuideManager {
@@ -128,13 +129,21 @@ bool isInTheWay(std::string_view present) {
            counted["step"] != currentRow()["step"];
 }
 
+/// The popup that covers the screen, if it is the top one: the lesson steps aside for it, rather than veil it.
+std::optional<std::string> coveringPopup(std::string_view screen) {
+    if (screen != Dialogs::getCurDialogName()) return std::nullopt;
+    std::vector<std::string> popups = Dialogs::popupNames();
+    if (popups.empty()) return std::nullopt;
+    return std::move(popups.back());
+}
+
 void waitForScreen(std::string_view wanted, std::string_view present) {
     if (ownScreenOf(currentRow()) != present) state.shownId = 0;
     setOpacity(0);
     hide();
     state.isCheck = true;
     if (std::ranges::count(SCREENS_REACHED_FREELY, wanted) || std::ranges::count(INTERRUPTING_SCREENS, present) ||
-        isInTheWay(present))
+        isInTheWay(present) || std::ranges::count(Dialogs::popupNames(), present))
         freeInput();
 }
 
@@ -170,8 +179,9 @@ bool admitRow(std::string_view screen) {
         diagnostic("tutorial row {} names no screen", state.id);
         return false;
     }
-    if (rowScreen != screen) {
-        waitForScreen(rowScreen, screen);
+    const std::string present = coveringPopup(screen).value_or(std::string(screen));
+    if (rowScreen != present) {
+        waitForScreen(rowScreen, present);
         return false;
     }
     if (openOwnScreen(currentRow())) return false;
@@ -335,7 +345,7 @@ void checkShowWithDelay(Node& screen, double seconds) {
     if (!admitRow(screen.name())) return;
     // The wait is the overlay's, so that input is not blocked for good should the screen close meanwhile.
     state.core->after(seconds, [waitedFor = Handle<Node>(screen)] {
-        if (waitedFor) return drawRow();
+        if (waitedFor && !coveringPopup(waitedFor->name())) return drawRow();
         state.isForceHandle = false;
         checkShow(Dialogs::getCurDialogName());
     });
@@ -372,6 +382,10 @@ std::string getNextDialogName() {
 
 Int currentId() {
     return state.id;
+}
+
+bool isRowShown() {
+    return isRunning() && state.shownId == state.id;
 }
 
 const Table& getGuideDb() {

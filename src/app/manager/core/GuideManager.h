@@ -67,6 +67,8 @@ std::string getNextUIName();
 std::string getDialogName();
 std::string getNextDialogName();
 Int currentId();
+/// Whether the current row is on show, drawn or in a screen of its own.
+bool isRowShown();
 /// The player's guide table, and a row of it.
 const Table& getGuideDb();
 Row getGuideDb(Int id);

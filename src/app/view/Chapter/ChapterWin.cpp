@@ -13,6 +13,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace sortie {
 namespace {
 
@@ -27,7 +29,8 @@ constexpr Int LESSON_ROWS_TO_CITY = 3, LESSON_ROWS_TO_NEXT_FIGHT = 4;
 
 double expPercent(Int exp, Int level) {
     const double needed = SQL::getLevel(level)["exp"].toDouble();
-    return needed > 0 ? exp / needed * 100 : 0;
+    // A share of the bar: numbers beyond it would raise the bar for ages, with the buttons waiting for the end.
+    return needed > 0 ? std::clamp(double(exp) / needed * 100, 0.0, 100.0) : 0;
 }
 
 /// The result of a won wave or elite stage, and the link that chains fights while auto fight is on. `_param` is

@@ -72,16 +72,22 @@ DrawShow::DrawShow(Host host)
     });
 }
 
-void DrawShow::drawCallback(const Value& reply, Int count) {
+bool DrawShow::drawCallback(const Value& reply, Int count) {
     if (_host.pool <= Pools::SENIOR_POOL) {
         const std::vector<Int> codes = planeCodesIn(reply);
-        if (!codes.empty())
-            return count == DrawTerms::one ? showOnePlane(SQL::getPlane(codes[0])) : showTenPlanes(codes);
+        if (!codes.empty()) {
+            count == DrawTerms::one ? showOnePlane(SQL::getPlane(codes[0])) : showTenPlanes(codes);
+            return true;
+        }
     } else {
         const std::vector<Result> results = resultsIn(reply);
-        if (!results.empty()) return count == DrawTerms::one ? showOneResult(results[0]) : showTenResults(results);
+        if (!results.empty()) {
+            count == DrawTerms::one ? showOneResult(results[0]) : showTenResults(results);
+            return true;
+        }
     }
     _host.onLaidOut();
+    return false;
 }
 
 // ---- The screen's controls

@@ -21,7 +21,8 @@ public:
 
     explicit DrawShow(Host host);
 
-    void drawCallback(const Value& reply, Int count);
+    /// False when the reply holds nothing to show.
+    bool drawCallback(const Value& reply, Int count);
     /// Shows the button of the red-plane pack while that can be bought.
     void refreshRedPlaneButton();
     /// The demo battle of the tactic that was shown last.

@@ -267,7 +267,9 @@ class PlaneLotteryNew final : public Screen {
         GuideManager::countOn(name());
         GuideManager::hide();
         GuideManager::setOpacity(0);
-        _show->drawCallback(reply, count);
+        // A reply without the drawn goods leaves nothing for the lesson's confirmation: it goes on past it.
+        if (!_show->drawCallback(reply, count) && GuideManager::getUIName() == "Btn_confirm")
+            GuideManager::countOn(name(), true);
         _afterDraw = true;
         readDiscount();
         Global::UIPushNotice("PLANE_LOTTERY_DRAW_SUCCESS");
