@@ -64,11 +64,12 @@ class MilitaryBase final : public Screen {
         label("lbl_inspect").setText(L(110634));
         label("lbl_costTitle").setText(L(110635));
         label("lbl_start").setText(L(60001));
-        addStepUI("Btn_fight", "btn_Gain");
     }
 
+    void addGuide() override { addStepUI("Btn_fight", "btn_Gain"); }
+
     void onEnter() override {
-        _base = MilitaryBaseController::getBaseEntry(_param.toInt());
+        _baseInfo = MilitaryBaseController::getBaseEntry(_param.toInt());
         Widget& slot = widget("img_BattlePlane");
         slot.run(forever(sequence(scaleTo(pulseSeconds, pulseScale), scaleTo(pulseSeconds, 1))));
         _type = defaultType;
@@ -79,28 +80,28 @@ class MilitaryBase final : public Screen {
 
     /// Takes the base's state afresh, keeping what the table says.
     void refreshState() {
-        static_cast<BaseRecord&>(_base) = MilitaryBaseController::getBaseEntry(_base.id);
+        static_cast<BaseRecord&>(_baseInfo) = MilitaryBaseController::getBaseEntry(_baseInfo.id);
         refreshUI();
     }
 
-    bool isIdle() const { return !_base.isCruising && _base.cruiseEndTime == 0 && !_base.rewards; }
+    bool isIdle() const { return !_baseInfo.isCruising && _baseInfo.cruiseEndTime == 0 && !_baseInfo.rewards; }
 
     // ---- Drawing
 
     void refreshUI() override {
         widget("lbl_cost").setVisible(false);
         widget("lbl_costTitle").setVisible(false);
-        label("lbl_baseName").setText(_base.name);
-        get<BitmapLabel>("fnt_basenumber").setText(std::to_string(_base.id));
+        label("lbl_baseName").setText(_baseInfo.name);
+        get<BitmapLabel>("fnt_basenumber").setText(std::to_string(_baseInfo.id));
         widget("img_BattlePlane").setOpacity(255);
         widget("btn_plane_change").setVisible(false);
         _fragmentCell = nullptr;
-        if (_base.isOpen)
+        if (_baseInfo.isOpen)
             drawOpenRewards();
         else
-            drawRewards(L(60014), _base.openAward, true, std::nullopt, _base.openAward.size());
+            drawRewards(L(60014), _baseInfo.openAward, true, std::nullopt, _baseInfo.openAward.size());
         drawCommon();
-        if (_base.isOpen)
+        if (_baseInfo.isOpen)
             drawOpenState();
         else
             drawClosed();
@@ -119,7 +120,7 @@ class MilitaryBase final : public Screen {
             const bool isFirst = first && index == 0;
             if (isFirst && _hasFragment) {
                 _fragmentCell = cells[index];
-                _fragmentCell->setCount(fragmentText(_base.termsOf(_type)));
+                _fragmentCell->setCount(fragmentText(_baseInfo.termsOf(_type)));
             } else if (isFirst || !withCounts) {
                 cells[index]->setCount("");
             }
@@ -129,12 +130,12 @@ class MilitaryBase final : public Screen {
     }
 
     void drawOpenRewards() {
-        _hasBattlePlane = _base.battlePlane != 0;
+        _hasBattlePlane = _baseInfo.battlePlane != 0;
         _hasFragment = false;
         std::optional<Goods> first = Goods{CNSM_CODE::PFUNKNOWN, TOOL_TYPE::COST, 0};
         Int planeCode = 0;
         if (_hasBattlePlane) {
-            planeCode = PlaneController::getPlaneInfoById(_base.battlePlane).code;
+            planeCode = PlaneController::getPlaneInfoById(_baseInfo.battlePlane).code;
             const Int fragment = SQL::getPlane(planeCode)["fragment"].toInt();
             _hasFragment = bool(SQL::getPlaneFragment(fragment));
             first = _hasFragment ? std::optional(Goods{fragment, TOOL_TYPE::ZJSP, 0}) : std::nullopt;
@@ -143,7 +144,7 @@ class MilitaryBase final : public Screen {
             image("img_BattlePlane").setPicture(Asset::BT_ADD);
         }
         showBasePlane(widget("pnl_middle"), planeCode);
-        drawRewards(L(60015), _base.dropGoods, false, first, _base.dropGoods.size() + 1);
+        drawRewards(L(60015), _baseInfo.dropGoods, false, first, _baseInfo.dropGoods.size() + 1);
     }
 
     void drawCommon() {
@@ -153,7 +154,7 @@ class MilitaryBase final : public Screen {
         for (Int type = 1; type <= typeCount; ++type) {
             Button& duration = button(fmt::format("btnInspectTime{}", type));
             duration.setEnabled(type != _type).setVisible(true);
-            duration.setText(L(60005, {_base.termsOf(type).lastTime / 3600}));
+            duration.setText(L(60005, {_baseInfo.termsOf(type).lastTime / 3600}));
         }
         widget("btn_Inspecting").setVisible(false);
     }
@@ -180,15 +181,15 @@ class MilitaryBase final : public Screen {
             widget("btn_Inspecting").setVisible(false);
             widget("btn_Gain").setVisible(false);
             widget("btn_Inspect_Or_PK").setVisible(true);
-            label("lbl_cost").setText(std::to_string(_base.termsOf(_type).energy));
+            label("lbl_cost").setText(std::to_string(_baseInfo.termsOf(_type).energy));
             widget("img_BattlePlane").setEnabled(true);
             widget("btn_plane_change").setVisible(true);
-        } else if (_base.isCruising) {
+        } else if (_baseInfo.isCruising) {
             showPatrolling();
             Clock::addTimeFun(
                 timerKey, [this] { MilitaryBaseTimer(); }, life());
             MilitaryBaseTimer();
-        } else if (_base.rewards) {
+        } else if (_baseInfo.rewards) {
             widget("btn_Inspect_Or_PK").setVisible(false);
             widget("btn_Inspecting").setVisible(false);
             widget("btn_Gain").setVisible(true);
@@ -204,7 +205,7 @@ class MilitaryBase final : public Screen {
         button("btn_Gain").setVisible(true);
         widget("btn_Inspect_Or_PK").setVisible(false);
         widget("img_BattlePlane").setEnabled(false).setOpacity(0);
-        const Int monster = _base.monsters.empty() ? 0 : _base.monsters.front();
+        const Int monster = _baseInfo.monsters.empty() ? 0 : _baseInfo.monsters.front();
         showBasePlane(widget("pnl_middle"), SQL::getMonster(monster)["puppet"].toInt());
         widget("pnlInspectInfo").setVisible(false);
     }
@@ -215,51 +216,52 @@ class MilitaryBase final : public Screen {
         _type = type;
         for (Int other = 1; other <= typeCount; ++other)
             button(fmt::format("btnInspectTime{}", other)).setEnabled(other != type);
-        label("lbl_cost").setText(std::to_string(_base.termsOf(type).energy)).setVisible(true);
+        label("lbl_cost").setText(std::to_string(_baseInfo.termsOf(type).energy)).setVisible(true);
         widget("lbl_costTitle").setVisible(true);
-        if (_fragmentCell) _fragmentCell->setCount(fragmentText(_base.termsOf(type)));
+        if (_fragmentCell) _fragmentCell->setCount(fragmentText(_baseInfo.termsOf(type)));
     }
 
     void choosePlane() {
-        if (!_base.isOpen || !isIdle()) return;
+        if (!_baseInfo.isOpen || !isIdle()) return;
         open("PlaneCross",
-             {.param = {{"baseId", _base.id}, {"type", "MilitaryBase"}, {"battlePlane", _base.battlePlane}}});
+             {.param = {{"baseId", _baseInfo.id}, {"type", "MilitaryBase"}, {"battlePlane", _baseInfo.battlePlane}}});
     }
 
     void btnInspectOrGain() {
-        if (!_base.isOpen) return fightGarrison();
+        if (!_baseInfo.isOpen) return fightGarrison();
         GuideManager::count(true);
         if (isIdle()) return startPatrol();
-        if (_base.rewards && !_base.isCruising) {
+        if (_baseInfo.rewards && !_baseInfo.isCruising) {
             widget("btn_Gain").setVisible(false);
-            const Value entry{{"id", _base.id}};
+            const Value entry{{"id", _baseInfo.id}};
             open("MilitaryBaseAward", {.param = {{"status", entry}}, .extparam = entry});
         }
     }
 
     void startPatrol() {
         if (!_hasBattlePlane) return void(Message::show(L(60009)));
-        if (_base.termsOf(_type).energy > PlayerData.energy) return void(open("BuySpy"));
-        send("MilitaryBase_InspectBegin", {{"code", _base.id}, {"type", _type}}, [this] {
+        if (_baseInfo.termsOf(_type).energy > PlayerData.energy) return void(open("BuySpy"));
+        send("MilitaryBase_InspectBegin", {{"code", _baseInfo.id}, {"type", _type}}, [this] {
             showPatrolling();
-            _base.isCruising = true;
+            _baseInfo.isCruising = true;
             Message::show(L(60031));
         });
     }
 
     void fightGarrison() {
-        const bool previousOpen = _base.id == 1 || MilitaryBaseController::getBaseEntry(_base.id - 1).isOpen;
-        if (!previousOpen) return void(Message::show(L(60013, {SQL::getMilitaryBase(_base.id - 1)["name"].toText()})));
+        const bool previousOpen = _baseInfo.id == 1 || MilitaryBaseController::getBaseEntry(_baseInfo.id - 1).isOpen;
+        if (!previousOpen)
+            return void(Message::show(L(60013, {SQL::getMilitaryBase(_baseInfo.id - 1)["name"].toText()})));
         if (PlaneController::getPlaneInTeamNum() == 0) return void(Message::show(L(60012)));
-        BattleManager.enterMilitaryBaseNPC({{"code", _base.id}});
+        BattleManager.enterMilitaryBaseNPC({{"code", _baseInfo.id}});
     }
 
     void MilitaryBaseTimer() {
-        const BaseRecord record = MilitaryBaseController::getBaseEntry(_base.id);
+        const BaseRecord record = MilitaryBaseController::getBaseEntry(_baseInfo.id);
         if (record.cruiseEndTime <= 0) return;
         const double left =
             std::max(0.0, static_cast<double>(record.cruiseEndTime - PlayerData.KAV_SERVER_TIME) / 1000);
-        const double length = static_cast<double>(_base.termsOf(record.cruiseType).lastTime);
+        const double length = static_cast<double>(_baseInfo.termsOf(record.cruiseType).lastTime);
         get<ProgressBar>("bar_inspect").setPercent(length > 0 ? left / length * 100 : 0);
         label("lbl_time").setText(ExWord::timeConvert2(std::floor(left)) + " " + L(60023));
         if (left >= 1) return;
@@ -267,7 +269,7 @@ class MilitaryBase final : public Screen {
         MilitaryBaseMain::onEnter();
     }
 
-    BaseEntry _base;
+    BaseEntry _baseInfo;
     Int _type = defaultType;
     bool _hasBattlePlane = false, _hasFragment = false;
     /// The first reward cell while it shows the posted plane's fragments, whose count follows the length chosen.

@@ -110,14 +110,19 @@ private:
         });
     }
 
-    void refreshMapUI() {
+    /// What the map draws: the owner on show and the six bases, as the last reply left them.
+    BaseMapData formatMilitaryBaseMapData() {
         BaseMapData data{.isSelf = isSelf(), .uid = owner().uid, .playAni = _playAni};
         for (Int code = 1; code <= MilitaryBaseState::MAX_BASE; ++code)
             data.bases[code - 1] = MilitaryBaseController::getBaseEntry(code);
         data.callbackWhenChanging = [this] { refreshStateUI(); };
         data.refreshMap = [this] { refreshMap(false); };
+        return data;
+    }
+
+    void refreshMapUI() {
         if (!_map) _map.emplace(*this);
-        _map->refreshUI(std::move(data));
+        _map->refreshUI(formatMilitaryBaseMapData());
         widget("img_assist").setVisible(!isSelf());
         button("btn_patrol").setVisible(isSelf());
         if (!isSelf()) {
