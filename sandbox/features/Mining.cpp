@@ -19,6 +19,7 @@ constexpr Int hoursProduced = 6;
 /// A sub-mine as the table and the player's record make it, with its stock now.
 struct Mine {
     SubMine mine;
+    Int type = 0;
     Int stock = 0;
     Int sinceLastUnit = 0; ///< Milliseconds of the unit under way.
 };
@@ -30,6 +31,7 @@ std::optional<Mine> mineOf(const Call& call, Int type, Int position) {
     const Value& record = call.player["miningData"][type][position];
     Mine found{SubMine::from(*row, SubMineState::from(record))};
     found.mine.position = position;
+    found.type = type;
     const SubMine& mine = found.mine;
     if (!mine.isUnlocked || mine.cd <= 0) return found;
     const Int elapsed = std::max<Int>(0, call.now - mine.lastChangeTime);
@@ -68,17 +70,21 @@ void collect(Call& call) {
     const Int position = call["subType"].toInt();
     std::vector<Mine> mines;
     if (position == 0) {
-        for (const Row row : SQL::getMining(type))
-            if (auto mine = mineOf(call, type, row["subType"].toInt()); mine && mine->mine.isUnlocked)
-                mines.push_back(*mine);
+        // Type 0 stands for every type.
+        for (const Int each : MiningState::checkTbl) {
+            if (type != 0 && each != type) continue;
+            for (const Row row : SQL::getMining(each))
+                if (auto mine = mineOf(call, each, row["subType"].toInt()); mine && mine->mine.isUnlocked)
+                    mines.push_back(*mine);
+        }
     } else {
         const Mine mine = requireMine(call);
         call.require(mine.mine.isUnlocked, conditionNotMet);
         mines.push_back(mine);
     }
     for (const Mine& mine : mines) {
-        give(call, {mine.mine.rewardCode, mine.mine.rewardType, mine.stock});
-        recordOf(call, type, mine.mine.position)
+        if (mine.stock > 0) grant(call, Goods{mine.mine.rewardCode, mine.mine.rewardType, mine.stock});
+        recordOf(call, mine.type, mine.mine.position)
             .merge({{"tempReward", 0}, {"lastChangeTime", call.now - mine.sinceLastUnit}});
     }
     replyMines(call);

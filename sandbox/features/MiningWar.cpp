@@ -91,15 +91,20 @@ void create(Call& call) {
                                   {"revengeList", Value::list()}});
 }
 
+/// The player's score and the store of what was robbed, which waits to be collected.
+Value ownStore(Call& call) {
+    const Value& store = call.hidden["miningWar"]["store"];
+    return {{"uid", call.account.uid},
+            {"score", call.hidden["miningWar"]["score"].toInt(0)},
+            {"gold", store["gold"].toInt()},
+            {"oil", store["oil"].toInt()},
+            {"spy", store["spy"].toInt()}};
+}
+
 Value record(Call& call) {
     Value whole = war(call);
     whole.merge({{"configData", configData()},
-                 {"miningWarExData",
-                  {{"uid", call.account.uid},
-                   {"score", call.hidden["miningWar"]["score"].toInt(0)},
-                   {"gold", 0},
-                   {"oil", 0},
-                   {"spy", 0}}},
+                 {"miningWarExData", ownStore(call)},
                  {"miningWarRewardList", call.player["miningWarRewardList"]},
                  {"miningWarFightTimes", call.player["miningWarFightTimes"]},
                  {"miningWarFightWinTimes", call.player["miningWarFightWinTimes"]}});
@@ -201,6 +206,66 @@ void setFightBuff(Call& call) {
     grantBuff(call, row, top[1]);
 }
 
+/// A player's side of the war: the player's own, or a generated player's.
+void getUserInfo(Call& call) {
+    const std::string fid = call["fid"].toText();
+    if (fid == call.account.uid) {
+        const Value& record = war(call);
+        call.reply.merge({{"miningWarData",
+                           {{"name", call.player["name"]},
+                            {"image", call.player["image"]},
+                            {"lv", call.player["lv"]},
+                            {"force", call.player["force"]},
+                            {"sid", call.account.sid},
+                            {"dVP", record["dVP"]},
+                            {"protectTime", record["protectTime"]},
+                            {"protectType", record["protectType"]},
+                            {"planesOn", Value::map()}}},
+                          {"miningWarExData", ownStore(call)},
+                          {"miningData", call.player["miningData"]}});
+        return;
+    }
+    const std::optional<Int> index = Rivals::indexOf(fid);
+    call.require(index.has_value());
+    const Value& rival = call.server.rival(*index);
+    const Value well = wellOf(call, *index);
+    call.reply.merge({{"miningWarData",
+                       {{"name", rival["name"]},
+                        {"image", rival["image"]},
+                        {"lv", rival["lv"]},
+                        {"force", rival["force"]},
+                        {"sid", call.account.sid},
+                        {"dVP", well["player.miningWar.dVP"]},
+                        {"protectTime", well["player.miningWar.protectTime"]},
+                        {"protectType", 1 + *index % 3},
+                        {"planesOn", Value::map()}}},
+                      {"miningWarExData", well["miningWarExData"]},
+                      {"miningData", rival["miningData"]}});
+}
+
+void protectResource(Call& call) {
+    requireOpen(call);
+    const Int kind = call["type"].toInt();
+    call.require(kind >= 1 && kind <= 3);
+    war(call).set("protectType", kind);
+    call.reply.set("protectType", kind);
+}
+
+/// Empties the store of robbed goods into the bag, once a `getResourceTime`.
+void getResource(Call& call) {
+    requireOpen(call);
+    const Int since = call.now - war(call)["lastGetResourceTime"].toInt();
+    call.require(since >= static_cast<Int>(config("getResourceTime")) * Time::msPerSecond, conditionNotMet);
+    const Value& store = war(call)["store"];
+    const Goods goods[] = {{ATTR_CODE::GOLD, TOOL_TYPE::ATTR, store["gold"].toInt()},
+                           {ATTR_CODE::OIL, TOOL_TYPE::ATTR, store["oil"].toInt()},
+                           {ATTR_CODE::SPY, TOOL_TYPE::ATTR, store["spy"].toInt()}};
+    for (const Goods& each : goods)
+        if (each.num > 0) grant(call, each);
+    war(call).merge({{"store", {{"gold", 0}, {"oil", 0}, {"spy", 0}}}, {"lastGetResourceTime", call.now}});
+    call.reply.set("lastGetResourceTime", call.now);
+}
+
 /// A reward for a count of fights or wins, once it is reached.
 void claimReward(Call& call) {
     const Row row = SQL::getMiningWarReward(call["id"].toInt());
@@ -220,13 +285,22 @@ void startDay(Call& call) {
         {{"miningWarRewardList", Value::map()}, {"miningWarFightTimes", 0}, {"miningWarFightWinTimes", 0}});
 }
 
-const Feature feature{"MiningWar",
-                      {{"MiningWar_GetInfo", getInfo},
-                       {"MiningWar_Refresh", refresh},
-                       {"MiningWar_GetReward", claimReward},
-                       {"MiningWar_Crossbuy", crossbuy},
-                       {"MiningWar_SetFightBuff", setFightBuff}},
-                      {.create = create, .newDay = startDay}};
+const Feature feature{
+    "MiningWar",
+    {{"MiningWar_GetInfo", getInfo},
+     {"MiningWar_Refresh", refresh},
+     {"MiningWar_GetReward", claimReward},
+     {"MiningWar_Crossbuy", crossbuy},
+     {"MiningWar_SetFightBuff", setFightBuff},
+     {"MiningWar_GetUserInfo", getUserInfo},
+     {"MiningWar_ProtectResource", protectResource},
+     {"MiningWar_GetResource", getResource}},
+    {.create = create,
+     .veteran =
+         [](Call& call) {
+             war(call).merge({{"store", {{"gold", 36000}, {"oil", 24}, {"spy", 12}}}, {"protectType", 1}});
+         },
+     .newDay = startDay}};
 
 } // namespace
 } // namespace sortie::sandbox
