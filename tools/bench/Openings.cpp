@@ -63,6 +63,8 @@ const Source sources[] = {
      "btn_card"},
     {"worship", {"btn_athletics", "?btn_pvp", R"(list/"Arena"/img_icon)", "btn_worship"}},
     {"besiege", {"btn_athletics", "?btn_pve", R"(list/"Besiege"/img_icon)"}},
+    {"world boss", {"btn_athletics", "?btn_pve", R"(list/"World Boss"/img_icon)"}},
+    {"spy tower", {"btn_athletics", "?btn_pve", R"(list/"Spy Action"/img_icon)"}},
     {"oilfield tower", {"btn_athletics", "?btn_pve", R"(list/"Oilfield Tower"/img_icon)"}},
     {"resource war", {"btn_athletics", "?btn_pve", R"(list/"Resource War"/img_icon)"}},
     {"supply war", {"btn_athletics", "?btn_pvp", R"(list/"Supply War"/img_icon)"}},
