@@ -54,6 +54,7 @@ void btnWildrage();
 void btnSevenAct();
 void btnAttention();
 void btnRecommend();
+void btnTreasure();
 void btnSecondDayReward();
 void btnFourthDayReward();
 void btnEighthDayReward();

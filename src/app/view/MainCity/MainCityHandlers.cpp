@@ -204,6 +204,10 @@ void btnRecommend() {
     openAsStep("ActRecommend");
 }
 
+void btnTreasure() {
+    showDialog("Treasure");
+}
+
 void btnSecondDayReward() {
     GuideManager::count();
     openOverSky("SecondDayReward", {.param = 2});
