@@ -266,6 +266,15 @@ void getResource(Call& call) {
     call.reply.set("lastGetResourceTime", call.now);
 }
 
+/// Who attacked the player, and the fights the player took part in. Only fights write them.
+void getEnemyList(Call& call) {
+    call.reply.set("enemyList", war(call)["enemyList"].isContainer() ? war(call)["enemyList"] : Value::list());
+}
+
+void getRevengeList(Call& call) {
+    call.reply.set("revengeList", war(call)["revengeList"].isContainer() ? war(call)["revengeList"] : Value::list());
+}
+
 /// A reward for a count of fights or wins, once it is reached.
 void claimReward(Call& call) {
     const Row row = SQL::getMiningWarReward(call["id"].toInt());
@@ -294,7 +303,9 @@ const Feature feature{
      {"MiningWar_SetFightBuff", setFightBuff},
      {"MiningWar_GetUserInfo", getUserInfo},
      {"MiningWar_ProtectResource", protectResource},
-     {"MiningWar_GetResource", getResource}},
+     {"MiningWar_GetResource", getResource},
+     {"MiningWar_GetEnemyList", getEnemyList},
+     {"MiningWar_GetRevengeList", getRevengeList}},
     {.create = create,
      .veteran =
          [](Call& call) {
