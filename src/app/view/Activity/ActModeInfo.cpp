@@ -42,11 +42,7 @@ class ActArenaWorldWar final : public ModeInfoPage {
     void initWidget() override { loadShownLayout("Act_mode"); }
 
     void controlRegister() override {
-        onTap("btn_go", Sound::windowOpen, [] {
-            // pending: ArenaWorldWarMain::goArenaWorldWarMain
-            constexpr std::string_view target = "ArenaWorldWarMain:goArenaWorldWarMain";
-            if (GoToEntry::has(target)) GoToEntry::run(target, {});
-        });
+        onTap("btn_go", Sound::windowOpen, [] { GoToEntry::run("ArenaWorldWarMain:goArenaWorldWarMain", {}); });
     }
 };
 
