@@ -76,5 +76,21 @@ TEST_F(ModesServer, AResourceWarStageWaitsForTheOneBeforeAndResetsEndWithTheVipL
     EXPECT_EQ(ask("ResourceWar_Fight", {{"code", 1004}, {"isWin", 888}})["feedback"].toInt(), noResetsLeft);
 }
 
+TEST_F(ModesServer, ABattlefieldPointKeepsItsDamageAndOpensItsNeighboursOnceBeaten) {
+    const Value map = ask("Battlefield_GetInfo");
+    ASSERT_EQ(map["battlefieldEnemies"].size(), 12u);
+    EXPECT_EQ(map["battlefieldEnemies"]["4"]["state"].toInt(), 0);
+    EXPECT_EQ(ask("Battlefield_Fight", {{"index", "4"}})["feedback"].toInt(), -2072);
+    Value reply;
+    for (int fight = 0; fight < 6 && reply["battlefieldEnemies"]["1"]["state"].toInt() != 2; ++fight) {
+        reply = ask("Battlefield_Fight", {{"index", "1"}});
+        ASSERT_EQ(reply["feedback"].toInt(), ok);
+    }
+    EXPECT_EQ(reply["battlefieldEnemies"]["1"]["state"].toInt(), 2);
+    EXPECT_EQ(reply["battlefieldEnemies"]["4"]["state"].toInt(), 1);
+    EXPECT_EQ(reply["battlefieldEnemies"]["5"]["state"].toInt(), 0);
+    EXPECT_TRUE(reply["addItems"]);
+}
+
 } // namespace
 } // namespace sortie::sandbox
