@@ -40,6 +40,7 @@ const Source sources[] = {
     {"campaign", {"btn_chapter", "?btn_normal"}},
     {"factory", {"btn_manufacturer"}},
     {"competitions", {"btn_athletics", "?btn_pvp"}},
+    {"challenges", {"btn_athletics", "?btn_pve"}},
     {"equipment", {"btn_plane", "?btn_equip", "pnl_slot1/pnl_cell", "img_wq"}},
     {"equipment training", {"btn_plane", "?btn_equip", "pnl_slot1/pnl_cell", "img_wq", "btn_strength"}},
     {"equipment reform", {"btn_plane", "?btn_equip", "pnl_slot1/pnl_cell", "img_wq", "btn_remould"}},
