@@ -122,6 +122,17 @@ TEST_F(Tutorial, ARowWhoseActionCameToNothingAwayFromItsScreenCountsOnlyOnceShow
     EXPECT_EQ(currentId(), 4);
 }
 
+TEST_F(Tutorial, AnActionThatPassesOverRowsStillSkipsWhatThePlayerKnows) {
+    start();
+    checkShow("Hub");
+    count();
+    checkShow("BattleUI");
+    WarData.highestInstanceCode = 100003;
+    count(false, 2);
+    EXPECT_EQ(currentId(), 6) << "row 3, passed over, skips to row 6";
+    EXPECT_EQ(savedStep(), 4);
+}
+
 TEST_F(Tutorial, SkipsWhatIsKnownAndPausesUntilTheLevelOfTheNextLesson) {
     EXPECT_EQ(getMandatoryGuideStep(), 4);
     WarData.highestInstanceCode = 100003;

@@ -203,6 +203,19 @@ void drawRow() {
     freeInput();
 }
 
+/// The rows that an action passes over still skip what the player knows: one whose condition holds takes the lesson
+/// on to its target when that lies beyond, as it would have if the player had come to it.
+Int landingRow(Int from, Int advance) {
+    const Int landing = from + advance;
+    for (Int passed = from + 1; passed < landing; ++passed) {
+        const Row row = getGuideDb(passed);
+        if (row["goTo"].toInt() > landing &&
+            Seams::isGuideConditionMet(row["conditionType"].toInt(), row["conditionData"].toText()))
+            return jumpStep(judgeCondition(passed));
+    }
+    return landing;
+}
+
 bool isBlankRowShown() {
     return state.drawId == state.id && currentRow()["type"] == "blank";
 }
@@ -284,7 +297,7 @@ void count(bool redraw, Int advance) {
         Record::setRaiderHighestInstanceCode(WarData.highestInstanceCode);
 
     state.countedId = state.id;
-    state.id += advance;
+    state.id = landingRow(state.id, advance);
     if (state.id > getGuideDb().maxId()) return stop();
     state.isCheck = true;
     if (redraw) checkShow(finished["widgetClass"].toText());

@@ -63,6 +63,10 @@ class ChapterPassGift final : public Screen {
     void refreshUI() override {
         const auto state = WarController::getChestPassState(_place.wave, WarController::getNormalData(_place.index));
         WIDGETS.show(*this, state.value_or(ChestState::locked));
+        // The chest lesson cannot be played on a chest that is not there to claim: it takes up again from the city.
+        if (state != ChestState::claimable && GuideManager::getDialogName() == name() &&
+            GuideManager::getUIName() == "Btn_get")
+            GuideManager::cameToNothing();
     }
 
     void claimed() {

@@ -88,7 +88,7 @@ void PlaneMain::addGuide() {
     addStepUI("Btn_equip", "btn_equip");
     addStepUI("Btn_equipAll", "btn_putAll");
     addStepUI("Btn_plane_add2", slotHolder(2));
-    addStepUI("Btn_plane_add3", slotHolder(3));
+    addStepUI("Btn_plane_add3", slotHolder(emptySlotFor(3)));
     addStepUI("Btn_plane_add4", slotHolder(4));
 }
 

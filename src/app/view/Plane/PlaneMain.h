@@ -45,6 +45,9 @@ private:
     void registerSlots();
     Widget& slotHolder(Int slot);
     Int planeIdAt(Int slot) const;
+    /// The slot that a lesson of placing a plane points at: that one while it is empty, or else the first empty one
+    /// open.
+    Int emptySlotFor(Int slot) const;
     void refreshSlot(Int slot);
     void showDragLesson();
     void cellTouchCallback(Int slot);

@@ -65,6 +65,13 @@ void PlaneMain::refreshSlot(Int slot) {
     RedPoint::hint(cell, HangerController::checkHangerPlane(slot));
 }
 
+Int PlaneMain::emptySlotFor(Int slot) const {
+    if (planeIdAt(slot) == 0) return slot;
+    for (Int other = 1; other <= PlaneState::MAX_BATTLE_NUM; ++other)
+        if (planeIdAt(other) == 0 && PlayerData.lv >= openingLevel(other)) return other;
+    return slot;
+}
+
 void PlaneMain::showDragLesson() {
     if (GuideManager::getUIName() != "Btn_plane_add4" || !GuideManager::getNextUIName().empty()) return;
     const Rect clear = widget("pnl_slots").screenBox();
