@@ -6,6 +6,7 @@
 #include "sandbox/core/Goods.h"
 #include "sandbox/core/Rivals.h"
 #include "sandbox/core/Server.h"
+#include "sandbox/features/OfferShops.h"
 
 #include <algorithm>
 #include <cmath>
@@ -183,6 +184,44 @@ void getRank(Call& call) {
     call.reply.merge({{"rankList", list}, {"myRank", myRank}, {"myRecord", ownRecord}});
 }
 
+// ---- The coin shop
+
+Value& shopOf(Call& call) {
+    return call.hidden.edit("battlefieldShop");
+}
+
+void dealShop(Call& call) {
+    shopOf(call).merge({{"battlefieldShop", dealOffers(call, BattlefieldState::BATTLEFIELD_SHOP_TYPE)},
+                        {"battlefieldShopLastRefreshTime", call.now}});
+}
+
+void replyShop(Call& call) {
+    const Value& shop = shopOf(call);
+    call.reply.merge({{"battlefieldShop", shop["battlefieldShop"]},
+                      {"battlefieldShopCurrentRefreshTimes", shop["battlefieldShopCurrentRefreshTimes"].toInt()},
+                      {"battlefieldShopFreeRefreshTimes", 0},
+                      {"battlefieldShopLastRefreshTime", shop["battlefieldShopLastRefreshTime"]},
+                      {"requestTime", call.now}});
+}
+
+void getShopInfo(Call& call) {
+    if (!shopOf(call).has("battlefieldShop")) dealShop(call);
+    replyShop(call);
+}
+
+void refreshShop(Call& call) {
+    payForRefresh(call, shopOf(call).add("battlefieldShopCurrentRefreshTimes", 1) - 1,
+                  BattlefieldState::BATTLEFIELD_SHOP_TYPE);
+    dealShop(call);
+    replyShop(call);
+}
+
+/// The client takes the price off itself, so the reply leaves the coins out.
+void buyInShop(Call& call) {
+    const Value sold = sellOffer(call, shopOf(call).edit("battlefieldShop"), BattlefieldState::BATTLEFIELD_SHOP_TYPE);
+    call.reply.merge({{"battlefieldShopItem", sold}, {"position", call["position"]}});
+}
+
 void create(Call& call) {
     call.player.set("battlefieldCoin", 0);
     state(call).merge({{"fightTimes", BattlefieldState::FIGHT_TIMES}, {"hasResetTimes", 0}, {"coinsRecord", 0}});
@@ -190,7 +229,10 @@ void create(Call& call) {
 
 void startDay(Call& call) {
     state(call).merge({{"fightTimes", BattlefieldState::FIGHT_TIMES}, {"hasResetTimes", 0}});
+    shopOf(call).set("battlefieldShopCurrentRefreshTimes", 0);
 }
+
+const ShopRefresh shopRefresh{BattlefieldState::BATTLEFIELD_SHOP_TYPE, refreshShop};
 
 const Feature feature{"Battlefield",
                       {
@@ -200,6 +242,8 @@ const Feature feature{"Battlefield",
                           {"Battlefield_NextChapter", nextChapter},
                           {"Battlefield_GetReward", openBox},
                           {"Battlefield_GetRank", getRank},
+                          {"Battlefield_GetShopInfo", getShopInfo},
+                          {"Battlefield_ShopBuy", buyInShop},
                       },
                       {.create = create, .newDay = startDay}};
 
