@@ -209,7 +209,7 @@ TEST(ShippedTables, CurvesPassThroughTheAgreedValues) {
     for (const auto& [row, column, value] : cases) EXPECT_EQ(row[column].toText(), value.toText()) << column;
 
     const std::pair<Getter, Int> counts[] = {
-        {getDropGuid, 74}, {getIcon, 35},    {getEquipFragment, 97}, {getUnlock, 102},       {getNewFunction, 38},
+        {getDropGuid, 74}, {getIcon, 36},    {getEquipFragment, 97}, {getUnlock, 102},       {getNewFunction, 38},
         {getMail, 64},     {getMarquee, 18}, {getHelp, 34},          {getArenaWorldWar, 38}, {getGoalDes, 29}};
     for (const auto& [getter, count] : counts) EXPECT_EQ(getter().count(), count) << getter.table;
 }
