@@ -69,6 +69,8 @@ const Source sources[] = {
     {"oilfield tower", {"btn_athletics", "?btn_pve", R"(list/"Oilfield Tower"/img_icon)"}},
     {"resource war", {"btn_athletics", "?btn_pve", R"(list/"Resource War"/img_icon)"}},
     {"supply war", {"btn_athletics", "?btn_pvp", R"(list/"Supply War"/img_icon)"}},
+    {"mines", {"washGoldBtn"}},
+    {"mining war", {"washGoldBtn", "btn_miningpvp"}},
     {"guild hall", {"unionBtn"}},
     {"guild management", {"unionBtn", R"(list_features/"Manage")"}},
     {"guild settings", {"unionBtn", R"(list_features/"Manage")", "btn_set"}},
