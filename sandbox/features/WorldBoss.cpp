@@ -95,11 +95,11 @@ Ranking rankPlayers(Call& call) {
     Value self;
     for (const char* field : {"uid", "name", "lv", "vipLv", "image", "milRank", "frame", "todayTotalBossHarm"})
         self.set(field, call.player[field]);
-    if (self["todayTotalBossHarm"].toInt() <= 0) return ranking;
-    ranking.players.push_back(self);
+    const bool hasHit = self["todayTotalBossHarm"].toInt() > 0;
+    if (hasHit) ranking.players.push_back(self);
     std::ranges::stable_sort(ranking.players, std::greater{},
                              [](const Value& player) { return player["todayTotalBossHarm"].toInt(); });
-    ranking.myRank = std::ranges::find(ranking.players, self) - ranking.players.begin() + 1;
+    if (hasHit) ranking.myRank = std::ranges::find(ranking.players, self) - ranking.players.begin() + 1;
     return ranking;
 }
 

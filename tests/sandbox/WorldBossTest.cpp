@@ -63,7 +63,11 @@ TEST_F(WorldBossServer, FromTenAtNightOnlyTheInfoIsAnswered) {
 }
 
 TEST_F(WorldBossServer, RankingsPlaceThePlayerOnlyAfterAHit) {
-    EXPECT_EQ(ask("WorldBoss_GetUserRankList")["myRank"].toInt(), 0);
+    const Value before = ask("WorldBoss_GetUserRankList");
+    EXPECT_EQ(before["myRank"].toInt(), 0);
+    for (Int place = 2; place <= before["rankList"].size(); ++place)
+        EXPECT_GE(before["rankList"][place - 1]["player.todayTotalBossHarm"].toInt(),
+                  before["rankList"][place]["player.todayTotalBossHarm"].toInt());
     ask("WorldBoss_FightBegin");
     const Value ranks = ask("WorldBoss_GetUserRankList");
     const Int mine = ranks["myRank"].toInt();

@@ -1,13 +1,11 @@
 #include "app/data/PlayerData.h"
 #include "app/data/SpyActionData.h"
-#include "app/lib/Asset.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
+#include "app/view/common/RankPlace.h"
 
 namespace sortie {
 namespace {
-
-constexpr int placesWithMedal = 3;
 
 /// The week's spy tower ranking by score, with the player's own place. It shows the ranking as it was on opening.
 class SpyActionRank final : public Screen {
@@ -19,10 +17,7 @@ class SpyActionRank final : public Screen {
         fillList("list", _rankList, [](Widget& cell, const ScoreEntry& entry, int index) {
             const int place = index + 1;
             const bool isSelf = entry.player.uid == PlayerData.uid;
-            const bool hasMedal = place <= placesWithMedal;
-            cell.image("img_rank").setVisible(hasMedal);
-            if (hasMedal) cell.image("img_rank").setPicture(Asset::getRankImg(place));
-            cell.get<BitmapLabel>("lbl_rankNum").setText(std::to_string(place)).setVisible(!hasMedal);
+            showRankPlace(cell, place, "img_rank", "lbl_rankNum");
             cell.widget("img_myself").setVisible(isSelf);
             cell.label("lbl_name").setText(entry.player.name);
             cell.label("lbl_lv").setText(entry.score);

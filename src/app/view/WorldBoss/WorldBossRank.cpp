@@ -2,24 +2,14 @@
 #include "app/data/UnionData.h"
 #include "app/data/WorldBossData.h"
 #include "app/db/SQL.h"
-#include "app/lib/Asset.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/view/Union/UnionViews.h"
 #include "app/view/common/PlayerCell.h"
+#include "app/view/common/RankPlace.h"
 
 namespace sortie {
 namespace {
-
-constexpr Int placesWithMedal = 3;
-
-/// A place's medal for the first three, else its number.
-void showPlace(Widget& row, Int place) {
-    const bool hasMedal = place >= 1 && place <= placesWithMedal;
-    row.image("img_rank").setVisible(hasMedal);
-    if (hasMedal) row.image("img_rank").setPicture(Asset::getRankImg(place));
-    row.get<BitmapLabel>("lbl_rank").setText(std::to_string(place)).setVisible(!hasMedal);
-}
 
 /// A guild's badge; none when the badge table does not know its picture.
 void showGuildBadge(Image& image, const std::string& picture) {
@@ -73,7 +63,7 @@ class WorldBossRank final : public Screen {
 
     static void showPlayer(Widget& cell, const BossRankEntry& entry, Int place) {
         const bool isSelf = entry.player.uid == PlayerData.uid;
-        showPlace(cell, place);
+        showRankPlace(cell, place);
         cell.widget("pnl_head").setVisible(true);
         cell.image("img_badge").setVisible(false);
         TaskCodeHelp::createRankPlayerCell(cell.widget("pnl_head"), entry.player.toValue().set("uid", {}), place,
@@ -85,7 +75,7 @@ class WorldBossRank final : public Screen {
     }
 
     static void showGuild(Widget& cell, const BossGuildRankEntry& entry, Int place) {
-        showPlace(cell, place);
+        showRankPlace(cell, place);
         cell.widget("pnl_head").setVisible(false);
         showGuildBadge(cell.image("img_badge"), entry.image);
         cell.widget("img_self").setVisible(entry.guildId != 0 && entry.guildId == UnionData.guildId);
@@ -110,7 +100,7 @@ class WorldBossRank final : public Screen {
                                    : static_cast<Int>(WorldBossData.guildRankList.size());
         Int rank = isPeople ? WorldBossData.myRank : WorldBossData.guildRank;
         if (rank == 0) rank = count + 1;
-        showPlace(header, rank);
+        showRankPlace(header, rank);
         header.label("lbl_myRank").setText(L(15024) + " " + std::to_string(rank));
         const Int own = damageAt(rank);
         std::string gap;
