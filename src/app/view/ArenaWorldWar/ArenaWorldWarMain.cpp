@@ -116,7 +116,9 @@ class ArenaWorldWarMain final : public Screen {
     }
 
     void btnRefresh() {
-        if (getRefreshCost() > PlayerData.diamond) return UIHelper::isGuideToRecharge(L(10025));
+        // Diamonds matter only once the free refreshes are used up.
+        const bool isPaid = ArenaWorldWarData.refreshTimes >= getFreeRefreshTimes();
+        if (isPaid && getRefreshCost() > PlayerData.diamond) return UIHelper::isGuideToRecharge(L(10025));
         send("ArenaWorldWar_refresh", {{"uid", PlayerData.uid}}, [] { Global::UIPushNotice("AREANWORLDWAR_REFRESH"); });
     }
 
