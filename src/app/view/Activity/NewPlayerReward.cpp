@@ -26,8 +26,10 @@ struct DayGift {
     std::vector<Goods> rewards;
 };
 
-/// The activity page with a gift for each of a recruit's first login days. `_param` is its show.
-class NewPlayerReward final : public Screen {
+/// An activity page with a gift for each login day of its event, claimable ones first, then those ahead, then those
+/// claimed. `_param` is its show.
+class LoginDaysPage : public Screen {
+protected:
     void initWidget() override {
         _activity = getCurAct(_param.optInt(), "LoginAct");
         if (const ActShow* show = getActShow(_param.optInt()))
@@ -48,41 +50,91 @@ class NewPlayerReward final : public Screen {
     }
 
     void refreshUI() override {
-        fillList("lsv_list", _gifts, [this](Widget& cell, const DayGift& gift) { showGift(cell, gift); });
+        fillList("lsv_list", _gifts, [this](Widget& cell, const DayGift& gift, int index) {
+            showGift(cell, gift, index);
+            showProgress(cell, gift);
+        });
     }
 
-    void showGift(Widget& cell, const DayGift& gift) {
-        constexpr std::string_view styles[] = {"list-row-on", "list-row", "list-row-off"};
-        cell.applyStyle(styles[gift.state]);
-        cell.label("lbl_des").setText(L(110674, {gift.day, gift.vip.empty() ? "" : L(111161, {gift.vip})}));
+    /// `index` is the place in the list.
+    virtual void showGift(Widget& cell, const DayGift& gift, int index) = 0;
+    /// `vipScore` is the player's before the claim.
+    virtual void afterClaim(const DayGift& gift, const Value& reply, Int vipScore) = 0;
+
+    void claim(const DayGift& gift) {
+        send("RewardCenter_ServerGot", {{"days", gift.day}, {"actId", _activity}},
+             [this, gift, vipScore = PlayerData.vipScore](const Value& reply) { afterClaim(gift, reply, vipScore); });
+    }
+
+    Int _loginDays = 0;
+    std::vector<DayGift> _gifts;
+
+private:
+    void showProgress(Widget& cell, const DayGift& gift) {
         cell.label("lbl_progress").setText(fmt::format("{}/{}", std::min(_loginDays, gift.day), gift.day));
-        showRewards(cell.widget("pnl_items"), gift.rewards, rewardSide);
         cell.widget("img_got").setVisible(gift.state == DayGift::claimed);
         cell.widget("img_notgot").setVisible(gift.state == DayGift::ahead);
         cell.button("btn_get").setVisible(gift.state == DayGift::claimable);
         onTap(cell.button("btn_get"), "propGet", [this, gift] { claim(gift); });
     }
 
-    void claim(const DayGift& gift) {
-        const Int oldScore = PlayerData.vipScore;
-        send("RewardCenter_ServerGot", {{"days", gift.day}, {"actId", _activity}},
-             [this, gift, oldScore](const Value& reply) {
-                 if (gift.day == 1) G_PIVOTAL_REPORT(firstDayReport, "开服好礼第一天");
-                 if (reply.has("vipLv") && PlayerData.vipScore != oldScore)
-                     PlayerController::updatePlayerVipLv(reply["vipLv"].toInt(), oldScore);
-                 SpecialEffects::showItemGot(gift.rewards);
-                 refresh();
-                 Global::UIPushNotice("GOT_SERVERGIFT_SUCCESS");
-             });
+    ActId _activity;
+};
+
+/// The gifts of a recruit's first login days.
+class NewPlayerReward final : public LoginDaysPage {
+    void showGift(Widget& cell, const DayGift& gift, int) override {
+        constexpr std::string_view styles[] = {"list-row-on", "list-row", "list-row-off"};
+        cell.applyStyle(styles[gift.state]);
+        cell.label("lbl_des").setText(L(110674, {gift.day, gift.vip.empty() ? "" : L(111161, {gift.vip})}));
+        showRewards(cell.widget("pnl_items"), gift.rewards, rewardSide);
     }
 
-    ActId _activity;
-    Int _loginDays = 0;
-    std::vector<DayGift> _gifts;
+    void afterClaim(const DayGift& gift, const Value& reply, Int vipScore) override {
+        if (gift.day == 1) G_PIVOTAL_REPORT(firstDayReport, "开服好礼第一天");
+        if (reply.has("vipLv") && PlayerData.vipScore != vipScore)
+            PlayerController::updatePlayerVipLv(reply["vipLv"].toInt(), vipScore);
+        SpecialEffects::showItemGot(gift.rewards);
+        refresh();
+        Global::UIPushNotice("GOT_SERVERGIFT_SUCCESS");
+    }
+};
+
+/// The gifts of the fortnight's login days, up to four goods a day.
+class HalfMonthReward final : public LoginDaysPage {
+    void showGift(Widget& cell, const DayGift& gift, int index) override {
+        cell.label("lbl_day").setText(std::to_string(gift.day));
+        const bool reportedRow = index == reportRow;
+        for (int slot = 0; slot < rewardSlots; ++slot) {
+            Widget& holder = cell.widget(fmt::format("pnl_item{}", slot + 1));
+            ItemCell& item = ItemCell::in(holder).clear();
+            holder.setVisible(slot < std::ssize(gift.rewards));
+            if (slot >= std::ssize(gift.rewards)) continue;
+            const Goods goods = gift.rewards[slot];
+            item.show(goods);
+            if (reportedRow && slot == reportSlot && goods.type != TOOL_TYPE::PLANE && goods.type != TOOL_TYPE::ATTR)
+                item.onTap([goods] {
+                    G_PIVOTAL_REPORT(halfMonthReport, "半月庆典");
+                    showItemTip(goods);
+                });
+        }
+    }
+
+    void afterClaim(const DayGift& gift, const Value&, Int) override {
+        SpecialEffects::showItemGot(gift.rewards);
+        refresh();
+        Global::UIPushNotice("GOT_HALFMONTHGIFT_SUCCESS");
+    }
+
+    static constexpr int rewardSlots = 4;
+    static constexpr int reportRow = 6, reportSlot = 2;
+    static constexpr Int halfMonthReport = 3;
 };
 
 const ScreenEntry<NewPlayerReward> entry{"NewPlayerReward",
                                          {.layout = "RewardNewPlayer", .background = Background::activity}};
+const ScreenEntry<HalfMonthReward> halfMonth{"HalfMonthReward",
+                                             {.layout = "Act_discount", .background = Background::activity}};
 
 } // namespace
 } // namespace sortie
