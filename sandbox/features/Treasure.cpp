@@ -1,5 +1,6 @@
 #include "app/data/Codes.h"
 #include "app/db/SQL.h"
+#include "engine/core/Time.h"
 #include "sandbox/core/Feature.h"
 #include "sandbox/core/Goods.h"
 
@@ -57,12 +58,14 @@ void open(Call& call) {
     report(call);
 }
 
-/// Fills the first empty slot with a chest.
+/// Fills the first empty slot with a chest, of a kind that goes round with the days. It draws no random number, so
+/// that the other features' draws stay as they were.
 void addChest(Call& call) {
     for (Int slot = 1; slot <= slotCount; ++slot) {
         Value& chest = slotIn(call, slot);
         if (chest["time"].toInt() != emptySlot) continue;
-        chest = Value{{"code", firstChest + call.random.between(0, chestKinds - 1)}, {"time", notStarted}};
+        const Int kind = (Time::dayNumber(call.now) + slot) % chestKinds;
+        chest = Value{{"code", firstChest + kind}, {"time", notStarted}};
         return;
     }
 }
