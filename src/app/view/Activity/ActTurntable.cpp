@@ -179,7 +179,7 @@ class ActTurntable final : public ActivityPage {
             for (const auto& [key, state] : getActData(node)["timesGot"].entries()) {
                 if (state.toInt() == claimedGoal) continue;
                 const Value& goal = getActDetail(node)[key.toText()];
-                const std::string text = L(_notDrawn() ? 111227 : 111228,
+                const std::string text = L(notDrawedYet() ? 111227 : 111228,
                                            {getGoalDes(goal["type"].toInt(), goal["condition"]), goal["addTimes"]});
                 const Value skipId = SQL::getGoalDes(goal["type"])["skipId"];
                 if (skipId.toText().empty()) return void(alert({.alertTitle = L(29032), .alertContent = text}));
@@ -197,7 +197,7 @@ class ActTurntable final : public ActivityPage {
         alert({.alertTitle = L(29032), .alertContent = L(111229)});
     }
 
-    bool _notDrawn() const { return std::ranges::none_of(_prizes, &Prize::isGot); }
+    bool notDrawedYet() const { return std::ranges::none_of(_prizes, &Prize::isGot); }
 
     Widget& wheel() { return widget("img_turntable"); }
 

@@ -40,6 +40,8 @@ struct DiscountRow {
     Int price = 0, disPrice = 0, left = 0;
 };
 
+namespace ActVIPDiscountData {
+
 std::vector<DiscountRow> getDetail(Int show) {
     const Value& bought = getActData(show);
     std::vector<DiscountRow> rows;
@@ -57,6 +59,8 @@ std::vector<DiscountRow> getDetail(Int show) {
     }
     return rows;
 }
+
+} // namespace ActVIPDiscountData
 
 /// Goods for diamonds, cheaper at each VIP level, each a few times.
 class ActVIPDiscount final : public ActivityPage {
@@ -77,7 +81,7 @@ class ActVIPDiscount final : public ActivityPage {
         showCountdown("lbl_time", showId());
     }
 
-    void refreshData() override { _rows = getDetail(showId()); }
+    void refreshData() override { _rows = ActVIPDiscountData::getDetail(showId()); }
 
     void refreshUI() override {
         const Int vip = PlayerData.vipLv;
@@ -125,8 +129,8 @@ class ActVipDiscountPreview final : public Screen {
 
 // ---- VIP welfare
 
-constexpr Int freeRow = 1, paidRow = 2;
-constexpr std::string_view extraEntry = "-1";
+constexpr Int freeRow = 1, notFree = 2;
+constexpr Int maxExtendType = -1;
 
 /// A reward of the VIP welfare.
 struct WelfareRow {
@@ -153,25 +157,40 @@ WelfareRow welfareRow(const Value& row, Int minVipLv, Int vipIndex, Value typeIn
             .hadGot = hadGot};
 }
 
+namespace ActVipWelfareData {
+
 std::vector<WelfareRow> getActRewardsData(Int show) {
     const Value& detail = getActDetail(show);
     const Value& state = getActData(show);
     const Int vip = PlayerData.vipLv;
     std::vector<WelfareRow> rows;
     const Value& level = detail[std::to_string(vip)];
-    for (const Int type : {freeRow, paidRow}) {
+    for (const Int type : {freeRow, notFree}) {
         if (const Value& row = level[std::to_string(type)]; row.isPresent())
             rows.push_back(welfareRow(row, vip, vip, type, isTaken(state[type == freeRow ? "vipFree" : "vipBuy"])));
     }
     const Value& next = detail[std::to_string(vip + 1)][std::to_string(freeRow)];
     if (vip < SQL::getVip().maxId() && next.isPresent())
         rows.push_back(welfareRow(next, vip + 1, vip + 1, freeRow, false));
-    for (const auto& [key, row] : detail[extraEntry].entries()) {
+    for (const auto& [key, row] : detail[std::to_string(maxExtendType)].entries()) {
         const bool taken = isTaken(state["extendBuy" + key.toText()]);
-        rows.push_back(welfareRow(row, row["minVipLv"].toInt(), -1, key.toText(), taken));
+        rows.push_back(welfareRow(row, row["minVipLv"].toInt(), maxExtendType, key.toText(), taken));
     }
     return rows;
 }
+
+/// The free gifts of every level from 0, then the paid ones in the same order, each with its level.
+std::vector<std::pair<Int, Value>> getActRewardsPreViewData(Int show) {
+    const Value& detail = getActDetail(show);
+    std::vector<std::pair<Int, Value>> rows;
+    for (const Int type : {freeRow, notFree}) {
+        for (Int level = 0; detail.has(std::to_string(level)); ++level)
+            rows.emplace_back(level, detail[std::to_string(level)][std::to_string(type)]);
+    }
+    return rows;
+}
+
+} // namespace ActVipWelfareData
 
 /// A free and a paid reward for the player's VIP level, a look at the next level's, and offers for high levels.
 class ActVipWelfare final : public ActivityPage {
@@ -191,7 +210,7 @@ class ActVipWelfare final : public ActivityPage {
         if (const ActShow* tab = show()) image("img_actname").setPicture(getTitlePicture(tab->titlePic));
     }
 
-    void refreshData() override { _rows = getActRewardsData(showId()); }
+    void refreshData() override { _rows = ActVipWelfareData::getActRewardsData(showId()); }
 
     void refreshUI() override {
         fillList("lsv_list", _rows, [this](Widget& cell, const WelfareRow& row) { drawRow(cell, row); });
@@ -233,12 +252,7 @@ class ActVipWelfarePreview final : public Screen {
     void initText() override { label("lbl_title").setText(L(111424)); }
 
     void refreshUI() override {
-        const Value& detail = getActDetail(_param.toInt());
-        std::vector<std::pair<Int, Value>> rows;
-        for (const Int type : {freeRow, paidRow}) {
-            for (Int level = 0; detail.has(std::to_string(level)); ++level)
-                rows.emplace_back(level, detail[std::to_string(level)][std::to_string(type)]);
-        }
+        const auto rows = ActVipWelfareData::getActRewardsPreViewData(_param.toInt());
         fillList("scv_list_task", rows, [](Widget& cell, const std::pair<Int, Value>& row) {
             const auto& [level, reward] = row;
             cell.label("fnt_name").setText(L(reward["cost"].toInt() == 0 ? 111425 : 111426, {level}));
