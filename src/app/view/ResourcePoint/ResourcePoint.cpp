@@ -59,6 +59,8 @@ class ResourcePoint final : public Screen {
         _typeInfo = getTypeInfo();
         sortHoldings();
         map().setItems(_maxPage, [this](Widget& page, int index) { drawPage(page, index + 1); });
+        // During the lesson the map holds still until the player taps the point that it shows.
+        map().setTouchEnabled(!GuideManager::isGuideStart());
         get<RecyclingView>("lsv_point").setItems(slots, [this](Widget& cell, int index) { drawSlot(cell, index + 1); });
         get<RecyclingView>("lsv_unfold").setItems(_typeInfo.size(), [this](Widget& row, int index) {
             drawTypeRow(row, index + 1);
