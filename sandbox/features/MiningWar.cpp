@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "sandbox/core/Feature.h"
+#include "sandbox/core/Fights.h"
 #include "sandbox/core/Goods.h"
 #include "sandbox/core/Rivals.h"
 #include "sandbox/core/Server.h"
@@ -206,6 +207,8 @@ void setFightBuff(Call& call) {
     grantBuff(call, row, top[1]);
 }
 
+Value planesOn(Call& call, const std::string& fid);
+
 /// A player's side of the war: the player's own, or a generated player's.
 void getUserInfo(Call& call) {
     const std::string fid = call["fid"].toText();
@@ -238,7 +241,7 @@ void getUserInfo(Call& call) {
                         {"dVP", well["player.miningWar.dVP"]},
                         {"protectTime", well["player.miningWar.protectTime"]},
                         {"protectType", 1 + *index % 3},
-                        {"planesOn", Value::map()}}},
+                        {"planesOn", planesOn(call, fid)}}},
                       {"miningWarExData", well["miningWarExData"]},
                       {"miningData", rival["miningData"]}});
 }
@@ -275,6 +278,223 @@ void getRevengeList(Call& call) {
     call.reply.set("revengeList", war(call)["revengeList"].isContainer() ? war(call)["revengeList"] : Value::list());
 }
 
+// ---- Raids: a fight for one kind of a player's stock, while the raid lasts the formation's planes keep their damage.
+
+constexpr Int won = 888, lost = 444;
+constexpr Int kindCodes[] = {ATTR_CODE::GOLD, ATTR_CODE::OIL, ATTR_CODE::SPY};
+constexpr const char* storeKeys[] = {"gold", "oil", "spy"};
+constexpr Int recordsKept = 20;
+constexpr Int scoreForWin = 12, scoreForLoss = 6;
+
+Int starsOf(const battle::Report& report) {
+    constexpr std::size_t quick = 8, steady = 16;
+    if (report.result != 1) return 0;
+    return report.roundList.size() <= quick ? 3 : report.roundList.size() <= steady ? 2 : 1;
+}
+
+/// The hit points left to each formation plane in the raid on a player, by hangar place.
+Value planesOn(Call& call, const std::string& fid) {
+    const Value& raid = call.hidden["miningWar"]["raids"][fid];
+    if (raid.isContainer()) return raid;
+    Value full = Value::map();
+    for (const Value& plane : call.player["planes"])
+        if (plane["place"].toInt() > 0) full.set(plane["hangerPlace"].toText(), plane["hp"].toInt());
+    return full;
+}
+
+Value& recordsOf(Call& call, const char* list) {
+    Value& records = war(call).edit(list);
+    if (!records.isContainer()) records = Value::list();
+    return records;
+}
+
+void keep(Call& call, const char* list, const Value& record) {
+    Value kept = Value::list();
+    kept.push(record);
+    for (const Value& older : call.hidden["miningWar"][list])
+        if (kept.size() < recordsKept) kept.push(older);
+    war(call).set(list, kept);
+}
+
+/// An attack by one generated player on another, or on the player: the shape of the enemy list.
+Value attackBy(Call& call, Int index, const std::string& defender, Int when, Int kind, Int num) {
+    const Value& rival = call.server.rival(index);
+    return {{"attacker", rival["uid"]},
+            {"attackerSid", call.account.sid},
+            {"defender", defender},
+            {"fightTime", when},
+            {"name", rival["name"]},
+            {"lv", rival["lv"]},
+            {"image", rival["image"]},
+            {"force", rival["force"]},
+            {"fightResult", won},
+            {"getItem", num > 0 ? Value{{"code", kindCodes[kind - 1]}, {"type", kind}, {"num", num}} : Value::map()},
+            {"isDefault", false},
+            {"isForHelp", false},
+            {"receiver", ""},
+            {"protectType", 1 + index % 3},
+            {"miningData", rival["miningData"]}};
+}
+
+/// A raid answered: the raided player strikes back at the player, and a player nearby calls for help.
+void answerRaid(Call& call, Int index, Int kind) {
+    const Int when = call.now;
+    keep(call, "enemyList", attackBy(call, index, call.account.uid, when, kind, 120 + index % 7 * 40));
+    const Int victim = (index + 1) % Server::rivalCount, raider = (index + 2) % Server::rivalCount;
+    Value plea = attackBy(call, raider, call.server.rival(victim)["uid"].toText(), when - 1, kind, 300);
+    plea.merge({{"isForHelp", true}, {"lastRTime", when + 2 * Time::msPerHour}});
+    keep(call, "enemyList", plea);
+}
+
+void fight(Call& call) {
+    requireOpen(call);
+    const std::string fid = call["fid"].toText();
+    const Int kind = call["resourceType"].toInt(), enemyType = call["enemyType"].toInt();
+    call.require(kind >= 1 && kind <= 3);
+    call.require(pointsNow(call) > 0, conditionNotMet);
+    if (enemyType == 3)
+        call.require(call.hidden["miningWar"]["default"]["player.uid"].toText() == fid, conditionNotMet);
+    const std::optional<Int> index = Rivals::indexOf(fid);
+    call.require(index.has_value());
+    const Value& rival = call.server.rival(*index);
+    const battle::Report report = Fights::resolve(call, Fights::between(call.player, rival));
+    const bool isWon = report.result == 1;
+    const Int stars = starsOf(report);
+
+    Value& record = war(call);
+    const Int spent = spentNow(call, "aVP", "lastATime", "AVPTime");
+    const Int loss = static_cast<Int>(config("star" + std::to_string(stars) + "VP"));
+    record.merge({{"AP", pointsNow(call) - 1},
+                  {"lastAPTime", call.now},
+                  {"aVP", std::min<Int>(100, spent + loss)},
+                  {"lastATime", call.now},
+                  {"fightBuff", {{"buffType", 0}, {"buffValue", 0}}}});
+    const Int oldScore = call.hidden["miningWar"]["score"].toInt(0);
+    const Int score = std::clamp<Int>(oldScore + (isWon ? scoreForWin : -scoreForLoss), 0,
+                                      static_cast<Int>(config("maxScore")) + scoreForWin);
+    record.set("score", score);
+
+    // Each plane loses a share of its hit points: less for more stars, half on a defeat.
+    Value planes = planesOn(call, fid);
+    for (const Value& plane : call.player["planes"]) {
+        const std::string place = plane["hangerPlace"].toText();
+        if (plane["place"].toInt() <= 0 || !planes.has(place)) continue;
+        const Int share = isWon ? 10 + (3 - stars) * 15 : 50;
+        planes.set(place, std::max<Int>(0, planes[place].toInt() - plane["hp"].toInt() * share / 100));
+    }
+    record.edit("raids").set(fid, planes);
+
+    const Int num = isWon ? 200 + *index % 9 * 150 : 0;
+    if (isWon) {
+        Value& store = record.edit("store");
+        store.set(storeKeys[kind - 1], store[storeKeys[kind - 1]].toInt() + num);
+    }
+    call.player.set("miningWarFightTimes", call.player["miningWarFightTimes"].toInt() + 1);
+    if (isWon) call.player.set("miningWarFightWinTimes", call.player["miningWarFightWinTimes"].toInt() + 1);
+
+    const Value well = wellOf(call, *index);
+    keep(call, "revengeList",
+         {{"attacker", call.account.uid},
+          {"defender", fid},
+          {"attackerSid", call.account.sid},
+          {"defenderSid", call.account.sid},
+          {"isHelp", call.hidden["miningWar"]["helping"].has(fid)},
+          {"fightResult", isWon ? won : lost},
+          {"name", rival["name"]},
+          {"lv", rival["lv"]},
+          {"image", rival["image"]},
+          {"getItem", isWon ? Value{{"code", kindCodes[kind - 1]}, {"type", kind}, {"num", num}} : Value::map()},
+          {"fightTime", call.now},
+          {"attackerScoreChange", score - oldScore},
+          {"defenderScoreChange", oldScore - score}});
+    answerRaid(call, *index, kind);
+
+    Value data{{"AP", record["AP"]},
+               {"lastAPTime", call.now},
+               {"aVP", record["aVP"]},
+               {"lastATime", call.now},
+               {"name", rival["name"]},
+               {"image", rival["image"]},
+               {"lv", rival["lv"]},
+               {"force", rival["force"]},
+               {"sid", call.account.sid},
+               {"dVP", well["player.miningWar.dVP"]},
+               {"lastDTime", well["player.miningWar.lastDTime"]},
+               {"protectTime", well["player.miningWar.protectTime"]},
+               {"protectType", 1 + *index % 3},
+               {"planesOn", planes}};
+    if (enemyType == 3) data.set("defaultTime", call.hidden["miningWar"]["default"]["defaultTime"]);
+    call.reply.merge({{"process", report.toValue()},
+                      {"isWin", isWon ? 1 : 0},
+                      {"curStar", stars},
+                      {"mScore", score},
+                      {"getItem", {{"code", kindCodes[kind - 1]}, {"type", kind}, {"num", num}}},
+                      {"miningWarData", data},
+                      {"miningWarExData", well["miningWarExData"]},
+                      {"miningData", rival["miningData"]},
+                      {"miningWarFightTimes", call.player["miningWarFightTimes"]},
+                      {"miningWarFightWinTimes", call.player["miningWarFightWinTimes"]}});
+}
+
+/// The raid is over: the planes are whole again for the next one.
+void exitRob(Call& call) {
+    war(call).edit("raids").erase(call["fid"].toText());
+}
+
+Value* attackAt(Call& call, Int fightTime, const std::function<bool(const Value&)>& matches) {
+    Value& records = recordsOf(call, "enemyList");
+    for (Int position = 1; position <= static_cast<Int>(records.size()); ++position)
+        if (Value& record = records.edit(position); record["fightTime"].toInt() == fightTime && matches(record))
+            return &record;
+    return nullptr;
+}
+
+/// The attacker of a fight becomes the target of a sixth well for a while.
+void setDefaultRevenge(Call& call) {
+    requireOpen(call);
+    Value* attack = attackAt(call, call["fightTime"].toInt(), [](const Value&) { return true; });
+    call.require(attack != nullptr);
+    const std::string attacker = (*attack)["attacker"].toText();
+    const std::optional<Int> index = Rivals::indexOf(attacker);
+    call.require(index.has_value());
+    Value& records = recordsOf(call, "enemyList");
+    for (Int position = 1; position <= static_cast<Int>(records.size()); ++position)
+        records.edit(position).set("isDefault", records[position]["attacker"].toText() == attacker);
+    Value target = wellOf(call, *index);
+    target.set("defaultTime", call.now + static_cast<Int>(config("defaultTime")) * Time::msPerMinute);
+    war(call).set("default", target);
+    call.reply.set("default", target);
+}
+
+/// Calls for help on an attack on the player (1), or takes the call back (2).
+void forHelp(Call& call) {
+    requireOpen(call);
+    const Int type = call["type"].toInt();
+    call.require(type == 1 || type == 2);
+    const std::string uid = call.account.uid;
+    Value* attack = attackAt(call, call["fightTime"].toInt(),
+                             [&uid](const Value& record) { return record["defender"].toText() == uid; });
+    call.require(attack != nullptr);
+    call.require(type == 2 || (*attack)["receiver"].toText().empty(), conditionNotMet);
+    attack->set("isForHelp", type == 1);
+    call.reply.set("enemy", *attack);
+}
+
+/// Takes up another player's call for help: their attacker can be raided as if it had attacked the player.
+void receiveEnemy(Call& call) {
+    requireOpen(call);
+    const std::string fid = call["fid"].toText();
+    Value* attack = attackAt(call, call["fightTime"].toInt(),
+                             [&fid](const Value& record) { return record["defender"].toText() == fid; });
+    call.require(attack != nullptr && (*attack)["isForHelp"].toBool(), conditionNotMet);
+    call.require((*attack)["receiver"].toText().empty(), alreadyClaimed);
+    attack->set("receiver", call.account.uid);
+    war(call).edit("helping").set((*attack)["attacker"].toText(), 1);
+    call.reply.set(
+        "enemy",
+        {{"attacker", (*attack)["attacker"]}, {"fightTime", (*attack)["fightTime"]}, {"receiver", call.account.uid}});
+}
+
 /// A reward for a count of fights or wins, once it is reached.
 void claimReward(Call& call) {
     const Row row = SQL::getMiningWarReward(call["id"].toInt());
@@ -305,7 +525,12 @@ const Feature feature{
      {"MiningWar_ProtectResource", protectResource},
      {"MiningWar_GetResource", getResource},
      {"MiningWar_GetEnemyList", getEnemyList},
-     {"MiningWar_GetRevengeList", getRevengeList}},
+     {"MiningWar_GetRevengeList", getRevengeList},
+     {"MiningWar_Fight", fight},
+     {"MiningWar_ExitRob", exitRob},
+     {"MiningWar_SetDefaultRevenge", setDefaultRevenge},
+     {"MiningWar_ForHelp", forHelp},
+     {"MiningWar_ReceiveEnemy", receiveEnemy}},
     {.create = create,
      .veteran =
          [](Call& call) {
