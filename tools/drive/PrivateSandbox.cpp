@@ -68,12 +68,19 @@ void changeRole(Journey& journey, const sandbox::Step& change) {
     journey.settle();
 }
 
+/// Sets the field at the dotted path of the words' first word to the JSON of the second.
+void setPath(Value& root, const Words& words) {
+    Value* field = &root;
+    for (const std::string& key : Strings::split(words.text(0), ".")) field = &field->edit(key);
+    *field = words.json(1);
+}
+
 void setField(Journey& journey, const Words& words) {
-    changeRole(journey, [&](sandbox::Call& call) {
-        Value* field = &call.player;
-        for (const std::string& key : Strings::split(words.text(0), ".")) field = &field->edit(key);
-        *field = words.json(1);
-    });
+    changeRole(journey, [&](sandbox::Call& call) { setPath(call.player, words); });
+}
+
+void setHidden(Journey& journey, const Words& words) {
+    changeRole(journey, [&](sandbox::Call& call) { setPath(call.hidden, words); });
 }
 
 void push(Journey& journey, const Words& words) {
@@ -108,6 +115,7 @@ const Command commands[] = {
      }},
     {"sandbox push", "MESSAGE JSON", "sends a frame on the socket", push},
     {"sandbox set", "FIELD.FIELD JSON", "changes the player record", setField},
+    {"sandbox hide", "FIELD.FIELD JSON", "changes what only the server knows of the role", setHidden},
     {"sandbox give", "CODE,TYPE,COUNT;...", "gives the player goods",
      [](Journey& journey, const Words& words) {
          changeRole(journey, [&](sandbox::Call& call) { sandbox::grant(call, Value(words.text(0))); });

@@ -6,6 +6,7 @@
 #include "app/lib/Asset.h"
 #include "app/lib/Colors.h"
 #include "app/manager/core/Dialogs.h"
+#include "app/manager/core/Global.h"
 #include "app/manager/core/Screen.h"
 #include "app/view/common/ItemCell.h"
 #include "app/view/common/WarControllerViews.h"
@@ -134,6 +135,7 @@ class ArenaWorldWarRankUp final : public Screen {
     void btnOk() {
         playTimeline({.from = heldFrame, .onLastFrame = [this] {
                           ArenaWorldWarData.group = _param["newGroup"].toInt();
+                          Global::UIPushNotice("AREANWORLDWAR_REFRESH");
                           Dialogs::showDialog("ArenaWorldWarEnd", {.param = _param});
                           close();
                       }});
