@@ -75,7 +75,7 @@ void countGoals(Call& call, std::string_view event, Int amount) {
 
 void dropMissedOffers(Call& call) {
     for (const auto& [id, offer] : Value(call.player["oneTimeGiftActivate"]).entries()) {
-        if (offer["deadline"].toInt() <= call.now) call.player.edit("oneTimeGiftActivate").erase(id.toText());
+        if (offer["deadline"].toInt() < call.now) call.player.edit("oneTimeGiftActivate").erase(id.toText());
     }
     call.reply.set("oneTimeGiftActivate", call.player["oneTimeGiftActivate"]);
 }
