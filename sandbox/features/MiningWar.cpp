@@ -1,3 +1,4 @@
+#include "app/controller/MiningController.h"
 #include "app/data/Codes.h"
 #include "app/data/CountReward.h"
 #include "app/db/SQL.h"
@@ -346,6 +347,19 @@ void answerRaid(Call& call, Int index, Int kind) {
     keep(call, "enemyList", plea);
 }
 
+/// The raid store holds of a kind at most the capacity of the player's open mines of that kind times a factor.
+Int storeRoom(const Call& call, Int kind) {
+    const Rows rows = SQL::getMining(kind);
+    Int capacity = 0;
+    for (const Value::Entry entry : call.player["miningData"][kind].entries()) {
+        const auto row = std::ranges::find_if(
+            rows, [position = entry.key.toInt()](Row each) { return each["subType"].toInt() == position; });
+        const SubMineState state = SubMineState::from(entry.value);
+        if (row != rows.end() && state.isUnlocked) capacity += SubMine::from(*row, state).inventory;
+    }
+    return static_cast<Int>(static_cast<double>(capacity) * config("exResource"));
+}
+
 void fight(Call& call) {
     requireOpen(call);
     const std::string fid = call["fid"].toText();
@@ -387,7 +401,7 @@ void fight(Call& call) {
     const Int num = isWon ? 200 + *index % 9 * 150 : 0;
     if (isWon) {
         Value& store = record.edit("store");
-        store.set(storeKeys[kind - 1], store[storeKeys[kind - 1]].toInt() + num);
+        store.set(storeKeys[kind - 1], std::min(store[storeKeys[kind - 1]].toInt() + num, storeRoom(call, kind)));
     }
     call.player.set("miningWarFightTimes", call.player["miningWarFightTimes"].toInt() + 1);
     if (isWon) call.player.set("miningWarFightWinTimes", call.player["miningWarFightWinTimes"].toInt() + 1);

@@ -1,0 +1,237 @@
+#include "app/controller/MiningWarController.h"
+#include "app/data/PlayerData.h"
+#include "app/data/WarData.h"
+#include "app/db/SQL.h"
+#include "app/lib/Asset.h"
+#include "app/lib/extend/Clock.h"
+#include "app/lib/util/ExWord.h"
+#include "app/manager/core/Global.h"
+#include "app/manager/core/Screen.h"
+#include "app/manager/core/TaskCodeHelpViews.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sortie {
+namespace {
+
+using namespace MiningWarController;
+
+constexpr Int callForHelp = 1, cancelCall = 2;
+constexpr Int kinds[] = {MiningState::GOLD_MINE_TYPE, MiningState::OIL_MINE_TYPE, MiningState::SPY_MINE_TYPE};
+
+/// "3h ago": the hours since a fight, counted up from its minutes, both rounded up.
+std::string ageOf(Int fightTime) {
+    const double minutes = std::ceil(static_cast<double>(PlayerData.KAV_SERVER_TIME - fightTime) / Time::msPerMinute);
+    return fmt::format("{}{}", static_cast<Int>(std::ceil(minutes / 60)), L(111400));
+}
+
+/// A countdown to a moment, shown while it has not passed.
+void showCountdown(Label& label, Int endMs) {
+    Clock::setTimer(label, [&label, endMs] {
+        const double left = static_cast<double>(endMs - PlayerData.KAV_SERVER_TIME) / 1000;
+        label.setVisible(left >= 0);
+        if (left >= 0) label.setText(L(111185, {ExWord::timeConvert2(left)}));
+    });
+}
+
+void showAge(Label& label, Int fightTime) {
+    Clock::setTimer(label, [&label, fightTime] { label.setText(ageOf(fightTime)); });
+}
+
+void showGoods(Widget& row, const std::optional<Goods>& goods) {
+    row.label("lbl_num").setText(goods ? goods->num : 0);
+    Image& icon = row.image("img_item");
+    icon.setVisible(bool(goods));
+    if (goods) icon.setPicture(Asset::getItem84Icon(SQL::getItem(goods->code)["picture"]));
+}
+
+/// Who attacked the player, with revenge and calls for help; and the calls of others, which the player can take over.
+/// The tab chosen last stays chosen for the rest of the run.
+class MiningWarEnemyList final : public Screen {
+    void controlRegister() override {
+        onTap("btn_tab1", Sound::tabSwitch, [this] { chooseTab(1); });
+        onTap("btn_tab2", Sound::tabSwitch, [this] { chooseTab(2); });
+    }
+
+    void refreshData() override {
+        std::vector<MiningWarAttack>& records = MiningWarData.enemyList;
+        std::ranges::stable_sort(records, std::greater{}, &MiningWarAttack::fightTime);
+        const MiningWarAttack& taken = MiningWarData.enemy;
+        const auto isTaken = [&taken](const MiningWarAttack& record) {
+            return record.attacker == taken.attacker && record.fightTime == taken.fightTime;
+        };
+        if (const auto found = std::ranges::find_if(records, isTaken);
+            found != records.end() && !taken.attacker.empty())
+            found->receiver = taken.receiver;
+        enemyList.clear();
+        forHelpList.clear();
+        helpList.clear();
+        for (std::size_t position = 0; position < records.size(); ++position) {
+            const MiningWarAttack& record = records[position];
+            if (record.defender != PlayerData.uid) {
+                helpList.push_back(position);
+                continue;
+            }
+            enemyList.push_back(position);
+            if (record.isForHelp && record.receiver.empty()) forHelpList.push_back(position);
+        }
+    }
+
+    void refreshUI() override {
+        markTab({"btn_tab1", "btn_tab2"}, _tabSelect - 1);
+        widget("pnl_tab1").setVisible(_tabSelect == 1);
+        widget("pnl_tab2").setVisible(_tabSelect == 2);
+        if (_tabSelect == 1) {
+            const Int defaultEnd = MiningWarData.defaultTarget ? MiningWarData.defaultTarget->defaultTime : 0;
+            fillList("lsv_enemy", enemyList,
+                     [this, defaultEnd](Widget& row, std::size_t at) { showEnemy(row, at, defaultEnd); });
+            widget("img_empty1").setVisible(enemyList.empty());
+            fillList("lsv_forHelp", forHelpList, [this](Widget& cell, std::size_t at) { showCall(cell, at); });
+        } else {
+            fillList("lsv_help", helpList, [this](Widget& row, std::size_t at) { showHelp(row, at); });
+            widget("img_empty2").setVisible(helpList.empty());
+        }
+    }
+
+    void chooseTab(int tab) {
+        _tabSelect = tab;
+        refreshUI();
+    }
+
+    static const MiningWarAttack& recordAt(std::size_t at) { return MiningWarData.enemyList[at]; }
+
+    static void showPlayer(Widget& row, const MiningWarAttack& record) {
+        row.image("img_head").setPicture(Asset::getRoleHead(record.opponent.image));
+        row.label("lbl_lv").setText(L(2103, {record.opponent.lv}));
+    }
+
+    void showEnemy(Widget& row, std::size_t at, Int defaultEnd) {
+        const MiningWarAttack& record = recordAt(at);
+        showPlayer(row, record);
+        row.label("lbl_name").setText(L(111402, {record.opponent.name, record.attackerSid}));
+        row.widget("img_win").setVisible(record.fightResult == WarState::FIGHT_RESULT_LOSE);
+        row.widget("img_lose").setVisible(record.fightResult == WarState::FIGHT_RESULT_WIN);
+        showGoods(row, record.getItem);
+        showAge(row.label("lbl_time"), record.fightTime);
+        Label& countdown = row.label("lbl_default");
+        countdown.stopAllActions();
+        countdown.setVisible(false);
+        if (defaultEnd != 0) showCountdown(countdown, defaultEnd);
+        row.button("btn_select").setEnabled(!record.isDefault);
+        row.button("btn_forHelp").setEnabled(!record.isForHelp);
+        onTap(row.widget("btn_select"), Sound::baseButton, [this, at] { btnSetDefault(at); });
+        onTap(row.widget("btn_forHelp"), Sound::baseButton, [this, at] { btnForHelp(callForHelp, at); });
+    }
+
+    void showCall(Widget& cell, std::size_t at) {
+        const MiningWarAttack& record = recordAt(at);
+        cell.widget("pnl_2").setVisible(false);
+        showPlayer(cell, record);
+        cell.label("lbl_force").setText(L(6004) + std::to_string(record.opponent.force));
+        cell.label("lbl_name").setText(record.opponent.name);
+        onTap(cell.widget("btn_delete"), Sound::baseButton, [this, at] { btnForHelp(cancelCall, at); });
+    }
+
+    void showHelp(Widget& row, std::size_t at) {
+        const MiningWarAttack& record = recordAt(at);
+        showPlayer(row, record);
+        row.label("lbl_name").setText(record.opponent.name);
+        row.label("lbl_force").setText(L(6004) + std::to_string(record.opponent.force));
+        for (std::size_t index = 0; index < std::size(kinds); ++index) {
+            const std::string suffix = std::to_string(index + 1);
+            row.label("lbl_resource" + suffix)
+                .setText(getMiningdata(record.miningData, record.attacker, kinds[index]).amount);
+            row.widget("img_shield" + suffix).setVisible(record.protectType == kinds[index]);
+        }
+        row.button("btn_select").setEnabled(!record.isDefault);
+        Button& accept = row.button("btn_accept");
+        accept.setVisible(record.receiver != PlayerData.uid);
+        Label& countdown = row.label("lbl_time");
+        countdown.stopAllActions();
+        countdown.setVisible(false);
+        if (record.lastRTime) showCountdown(countdown, *record.lastRTime);
+        onTap(row.widget("btn_select"), Sound::baseButton, [this, at] { btnSetDefault(at); });
+        onTap(accept, Sound::baseButton, [this, &accept, at] { btnFriendHelp(accept, at); });
+    }
+
+    // ---- Actions, each only while the war is open
+
+    static bool refuseClosed() {
+        if (isOpenTime()) return false;
+        Message::show(L(111403));
+        return true;
+    }
+
+    void btnForHelp(Int type, std::size_t at) {
+        if (refuseClosed()) return;
+        send("MiningWar_ForHelp", {{"type", type}, {"fightTime", recordAt(at).fightTime}},
+             [this, at](const Value& reply) {
+                 if (at < MiningWarData.enemyList.size())
+                     MiningWarData.enemyList[at].isForHelp = reply["enemy"]["isForHelp"].toBool();
+                 refresh();
+             });
+    }
+
+    void btnFriendHelp(Button& accept, std::size_t at) {
+        if (refuseClosed()) return;
+        accept.setVisible(false);
+        const MiningWarAttack& record = recordAt(at);
+        send("MiningWar_ReceiveEnemy", {{"fid", record.defender}, {"fightTime", record.fightTime}},
+             [this] { refresh(); });
+    }
+
+    void btnSetDefault(std::size_t at) {
+        if (refuseClosed()) return;
+        send("MiningWar_SetDefaultRevenge", {{"fightTime", recordAt(at).fightTime}}, [this] {
+            Global::UIPushNotice("MININGWAR_SET_DEGAULT_SUCCESS");
+            close();
+        });
+    }
+
+    static inline int _tabSelect = 1;
+    std::vector<std::size_t> enemyList, forHelpList, helpList;
+};
+
+/// The player's fight log: attacks, defences and fights on another's behalf, with the result, the goods and the score.
+class MiningWarRevenge final : public Screen {
+    void refreshUI() override {
+        fillList("lsv_record", MiningWarData.revengeList,
+                 [](Widget& row, const MiningWarFight& record) { showRecord(row, record); });
+        widget("img_empty").setVisible(MiningWarData.revengeList.empty());
+    }
+
+    static void showRecord(Widget& row, const MiningWarFight& record) {
+        const std::string& uid = PlayerData.uid;
+        // A fight that the player watched from neither side reads as the attacker's.
+        const bool isAttacker = record.attacker == uid || record.defender != uid;
+        row.label("lbl_role").setText(L(record.isHelp ? 111422 : isAttacker ? 111406 : 111407));
+        const Int sid = isAttacker ? record.defenderSid : record.attackerSid;
+        row.label("lbl_name").setText(L(111402, {record.opponent.name, sid}));
+        row.label("lbl_lv").setText(L(2103, {record.opponent.lv}));
+        row.image("img_head").setPicture(Asset::getRoleHead(record.opponent.image));
+        const bool isWon = isAttacker ? record.fightResult == WarState::FIGHT_RESULT_WIN
+                                      : record.fightResult == WarState::FIGHT_RESULT_LOSE;
+        row.image("img_flag").setPicture(Asset::getFontImg(isWon ? "flagwin" : "flaglose"));
+        for (const char* name : {"img_win1", "img_win2"}) row.widget(name).setVisible(isWon);
+        for (const char* name : {"img_lose1", "img_lose2"}) row.widget(name).setVisible(!isWon);
+        std::optional<Goods> goods = record.getItem;
+        // Of a won fight on another's behalf, the helper keeps what the one who was helped does not get back.
+        if (goods && record.isHelp && isWon)
+            goods->num = static_cast<Int>(
+                std::ceil(static_cast<double>(goods->num) * (1 - MiningWarData.config("helpGetRatio"))));
+        showGoods(row, goods);
+        showAge(row.label("lbl_time"), record.fightTime);
+        const Int score = record.attacker == uid   ? record.attackerScoreChange
+                          : record.defender == uid ? record.defenderScoreChange
+                                                   : 0;
+        row.label("lbl_score").setText(score > 0 ? "+" + std::to_string(score) : std::to_string(score));
+    }
+};
+
+const ScreenEntry<MiningWarEnemyList> list{"MiningWarEnemyList", {.layout = "Mining_enemylist", .popup = true}};
+const ScreenEntry<MiningWarRevenge> log{"MiningWarRevenge", {.layout = "Mining_venge", .popup = true}};
+
+} // namespace
+} // namespace sortie
