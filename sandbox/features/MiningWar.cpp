@@ -44,6 +44,11 @@ void requireOpen(const Call& call) {
     call.require(Time::local(call.now).hour >= openingHour, notOpenNow);
 }
 
+/// The war brings in the commanders of the three servers after the player's.
+Int serverOf(const Call& call, Int index) {
+    return Strings::toInt(call.account.sid).value_or(1) + 1 + index % 3;
+}
+
 /// A generated player's well, in the flat form of the mining war's replies. Its name is not encoded.
 Value wellOf(Call& call, Int index) {
     const Value& rival = call.server.rival(index);
@@ -238,7 +243,7 @@ void getUserInfo(Call& call) {
                         {"image", rival["image"]},
                         {"lv", rival["lv"]},
                         {"force", rival["force"]},
-                        {"sid", call.account.sid},
+                        {"sid", serverOf(call, *index)},
                         {"dVP", well["player.miningWar.dVP"]},
                         {"protectTime", well["player.miningWar.protectTime"]},
                         {"protectType", 1 + *index % 3},
@@ -321,7 +326,7 @@ void keep(Call& call, const char* list, const Value& record) {
 Value attackBy(Call& call, Int index, const std::string& defender, Int when, Int kind, Int num) {
     const Value& rival = call.server.rival(index);
     return {{"attacker", rival["uid"]},
-            {"attackerSid", call.account.sid},
+            {"attackerSid", serverOf(call, index)},
             {"defender", defender},
             {"fightTime", when},
             {"name", rival["name"]},
@@ -411,7 +416,7 @@ void fight(Call& call) {
          {{"attacker", call.account.uid},
           {"defender", fid},
           {"attackerSid", call.account.sid},
-          {"defenderSid", call.account.sid},
+          {"defenderSid", serverOf(call, *index)},
           {"isHelp", call.hidden["miningWar"]["helping"].has(fid)},
           {"fightResult", isWon ? won : lost},
           {"name", rival["name"]},
@@ -431,7 +436,7 @@ void fight(Call& call) {
                {"image", rival["image"]},
                {"lv", rival["lv"]},
                {"force", rival["force"]},
-               {"sid", call.account.sid},
+               {"sid", serverOf(call, *index)},
                {"dVP", well["player.miningWar.dVP"]},
                {"lastDTime", well["player.miningWar.lastDTime"]},
                {"protectTime", well["player.miningWar.protectTime"]},
