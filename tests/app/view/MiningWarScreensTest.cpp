@@ -1,0 +1,54 @@
+#include "app/data/MiningWarData.h"
+#include "app/manager/core/Dialogs.h"
+#include "app/manager/core/Screen.h"
+#include "tests/support/HeardNotices.h"
+#include "tests/support/SandboxedClient.h"
+
+#include <gtest/gtest.h>
+
+namespace sortie {
+namespace {
+
+/// A won fight of three stars that robbed 100 gold.
+Value wonFight() {
+    return {{"isWin", 1},
+            {"curStar", 3},
+            {"mScore", 20},
+            {"getItem", {{"code", 100002}, {"type", 1}, {"num", 100}}},
+            {"miningWarData", {{"aVP", 3}}},
+            {"enemyType", 1}};
+}
+
+void tapOn(SandboxedClient& client, const Widget& target) {
+    const Vec2 middle = target.screenBox().center();
+    client.stage.input().touchDown(middle);
+    client.stage.input().touchUp(middle);
+    client.advance(.5);
+}
+
+TEST(MiningWarScreens, TheFightEndTellsTheWarOnceWhetherItsOpeningEndsOrItIsClosedFirst) {
+    SandboxedClient client;
+    client.logIn("900");
+    client.ask("MiningWar_GetInfo");
+    HeardNotices heard{"MININGWAR_OVER"};
+
+    // Closed while its opening still plays.
+    Screen* early = Dialogs::showDialog("MiningWarEnd", {.param = wonFight()});
+    client.advance(.3);
+    EXPECT_TRUE(heard.take().empty());
+    tapOn(client, early->widget("btn_close"));
+    EXPECT_FALSE(Dialogs::isOpen("MiningWarEnd"));
+    client.advance(3);
+    EXPECT_EQ(heard.take().size(), 1u);
+
+    // Left open until its opening has played, then closed.
+    Screen* late = Dialogs::showDialog("MiningWarEnd", {.param = wonFight()});
+    client.advance(3);
+    EXPECT_EQ(heard.take().size(), 1u);
+    tapOn(client, late->widget("btn_close"));
+    EXPECT_FALSE(Dialogs::isOpen("MiningWarEnd"));
+    EXPECT_TRUE(heard.take().empty());
+}
+
+} // namespace
+} // namespace sortie
