@@ -99,7 +99,7 @@ class BlackTech final : public ActivityPage {
     }
 
     void checkUIHint() override {
-        RedPoint::reward(button("btn_rewards"), checkBlackTechReward(showId()));
+        RedPoint::reward(button("btn_rewards"), checkBlackTechReward(showId()), {.dx = 20, .dy = 14, .scale = .8f});
         RedPoint::hint(button("btn_times_1"), _cards >= 1 && _cards <= 9);
         RedPoint::hint(button("btn_times_10"), _cards >= 10);
     }
@@ -218,7 +218,7 @@ class BlackTech final : public ActivityPage {
 
     /// Lights a slot: above the others, with its flash, while the one lit before goes back among them.
     void light(int slot) {
-        if (_lastIdx != 0 && _lastIdx != slot) position(_lastIdx).setLocalOrder(0);
+        if (_curIdx != 0 && _curIdx != slot) position(_curIdx).setLocalOrder(0);
         _lastIdx = _curIdx;
         _curIdx = slot;
         position(slot).setLocalOrder(litOrder);
