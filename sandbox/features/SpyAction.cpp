@@ -2,6 +2,7 @@
 #include "app/data/Codes.h"
 #include "app/data/ErrorCodes.h"
 #include "app/data/SpyActionData.h"
+#include "app/data/WarData.h"
 #include "app/db/SQL.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
@@ -235,7 +236,7 @@ void fight(Call& call) {
     const Value state = pendingStage(call, stage, SpyActionState::TYPE_FIGHT);
     const Row row = SpyActionController::getOptionResult(stage, state["realOption"].toInt());
     call.require(row.id() == call["code"].toInt());
-    const bool isWon = call["isWin"].toInt() == 1;
+    const bool isWon = call["isWin"] == WarState::FIGHT_RESULT_WIN; // the simulation's own result code
     if (isWon)
         passStage(call, row);
     else

@@ -1,5 +1,7 @@
+#include "app/controller/SpyActionController.h"
 #include "app/data/ErrorCodes.h"
 #include "app/data/SpyActionData.h"
+#include "app/data/WarData.h"
 #include "engine/core/Time.h"
 #include "sandbox/core/Server.h"
 #include "tests/support/SandboxedClient.h"
@@ -60,6 +62,21 @@ TEST_F(SpyActionServer, ARunEndsOnFailureAndAResetCostsSeventyFiveDiamonds) {
     ASSERT_EQ(ask("SpyAction_Reset")["feedback"].toInt(), ok);
     EXPECT_EQ(client.account().player["diamond"].toInt(), diamonds - SpyActionState::RESET_PRICE);
     EXPECT_EQ(spy()["curMap"].toInt(), 1);
+}
+
+// The client sends the simulation's own result code; a won fight passes its stage, a lost one ends the run.
+TEST_F(SpyActionServer, AFightIsDecidedByTheSimulatedResult) {
+    constexpr Int fightStage = 5; // every fifth stage is a fight alone
+    for (const auto& [result, nextStage] :
+         {std::pair{WarState::FIGHT_RESULT_WIN, fightStage + 1}, std::pair{WarState::FIGHT_RESULT_LOSE, Int{0}}}) {
+        spy().set("curMap", fightStage).set("spyActionState", Value::map());
+        ASSERT_EQ(ask("SpyAction_Choose", {{"option", 1}, {"map", fightStage}})["feedback"].toInt(), ok);
+        const Int code = SpyActionController::getOptionResult(fightStage, 1).id();
+        const Value reply = ask("SpyAction_Fight", {{"code", code}, {"map", fightStage}, {"isWin", result}});
+        ASSERT_EQ(reply["feedback"].toInt(), ok);
+        EXPECT_EQ(reply["fightWin"].toInt(), result == WarState::FIGHT_RESULT_WIN ? 1 : 0);
+        EXPECT_EQ(spy()["curMap"].toInt(), nextStage);
+    }
 }
 
 TEST_F(SpyActionServer, AClientThatHasNotSeenTheNewWeekIsToldSo) {
