@@ -26,7 +26,7 @@ void mapBases(const LoginReply& login) {
     MilitaryBaseData.selfMilitaryBases = readByNumber<BaseRecord>(player["militaryBase"]);
     MilitaryBaseData.battlePlanes = getMilitaryBattlePlanes();
     MilitaryBaseData.helpSelfTimes = player["militaryBaseHelpTimes"].toInt();
-    MilitaryBaseData.gotDiamond = player["militaryBaseDiamond"].toInt();
+    MilitaryBaseData.gotDiamond = player["militaryBaseDiamond"].optInt();
     if (login.isRefresh) return;
     MilitaryBaseData.militaryBaseAssistTimes.clear();
     for (const auto& [uid, times] : player["militaryBaseAssistTimes"].entries())

@@ -3,6 +3,7 @@
 #include "app/data/Goods.h"
 #include "app/data/PlayerBrief.h"
 
+#include <optional>
 #include <set>
 
 // Names in these records are decoded already.
@@ -83,7 +84,7 @@ struct MilitaryBaseState {
     std::vector<Int> militaryBaseTarmacPlanes; ///< The planes that stand at friends' bases.
     std::map<std::string, Int> militaryBaseAssistTimes;
     Int helpSelfTimes = 0;
-    Int gotDiamond = 0;
+    std::optional<Int> gotDiamond; ///< The diamonds earned today; absent until the server names them.
 
     // The owner on show, who may be the player
     Bases militaryBases;

@@ -91,7 +91,7 @@ void GetAwardCallback(const Value& content) {
 
 void HelpCallback(const Value& content) {
     storeShownBase(content);
-    take(state.gotDiamond, content["militaryBaseDiamond"]);
+    if (const auto diamonds = content["militaryBaseDiamond"].optInt()) state.gotDiamond = diamonds;
     take(state.helpSelfTimes, content["militaryBaseHelpTimes"]);
     announceChange();
 }

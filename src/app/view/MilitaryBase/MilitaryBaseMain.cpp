@@ -96,7 +96,8 @@ private:
     void refreshMap(bool playAni) {
         const Value content = isSelf() ? Value::map() : Value{{"fid", owner().uid}};
         label("lbl_reward")
-            .setText(L(111071) + " " + std::to_string(MilitaryBaseData.gotDiamond) + "/" +
+            .setText(L(111071) + " " +
+                     (MilitaryBaseData.gotDiamond ? std::to_string(*MilitaryBaseData.gotDiamond) : "--") + "/" +
                      std::to_string(MilitaryBaseState::MAX_DIAMOND));
         if (!_map) {
             refreshMapUI();
