@@ -24,8 +24,9 @@ namespace {
 using drive::Journey;
 
 /// A place that the player opens screens from, and the buttons that lead there from the main city. A button marked
-/// `?` is tapped only where it can be: it is a tab that may have been left open. The hangar remembers its plane, so the
-/// routes through it choose the first.
+/// `?` is tapped only where it can be: it is a tab that may have been left open. A step marked `!` is a journey's
+/// command as it stands, such as a drag that brings the lower rows of a list into view. The hangar remembers its plane,
+/// so the routes through it choose the first.
 struct Source {
     std::string_view name;
     std::vector<std::string_view> route;
@@ -41,6 +42,7 @@ const Source sources[] = {
     {"factory", {"btn_manufacturer"}},
     {"competitions", {"btn_athletics", "?btn_pvp"}},
     {"challenges", {"btn_athletics", "?btn_pve"}},
+    {"challenges' lower rows", {"btn_athletics", "?btn_pve", "!drag list 0 900"}},
     {"equipment", {"btn_plane", "?btn_equip", "pnl_slot1/pnl_cell", "img_wq"}},
     {"equipment training", {"btn_plane", "?btn_equip", "pnl_slot1/pnl_cell", "img_wq", "btn_strength"}},
     {"equipment reform", {"btn_plane", "?btn_equip", "pnl_slot1/pnl_cell", "img_wq", "btn_remould"}},
@@ -68,9 +70,13 @@ const Source sources[] = {
     {"spy tower", {"btn_athletics", "?btn_pve", R"(list/"Spy Action"/img_icon)"}},
     {"oilfield tower", {"btn_athletics", "?btn_pve", R"(list/"Oilfield Tower"/img_icon)"}},
     {"resource war", {"btn_athletics", "?btn_pve", R"(list/"Resource War"/img_icon)"}},
+    {"battlefield", {"btn_athletics", "?btn_pve", R"(list/"Battlefield"/img_icon)"}},
     {"supply war", {"btn_athletics", "?btn_pvp", R"(list/"Supply War"/img_icon)"}},
     {"military bases", {"btn_athletics", "?btn_pve", R"(list/"Military Bases"/img_icon)"}},
     {"activities' world war page", {"timeLimitActBtn", R"(lsv_tabs/"World War"/btn_tab)"}, "btn_go"},
+    {"resource points", {"btn_athletics", "?btn_pvp", R"(list/"Resource Points"/img_icon)"}},
+    {"events", {"dailyActBtn"}},
+    {"limited events", {"timeLimitActBtn"}},
     {"world war", {"timeLimitActBtn", R"(lsv_tabs/"World War"/btn_tab)", "btn_go"}},
     {"mines", {"washGoldBtn"}},
     {"mining war", {"washGoldBtn", "btn_miningpvp"}},
@@ -142,7 +148,10 @@ void goTo(Journey& journey, const Source& source) {
     for (std::string_view step : source.route) {
         const bool optional = step.starts_with('?');
         const std::string target(optional ? step.substr(1) : step);
-        if (!optional || std::ranges::any_of(drive::findVisible(target), isResponsive)) journey.run("tap " + target);
+        if (step.starts_with('!'))
+            journey.run(std::string(step.substr(1)));
+        else if (!optional || std::ranges::any_of(drive::findVisible(target), isResponsive))
+            journey.run("tap " + target);
     }
     // As the player sees it before the tap.
     playFrame();

@@ -34,6 +34,8 @@ bool measure(const std::vector<std::string>& chosen, Results& results) {
     const OffscreenTarget screen(static_cast<int>(designSize.width), static_cast<int>(designSize.height));
     const drive::Command command{"measure", "", "", [&](drive::Journey& journey, const drive::Words&) {
                                      measureStart(journey, loading + running.milliseconds(), results);
+                                     // A Monday noon, when every timed mode is open.
+                                     journey.run("time 2026-03-02T12:00:00");
                                      journey.run("login 900");
                                      for (const auto& [name, group] : groups)
                                          if (std::ranges::count(chosen, name)) group(journey, results);
