@@ -16,7 +16,6 @@ class SpyActionTop final : public Screen {
 
     void onEnter() override {
         label("fnt_1").setText(L(10002, {SpyActionData.curTopStage}));
-        TaskCodeHelp::handleCenterWithoutChangingParent({&label("fnt_1"), &label("fnt_2")});
         TaskCodeHelp::createPuEffect(widget("pnl_effect"), "varnel_up", {.scale = 30});
         showRewards(widget("lsv_item"), _param, cellSide);
     }
