@@ -6,6 +6,7 @@
 #include "app/manager/core/Alerts.h"
 #include "app/manager/core/Global.h"
 #include "app/manager/core/Screen.h"
+#include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/manager/util/SpecialEffects.h"
 #include "app/view/common/HangarShowcase.h"
 #include "app/view/common/ItemCell.h"
@@ -29,6 +30,8 @@ class GiftSelectedUI final : public Screen {
     void controlRegister() override {
         onTap("btn_close", Sound::windowClose, [this] { btnClose(); });
         image("img_back").setPicture(Asset::getPlaneBg("Y"));
+        constexpr float burstScale = 5;
+        TaskCodeHelp::createPuEffect(layout(), "varnel_lizikuosan", {.scale = burstScale});
         for (const std::string_view hidden :
              {"Image_5", "lbl_tips", "pnl_lsv_parts_0", "pnl_lsv_parts", "pnl_parts", "lbl_item", "lbl_itemname"})
             widget(hidden).setVisible(false);
