@@ -13,6 +13,8 @@
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/manager/util/SpecialEffects.h"
 #include "app/view/common/WinController.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Stage.h"
 
 #include <fmt/core.h>
 
@@ -261,10 +263,20 @@ void MilitaryBaseMap::checkUIHint() {
 
 void showBasePlane(Widget& middle, Int planeCode) {
     const Int puppet = planeCode == 0 ? 0 : SQL::getPuppet(SQL::getPlane(planeCode)["puppet"]).id();
-    WinController::addPlaneModelToPanel(middle, puppet, {.owner = "MilitaryBase"});
-    Image& picture = middle.image("img_model");
-    picture.setVisible(planeCode != 0);
-    if (planeCode != 0) picture.setPicture(fmt::format("planeIcon/{}.png", planeCode));
+    WinController::addPlaneModelToPanel(middle, puppet, {.owner = "MilitaryBase", .overInterface = true});
+    // The aircraft flies over the window; the lens keeps it on the panel, wherever the flight takes it on the screen.
+    auto* camera = dynamic_cast<Camera*>(middle.child("_camera"));
+    if (!camera) return;
+    camera->setLensShift({});
+    camera->run(forever(call([&middle, camera] {
+        const Node* plane = middle.child("_unitcore");
+        if (!plane) return;
+        camera->setLensShift({});
+        const Vec2 seen = camera->project(plane->toWorld3D({}));
+        const Vec2 centre = middle.toWorld(middle.size().center());
+        const Size screen = stage().visibleSize();
+        camera->setLensShift({2 * (centre.x - seen.x) / screen.width, 2 * (centre.y - seen.y) / screen.height});
+    })));
 }
 
 } // namespace sortie

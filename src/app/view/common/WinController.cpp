@@ -17,9 +17,11 @@ namespace {
 using ResolutionCamera::getAnimations;
 using ResolutionCamera::movePlaneByFrame;
 
-constexpr int skyDepth = -2, modelDepth = -1;
+constexpr int skyDepth = -2, modelDepth = -1, overInterfaceDepth = 1;
 constexpr double skyTurnDelay = .2, skyTurnSeconds = 150;
 constexpr float fieldOfView = 60, nearPlane = .1f, farPlane = 8000;
+/// Over the interface the aircraft is seen in a panel, so it is drawn smaller.
+constexpr float overInterfaceFieldOfView = 90;
 constexpr Vec3 waitingEye{-215.8, -74.6, -767.2}, waitingTarget{-32.36, -41.587, -353};
 constexpr double buildDelay = 1, entrySeconds = 2;
 constexpr Vec3 entryOffset{500, 0, 0};
@@ -190,11 +192,15 @@ void addSky(Node& panel) {
     panel.addChild(SkyBoxPool::ChangeSkyBoxWithTime()).setName("_skybox").setCameraMask(CAMERA_FLAG_7);
 }
 
-Camera& modelCamera(Node& panel, CameraMask flag) {
-    if (auto* camera = dynamic_cast<Camera*>(panel.child("_camera"))) return *camera;
-    auto& camera = panel.add<Camera>(flag, modelDepth);
-    camera.setPerspective(fieldOfView, nearPlane, farPlane).setName("_camera");
-    return camera;
+Camera& modelCamera(Node& panel, const ShowcaseOptions& options) {
+    const bool over = options.overInterface;
+    auto* camera = dynamic_cast<Camera*>(panel.child("_camera"));
+    if (!camera) {
+        camera = &panel.add<Camera>(options.cameraFlag);
+        camera->setName("_camera");
+    }
+    camera->setDepth(over ? overInterfaceDepth : modelDepth);
+    return camera->setPerspective(over ? overInterfaceFieldOfView : fieldOfView, nearPlane, farPlane);
 }
 
 } // namespace
@@ -203,7 +209,7 @@ void addPlaneModelToPanel(Node& panel, Int code, const ShowcaseOptions& options)
     Global::UIPushNotice("MAINCITY_LIGHT_ENABLED", true);
     if (!panel.child("_skybox")) addSky(panel);
 
-    Camera& camera = modelCamera(panel, options.cameraFlag);
+    Camera& camera = modelCamera(panel, options);
     camera.stopAllActions();
     camera.setPosition3D(waitingEye);
     camera.lookAt(waitingTarget);
