@@ -1,9 +1,15 @@
 #include "app/controller/BagController.h"
 #include "app/controller/RaiderController.h"
+#include "app/controller/SevenActController.h"
 #include "app/data/Codes.h"
+#include "app/data/PlayerData.h"
+#include "app/data/SevenActData.h"
 #include "app/db/SQL.h"
 #include "app/lib/Asset.h"
+#include "app/lib/extend/Clock.h"
+#include "app/lib/util/ExWord.h"
 #include "app/manager/core/Alerts.h"
+#include "app/manager/core/Dialogs.h"
 #include "app/manager/core/Global.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
@@ -18,7 +24,9 @@ namespace {
 // Who opened the viewer.
 constexpr Int OPEN_FROM_0 = 0, OPEN_FROM_1 = 1, OPEN_FROM_3 = 3, OPEN_FROM_4 = 4, OPEN_FROM_5 = 5, OPEN_FROM_7 = 7;
 // What its OK button does.
-constexpr Int _type1 = 1, _type2 = 2;
+constexpr Int _type1 = 1, _type2 = 2, _type3 = 3, _type4 = 4, nthDayType = 5;
+constexpr std::string_view countdownKey = "GiftSelectedUI";
+constexpr Int dayMs = 86400000, utc8Ms = 28800000;
 
 constexpr std::string_view itemControls[] = {"lbl_message", "Panel_L",      "Image_1",  "Image_2",
                                              "Image_3",     "lbl_itemname", "lbl_item", "img_parts",
@@ -53,7 +61,8 @@ class GiftSelectedUI final : public Screen {
 
     void readChoices() {
         _planes.clear();
-        _items = Goods::parseList(SQL::getGiftBag(_extparam["code"].toInt())["selectedDrops"]);
+        _items = _from == OPEN_FROM_3 ? Goods::parseList(_extparam)
+                                      : Goods::parseList(SQL::getGiftBag(_extparam["code"].toInt())["selectedDrops"]);
         _isFragments = !_items.empty() && _items.front().type == TOOL_TYPE::ZJSP;
         for (const Goods& goods : _items) {
             const Int code =
@@ -71,6 +80,7 @@ class GiftSelectedUI final : public Screen {
         const std::size_t slash = text.find('/');
         const bool firstPart = _from == OPEN_FROM_0 && _type == _type2;
         if (_from == OPEN_FROM_1) return void(label("lbl_message").setText(L(110022)));
+        if (_from == OPEN_FROM_3) return void(label("lbl_message").setText(L(110023)));
         if (slash != std::string::npos)
             label("lbl_message").setText(firstPart ? text.substr(0, slash) : text.substr(slash + 1));
     }
@@ -89,12 +99,34 @@ class GiftSelectedUI final : public Screen {
     }
 
     void bindOk() {
-        if (_type == _type2) {
+        const auto closes = [this] {
             button("btn_ok").setText(L(100480));
             onTap("btn_ok", [this] { btnClose(); });
-        } else {
-            onTap("btn_ok", [this] { btnUse(); });
-        }
+        };
+        const auto takes = [this](std::function<void()> take) {
+            button("btn_ok").setText(L(3005));
+            onTap("btn_ok", std::move(take));
+        };
+        if (_type == _type2 || _type == _type4) return closes();
+        if (_type == _type3) return takes([this] { btnGet(); });
+        if (_type != nthDayType) return onTap("btn_ok", [this] { btnUse(); });
+        if (_param["_restTime"].toInt() == 0) return takes([this] { takeNthDay(); });
+        closes();
+        countDown();
+        everySecond(countdownKey, [this] { countDown(); });
+    }
+
+    /// The day's gift is due at the midnight, UTC+8, that starts the given day after the role was made.
+    void countDown() {
+        const Int made = PlayerData.firstLoadTime;
+        const Int due = made - (made + utc8Ms) % dayMs + (_param["_day"].toInt() - 1) * dayMs;
+        const Int rest = std::max<Int>(0, (due - PlayerData.KAV_SERVER_TIME) / 1000);
+        label("lbl_message").setText(ExWord::timeConvert2(double(rest)));
+        if (rest > 0) return;
+        Clock::removeTimeFun(countdownKey);
+        label("lbl_message").setText(L(110023));
+        button("btn_ok").setText(L(3005));
+        onTap("btn_ok", [this] { takeNthDay(); });
     }
 
     // ---- Planes
@@ -117,6 +149,7 @@ class GiftSelectedUI final : public Screen {
             card.refreshChain(0);
             PlaneController::checkPlaneLinkVisible(card);
             cell.widget("btn_tips").setVisible(index + 1 == _chosen);
+            cell.widget("plane_get_01").setVisible(_type == _type4 && index + 1 == SevenActData.planeGetIndex);
             onTap(cell, Sound::baseButton, [this, index] { choosePlane(index + 1); });
         });
     }
@@ -196,11 +229,19 @@ class GiftSelectedUI final : public Screen {
     }
 
     void btnUse() {
+        confirmChoice([this] { sendUse(); });
+    }
+    void btnGet() {
+        confirmChoice([this] { sendGet(); });
+    }
+
+    /// Asks before the chosen goods are taken; nothing is sent on no.
+    void confirmChoice(std::function<void()> onYes) {
         if (_chosen == 0) return void(Message::show(L(1416)));
         Alerts::showAlert({.alertType = AlertType::TWO,
                            .alertTitle = L(101459),
                            .alertContent = L(101460, {choiceName()}),
-                           .yesCallback = whileAlive([this] { sendUse(); })});
+                           .yesCallback = whileAlive(std::move(onYes))});
     }
 
     void sendUse() {
@@ -210,6 +251,27 @@ class GiftSelectedUI final : public Screen {
             if (!reply["addItems"].empty()) SpecialEffects::showItemGot(reply["addItems"]);
             Global::UIPushNotice("GIFT_USE_SUCCESS");
             btnClose();
+        });
+    }
+
+    void sendGet() {
+        const Int prize = SevenActController::getSevenActRecordFromTemp(7)[7][0].tasks.front().row.id();
+        send("SevenAct_Get", {{"code", prize}, {"index", _chosen - 1}}, [this](const Value& reply) {
+            SpecialEffects::showItemGot(reply["planeList"]);
+            btnClose();
+            Global::UIPushNotice("RED_PLANE_GOT");
+        });
+    }
+
+    void takeNthDay() {
+        if (_chosen == 0) return void(Message::show(L(1416)));
+        const Int day = _param["_day"].toInt();
+        send("Activity_NthDayReward", {{"day", day}, {"index", _chosen - 1}}, [this, day](const Value& reply) {
+            SpecialEffects::showItemGot(reply["planeList"], [day] {
+                Global::UIPushNotice(day == 2 ? "SECOND_DAY_REWARD_CHANGE" : "EIGHTH_DAY_REWARD");
+            });
+            btnClose();
+            Dialogs::closeDialog("SecondDayReward");
         });
     }
 
