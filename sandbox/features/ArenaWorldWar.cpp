@@ -59,6 +59,15 @@ Int rivalIndex(Int group, Int place) {
     return (groupCount - group) * rivalsPerGroup + place;
 }
 
+/// What a ladder shows of a player: a whole role (its planes, its bag) would be copied for every row on every call.
+Value faceOf(const Value& player) {
+    return {{"name", player["name"]},
+            {"force", player["force"]},
+            {"image", player["image"]},
+            {"lv", player["lv"]},
+            {"frame", player["frame"]}};
+}
+
 /// A generated player of a group stands at a fixed score, from the top of the group's range down.
 Value rivalEntry(Call& call, Int group, Int place) {
     const Value identity = Rivals::identity(rivalIndex(group, place));
@@ -69,7 +78,7 @@ Value rivalEntry(Call& call, Int group, Int place) {
             {"score", score},
             {"time", 0},
             {"sid", firstServer + rivalIndex(group, place) % 9},
-            {"player", call.server.rival(rivalIndex(group, place))}};
+            {"player", faceOf(call.server.rival(rivalIndex(group, place)))}};
 }
 
 const Value& playerOf(Call& call, const Value& uid) {
@@ -94,7 +103,7 @@ std::vector<Value> ladderOf(Call& call, Int group) {
                           {"score", own["score"]},
                           {"time", own["time"]},
                           {"sid", call.account.sid},
-                          {"player", call.player}});
+                          {"player", faceOf(call.player)}});
     std::ranges::stable_sort(ladder, [](const Value& a, const Value& b) {
         return std::pair(a["score"].toInt(), a["time"].toInt()) > std::pair(b["score"].toInt(), b["time"].toInt());
     });
