@@ -1,9 +1,11 @@
 // The command that takes a journey through the login screens.
 
+#include "app/controller/ActivityController.h"
 #include "app/data/PlayerData.h"
 #include "app/manager/core/Dialogs.h"
 #include "app/view/Login/Login.h"
 #include "engine/ui/Button.h"
+#include "sandbox/features/Activities.h"
 #include "sandbox/features/Player.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/PrivateSandbox.h"
@@ -20,6 +22,25 @@ void tickAgreement(Journey& journey) {
 void skipLessons() {
     PlayerData.guideId = sandbox::tutorialFinished;
     playedAccount().player.set("guideId", sandbox::tutorialFinished);
+}
+
+// A journey starts past the day's roll call, as it starts past the tutorial: one that plays it moves the clock on a
+// day.
+/// Until a journey asks for the roll call.
+bool rollCallAnswered = true;
+
+void answerRollCall(Journey& journey) {
+    if (!rollCallAnswered) return;
+    Value changes = Value::map();
+    for (const sandbox::Activity& activity : sandbox::activityCalendar()) {
+        if (activity.serverClass != "SignAct") continue;
+        Value& node = playedAccount().player.edit("actInfo").edit(activity.id);
+        if (!node.has("actData")) node.set("actData", activity.firstState);
+        node.edit("actData").set("lastSignTime", privateSandbox().server().now());
+        changes.set(activity.id, node["actData"]);
+    }
+    ActivityController::updateActData(changes);
+    if (Dialogs::isOpen("ActSign")) journey.run("tap ActSign/btn_close");
 }
 
 void login(Journey& journey, const Words& words, bool withLessons) {
@@ -40,6 +61,7 @@ void login(Journey& journey, const Words& words, bool withLessons) {
         if (!withLessons) skipLessons();
     }
     journey.run("tap Announce/btn_ok");
+    answerRollCall(journey);
 }
 
 const Command commands[] = {
@@ -49,6 +71,8 @@ const Command commands[] = {
      [](Journey& journey, const Words& words) { login(journey, words, false); }},
     {"enlist", "ID [NAME]", "the same, but a new role begins with the tutorial",
      [](Journey& journey, const Words& words) { login(journey, words, true); }},
+    {"roll-call", "", "from now on a login leaves the day's roll call to the player, who meets it in the city",
+     [](Journey&, const Words&) { rollCallAnswered = false; }},
 };
 
 } // namespace
