@@ -4,6 +4,7 @@
 #include "app/manager/Requests.h"
 #include "engine/core/Time.h"
 #include "sandbox/core/Feature.h"
+#include "sandbox/core/Goods.h"
 #include "sandbox/features/Progress.h"
 
 #include <cmath>
@@ -135,6 +136,20 @@ Int gainFactor(const Call& call, TYPE_DOUBLE_GAIN type) {
         if (event->extend["type"] == type) return 2;
     }
     return 1;
+}
+
+void claimMilestone(Call& call, std::string_view serverClass, std::string_view countField,
+                    std::string_view claimedField) {
+    constexpr Int claimed = -2;
+    const Activity& act = requestedActivity(call, serverClass);
+    const std::string index = call["index"].toText();
+    const Value& reward = act.detail["2"][index];
+    call.require(reward.isPresent());
+    Value& state = stateIn(call, act);
+    call.require(state[countField].toInt() >= reward["needScore"].toInt(), conditionNotMet);
+    call.require(state[claimedField][index].toInt() != claimed, alreadyClaimed);
+    state.edit(claimedField).set(index, claimed);
+    grant(call, Goods{reward["itemCode"].toInt(), reward["itemType"].toInt(), reward["itemNum"].toInt()});
 }
 
 } // namespace sortie::sandbox

@@ -35,6 +35,10 @@ const Activity& requestedActivity(const Call& call, std::string_view serverClass
 std::vector<const Activity*> runningActivities(const Call& call, std::string_view serverClass);
 /// The player's `actData`, to change in place: `updateActData` follows by itself.
 Value& stateIn(Call& call, const Activity& activity);
+/// Claims the milestone reward that the request's `index` names, from the activity's second detail list, once the
+/// player's count in `countField` has reached its `needScore`; `claimedField` remembers what was claimed.
+void claimMilestone(Call& call, std::string_view serverClass, std::string_view countField,
+                    std::string_view claimedField);
 /// 2 while a double-gain event of that type runs, else 1.
 Int gainFactor(const Call& call, TYPE_DOUBLE_GAIN type);
 

@@ -10,7 +10,7 @@ namespace sortie::sandbox {
 namespace {
 
 constexpr std::string_view serverClass = "BlackTech";
-constexpr Int claimed = -2, topRate = 3, scorePerDraw = 10;
+constexpr Int topRate = 3, scorePerDraw = 10;
 constexpr Int rechargePerCard = 6;
 constexpr std::size_t keptRecords = 30;
 
@@ -76,15 +76,7 @@ void countRecharge(Call& call, std::string_view event, Int paid) {
 }
 
 void scoreReward(Call& call) {
-    const Activity& act = requestedActivity(call, serverClass);
-    const std::string index = call["index"].toText();
-    const Value& reward = act.detail["2"][index];
-    call.require(reward.isPresent());
-    Value& state = stateIn(call, act);
-    call.require(state["techScore"].toInt() >= reward["needScore"].toInt(), conditionNotMet);
-    call.require(state["techRewards"][index].toInt() != claimed, alreadyClaimed);
-    state.edit("techRewards").set(index, claimed);
-    grant(call, Goods{reward["itemCode"].toInt(), reward["itemType"].toInt(), reward["itemNum"].toInt()});
+    claimMilestone(call, serverClass, "techScore", "techRewards");
 }
 
 const Feature feature{"BlackTech",

@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::string_view serverClass = "HackerAttack";
 constexpr Int pricePerAttack = 60, priceOfTen = 540;
-constexpr Int claimed = -2;
 
 void attack(Call& call) {
     const Activity& act = requestedActivity(call, serverClass);
@@ -29,15 +28,7 @@ void attack(Call& call) {
 }
 
 void openBox(Call& call) {
-    const Activity& act = requestedActivity(call, serverClass);
-    const std::string index = call["index"].toText();
-    const Value& box = act.detail["2"][index];
-    call.require(box.isPresent());
-    Value& state = stateIn(call, act);
-    call.require(state["hackerTimes"].toInt() >= box["needScore"].toInt(), conditionNotMet);
-    call.require(state["hackerRewards"][index].toInt() != claimed, alreadyClaimed);
-    state.edit("hackerRewards").set(index, claimed);
-    grant(call, Goods{box["itemCode"].toInt(), box["itemType"].toInt(), box["itemNum"].toInt()});
+    claimMilestone(call, serverClass, "hackerTimes", "hackerRewards");
 }
 
 const Feature feature{"HackerAttack", {{"Activity_HackerAttack", attack}, {"Activity_HackerGetRewards", openBox}}};
