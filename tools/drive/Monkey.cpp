@@ -8,6 +8,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Finger.h"
@@ -26,6 +27,10 @@ constexpr double faultChance = 0.06;
 constexpr double tapSeconds = 0.12;
 constexpr double lessonObedience = 0.6;
 constexpr Int stepsBetweenLogouts = 700;
+/// Now and then the player puts the phone away for some hours. Seven hours at a time, twenty-four such breaks make a
+/// week and land once on each hour of the day, so that every mode that opens by the hour or by the weekday is open for
+/// part of a run.
+constexpr Int stepsBetweenBreaks = 40, hoursOfABreak = 7;
 /// On one screen for this long, the monkey slows down to let a battle or a time-out run its course; then it gives up.
 constexpr int stepsUntilPatient = 150, stepsUntilTrapped = 400;
 /// A lesson that blocks the screen this long without a widget to tap has stranded the player. A battle that the lesson
@@ -96,6 +101,7 @@ public:
 
     void play(Int steps) {
         for (_step = 1; _step <= steps; ++_step) {
+            if (_step % stepsBetweenBreaks == 0) takeABreak();
             if (_step % stepsBetweenLogouts == 0) Dialogs::showLogin();
             if (std::ranges::count(Dialogs::stackedNames(), "Login") > 0) logInAgain();
             act();
@@ -179,6 +185,18 @@ private:
         _lastAction = "login";
         _journey.run("login " + _uid);
         _loggingIn = false;
+    }
+
+    /// Puts the game in the background while the clock moves on to a moment in the hour that is due.
+    void takeABreak() {
+        DateTime back = Time::local(privateSandbox().server().now());
+        back.hour += hoursOfABreak;
+        back.minute = static_cast<int>(_random.between(0, 59));
+        back.second = static_cast<int>(_random.between(0, 59));
+        _lastAction = "a break until " + Time::format(Time::fromLocal(back), "%a %H:%M");
+        _journey.run("background");
+        _journey.run("time " + Time::format(Time::fromLocal(back), "%Y-%m-%dT%H:%M:%S"));
+        _journey.run("foreground");
     }
 
     void act() {
