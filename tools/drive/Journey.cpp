@@ -88,6 +88,12 @@ void Journey::run(const Words& words) {
         for (std::size_t index = 1; index < length; ++index) name += " " + words[index];
         const auto found = Command::all().find(name);
         if (found == Command::all().end()) continue;
+        _commandsRunning.push_back(name);
+        struct Running {
+            std::vector<std::string>& commands;
+            ~Running() { commands.pop_back(); }
+        } running{_commandsRunning};
+        if (!name.starts_with("expect")) _lastAction = _commandsRunning;
         try {
             return found->second->run(*this, words.from(length));
         } catch (const Mistake& mistake) {

@@ -42,6 +42,10 @@ public:
     std::size_t effectsBeforeAction() const { return _effectsBeforeAction; }
     /// From now on the journey passes only by failing, with a message that holds the text.
     void expectFailure(std::string part) { _expectedFailure = std::move(part); }
+    /// The commands being run, the one of the script's line first and the innermost, such as a login's taps, last.
+    const std::vector<std::string>& commandsRunning() const { return _commandsRunning; }
+    /// What `commandsRunning` was when the last command that is no expectation began.
+    const std::vector<std::string>& lastAction() const { return _lastAction; }
 
 private:
     struct Place {
@@ -61,6 +65,7 @@ private:
     std::vector<std::string> _diagnostics;
     /// The lines being run, the outermost script first.
     std::vector<Place> _places;
+    std::vector<std::string> _commandsRunning, _lastAction;
     std::optional<std::string> _expectedFailure;
     double _patience = 10;
     std::size_t _effectsBeforeAction = 0;

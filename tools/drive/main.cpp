@@ -1,7 +1,10 @@
+#include "app/manager/core/ScreenRegistry.h"
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
 #include "tools/drive/Command.h"
+#include "tools/drive/Reached.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <unistd.h>
@@ -13,9 +16,11 @@ using namespace sortie;
 constexpr int passed = 0, failed = 1, misused = 2;
 
 void printUsage() {
-    fmt::print(
-        "usage: sortie-drive [--verbose] [SCRIPT]\n"
-        "Plays a journey, from standard input if no script is named. --verbose shows each line and the log.\n\n");
+    fmt::print("usage: sortie-drive [--verbose] [--reached FILE] [SCRIPT]\n"
+               "       sortie-drive --screens\n"
+               "Plays a journey, from standard input if no script is named. --verbose shows each line and the log;\n"
+               "--reached adds to the file each screen that opened, how and for whom (tools/reach sums them up).\n"
+               "--screens lists the screens that a player can reach.\n\n");
     for (const auto& [name, command] : drive::Command::all())
         if (!command->help.empty()) fmt::print("  {:<40} {}\n", name + " " + command->arguments, command->help);
 }
@@ -51,6 +56,16 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const bool verbose = std::erase(arguments, "--verbose") + std::erase(arguments, "-v") > 0;
     std::erase(arguments, "-");
+    if (arguments == std::vector<std::string>{"--screens"}) {
+        for (const std::string& name : ScreenRegistry::names())
+            if (!drive::JourneyScreens::all().contains(name)) fmt::print("{}\n", name);
+        return passed;
+    }
+    if (const auto option = std::ranges::find(arguments, "--reached"); option != arguments.end()) {
+        if (option + 1 == arguments.end()) return printUsage(), misused;
+        drive::recordReachedScreens(*(option + 1));
+        arguments.erase(option, option + 2);
+    }
     if (arguments.size() > 1 || (!arguments.empty() && arguments[0].starts_with('-'))) {
         printUsage();
         return arguments[0] == "--help" ? passed : misused;
