@@ -69,6 +69,26 @@ Expectation::Check checkMark(std::string markName) {
     };
 }
 
+/// The paths of what carries a red dot or reward badge that can be seen inside the target.
+std::vector<std::string> markedWithin(const std::string& target) {
+    std::vector<std::string> carriers;
+    for (Node* scope : findVisible(target))
+        scope->forEachInTree([&](Node& node) {
+            const bool isMark = node.name() == "red_point" || node.name() == "red_reward";
+            if (!isMark || !node.parent() || !canBeSeen(node)) return;
+            carriers.push_back(pathOf(*node.parent()) + (node.name() == "red_reward" ? " (badge)" : ""));
+        });
+    return carriers;
+}
+
+std::string checkMarkCount(Journey&, const Words& words) {
+    words.allowAtMost(2);
+    if (findVisible(words[0]).empty()) return explainAbsence(words[0]);
+    const std::vector<std::string> carriers = markedWithin(words[0]);
+    if (std::ssize(carriers) == static_cast<std::ptrdiff_t>(words.number(1))) return "";
+    return fmt::format("{} carry a mark: {}", carriers.size(), Strings::join(carriers, ", "));
+}
+
 const Command commands[] = {
     {"open", "SCREEN [JSON]", "opens a screen with that param, or with {\"param\":..., \"extparam\":...}",
      opening(Dialogs::showDialog)},
@@ -83,6 +103,8 @@ const Expectation expectations[] = {
     {"alert", "[PART]", "the top alert holds the text", checkAlert},
     {"dot", "TARGET", "it carries a red dot", checkMark("red_point")},
     {"badge", "TARGET", "it carries a reward badge", checkMark("red_reward")},
+    {"dots", "TARGET COUNT", "so many widgets inside it carry a red dot or a reward badge that can be seen",
+     checkMarkCount},
 };
 
 } // namespace

@@ -19,7 +19,7 @@ using Sort::asc;
 using Sort::desc;
 
 bool isOpenable(const BagItem& item) {
-    if (item.type != TOOL_TYPE::GIFT || isKeptInReserve(item.code)) return false;
+    if (item.type != TOOL_TYPE::GIFT || item.num <= 0 || isKeptInReserve(item.code)) return false;
     const Row bag = SQL::getGiftBag(item.code);
     return bag && bag["lvLimit"].toInt() <= PlayerData.lv && bag["type"].toInt() != GIFT_TYPE::VOUCHER;
 }

@@ -68,7 +68,7 @@ void markGiftsSent(const Value& sendList) {
 void markGiftsTaken(const Value& uids) {
     for (const Value& uid : uids)
         for (FriendRecord& record : FriendsData.friends)
-            if (record.uid == uid.toText()) record.canGetGift = false;
+            if (record.uid == uid.toText()) record.canGetGift = record.hasGift = false;
     sortFriendsByGifts();
 }
 

@@ -8,7 +8,7 @@ namespace sortie {
 
 /// A friend. Until the friend list has been fetched, only the user id is known.
 struct FriendRecord : PlayerBrief {
-    bool hasGift = false; ///< What the red dot reads; only a new list changes it.
+    bool hasGift = false; ///< What the red dot reads; taking the gift clears it.
     bool canGetGift = false;
     bool canSendGift = false;
 

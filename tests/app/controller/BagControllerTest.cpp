@@ -86,6 +86,9 @@ TEST_F(Bag, RedDotIgnoresRefillsVouchersAndBagsOfAHigherLevel) {
     EXPECT_FALSE(checkCityBagHint());
     PlayerData.lv = 6;
     EXPECT_TRUE(checkCityBagHint());
+    // A reply that reports the last bag opened leaves its entry at 0.
+    updateGoodsOfCurrentBag(Value::list({item(3, 170031, 17, 0)}));
+    EXPECT_FALSE(checkCityBagHint());
 
     const Row fragment = *SQL::getPlaneFragment().begin();
     const Int needed = fragment["needNum"].toInt();

@@ -58,12 +58,13 @@ TEST_F(FriendsAndMail, AnsweringARequestKeepsThoseStillWaiting) {
     EXPECT_FALSE(FriendsController::checkHomeIconHint());
 }
 
-TEST_F(FriendsAndMail, GiftsReorderTheFriends) {
+TEST_F(FriendsAndMail, GiftsReorderTheFriendsAndATakenOneLosesItsDot) {
     const auto pilot = [](const char* uid, Int level, Int daysAway, Int canGetGift) {
         return Value{{"uid", uid},
                      {"lv", level},
                      {"lastLoadTime", PlayerData.KAV_SERVER_TIME - daysAway * Time::msPerDay},
                      {"canGetGift", canGetGift},
+                     {"hasGift", canGetGift},
                      {"canSendGift", 1}};
     };
     deliver("Friends_GetList", {{"friends", Value::list({pilot("a", 10, 30, 1), pilot("b", 40, 0, 0),
@@ -72,8 +73,10 @@ TEST_F(FriendsAndMail, GiftsReorderTheFriends) {
     EXPECT_EQ(uids(FriendsData.friends), (Names{"b", "d", "c", "a"}));
     FriendsController::markGiftsSent({{"b", 1}});
     EXPECT_EQ(uids(FriendsData.friends), (Names{"a", "c", "d", "b"}));
+    EXPECT_TRUE(FriendsController::checkFriendGiftHint());
     FriendsController::markGiftsTaken(Value::list({"a"}));
     EXPECT_EQ(uids(FriendsData.friends), (Names{"c", "d", "a", "b"}));
+    EXPECT_FALSE(FriendsController::checkFriendGiftHint());
 }
 
 TEST_F(FriendsAndMail, LastLoginsAreToldRoughly) {
