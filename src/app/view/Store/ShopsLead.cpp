@@ -102,6 +102,8 @@ class ShopHub final : public Screen {
         GuideManager::count();
         _curTab = index;
         refreshUI();
+        // A page may put out its tab's dot as it is left.
+        checkUIHint();
         addGuide();
     }
 
