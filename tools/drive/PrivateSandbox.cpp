@@ -4,6 +4,7 @@
 
 #include "app/manager/Protocols.h"
 #include "app/manager/include/MessageIds.h"
+#include "app/sdk/Deployment.h"
 #include "app/sdk/DeviceProp.h"
 #include "app/sdk/NativeHost.h"
 #include "app/sdk/Scramble.h"
@@ -96,6 +97,8 @@ void callFromHost(Journey& journey, const Words& words) {
 const Command commands[] = {
     {"boot", "[PLATFORM]", "starts the client as the program does", boot},
     {"time", "ISO", "sets the device's and the sandbox's clock", setTime},
+    {"deploy", "JSON", "lays these settings over the deployment's, as a deployer's file does",
+     [](Journey&, const Words& words) { Deployment::overlay(words.json(0)); }},
     {"sandbox stop", "", "takes the servers away", [](Journey&, const Words&) { privateSandbox().setRunning(false); }},
     {"sandbox start", "", "brings them back", [](Journey&, const Words&) { privateSandbox().setRunning(true); }},
     {"sandbox refuse", "MESSAGE CODE", "refuses the next such request",
