@@ -23,7 +23,7 @@ void addRanking(std::vector<Activity>& activities, Int id, Int rankType, const T
         rows.push(
             {{"id", rows.size() + 1}, {"subtype", rankType}, {"low", low}, {"top", top}, {"rewards", items(rewards)}});
     };
-    add(1, 1, "170230,17,1;100001,1,2000;100002,1,1000000");
+    add(1, 1, "170230,17,1;100001,1,2000;100002,1,900000");
     add(2, 3, "170221,17,1;100001,1,1000;100002,1,600000");
     add(4, 10, "170220,17,1;100001,1,500;100002,1,300000");
     add(11, 50, "120041,12,1;100001,1,200;100002,1,100000");
@@ -37,11 +37,18 @@ void addRanking(std::vector<Activity>& activities, Int id, Int rankType, const T
     activities.push_back({.id = id + 2, .parentId = id, .serverClass = "RewardGet", .season = prizeDays});
 }
 
-Activity festivalGifts(Int id, const Tab& tab, const Value& rows) {
+/// A festival tab, with the layout and the background picture that its page is drawn with.
+Value festivalShow(const Tab& tab, std::string_view layout) {
+    Value look{{"imgBg", fmt::format("act_{}_bg", tab.picture)}};
+    if (!layout.empty()) look.set("layout", layout);
+    return show(tab).merge(look);
+}
+
+Activity festivalGifts(Int id, const Tab& tab, std::string_view layout, const Value& rows) {
     return {.id = id,
             .serverClass = "RewardAct",
             .season = weekly,
-            .show = show(tab),
+            .show = festivalShow(tab, layout),
             .detail = rows,
             .firstState = {{"rewardGot", Value::map()}}};
 }
@@ -49,7 +56,7 @@ Activity festivalGifts(Int id, const Tab& tab, const Value& rows) {
 Activity openingGift() {
     return festivalGifts(
         500, {festival, "ActFestival", "airshow", "Air Show", "", "A gift for every visitor to the air show."},
-        {{"1", {{"imgBox", "170111"}, {"gifts", items("100019,1,100;100001,1,100;170016,17,2")}}}});
+        "Act_Festival", {{"1", {{"imgBox", "170111"}, {"gifts", items("100019,1,100;100001,1,100;170016,17,2")}}}});
 }
 
 Activity dailyGifts() {
@@ -59,7 +66,7 @@ Activity dailyGifts() {
     return festivalGifts(
         510,
         {festival, "ActFestivalRewardWithDay", "flypast", "Daily Flypast", "", "A new gift on each day of the show."},
-        rows);
+        {}, rows);
 }
 
 Activity souvenirs() {
@@ -72,8 +79,9 @@ Activity souvenirs() {
     return {.id = 520,
             .serverClass = "ExchangeAct",
             .season = weekly,
-            .show = show(
-                {festival, "ActFestivalExchange", "souvenirs", "Souvenirs", "", "Spend your festival coins here."}),
+            .show = festivalShow(
+                {festival, "ActFestivalExchange", "souvenirs", "Souvenirs", "", "Spend your festival coins here."},
+                "Act_FestivalExchange"),
             .detail = rows,
             .dailyState = {{"exchangeTimes", zeroes(rows)}}};
 }
@@ -82,9 +90,10 @@ Activity coinDrops() {
     return {.id = 530,
             .serverClass = "SimpleDropAct",
             .season = weekly,
-            .show =
-                show({festival, "ActFestivalOther", "coins", "Coin Hunt", "FestivalDrop",
-                      "While the show lasts, campaign fights also yield festival coins.", "To the Campaign", "104"})};
+            .show = festivalShow({festival, "ActFestivalOther", "coins", "Coin Hunt", "FestivalDrop",
+                                  "While the show lasts, every campaign win also brings 5 festival coins.\\nSpend "
+                                  "them in the souvenir shop before the show ends."},
+                                 "Act_FestivalOther")};
 }
 
 Activity sponsors() {
