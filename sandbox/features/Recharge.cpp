@@ -11,7 +11,7 @@
 namespace sortie::sandbox {
 namespace {
 
-constexpr Int notPaid = -2073;
+constexpr Int notPaid = -2073, soldOut = -2035;
 
 enum Subtype : Int { diamondPack = 1, monthCard = 2, newPlayerPack = 3, specialPack = 8 };
 
@@ -64,6 +64,8 @@ void handOver(Call& call, const Row& product) {
 void createOrder(Call& call) {
     const Row product = findProduct(call["pid"].toText());
     call.require(bool(product));
+    // The new commander's pack is sold once.
+    call.require(product["subtype"] != newPlayerPack || !call.player["isGetNewPlayerRechargeReward"].toBool(), soldOut);
     const std::string orderId = "desktop-" + std::to_string(call.newId());
     call.hidden.edit("desktopOrders").set(orderId, {{"product", product.id()}});
     call.reply.set("orderId", orderId);

@@ -2,14 +2,17 @@
 #include "app/db/SQL.h"
 #include "engine/core/Time.h"
 #include "sandbox/core/Feature.h"
+#include "sandbox/core/Goods.h"
 #include "sandbox/features/Events.h"
 #include "sandbox/features/Progress.h"
 
-// The tasks of a role's first week.
+// The tasks of a role's first week, their half-price offers, the grand prize and the four boxes.
 namespace sortie::sandbox {
 namespace {
 
 using namespace Progress;
+
+constexpr Int eventOver = -2040, notReadyToClaim = -2031, soldOut = -2035;
 
 enum TaskType : Int {
     logIn = 12,
@@ -91,19 +94,74 @@ void listOffers(Call& call) {
             .set(offer.id(), call.player["sevenActs"][offer.id()] == TaskState::claimed ? 0 : 1);
 }
 
+Row openTask(const Call& call) {
+    const Row task = SQL::getSevenActReward(call["code"].toInt());
+    call.require(task && task["page"] != SevenActState::PAGE_PREVIEW);
+    const Int day = call.player["gameDays"].toInt();
+    call.require(day <= SevenActState::LIMIT_DAY, eventOver);
+    call.require(task["days"].toInt() <= day, notReadyToClaim);
+    return task;
+}
+
+void buyOffer(Call& call, Row offer) {
+    call.require(call.player["sevenActs"][offer.id()] != TaskState::claimed, soldOut);
+    spend(call, offer["cost"]);
+    call.player.edit("sevenActs").set(offer.id(), TaskState::claimed);
+    grant(call, offer["rewards"]);
+}
+
+/// The prize is a gift of planes, of which the player takes the one at `index`.
+void takePrize(Call& call, Row prize) {
+    claim(call, call.player.edit("sevenActs"), prize.id());
+    const std::vector<Goods> gifts = Goods::parseList(prize["rewards"]);
+    call.require(!gifts.empty());
+    const std::vector<Goods> planes = Goods::parseList(SQL::getGiftBag(gifts.front().code)["selectedDrops"]);
+    const Int index = call["index"].toInt();
+    call.require(index >= 0 && index < std::ssize(planes));
+    grant(call, planes[index]);
+    call.player.set("planeGetIndex", index + 1);
+    call.reply.set("planeGetIndex", index + 1);
+}
+
+/// Every task claimed counts towards the boxes; offers and the prize don't.
+void claimTask(Call& call) {
+    const Row task = openTask(call);
+    switch (task["type"].toInt()) {
+    case SevenActState::TYPE_HALFCOST: buyOffer(call, task); break;
+    case SevenActState::TYPE_SEVENDAY: takePrize(call, task); break;
+    default:
+        claim(call, call.player.edit("sevenActs"), task.id());
+        grant(call, task["rewards"]);
+        call.player.edit("completedSevenActs").set(task.id(), 1);
+    }
+    call.reply.set("completedSevenActs", call.player["completedSevenActs"]);
+    listOffers(call);
+}
+
+void claimBox(Call& call) {
+    const Row box = SQL::getSevenActBoxReward(call["index"].toInt());
+    call.require(bool(box));
+    call.require(call.player["gameDays"].toInt() <= SevenActState::LIMIT_DAY, eventOver);
+    call.require(std::ssize(call.player["completedSevenActs"]) >= box["num"].toInt(), conditionNotMet);
+    call.require(call.player.edit("sevenActsBoxGift").add(box.id(), 1) == 1, alreadyClaimed);
+    grant(call, box["rewards"]);
+    call.reply.set("sevenActsBoxGift", call.player["sevenActsBoxGift"]);
+}
+
 void report(Call& call, const Value& before) {
     measureAll(call);
     reportChanges(call, before, "sevenActs", "updateSevenActs");
 }
 
-const Feature feature{"SevenDays",
-                      {{"SevenAct_GetInfo", listOffers}},
-                      {.order = hookOrder,
-                       .create = create,
-                       .newDay = countDays,
-                       .login = measureAll,
-                       .after = report,
-                       .happened = noteRecharge}};
+const Feature feature{
+    "SevenDays",
+    {{"SevenAct_GetInfo", listOffers}, {"SevenAct_Get", claimTask}, {"SevenAct_GetBoxGift", claimBox}},
+    {.order = hookOrder,
+     .create = create,
+     .newDay = countDays,
+     .login = measureAll,
+     .after = report,
+     .happened = noteRecharge}};
 
 } // namespace
 } // namespace sortie::sandbox
