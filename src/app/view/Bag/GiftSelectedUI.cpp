@@ -79,8 +79,12 @@ class GiftSelectedUI final : public Screen {
         const std::string text = label("lbl_message").text();
         const std::size_t slash = text.find('/');
         const bool firstPart = _from == OPEN_FROM_0 && _type == _type2;
-        if (_from == OPEN_FROM_1) return void(label("lbl_message").setText(L(110022)));
-        if (_from == OPEN_FROM_3) return void(label("lbl_message").setText(L(110023)));
+        if (_from == OPEN_FROM_1 || _from == OPEN_FROM_3) {
+            // The pack's or the day's own title stands where the header was.
+            widget("pnl_title").setVisible(true);
+            image("img_title").setPicture(BagController::getRechargeImg(_from));
+            return void(label("lbl_message").setText(L(_from == OPEN_FROM_1 ? 110022 : 110023)));
+        }
         if (slash != std::string::npos)
             label("lbl_message").setText(firstPart ? text.substr(0, slash) : text.substr(slash + 1));
     }

@@ -1,0 +1,64 @@
+#include "app/controller/ActivityController.h"
+#include "app/db/SQL.h"
+#include "app/lib/extend/Clock.h"
+#include "app/manager/core/Screen.h"
+#include "app/manager/util/SpecialEffects.h"
+#include "app/view/common/ItemCell.h"
+
+namespace sortie {
+namespace {
+
+constexpr std::string_view timerKey = "FourthDayTimer";
+constexpr Int fourthDay = 4;
+
+/// The piece of equipment of the fourth day, counting down until that day begins, then claimed here.
+class FourthDayReward final : public Screen {
+    void controlRegister() override {
+        onTap("btn_close", Sound::windowClose, [this] { btnClose(); });
+        onTap("btn_get", Sound::baseButton, [this] { btnGet(); });
+    }
+
+    void onEnter() override {
+        _reward = Goods::from(SQL::getNthDayReward(fourthDay)["reward"]);
+        const Row record = BagController::getItemRecordFromAllTblByCodeType(_reward.code, _reward.type).row;
+        label("lbl_title").setText(L(110994));
+        label("lbl_name").setText(record["name"].toText()).setColor(Colors::ofGrade(record["grade"].toInt()));
+        ItemCell::in(widget("pnl_icon")).show(_reward, {.bigIcon = true}).onTap([this] {
+            Music::playEffect(Sound::baseButton);
+            open("RaiderEquipInfo", {.param = {{"code", _reward.code}}});
+        });
+        FourthDayRewardTimer();
+        if (_restTime > 0) everySecond(timerKey, [this] { FourthDayRewardTimer(); });
+    }
+
+    void onExit() override { Global::UIPushNotice("MAIN_CITY_VISIBLE", true); }
+
+    void FourthDayRewardTimer() {
+        _restTime = static_cast<Int>(ActivityController::getLeftTimeToXthDay(fourthDay));
+        Button& claim = button("btn_get");
+        widget("pnl_time").setVisible(_restTime > 0);
+        if (_restTime > 0) {
+            label("lbl_time").setText(ExWord::timeConvert2(double(_restTime)));
+            claim.setText("").setEnabled(false);
+            return;
+        }
+        claim.setText(L(3005)).setEnabled(!ActivityController::isGetNthDayReward(fourthDay));
+        Clock::removeTimeFun(timerKey);
+    }
+
+    void btnGet() {
+        if (ActivityController::isGetNthDayReward(fourthDay) || _restTime > 0) return;
+        Requests::send("Activity_NthDayReward", {{"day", fourthDay}, {"index", 0}}, [](const Value& reply) {
+            SpecialEffects::showItemGot(reply["addItems"], [] { Global::UIPushNotice("FOURTH_DAY_REWARD_CHANGE"); });
+            Dialogs::closeDialog("FourthDayReward");
+        });
+    }
+
+    Goods _reward;
+    Int _restTime = 0;
+};
+
+const ScreenEntry<FourthDayReward> entry{"FourthDayReward", {.layout = "ThirdDay", .popup = true}};
+
+} // namespace
+} // namespace sortie
