@@ -145,8 +145,10 @@ void moveTo(Journey& journey, Vec2 point, double seconds) {
 }
 
 void lift(Journey& journey) {
-    stage().input().touchUp(lastPosition);
-    journey.settle();
+    journey.react(Journey::Cause::touch, [&] {
+        stage().input().touchUp(lastPosition);
+        journey.settle();
+    });
 }
 
 Vec2 position() {

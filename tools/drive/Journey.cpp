@@ -156,6 +156,13 @@ void Journey::await(const std::function<std::string()>& problem) {
     }
 }
 
+void Journey::react(Cause cause, const std::function<void()>& reaction) {
+    if (_watch)
+        _watch(cause, reaction);
+    else
+        reaction();
+}
+
 void Journey::setTime(Int milliseconds) {
     _timeAtStart = milliseconds - std::llround(_stage->elapsed() * Time::msPerSecond);
 }

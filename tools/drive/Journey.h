@@ -36,6 +36,13 @@ public:
     /// Sets the clock, which goes on from there with the frames.
     void setTime(Int milliseconds);
 
+    /// What the player sets off: lifting a finger, or a screen opened by name.
+    enum class Cause { touch, name };
+    /// Runs what lets the client answer the player, through the watch if there is one.
+    void react(Cause cause, const std::function<void()>& reaction);
+    /// `watch` runs each reaction itself, as a benchmark that times what a tap opens does.
+    void watchReactions(std::function<void(Cause, const std::function<void()>&)> watch) { _watch = std::move(watch); }
+
     /// Forgives the diagnostics that hold the text. False when there is none.
     bool acceptDiagnostics(std::string_view part);
     /// How many sound effects had started when the last line that is not an expectation began.
@@ -70,6 +77,7 @@ private:
     double _patience = 10;
     std::size_t _effectsBeforeAction = 0;
     Int _timeAtStart = 0;
+    std::function<void(Cause, const std::function<void()>&)> _watch;
     std::vector<std::shared_ptr<void>> _kept;
     std::optional<Stage> _stage;
 };

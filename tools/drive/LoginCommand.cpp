@@ -26,8 +26,12 @@ void skipLessons() {
 
 // A journey starts past the day's roll call, as it starts past the tutorial: one that plays it moves the clock on a
 // day.
-/// Until a journey asks for the roll call.
+/// Until a journey asks for the roll call. Every journey starts so, even after another in the same process.
 bool rollCallAnswered = true;
+const SetUp answeringRollCall{[](Journey&) {
+    rollCallAnswered = true;
+    return std::shared_ptr<void>();
+}};
 
 void answerRollCall(Journey& journey) {
     if (!rollCallAnswered) return;

@@ -24,8 +24,10 @@ Command::Run opening(Screen* (*show)(std::string_view, ScreenOptions)) {
         Clock::start();
         const Value given = jsonFrom(words, 1);
         const bool hasBoth = given.has("extparam");
-        show(words.text(0), {.param = hasBoth ? given["param"] : given, .extparam = given["extparam"]});
-        journey.settle();
+        journey.react(Journey::Cause::name, [&] {
+            show(words.text(0), {.param = hasBoth ? given["param"] : given, .extparam = given["extparam"]});
+            journey.settle();
+        });
     };
 }
 
