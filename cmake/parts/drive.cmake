@@ -11,9 +11,13 @@ sortie_program(sortie-drive SOURCES tools/drive/main.cpp ${test_screens} WHOLE c
 target_precompile_headers(sortie-drive PRIVATE ${SORTIE_COMMON_HEADERS})
 file(RELATIVE_PATH tests_from_program ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}/tests)
 set_source_files_properties(tools/drive/main.cpp PROPERTIES
-    COMPILE_DEFINITIONS SORTIE_TESTS_FROM_PROGRAM="${tests_from_program}" SKIP_PRECOMPILE_HEADERS ON)
+    COMPILE_DEFINITIONS SORTIE_TESTS_FROM_PROGRAM="${tests_from_program}")
 
 find_package(benchmark REQUIRED)
 sortie_sources(bench_sources tools/bench)
-sortie_program(sortie-bench SOURCES ${bench_sources} WHOLE client sandbox drive)
+# It plays the journeys too, so it holds their screens.
+sortie_program(sortie-bench SOURCES ${bench_sources} ${test_screens} WHOLE client sandbox drive)
 target_link_libraries(sortie-bench PRIVATE benchmark::benchmark)
+target_precompile_headers(sortie-bench PRIVATE ${SORTIE_COMMON_HEADERS})
+set_source_files_properties(tools/bench/Journeys.cpp PROPERTIES
+    COMPILE_DEFINITIONS SORTIE_TESTS_FROM_PROGRAM="${tests_from_program}" SKIP_PRECOMPILE_HEADERS ON)

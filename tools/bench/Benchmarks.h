@@ -6,13 +6,14 @@ namespace sortie::drive {
 class Journey;
 }
 
-/// What is measured. All but the first start and end in the main city of the prepared veteran.
+/// What is measured. All but the first and the openings start and end in the main city of the prepared veteran.
 namespace sortie::bench {
 
 /// Starts the client. `earlierMilliseconds` is how long the process has run so far.
 void measureStart(drive::Journey& journey, double earlierMilliseconds, Results& results);
 void measureFrames(drive::Journey& journey, Results& results);
-void measureOpenings(drive::Journey& journey, Results& results);
+/// Plays every journey against a client of its own, after the others have ended. False if any failed.
+bool measureOpenings(Results& results);
 /// What the process holds now, and what it gains over a long session.
 void measureMemory(drive::Journey& journey, Results& results);
 /// The work that draws nothing: loading the tables and simulating a fight.

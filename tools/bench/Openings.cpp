@@ -1,5 +1,5 @@
-// The benchmark of opening screens. Rather than a list that falls behind, it taps every widget of the places that the
-// player opens screens from, and measures each screen that a tap opens.
+// The screens that the memory benchmark opens over and over. It taps every widget of the places that the player opens
+// screens from, and keeps each screen that a tap opens every time, with the way there.
 
 #include "app/manager/core/Alerts.h"
 #include "app/manager/core/Dialogs.h"
@@ -100,9 +100,6 @@ struct Entrance {
     const Source* source;
     std::string widget, screen;
 };
-
-/// How often an opening is timed; the median counts.
-constexpr int repeats = 7;
 
 /// The newest popup, or else the top screen.
 std::string topScreen() {
@@ -267,38 +264,9 @@ std::vector<double> timeOpenings(Journey& journey, const Entrance& entrance, int
 
 } // namespace
 
-int openableScreens(Journey& journey) {
-    return static_cast<int>(entrances(journey).size());
-}
-
 void openScreens(Journey& journey, int count) {
     const std::vector<Entrance>& all = entrances(journey);
     for (int opening = 0; opening < count; ++opening) timeOpenings(journey, all[opening % all.size()], 1);
-}
-
-void measureOpenings(Journey& journey, Results& results) {
-    Results openings;
-    std::vector<std::string> once;
-    for (const Entrance& entrance : entrances(journey)) {
-        // The caches may have let go of it since the survey.
-        timeOpenings(journey, entrance, 1);
-        const std::vector<double> times = timeOpenings(journey, entrance, repeats);
-        if (times.size() < repeats) once.push_back(entrance.screen);
-        if (times.empty()) continue;
-        openings.push_back({fmt::format("`{}` from the {}: `{}`", entrance.screen, entrance.source->name,
-                                        entrance.widget.substr(entrance.widget.rfind('/') + 1)),
-                            percentile(times, 0.5), frameInterval});
-    }
-    std::ranges::stable_sort(openings, std::ranges::greater{}, &Result::measured);
-    if (!openings.empty())
-        results.push_back({fmt::format("opening any of {} screens, median, the slowest: {}", openings.size(),
-                                       openings.front().what.substr(0, openings.front().what.find(' '))),
-                           openings.front().measured, frameInterval});
-    for (Result& opening : openings) {
-        opening.detail = true;
-        results.push_back(std::move(opening));
-    }
-    if (!once.empty()) fmt::print("Not opened by every tap: {}\n", Strings::join(once, " "));
 }
 
 } // namespace sortie::bench

@@ -106,8 +106,15 @@ void playSession(Journey& journey, int battles, int openings) {
 
 FrameTime playFrame(double seconds) {
     const Stopwatch watch;
-    FrameTime time{};
     stage().tick(seconds);
+    const double updated = watch.milliseconds();
+    const FrameTime drawing = drawFrame();
+    return {updated + drawing.recorded, updated + drawing.submitted, updated + drawing.drawn};
+}
+
+FrameTime drawFrame() {
+    const Stopwatch watch;
+    FrameTime time{};
     Renderer::shared().record(stage(), wholeScreen);
     time.recorded = watch.milliseconds();
     Renderer::shared().submit();
@@ -156,6 +163,19 @@ void measureFrames(Journey& journey, Results& results) {
     journey.run("tap bagBtn");
     sampleFrames("scrolling the bag", results, scroll);
     returnToCity(journey);
+
+    // The maps that move of themselves.
+    const std::pair<std::string_view, std::vector<std::string_view>> maps[] = {
+        {"the mining war's sea", {"washGoldBtn", "btn_miningpvp"}},
+        {"the world boss", {"btn_athletics", "btn_pve", R"(list/"World Boss"/img_icon)"}},
+        {"a guild hall", {"unionBtn"}},
+        {"the military bases", {"btn_athletics", "btn_pve", R"(list/"Military Bases"/img_icon)"}},
+    };
+    for (const auto& [name, route] : maps) {
+        for (std::string_view target : route) journey.run(fmt::format("tap {}", target));
+        sampleFrames(name, results, standStill);
+        returnToCity(journey);
+    }
 
     journey.run("battle replay 0");
     sampleFrames("battle of two full sides", results, fight);

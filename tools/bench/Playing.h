@@ -20,13 +20,14 @@ struct FrameTime {
 
 /// Updates, records, submits and waits until every pixel is filled.
 FrameTime playFrame(double seconds = frameSeconds);
+/// Draws the stage as it stands, without letting time pass.
+FrameTime drawFrame();
 /// Leaves the main city alone on the stack, whatever was open.
 void returnToCity(drive::Journey& journey);
 /// Plays a battle that is under way to its end, drawing only now and then. False when there is none.
 bool playBattleToEnd(drive::Journey& journey);
-/// How many screens the openings benchmark opens, each in its own way.
-int openableScreens(drive::Journey& journey);
-/// Opens screens one after the other, as the openings benchmark does, and comes back to the main city after each.
+/// Opens screens one after the other, each in the first way found that opens it, and comes back to the main city after
+/// each.
 void openScreens(drive::Journey& journey, int count);
 
 } // namespace sortie::bench

@@ -19,10 +19,12 @@ constexpr int measured = 0, failed = 1, misused = 2;
 
 /// In the order in which they run. Memory comes first, so that its first figure is what a player's session holds.
 const std::vector<std::pair<std::string, void (*)(drive::Journey&, Results&)>> groups{
-    {"memory", measureMemory}, {"frames", measureFrames}, {"openings", measureOpenings}, {"rules", measureRules}};
+    {"memory", measureMemory}, {"frames", measureFrames}, {"rules", measureRules}};
+/// The last group, which plays the journeys, each against a client of its own.
+constexpr std::string_view openings = "openings";
 
 bool isGroup(const std::string& name) {
-    return std::ranges::any_of(groups, [&](const auto& group) { return group.first == name; });
+    return name == openings || std::ranges::any_of(groups, [&](const auto& group) { return group.first == name; });
 }
 
 /// The benchmarks run as the one line of a journey, so that they have its sandbox, its finger and its failure report.
@@ -41,17 +43,20 @@ bool measure(const std::vector<std::string>& chosen, Results& results) {
                                          if (std::ranges::count(chosen, name)) group(journey, results);
                                  }};
     std::istringstream script("measure");
-    return drive::Journey({}, false).play(script, "benchmarks");
+    const bool played = drive::Journey({}, false).play(script, "benchmarks");
+    return std::ranges::count(chosen, openings) ? measureOpenings(results) && played : played;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> chosen(argv + 1, argv + argc);
-    if (chosen.empty())
+    if (chosen.empty()) {
         std::ranges::transform(groups, std::back_inserter(chosen), [](const auto& group) { return group.first; });
+        chosen.emplace_back(openings);
+    }
     if (!std::ranges::all_of(chosen, isGroup)) {
-        fmt::print("usage: sortie-bench [memory] [frames] [openings] [rules]\n"
+        fmt::print("usage: sortie-bench [memory] [frames] [rules] [openings]\n"
                    "Measures the start and those groups, or all of them, and prints a table.\n");
         return chosen[0] == "--help" ? measured : misused;
     }
