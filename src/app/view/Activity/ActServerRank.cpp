@@ -216,65 +216,85 @@ class ActServerRankCheck final : public Screen {
         return plane ? plane["name"].toText() : std::string();
     }
 
+    /// What a line shows of each kind of race: its panel, and the routine that fills it.
+    struct LineKind {
+        Int subType;
+        std::string_view panel;
+        void (*fill)(Widget& cell, const Value& entry, const Value& value);
+    };
+
     void drawEntry(Widget& cell, const Value& entry, Int place) {
+        static constexpr LineKind kinds[] = {
+            {TYPE_6, "pnl_Charge", refreshConsume},     {TYPE_7, "pnl_LV", refreshPlayerLv},
+            {TYPE_8, "pnl_Charge", refreshCharge},      {TYPE_9, "pnl_UnionRank", refreshUnion},
+            {TYPE_10, "pnl_Force", refreshPlayerForce}, {TYPE_11, "pnl_Plane", refreshPlaneForce},
+            {TYPE_12, "pnl_Force", refreshArena}};
         const bool isSelf = entry["uid"].toText() == PlayerData.uid;
         cell.widget("img_myself").setVisible(isSelf);
         showRankPlace(cell, place, "img_rank", "lbl_rankNum");
-        const bool isGuild = _subType == TYPE_9, isPlane = _subType == TYPE_11;
-        const bool showsPlayer = !isGuild && !isPlane;
+        const bool showsPlayer = _subType != TYPE_9 && _subType != TYPE_11;
         cell.widget("pnl_head").setVisible(showsPlayer);
         cell.label("lbl_name").setVisible(showsPlayer);
-        cell.widget("pnl_LV").setVisible(_subType == TYPE_7);
-        cell.widget("pnl_Charge").setVisible(_subType == TYPE_6 || _subType == TYPE_8);
-        cell.widget("pnl_Force").setVisible(_subType == TYPE_10 || _subType == TYPE_12);
-        cell.widget("pnl_UnionRank").setVisible(isGuild);
-        cell.widget("pnl_Plane").setVisible(isPlane);
-        const std::string name = Codec::urlDecode(entry["name"].toText());
         if (showsPlayer) {
-            cell.label("lbl_name").setText(name);
-            Value head{{"lv", entry["lv"]},
-                       {"vipLv", entry["vipLv"]},
-                       {"image", entry["image"]},
-                       {"milRank", entry["milRank"]},
-                       {"frame", entry["frame"]}};
+            cell.label("lbl_name").setText(Codec::urlDecode(entry["name"].toText()));
+            const Value head{{"lv", entry["lv"]},
+                             {"vipLv", entry["vipLv"]},
+                             {"image", entry["image"]},
+                             {"milRank", entry["milRank"]},
+                             {"frame", entry["frame"]}};
             TaskCodeHelp::createRankPlayerCell(cell.widget("pnl_head"), head, place, isSelf);
         }
-        const Value& shown = entry.has("value") ? entry["value"] : Value::none();
-        switch (_subType) {
-        case TYPE_6:
-        case TYPE_8:
-            cell.label("lbl_charge").setText(shown.toText());
-            cell.image("img_diom").setVisible(_subType == TYPE_6);
-            break;
-        case TYPE_7: cell.label("lbl_lv").setText(shown.toText()); break;
-        case TYPE_10:
-            cell.widget("pnl_Force")
-                .label("lbl_force")
-                .setText((shown.isAbsent() ? entry["totalAttack"] : shown).toText());
-            cell.label("BitmapFontLabel_1").setText(L(110451));
-            break;
-        case TYPE_12: cell.widget("pnl_Force").setVisible(false); break;
-        case TYPE_9: drawGuild(cell, entry, shown, name); break;
-        case TYPE_11: drawPlane(cell, entry, shown, name); break;
-        default: break;
+        const LineKind* shown = nullptr;
+        for (const LineKind& kind : kinds) {
+            if (kind.subType == _subType) shown = &kind;
         }
+        for (const char* panel : {"pnl_LV", "pnl_Charge", "pnl_Force", "pnl_UnionRank", "pnl_Plane"})
+            cell.widget(panel).setVisible(shown && shown->panel == panel);
+        if (shown) shown->fill(cell, entry, entry.has("value") ? entry["value"] : Value::none());
     }
 
-    static void drawGuild(Widget& cell, const Value& entry, const Value& shown, const std::string& name) {
-        cell.label("lbl_guildLV").setText((shown.isAbsent() ? entry["guildLv"] : shown).toText());
-        cell.label("lbl_unionname").setText(name);
+    static const Value& either(const Value& value, const Value& otherwise) {
+        return value.isAbsent() ? otherwise : value;
+    }
+
+    static void refreshConsume(Widget& cell, const Value&, const Value& value) {
+        cell.label("lbl_charge").setText(value.toText());
+        cell.image("img_diom").setVisible(true);
+    }
+
+    static void refreshCharge(Widget& cell, const Value&, const Value& value) {
+        cell.label("lbl_charge").setText(value.toText());
+        cell.image("img_diom").setVisible(false);
+    }
+
+    static void refreshPlayerLv(Widget& cell, const Value&, const Value& value) {
+        cell.label("lbl_lv").setText(value.toText());
+    }
+
+    static void refreshPlayerForce(Widget& cell, const Value& entry, const Value& value) {
+        cell.widget("pnl_Force").label("lbl_force").setText(either(value, entry["totalAttack"]).toText());
+        cell.label("BitmapFontLabel_1").setText(L(110451));
+    }
+
+    // The arena's lines show the commander alone.
+    static void refreshArena(Widget& cell, const Value&, const Value&) { cell.widget("pnl_Force").setVisible(false); }
+
+    static void refreshUnion(Widget& cell, const Value& entry, const Value& value) {
+        cell.label("lbl_guildLV").setText(either(value, entry["guildLv"]).toText());
+        cell.label("lbl_unionname").setText(Codec::urlDecode(entry["name"].toText()));
         const Row badge = SQL::getGuildIconByPicture(entry["image"].toText());
         cell.image("img_union").setVisible(static_cast<bool>(badge));
-        if (badge) cell.image("img_union").setPicture(badge["path"].toText() + badge["picture"].toText() + ".png");
+        if (badge)
+            cell.image("img_union").setPicture(badge["path"].toText() + "/" + badge["picture"].toText() + ".png");
     }
 
-    static void drawPlane(Widget& cell, const Value& entry, const Value& shown, const std::string& owner) {
+    static void refreshPlaneForce(Widget& cell, const Value& entry, const Value& value) {
         Widget& panel = cell.widget("pnl_Plane");
         PlaneCell::in(panel.widget("pnl_planeIcon"), PlaneCell::TYPE_1).show(entry["planeCode"].toInt());
         panel.label("lbl_planeName").setText(planeName(entry["planeCode"]));
-        panel.label("lbl_owner").setText(owner);
+        panel.label("lbl_owner").setText(Codec::urlDecode(entry["name"].toText()));
         panel.label("lbl_planeLV").setText(entry["planeLv"].toText());
-        panel.label("lbl_force").setText((shown.isAbsent() ? entry["planeAttack"] : shown).toText());
+        panel.label("lbl_force").setText(either(value, entry["planeAttack"]).toText());
     }
 
     // Guilds and planes have no card.
