@@ -61,10 +61,7 @@ class ActServerRank final : public ActivityPage {
     void onEnter() override {
         _ranking = getCurAct(showId(), "RankAct");
         _rewardLeaf = getCurAct(showId(), "RewardGet");
-        _rows.clear();
-        for (const auto& [key, row] : getActDetail(_ranking).entries()) _rows.push_back(row);
-        Sort::by(_rows, SortController::actServerRankSortTable);
-        _subType = _rows.empty() ? 0 : _rows.front()["subtype"].toInt();
+        readRows();
         for (const char* name : {"img_title", "lbl_rank", "lbl_union", "lbl_timeover"}) widget(name).setVisible(false);
         askInfo();
     }
@@ -78,7 +75,15 @@ class ActServerRank final : public ActivityPage {
         });
     }
 
+    void readRows() {
+        _rows.clear();
+        for (const auto& [key, row] : getActDetail(_ranking).entries()) _rows.push_back(row);
+        Sort::by(_rows, SortController::actServerRankSortTable);
+        _subType = _rows.empty() ? 0 : _rows.front()["subtype"].toInt();
+    }
+
     void showInfo() {
+        readRows();
         if (const ActShow* tab = show()) image("img_title").setPicture(getTitlePicture(tab->titlePic));
         label("lbl_union").setText(getRankRuleDes(_subType));
         for (const char* name : {"img_title", "lbl_rank", "lbl_union", "lbl_timeover"}) widget(name).setVisible(true);
