@@ -122,22 +122,7 @@ private:
         _previousSink(Log::Level::debug, fmt::format("diagnostic: {}", line));
         // A mangled reply may name pictures and rows that do not exist. It never excuses an exception.
         if (_mangled && !line.starts_with("uncaught error")) return;
-        if (const auto message = unhandledMessage(line); message && isOfPendingScreen(*message))
-            return void(_unhandled.emplace(*message));
         _findings.try_emplace(std::string(line), fmt::format("step {}, {}", _step, _lastAction));
-    }
-
-    static std::optional<std::string> unhandledMessage(std::string_view line) {
-        constexpr std::string_view refusal = "sandbox: no handler for ";
-        if (!line.starts_with(refusal)) return std::nullopt;
-        return std::string(line.substr(refusal.size()));
-    }
-
-    // pending: goes with res/pending-screens.txt. A screen that is not built yet has no sandbox handlers either, but a
-    // built one may still send its message before it finds that out. Any other message without a handler is a fault.
-    static bool isOfPendingScreen(const std::string& message) {
-        const std::string feature = message.substr(0, message.find('_'));
-        return ScreenRegistry::isKnown(feature) && std::ranges::count(ScreenRegistry::names(), feature) == 0;
     }
 
     Fault faultFor(const HttpRequest& request) {
@@ -301,9 +286,6 @@ private:
         fmt::print("The monkey saw {} of the game's screens; it did not reach: {}\n",
                    ScreenRegistry::names().size() - JourneyScreens::all().size() - unseen.size(),
                    Strings::join(unseen, " "));
-        if (!_unhandled.empty())
-            fmt::print("The features that are not built yet were asked for: {}\n",
-                       Strings::join(std::vector(_unhandled.begin(), _unhandled.end()), " "));
         std::string findings;
         for (const auto& [line, when] : _findings) findings += fmt::format("\n  {} ({})", line, when);
         if (!findings.empty()) throw Failure("diagnostics:" + findings);
@@ -323,7 +305,6 @@ private:
     int _stepsHere = 0;
     double _strandedSince = 0;
     std::set<std::string, std::less<>> _seen;
-    std::set<std::string> _unhandled;
     std::map<std::string, std::string> _findings;
 };
 

@@ -1,8 +1,6 @@
 #include "app/manager/core/ScreenRegistry.h"
 
 #include "app/manager/core/Screen.h"
-#include "engine/core/Strings.h"
-#include "engine/io/Files.h"
 
 #include <map>
 
@@ -12,12 +10,6 @@ namespace {
 std::multimap<std::string, Factory, std::less<>>& factories() {
     static std::multimap<std::string, Factory, std::less<>> byName;
     return byName;
-}
-
-// pending: goes with res/pending-screens.txt, once that is empty
-bool isPending(std::string_view name) {
-    return !name.empty() &&
-           Strings::contains(Files::read("pending-screens.txt").value_or(""), fmt::format("\n{}\n", name));
 }
 
 } // namespace
@@ -31,10 +23,7 @@ Owned<Screen> make(std::string_view name, ScreenRole role, ScreenOptions options
     Log::debug("opening {}", name);
     const auto found = factories().find(name);
     if (found == factories().end()) {
-        if (isPending(name))
-            Log::info("the screen {} is not built yet", name);
-        else
-            diagnostic("no screen is named {}", name);
+        diagnostic("no screen is named {}", name);
         return nullptr;
     }
     if (factories().count(name) > 1) diagnostic("several screens are named {}", name);
@@ -44,7 +33,7 @@ Owned<Screen> make(std::string_view name, ScreenRole role, ScreenOptions options
 }
 
 bool isKnown(std::string_view name) {
-    return factories().contains(name) || isPending(name);
+    return factories().contains(name);
 }
 
 std::vector<std::string> names() {
