@@ -134,7 +134,7 @@ private:
         const ActShow* tab = getActShow(id);
         if (!tab) return;
         ActivityData.redHintMap.erase(tab->id);
-        // A kind of page that this client does not know shows nothing; one that is still to come says so in the log.
+        // A kind of page that this client does not know shows nothing, and says so in the log.
         if (!ScreenRegistry::isKnown(tab->clientClass))
             return Log::info("no page draws activities of the kind {}", tab->clientClass);
         _page = embedPage("pnl_container", tab->clientClass, {.param = tab->id});
