@@ -81,17 +81,24 @@ TEST(ContentBuild, SaysWhatIsWrongAndWhere) {
         7 | 12
         @table dropgroup
         @columns id
+        @table step
+        @columns id name:string
+        @rows id | name
+        1 | Hub/Btn_go
         @table t
-        @columns id gold name:text items:string goods:string drop:string
+        @columns id gold name:text items:string goods:string drop:string screen:string key:string
         @check items row item
         @check goods goods
-        @check drop drops)"};
+        @check drop drops
+        @check key entry step.name {screen}/{key})"};
     const std::pair<std::string, std::string> cases[] = {
         {"items\n1 | 7,0;8", "f:3: table t, row 1, column items: item has no row '8'"},
         {"goods\n1 | 7,12,1;9,12,1", "column goods: item has no row '9'"},
         {"goods\n1 | 7,1,1", "names an item of type 12"},
         {"goods\n1 | 7,12,0.5", "is no goods triple"},
         {"drop\n1 | 1|4,1,10000", "column drop: dropgroup has no row '4'"},
+        {"screen | key\n1 | Hub | Btn_go\n2 | City | Btn_go",
+         "row 2, column key: no row of step has the name 'City/Btn_go'"},
         {"name\n1 | 55", "column name: there is no text 55"},
         {"name\n1 | 55=One\n2 | 55=Other", "f:4: text 55 is worded"},
         {"gold\n1 | 5\n1 | 6", "f:4: table t, row 1: already made at f:3"},

@@ -31,6 +31,7 @@ public:
             break;
         case Check::Kind::drops: requireDrops(text); break;
         case Check::Kind::picture: notePicture(check.target, text); break;
+        case Check::Kind::entry: requireEntry(check.target, text); break;
         }
     }
 
@@ -47,6 +48,19 @@ private:
     void requireRow(std::string_view tables, std::string_view id) {
         if (std::ranges::none_of(split(tables, ","), [&](std::string_view table) { return find(table, id); }))
             report(fmt::format("{} has no row '{}'", tables, id));
+    }
+
+    /// `where` is `table.column`: some row of the table holds the text in that column.
+    void requireEntry(std::string_view where, std::string_view text) {
+        const auto parts = split(where, ".");
+        if (parts.size() != 2) return report(fmt::format("'{}' names no column of a table", where));
+        const std::string table(parts[0]);
+        const Records& records = _database.rows(table);
+        const bool found = std::ranges::any_of(records, [&](const auto& entry) {
+            const auto column = entry.second.table->findColumn(parts[1]);
+            return column && entry.second.read(*column).text() == text;
+        });
+        if (!found) report(fmt::format("no row of {} has the {} '{}'", table, parts[1], text));
     }
 
     void requireFirsts(std::string_view tables, std::string_view entries) {

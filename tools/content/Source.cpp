@@ -148,8 +148,12 @@ private:
             text = text.substr(0, at);
         }
         check.columns = takeWord(text);
-        check.kind = lookUpKeyword<Check::Kind>(
-            takeWord(text), {{"row", row}, {"first", first}, {"goods", goods}, {"drops", drops}, {"picture", picture}});
+        check.kind = lookUpKeyword<Check::Kind>(takeWord(text), {{"row", row},
+                                                                 {"first", first},
+                                                                 {"goods", goods},
+                                                                 {"drops", drops},
+                                                                 {"picture", picture},
+                                                                 {"entry", entry}});
         if (check.kind != goods && check.kind != drops) check.target = takeWord(text);
         if (!text.empty()) check.subject = Formula::parseCell(text);
         table().checks.push_back(std::move(check));

@@ -49,12 +49,12 @@ struct Block {
 
 /// A `@check`: what some columns refer to.
 struct Check {
-    enum class Kind { row, first, goods, drops, picture };
+    enum class Kind { row, first, goods, drops, picture, entry };
 
     std::string place;
     std::string columns;
     Kind kind = Kind::row;
-    /// The tables that may hold the row, or the pattern of the picture's path.
+    /// The tables that may hold the row, the pattern of the picture's path, or the `table.column` that holds the entry.
     std::string target;
     std::optional<Formula> subject;
     std::optional<Formula> condition;

@@ -3,6 +3,7 @@
 #include "app/controller/ActivityController.h"
 #include "app/data/PlayerData.h"
 #include "app/manager/core/Dialogs.h"
+#include "app/manager/core/GuideManager.h"
 #include "app/view/Login/Login.h"
 #include "engine/ui/Button.h"
 #include "sandbox/features/Activities.h"
@@ -25,7 +26,7 @@ void skipLessons() {
 }
 
 // A journey starts past the day's roll call, as it starts past the tutorial: one that plays it moves the clock on a
-// day.
+// day. A role in the middle of its lessons meets the roll call among them.
 /// Until a journey asks for the roll call. Every journey starts so, even after another in the same process.
 bool rollCallAnswered = true;
 const SetUp answeringRollCall{[](Journey&) {
@@ -34,7 +35,7 @@ const SetUp answeringRollCall{[](Journey&) {
 }};
 
 void answerRollCall(Journey& journey) {
-    if (!rollCallAnswered) return;
+    if (!rollCallAnswered || GuideManager::isGuideStart()) return;
     Value changes = Value::map();
     for (const sandbox::Activity& activity : sandbox::activityCalendar()) {
         if (activity.serverClass != "SignAct") continue;

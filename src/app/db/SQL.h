@@ -220,5 +220,7 @@ Row getGuildIconByPicture(std::string_view picture);
 /// Each guide type has a table of its own; only that of type 1 ships.
 const Table& getGuideTable(Int guideType = 1);
 Row getGuide(RowId id, Int guideType = 1);
+/// The widgets that the screens name for the tutorial, each as `screen/key`.
+inline constexpr Getter getGuideSteps{"DB_Tempguidestep"};
 
 } // namespace sortie::SQL

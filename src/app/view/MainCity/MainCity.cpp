@@ -36,6 +36,8 @@ constexpr NamePair iconByGuideKey[] = {
     {"Btn_rune", "runeBtn"},
     {"Btn_union", "unionBtn"},
     {"Btn_bag", "bagBtn"},
+    // The roll call's lesson begins at the events icon, which counts its row.
+    {"Btn_dailyAct", "dailyActBtn"},
 };
 
 constexpr NamePair iconByNotice[] = {
