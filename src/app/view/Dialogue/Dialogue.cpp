@@ -41,7 +41,11 @@ class Dialogue final : public Screen {
         onTap("panel_bg", Sound::none, [this] { btnClickScreen(); });
     }
 
-    void onEnter() override { say(SQL::getDialogue(_param["code"])); }
+    void onEnter() override {
+        // A stage's story comes in front of a lesson's row, which steps aside until the story is over.
+        if (GuideManager::isGuideStart() && _param["code"].toInt() < FIRST_LESSON_LINE) GuideManager::checkShow(name());
+        say(SQL::getDialogue(_param["code"]));
+    }
 
     /// The back key leads on like a tap, because whoever opened the dialogue waits for its end.
     void btnClose() override { btnClickScreen(); }
