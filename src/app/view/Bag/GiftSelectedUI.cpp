@@ -1,8 +1,8 @@
+#include "app/controller/ActivityController.h"
 #include "app/controller/BagController.h"
 #include "app/controller/RaiderController.h"
 #include "app/controller/SevenActController.h"
 #include "app/data/Codes.h"
-#include "app/data/PlayerData.h"
 #include "app/data/SevenActData.h"
 #include "app/db/SQL.h"
 #include "app/lib/Asset.h"
@@ -26,7 +26,6 @@ constexpr Int OPEN_FROM_0 = 0, OPEN_FROM_1 = 1, OPEN_FROM_3 = 3, OPEN_FROM_4 = 4
 // What its OK button does.
 constexpr Int _type1 = 1, _type2 = 2, _type3 = 3, _type4 = 4, nthDayType = 5;
 constexpr std::string_view countdownKey = "GiftSelectedUI";
-constexpr Int dayMs = 86400000, utc8Ms = 28800000;
 
 constexpr std::string_view itemControls[] = {"lbl_message", "Panel_L",      "Image_1",  "Image_2",
                                              "Image_3",     "lbl_itemname", "lbl_item", "img_parts",
@@ -122,9 +121,7 @@ class GiftSelectedUI final : public Screen {
 
     /// The day's gift is due at the midnight, UTC+8, that starts the given day after the role was made.
     void countDown() {
-        const Int made = PlayerData.firstLoadTime;
-        const Int due = made - (made + utc8Ms) % dayMs + (_param["_day"].toInt() - 1) * dayMs;
-        const Int rest = std::max<Int>(0, (due - PlayerData.KAV_SERVER_TIME) / 1000);
+        const Int rest = static_cast<Int>(ActivityController::getLeftTimeToXthDay(_param["_day"].toInt()));
         label("lbl_message").setText(ExWord::timeConvert2(double(rest)));
         if (rest > 0) return;
         Clock::removeTimeFun(countdownKey);
