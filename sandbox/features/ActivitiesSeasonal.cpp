@@ -13,6 +13,7 @@ constexpr Int festival = ActivityState::ACTIVITY_FESTIVAL;
 constexpr Int festivalBuyWay = 13;
 constexpr Int byLevel = 7;
 constexpr Int byPower = 10;
+constexpr Int byPlane = 11;
 constexpr Season contestDays{7, 1, 5};
 constexpr Season prizeDays{7, 6, 7};
 
@@ -111,6 +112,7 @@ std::vector<Activity> seasonalActivities() {
     std::vector<Activity> activities{openingGift(), dailyGifts(), souvenirs(), coinDrops(), sponsors()};
     addRanking(activities, 400, byLevel, {rank, "ActServerRank", "levelrace", "Level Race"});
     addRanking(activities, 410, byPower, {rank, "ActServerRank", "powerrace", "Power Race"});
+    addRanking(activities, 420, byPlane, {rank, "ActServerRank", "acerace", "Ace Race"});
     return activities;
 }
 

@@ -6,13 +6,14 @@
 
 #include <algorithm>
 
-// The server's races: the players ranked by level or power while a race runs, and each placed player's prize, claimed
-// once in the days after it. A player's figure is frozen when the race is first looked at after its end.
+// The server's races: the players ranked by level, power or their strongest plane while a race runs, and each placed
+// player's prize, claimed once in the days after it. A player's figure is frozen when the race is first looked at after
+// its end.
 namespace sortie::sandbox {
 namespace {
 
 constexpr Int listed = 50;
-constexpr Int byLevel = 7;
+constexpr Int byLevel = 7, byPlane = 11;
 constexpr Int claimed = 1, due = 0, notYet = -1;
 
 struct Race {
@@ -35,7 +36,16 @@ Race requestedRace(const Call& call) {
     call.refuse(ErrorCode::ACTIVITY_NOT_REACH_TIME);
 }
 
+/// The strongest of the player's planes; the first of equals.
+const Value& bestPlane(const Value& player) {
+    const Value* best = &Value::none();
+    for (const Value& plane : player["planes"])
+        if (plane["force"].toInt() > (*best)["force"].toInt()) best = &plane;
+    return *best;
+}
+
 Int figureOf(const Race& race, const Value& player) {
+    if (race.rankType == byPlane) return bestPlane(player)["force"].toInt();
     return player[race.rankType == byLevel ? "lv" : "force"].toInt();
 }
 
@@ -89,7 +99,12 @@ void showRanking(Call& call) {
         const Value& player = standing.player ? *standing.player : call.player;
         Value row{{"value", standing.figure}};
         for (const char* key : {"uid", "name", "lv", "vipLv", "image", "milRank", "frame"}) row.set(key, player[key]);
-        if (race.rankType != byLevel) row.set("totalAttack", standing.figure);
+        if (race.rankType == byPlane) {
+            const Value& plane = bestPlane(player);
+            row.merge({{"planeCode", plane["code"]}, {"planeLv", plane["lv"]}, {"planeAttack", standing.figure}});
+        } else if (race.rankType != byLevel) {
+            row.set("totalAttack", standing.figure);
+        }
         list.push(row);
     }
     call.reply.merge(
