@@ -1,5 +1,6 @@
 // A seeded random player, against a sandbox that now and then misbehaves.
 
+#include "app/manager/core/Alerts.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/GuideTargets.h"
 #include "app/manager/core/MaskLayer.h"
@@ -10,12 +11,15 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
+#include "engine/ui/Layout.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Finger.h"
 #include "tools/drive/PrivateSandbox.h"
 #include "tools/drive/Tree.h"
 
 #include <algorithm>
+#include <deque>
+#include <ranges>
 
 namespace sortie::drive {
 namespace {
@@ -26,6 +30,11 @@ constexpr double faultChance = 0.06;
 /// A finger rests a few frames on what it taps.
 constexpr double tapSeconds = 0.12;
 constexpr double lessonObedience = 0.6;
+/// After so many touches of widgets alike that found nothing new, those not touched yet no longer draw the monkey.
+constexpr int fruitlessTouches = 3;
+/// A widget touched so often without leading anywhere leads nowhere.
+constexpr int triesToKnow = 2;
+constexpr Int stepsBetweenMaps = 5;
 constexpr Int stepsBetweenLogouts = 700;
 /// Now and then the player puts the phone away for some hours. Seven hours at a time, twenty-four such breaks make a
 /// week and land once on each hour of the day, so that every mode that opens by the hour or by the weekday is open for
@@ -106,9 +115,12 @@ public:
             if (std::ranges::count(Dialogs::stackedNames(), "Login") > 0) logInAgain();
             act();
             Log::debug("monkey step {}: {}", _step, _lastAction);
-            _journey.advance(_stepsHere > stepsUntilPatient ? 1 : _random.chance(0.03) ? 2 : _random.real(0.03, 0.2));
+            // A player waits out a slow reply with a touch now and then.
+            const bool isWaiting = _stepsHere > stepsUntilPatient || Alerts::find(Alerts::loading);
+            _journey.advance(isWaiting ? 1 : _random.chance(0.03) ? 2 : _random.real(0.03, 0.2));
             if (host::quitRequested()) host::reset(); // the player starts the game again
             notePlace();
+            noteLead();
             noteLesson();
         }
         report();
@@ -117,7 +129,7 @@ public:
 private:
     void hear(Log::Level level, std::string_view line) {
         if (constexpr std::string_view opening = "opening "; line.starts_with(opening))
-            _seen.emplace(line.substr(opening.size()));
+            see(line.substr(opening.size()));
         if (level != Log::Level::diagnostic) return _previousSink(level, line);
         _previousSink(Log::Level::debug, fmt::format("diagnostic: {}", line));
         // A mangled reply may name pictures and rows that do not exist. It never excuses an exception.
@@ -185,6 +197,7 @@ private:
     }
 
     void act() {
+        _aimedAt.reset();
         const Size screen = stage().visibleSize();
         const auto anywhere = [&] { return Vec2(_random.real(0, screen.width), _random.real(0, screen.height)); };
         const double choice = _random.unit();
@@ -194,20 +207,22 @@ private:
             stage().input().type(_random.pick(texts));
             return stage().input().clearFocus();
         }
-        if (choice < 0.04) {
+        if (choice < (isExhausted() ? 0.25 : 0.04)) {
             _lastAction = "back on " + Dialogs::getCurDialogName();
             return _journey.run("back");
         }
-        const std::optional<Vec2> aimed = choice < 0.1 ? std::nullopt : aim();
+        // While a reply is awaited, touches do nothing, and the monkey aims at nothing.
+        const std::optional<Vec2> aimed = choice < 0.1 || Alerts::find(Alerts::loading) ? std::nullopt : aim();
         const Vec2 point = aimed.value_or(anywhere());
         if (!aimed)
             _lastAction =
                 fmt::format("a touch at ({:.0f}, {:.0f}) on {}", point.x, point.y, Dialogs::getCurDialogName());
         Finger::pressAt(point);
+        // A drag teaches nothing of where a widget leads.
         if (choice > 0.93)
-            Finger::moveTo(_journey, anywhere(), 0.15);
-        else
-            _journey.advance(choice > 0.9 ? _random.real(0.3, 1.2) : _random.real(0.02, tapSeconds));
+            return Finger::moveTo(_journey, anywhere(), 0.15), stage().input().touchUp(Finger::position());
+        if (_aimedAt) learnFrom(*std::exchange(_aimedAt, {}));
+        _journey.advance(choice > 0.9 ? _random.real(0.3, 1.2) : _random.real(0.02, tapSeconds));
         stage().input().touchUp(Finger::position());
     }
 
@@ -219,34 +234,196 @@ private:
         return target && target->shown() ? target : nullptr;
     }
 
-    /// A widget that a finger can reach, with a liking for those that were touched least.
+    /// A place from which no touch that the monkey knows leads to a novel widget.
+    bool isExhausted() {
+        const std::string here = place();
+        return _widgetsOn.contains(here) && !distancesToNew().contains(here);
+    }
+
+    /// Where taps land now: the newest popup, or else the top screen.
+    static std::string place() {
+        const std::vector<std::string> places = trail();
+        return places.empty() ? "" : places.back();
+    }
+
+    /// The screens, then the popups over the top one, then the alerts: each place that a close or the back key
+    /// leads back to.
+    static std::vector<std::string> trail() {
+        std::vector<std::string> places = Dialogs::stackedNames();
+        std::ranges::copy(Dialogs::popupNames(), std::back_inserter(places));
+        for (const std::string& id : Alerts::getAlertsTbl())
+            if (const Screen* alert = Alerts::find(id); alert && id != Alerts::loading) places.push_back(alert->name());
+        return places;
+    }
+
+    /// A widget by its path, without the box that names a widget that has no name of its own, which moves as lists
+    /// scroll.
+    static std::string keyOf(const Node& node) {
+        std::string path = pathOf(node);
+        return path.substr(0, path.find(" ("));
+    }
+
+    /// Widgets alike: the same widget of the same layout, such as the cells of a list or the item icons of every
+    /// screen. "item/pnl_cell"
+    static std::string likenessOf(const Node& node) {
+        std::string path = node.name();
+        for (const Node* ancestor = node.parent(); ancestor; ancestor = ancestor->parent()) {
+            if (const auto* layout = dynamic_cast<const Layout*>(ancestor)) return layout->file() + ":" + path;
+            if (!ancestor->name().empty()) path = ancestor->name() + "/" + path;
+        }
+        return path;
+    }
+
+    /// A widget that a finger can reach, with a liking for those that may lead somewhere new: first those never
+    /// touched, then those that lead towards a screen that has such widgets, and last those that lead nowhere new.
     std::optional<Vec2> aim() {
-        std::vector<std::pair<double, Node*>> candidates;
-        collect(stage().root(), candidates);
+        _aimedAt.reset();
+        std::vector<Node*> touchable;
+        collect(stage().root(), touchable);
         // The veil lets only the lesson's widget through, and a player mostly does as the lesson says.
         if (Node* target = lessonTarget(); target && _random.chance(lessonObedience)) {
             _lastAction = "a touch on the lesson's " + pathOf(*target);
             return target->screenBox().center();
         }
-        std::ranges::stable_sort(candidates, {}, &std::pair<double, Node*>::first);
-        candidates.resize(std::min<std::size_t>(candidates.size(), 40));
-        for (const auto& [weight, node] : candidates) {
-            const Vec2 point = node->screenBox().center();
-            const std::vector<Node*> reached = stage().input().nodesAt(point);
+        const std::string here = place();
+        std::map<std::string, Node*> reachable;
+        for (Node* node : touchable) {
+            const std::vector<Node*> reached = stage().input().nodesAt(node->screenBox().center());
             if (reached.empty() || !reached.front()->isInside(*node)) continue;
-            _lastAction = "a touch on " + pathOf(*node);
-            ++_touches[pathOf(*node)];
-            return point;
+            const std::string key = keyOf(*node);
+            reachable.try_emplace(key, node);
+            _likenesses.try_emplace(key, likenessOf(*node));
         }
-        return std::nullopt;
+        std::set<std::string> keys;
+        for (const auto& [key, node] : reachable) keys.insert(key);
+        if (std::set<std::string>& known = _widgetsOn[here]; known != keys) {
+            known = std::move(keys);
+            _mapChanged = true;
+        }
+        const std::map<std::string, int>& distances = distancesToNew();
+        double best = std::numeric_limits<double>::infinity();
+        const std::pair<const std::string, Node*>* chosen = nullptr;
+        for (const auto& entry : reachable) {
+            const double weight = promise(here, entry.first, distances) + _random.unit() * 1.5;
+            if (weight < best) best = weight, chosen = &entry;
+        }
+        if (!chosen) return std::nullopt;
+        const auto& [key, node] = *chosen;
+        _lastAction = "a touch on " + pathOf(*node);
+        _aimedAt = {here, key};
+        return node->screenBox().center();
     }
 
-    void collect(Node& node, std::vector<std::pair<double, Node*>>& candidates) {
+    void learnFrom(std::pair<std::string, std::string> touch) {
+        const auto& [here, key] = touch;
+        ++_touches[here + " " + key];
+        if (++_tries[key] == triesToKnow) _mapChanged = true;
+        _touched = std::move(touch);
+        _trailBefore = trail();
+    }
+
+    /// Where it leads is known, or that it leads nowhere. A touch may miss what a widget does: while the reply that
+    /// the one before awaits drips in, nothing happens.
+    bool isKnown(const std::string& key) {
+        return !_leads[key].empty() || _closers.contains(key) || _tries[key] >= triesToKnow;
+    }
+
+    /// Lower is better.
+    double promise(const std::string& here, const std::string& key, const std::map<std::string, int>& distances) {
+        const int touches = _touches[here + " " + key];
+        if (!isKnown(key)) return 1 + 0.5 * (_fruitless[_likenesses[key]] + _tries[key]) + 2 * isForeseen(key);
+        const auto distanceTo = [&](const std::string& place) {
+            const auto found = distances.find(place);
+            return found == distances.end() ? std::numeric_limits<int>::max() : found->second;
+        };
+        // Only a way closer to something new is worth taking. A close leads to what lies beneath now, and is the way
+        // on from a place that holds nothing new.
+        const int before = distanceTo(here);
+        int nearest = before;
+        if (_closers.contains(key)) {
+            const std::vector<std::string> places = trail();
+            if (places.size() > 1) nearest = distanceTo(places[places.size() - 2]);
+            if (nearest >= before && before == std::numeric_limits<int>::max()) return 4 + 0.1 * std::min(touches, 10);
+        }
+        for (const std::string& led : _leads[key]) nearest = std::min(nearest, distanceTo(led));
+        if (nearest < before) return 2.5 + nearest + 0.1 * std::min(touches, 10) + 2 * _misses[here + " " + key];
+        return 6 + 2 * touches;
+    }
+
+    /// Not known, and not like those that were touched in vain.
+    bool isNovel(const std::string& key) {
+        return !isKnown(key) && _fruitless[_likenesses[key]] < fruitlessTouches && !isForeseen(key);
+    }
+
+    /// The last few touches of widgets of the same name, anywhere, all did the same, and found nothing new: item icons
+    /// everywhere show a tip.
+    bool isForeseen(const std::string& key) {
+        const std::deque<std::string>& outcomes = _outcomes[key.substr(key.rfind('/') + 1)];
+        return std::ssize(outcomes) == fruitlessTouches && outcomes.front() != foundNew &&
+               std::ranges::count(outcomes, outcomes.front()) == fruitlessTouches;
+    }
+
+    /// How many touches away each place is from one with a novel widget.
+    const std::map<std::string, int>& distancesToNew() {
+        // The map changes with nearly every step; it is redrawn now and then.
+        if (!_mapChanged || _step < _distancesDrawnAt + stepsBetweenMaps) return _distances;
+        _mapChanged = false;
+        _distancesDrawnAt = _step;
+        std::map<std::string, std::vector<std::string>> leadingTo;
+        std::deque<std::string> queue;
+        _distances.clear();
+        for (const auto& [where, keys] : _widgetsOn)
+            for (const std::string& key : keys) {
+                if (isNovel(key) && _distances.try_emplace(where, 0).second) queue.push_back(where);
+                for (const std::string& led : _leads[key]) leadingTo[led].push_back(where);
+            }
+        for (; !queue.empty(); queue.pop_front())
+            for (const std::string& from : leadingTo[queue.front()])
+                if (_distances.try_emplace(from, _distances[queue.front()] + 1).second) queue.push_back(from);
+        return _distances;
+    }
+
+    void collect(Node& node, std::vector<Node*>& touchable) {
         if (!node.visible()) return;
         // The bars and the screens that were open before the monkey came are never heard opening.
-        if (dynamic_cast<const Screen*>(&node)) _seen.insert(node.name());
-        if (node.touchEnabled()) candidates.emplace_back((1 + _touches[pathOf(node)]) * _random.unit(), &node);
-        for (Node* child : node.children()) collect(*child, candidates);
+        if (dynamic_cast<const Screen*>(&node)) see(node.name());
+        if (node.touchEnabled()) touchable.push_back(&node);
+        for (Node* child : node.children()) collect(*child, touchable);
+    }
+
+    void see(std::string_view name) {
+        if (_seen.emplace(name).second) _foundNew = true;
+        if (_touched) _opened.emplace_back(name);
+    }
+
+    /// Learns where the last touch led, and whether it found anything new.
+    void noteLead() {
+        if (!_touched) return;
+        const auto& [where, key] = *_touched;
+        const std::string now = place();
+        if (std::ranges::count(_trailBefore, now) > 0 && now != where) {
+            if (_closers.insert(key).second) _mapChanged = true;
+        } else {
+            _opened.push_back(now);
+        }
+        std::set<std::string>& leads = _leads[key];
+        const bool isMissed = !leads.empty() && std::ranges::none_of(_opened, [&](const std::string& led) {
+            return leads.contains(led);
+        });
+        int& misses = _misses[where + " " + key];
+        misses = isMissed ? misses + 1 : 0;
+        for (const std::string& led : _opened)
+            if (led != where && leads.insert(led).second) _mapChanged = true;
+        int& fruitless = _fruitless[_likenesses[key]];
+        const bool wasInVain = fruitless >= fruitlessTouches, wasForeseen = isForeseen(key);
+        fruitless = _foundNew ? 0 : fruitless + 1;
+        std::deque<std::string>& outcomes = _outcomes[key.substr(key.rfind('/') + 1)];
+        outcomes.push_back(_foundNew ? std::string(foundNew) : Strings::join(_opened, " "));
+        if (std::ssize(outcomes) > fruitlessTouches) outcomes.pop_front();
+        if (wasInVain != (fruitless >= fruitlessTouches) || wasForeseen != isForeseen(key)) _mapChanged = true;
+        _touched.reset();
+        _opened.clear();
+        _foundNew = false;
     }
 
     void notePlace() {
@@ -300,7 +477,32 @@ private:
     bool _loggingIn = false;
     bool _mangled = false;
     std::string _lastAction;
+    /// By place and widget.
     std::map<std::string, int> _touches;
+    /// How often each widget was touched, in any place, and the places that each has led to.
+    std::map<std::string, int> _tries;
+    std::map<std::string, std::set<std::string>> _leads;
+    /// The widgets that a finger could reach on each place when the monkey was last there.
+    std::map<std::string, std::set<std::string>> _widgetsOn;
+    /// Touches of widgets alike since one last led to a screen not seen before.
+    std::map<std::string, int> _fruitless;
+    std::map<std::string, std::string> _likenesses;
+    /// By the name of a widget, what the last few touches of such widgets opened.
+    std::map<std::string, std::deque<std::string>> _outcomes;
+    static constexpr std::string_view foundNew = "a screen not seen before";
+    bool _mapChanged = false;
+    std::map<std::string, int> _distances;
+    Int _distancesDrawnAt = -stepsBetweenMaps;
+    /// The place and the widget of the touch that this step aims at, made, and what it opened.
+    std::optional<std::pair<std::string, std::string>> _aimedAt;
+    std::optional<std::pair<std::string, std::string>> _touched;
+    std::vector<std::string> _opened;
+    std::vector<std::string> _trailBefore;
+    /// The widgets that have closed what they were on, which lead back to whatever lies beneath.
+    std::set<std::string> _closers;
+    /// By place and widget, the touches since one last led where the widget has led before: a refusal comes once.
+    std::map<std::string, int> _misses;
+    bool _foundNew = false;
     std::vector<std::string> _place;
     int _stepsHere = 0;
     double _strandedSince = 0;
