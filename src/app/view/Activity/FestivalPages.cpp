@@ -14,15 +14,14 @@
 #include "app/view/common/ItemCell.h"
 #include "engine/core/Codec.h"
 #include "engine/core/Strings.h"
-#include "engine/core/Time.h"
 
 namespace sortie {
 namespace {
 
 using namespace ActivityController;
 
-/// The cells of the day's gifts are drawn at 94 units of the item cell's 118.
-constexpr float dailyGiftScale = 94.0f / 118.0f;
+/// The cells of the day's gifts are smaller than the usual item cell, to stand in one row.
+constexpr float dailyGiftSide = 94;
 
 /// What the festival pages share: the node they work on, the picture, words and title that the server names.
 class FestivalPage : public ActivityPage {
@@ -79,10 +78,13 @@ class ActFestival final : public FestivalPage {
         _isGot = getActData(_node)["rewardGot"].has(std::to_string(_serial));
     }
 
+    // A tree without the box's row shows neither box nor claim.
     void refreshUI() override {
-        image("img_box").setPicture(Asset::getItemIcon(_box["imgBox"]));
-        button("btn_get").setVisible(!_isGot);
-        widget("img_got").setVisible(_isGot);
+        const bool hasBox = _box.has("imgBox");
+        button("btn_box").setVisible(hasBox);
+        if (hasBox) image("img_box").setPicture(Asset::getItemIcon(_box["imgBox"]));
+        button("btn_get").setVisible(hasBox && !_isGot);
+        widget("img_got").setVisible(hasBox && _isGot);
     }
 
     void preview() {
@@ -135,7 +137,7 @@ class ActFestivalRewardWithDay final : public FestivalPage {
         const bool isGot = getActData(_node)["rewardGot"].has(_day);
         widget("pnl_item").setVisible(hasGift);
         widget("lbl_none").setVisible(!hasGift);
-        if (hasGift) showRewards(widget("pnl_item"), gift["gifts"], ItemCell::side * dailyGiftScale);
+        if (hasGift) showRewards(widget("pnl_item"), gift["gifts"], dailyGiftSide);
         button("btn_get").setVisible(hasGift && !isGot);
         widget("img_got").setVisible(hasGift && isGot);
     }
@@ -191,8 +193,9 @@ class ActFestivalExchange final : public FestivalPage {
     void refreshData() override {
         const Value& times = getActData(_node)["exchangeTimes"];
         _rows.clear();
-        for (const auto& [key, record] : getActDetail(_node).entries()) {
-            Souvenir good{.row = StoreRow::from(record), .bought = times[key.toText()].toInt()};
+        for (const Value& record : getActDetail(_node)) {
+            Souvenir good{.row = StoreRow::from(record)};
+            good.bought = times[std::to_string(good.row.code)].toInt();
             good.left = timesLeft(good);
             _rows.push_back(std::move(good));
         }
