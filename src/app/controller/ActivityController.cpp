@@ -47,9 +47,10 @@ void indexShows() {
         ActivityData.redHintMap.insert(id);
     }
     for (auto& [classification, tabs] : ActivityData.actShowIndex) {
+        // Positive values first, then 0, then negative values, each ascending.
         std::ranges::stable_sort(tabs, {}, [](Int id) {
             const double sort = getActShow(id)->sort;
-            return std::pair(sort < 0, sort);
+            return std::pair(sort > 0 ? 0 : sort == 0 ? 1 : 2, sort);
         });
     }
 }

@@ -85,19 +85,20 @@ TEST(ActivityTree, OnlyTheCurrentChildOfASerialContainerStaysAndTakesUpdates) {
 TEST(ActivityTree, TabsKeepTheirOrderAndNamesWhenMidnightDropsSome) {
     Value tree, shows;
     Int id = 0;
-    for (const Int sort : {3, -1, 1, -5, 2, 4}) {
+    for (const Int sort : {3, -1, 1, -5, 2, 4, 0}) {
         shows.set(++id,
                   {{"classification", 2}, {"sort", sort}, {"name", "A%2BB"}, {"alias", "tab" + std::to_string(id)}});
         if (id != 6) tree.set(id, node("A", 0, {id == 5 ? 600 : 0, 1000}));
     }
     formatActInfo(tree);
     formatActShow(shows);
-    EXPECT_EQ(getTabs(2), (Ids{3, 5, 1, 6, 4, 2}));
+    // A tab of sort 0 comes after the positive ones and before the negative ones.
+    EXPECT_EQ(getTabs(2), (Ids{3, 5, 1, 6, 7, 4, 2}));
 
     PlayerData.KAV_SERVER_TIME = 500;
     ActivityData.redHintMap.erase(1);
     checkActivity();
-    EXPECT_EQ(getTabs(2), (Ids{3, 1, 4, 2}));
+    EXPECT_EQ(getTabs(2), (Ids{3, 1, 7, 4, 2}));
     EXPECT_EQ(getActShow(1)->name, "A+B");
     EXPECT_EQ(getActIdByAlias("tab5"), std::nullopt);
     EXPECT_TRUE(ActivityData.redHintMap.contains(1));
