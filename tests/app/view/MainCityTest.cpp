@@ -139,5 +139,18 @@ TEST_F(MainCityTest, AWaitingMarqueeLinePlaysAtItsOwnPaceWhateverTheTimeScale) {
     Scheduler::setTimeScale(1);
 }
 
+TEST_F(MainCityTest, AMarqueeLineKeepsItsPaceWhenTheTimeScaleChangesOnTheWay) {
+    MarqueeData.marquees = {MarqueeEntry()};
+    enter();
+    client.advance(2);
+    Scheduler::setTimeScale(2);
+    client.advance(2.8);
+    EXPECT_EQ(MarqueeData.marquees.size(), 1U);
+    Scheduler::setTimeScale(.5);
+    client.advance(.4);
+    EXPECT_TRUE(MarqueeData.marquees.empty());
+    Scheduler::setTimeScale(1);
+}
+
 } // namespace
 } // namespace sortie

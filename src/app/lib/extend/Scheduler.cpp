@@ -26,7 +26,10 @@ void unscheduleGlobal(Subscription handle) {
 }
 
 void setTimeScale(double scale) {
+    if (scale == stage().timeScale()) return;
     stage().setTimeScale(scale);
+    // What keeps the wall clock's pace over a sped-up battle, such as the marquee, adjusts its own speed.
+    stage().notices().post("CHANGE_TIME_SCALE");
 }
 
 double getTimeScale() {

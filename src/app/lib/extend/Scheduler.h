@@ -16,7 +16,7 @@ Subscription scheduleGlobalWithTime(std::function<void(int remaining)> function,
                                     const Owner* owner = nullptr);
 void unscheduleGlobal(Subscription handle);
 
-/// Every timer, action and clock tick runs by it.
+/// Every timer, action and clock tick runs by it. A change is announced as CHANGE_TIME_SCALE.
 void setTimeScale(double scale);
 double getTimeScale();
 
