@@ -152,8 +152,9 @@ private:
 
     void markArrow(Widget& arrow, int from, int to) {
         const auto tabs = std::ranges::subrange(_acts.begin() + from, _acts.begin() + to);
-        RedPoint::reward(arrow, std::ranges::any_of(tabs, [](Int id) { return isRewardHint(id); }));
+        // As on a tab, a badge takes the dot's place.
         RedPoint::hint(arrow, std::ranges::any_of(tabs, [](Int id) { return isRedHint(id); }));
+        RedPoint::reward(arrow, std::ranges::any_of(tabs, [](Int id) { return isRewardHint(id); }));
     }
 
     std::optional<Int> currentShow() const {

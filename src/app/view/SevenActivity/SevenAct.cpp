@@ -138,8 +138,9 @@ private:
             reward = checkPageReward(shown);
             if (hint || reward) break;
         }
-        RedPoint::reward(button, reward, dayDot);
+        // The badge goes on last, so that it takes the dot's place.
         RedPoint::hint(button, hint, dayDot);
+        RedPoint::reward(button, reward, dayDot);
     }
 
     void chooseDay(Int day) {
@@ -176,8 +177,8 @@ private:
         for (int tab = 1; tab <= tabCount; ++tab) {
             const Page* shown = page(_day, tab);
             Button& button = this->button(tabName(tab));
-            RedPoint::reward(button, shown && checkPageReward(*shown));
             RedPoint::hint(button, shown && checkPageHint(*shown));
+            RedPoint::reward(button, shown && checkPageReward(*shown));
         }
     }
 
