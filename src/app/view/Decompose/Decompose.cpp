@@ -192,6 +192,8 @@ class DecomposeScreen final : public Screen {
             sortBy(list, [](const DecomposeCandidate& entry) {
                 return std::tuple(-entry.unit.lv, -entry.grade, entry.unit.code);
             });
+        else if (kind == G_TYPE_6)
+            sortBy(list, [](const DecomposeCandidate& entry) { return std::pair(entry.grade, entry.unit.code); });
         else
             sortBy(list, [](const DecomposeCandidate& entry) {
                 return std::tuple(entry.grade, entry.unit.lv, entry.unit.code);
