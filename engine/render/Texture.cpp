@@ -35,6 +35,8 @@ bool premultiply(Bitmap& bitmap) {
     return opaque;
 }
 
+std::size_t filesReadSoFar = 0;
+
 Bitmap decodeFile(const std::string& file) {
     return Bitmap::decode(Files::readPath(file).value_or(""));
 }
@@ -123,9 +125,14 @@ void Texture::write(int x, int y, Bitmap patch) {
     _gpu->patches.push_back({x, y, std::move(patch)});
 }
 
+std::size_t Texture::filesRead() {
+    return filesReadSoFar;
+}
+
 void Texture::upload() const {
     Bitmap bitmap = std::move(_gpu->pixels);
     if (!_gpu->file.empty()) {
+        ++filesReadSoFar;
         bitmap = _gpu->decoding.valid() ? _gpu->decoding.get() : decodeFile(_gpu->file);
         if (bitmap.pixels.empty()) diagnostic("Picture {} is broken", _path);
     }

@@ -44,6 +44,9 @@ public:
     static void releaseUnused();
     /// Makes every later `load` read its file afresh.
     static void releaseAll();
+    /// How many textures have been read from their files and uploaded so far: a benchmark tells a screen that opens
+    /// with cold caches by it.
+    static std::size_t filesRead();
 
     explicit Texture(Bitmap bitmap);
     /// A blank texture to `write` into.
