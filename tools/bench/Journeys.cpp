@@ -9,6 +9,7 @@
 #include "engine/host/Host.h"
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
+#include "engine/render/Texture.h"
 #include "tools/bench/Benchmarks.h"
 #include "tools/bench/Playing.h"
 #include "tools/drive/Command.h"
@@ -33,6 +34,8 @@ struct Opening {
     Journey::Cause cause;
     /// From lifting the finger to handing over the first frame; of that, the drawing of the frame.
     double milliseconds, drawing;
+    /// Its pictures had to be read from their files: the caches had let go of them, or never held them.
+    bool cold;
 };
 
 std::filesystem::path testsFolder() {
@@ -93,6 +96,7 @@ bool playTimed(const std::filesystem::path& file, std::map<std::string, std::vec
             std::set<std::string> before = screensIn(stage().root(), false);
             const std::vector<std::string> stacked = Dialogs::stackedNames();
             before.insert(stacked.begin(), stacked.end());
+            const std::size_t filesRead = Texture::filesRead();
             const Stopwatch watch;
             reaction();
             const double reacted = watch.milliseconds();
@@ -103,8 +107,9 @@ bool playTimed(const std::filesystem::path& file, std::map<std::string, std::vec
             });
             if (screens.empty() || Engine::getInstance()) return;
             const double drawing = drawFrame().submitted;
+            const bool cold = Texture::filesRead() != filesRead;
             for (const std::string& screen : screens)
-                openings[screen].push_back({name, cause, reacted + drawing, drawing});
+                openings[screen].push_back({name, cause, reacted + drawing, drawing, cold});
         });
         std::ifstream script(file);
         played = journey.play(script, file.string());
@@ -147,13 +152,24 @@ bool measureOpenings(Results& results) {
         counted.erase(counted.begin());
         if (counted.empty()) continue;
         if (!tapped) byName.push_back(screen);
-        std::vector<double> times, drawings;
-        std::ranges::transform(counted, std::back_inserter(times), &Opening::milliseconds);
-        std::ranges::transform(counted, std::back_inserter(drawings), &Opening::drawing);
+        // The target holds with warm caches; the openings that read pictures are counted apart.
+        std::vector<Opening> cold;
+        std::ranges::copy_if(counted, std::back_inserter(cold), &Opening::cold);
+        const bool allCold = cold.size() == counted.size();
+        if (!allCold) std::erase_if(counted, &Opening::cold);
+        const auto median = [](const std::vector<Opening>& some, double Opening::*time) {
+            std::vector<double> times;
+            std::ranges::transform(some, std::back_inserter(times), time);
+            return percentile(times, 0.5);
+        };
+        const std::string coldly = allCold        ? ", every one reading pictures"
+                                   : cold.empty() ? ""
+                                                  : fmt::format("; {} more that read pictures, median {:.1f} ms",
+                                                                cold.size(), median(cold, &Opening::milliseconds));
         rows.push_back(
-            {fmt::format("`{}`{}: {} openings in {} (first frame {:.1f} ms)", screen, tapped ? "" : " by name",
-                         times.size(), journeysOf(counted), percentile(drawings, 0.5)),
-             percentile(times, 0.5), frameInterval});
+            {fmt::format("`{}`{}: {} openings in {} (first frame {:.1f} ms{})", screen, tapped ? "" : " by name",
+                         counted.size(), journeysOf(counted), median(counted, &Opening::drawing), coldly),
+             median(counted, &Opening::milliseconds), frameInterval});
     }
     std::ranges::stable_sort(rows, std::ranges::greater{}, &Result::measured);
 
