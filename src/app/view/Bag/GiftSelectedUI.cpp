@@ -256,7 +256,11 @@ class GiftSelectedUI final : public Screen {
     }
 
     void sendGet() {
-        const Int prize = SevenActController::getSevenActRecordFromTemp(7)[7][0].tasks.front().row.id();
+        const Int lastDay = SevenActState::TASK_DAYS;
+        SevenActController::Days days = SevenActController::getSevenActRecordFromTemp(lastDay);
+        const std::vector<SevenActController::Task>& prizes = days[lastDay][SevenActState::PAGE_GRAND_PRIZE].tasks;
+        if (prizes.empty()) return diagnostic("the first week has no grand prize on day {}", lastDay);
+        const Int prize = prizes.front().row.id();
         send("SevenAct_Get", {{"code", prize}, {"index", _chosen - 1}}, [this](const Value& reply) {
             SpecialEffects::showItemGot(reply["planeList"]);
             btnClose();

@@ -15,7 +15,9 @@ std::vector<Goods> boxContents() {
     const std::string spec = SQL::getBattlefieldBox(BattlefieldData.chapter)["reward"].toText();
     const std::size_t bar = spec.find('|');
     if (bar == std::string::npos) return {};
-    const Row group = SQL::getDropGroups(Strings::splitInts(spec.substr(bar + 1)).front());
+    const std::vector<Int> groups = Strings::splitInts(spec.substr(bar + 1));
+    if (groups.empty()) return {};
+    const Row group = SQL::getDropGroups(groups.front());
     std::vector<Goods> goods;
     for (Int column = 1; const Value entry = group.cell("dropItems", column); ++column)
         goods.push_back(Goods::from(entry));
