@@ -67,7 +67,7 @@ class Treasure final : public Screen {
     /// Shows the time left of an unlocking chest, or the open chest once its time is up.
     void showCountdown(int slot) {
         Widget& panel = box(slot);
-        const Int left = secondsLeft(slot);
+        const double left = secondsLeft(slot);
         if (left > 0) return void(panel.label("text_breaktime").setText(L(101328, {ExWord::timeConvert2(left)})));
         if (panel.widget("panel_break").visible()) return;
         const Int picture = SQL::getTreasures(slotOf(slot)["code"])["chestPicture"].toInt();
@@ -87,9 +87,9 @@ class Treasure final : public Screen {
 
     // The price follows the time left of the chest that was tapped.
     void btnOpen(int slot) {
-        const Int left = secondsLeft(slot);
+        const double left = secondsLeft(slot);
         if (left <= 0) return open(slot);
-        const Int cost = static_cast<Int>(std::ceil(static_cast<double>(left) / earlyOpenStep)) * earlyOpenPrice;
+        const Int cost = static_cast<Int>(std::ceil(left / earlyOpenStep)) * earlyOpenPrice;
         confirm(L(101324), L(101327, {cost}), [this, slot] { open(slot); });
     }
 
@@ -100,10 +100,11 @@ class Treasure final : public Screen {
         });
     }
 
-    Int secondsLeft(int slot) const {
+    /// Not rounded: a chest whose last second has begun is still shut.
+    double secondsLeft(int slot) const {
         const Int time = slotOf(slot)["time"].toInt();
         if (time <= notStarted) return 0;
-        return std::max<Int>((time - PlayerData.KAV_SERVER_TIME) / 1000, 0);
+        return std::max(static_cast<double>(time - PlayerData.KAV_SERVER_TIME) / 1000, 0.0);
     }
 
     static const Value& slotOf(int slot) { return PlayerData.treasureData[std::to_string(slot)]; }
