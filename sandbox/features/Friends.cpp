@@ -77,8 +77,10 @@ void tellFriendsNews(Call& call, Account* role) {
 
 void create(Call& call) {
     call.player.merge({{"friends", Value::map()}, {"requestFriends", Value::list()}, {"chatBlackList", Value::list()}});
-    // Somebody of about the same level always wants to fly along.
-    call.player.edit("requestFriends").push(Rivals::uid(Rivals::nearLevel(call.player["lv"].toInt()) + 1));
+    // Somebody of about the same level always wants to fly along. The weakest rival is the nearest for the lowest
+    // levels: one further would be nobody.
+    const Int nearest = std::min<Int>(Rivals::nearLevel(call.player["lv"].toInt()) + 1, Server::rivalCount - 1);
+    call.player.edit("requestFriends").push(Rivals::uid(nearest));
 }
 
 void makeVeteran(Call& call) {
