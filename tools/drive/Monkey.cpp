@@ -1,17 +1,21 @@
 // A seeded random player, against a sandbox that now and then misbehaves.
 
+#include "app/data/PlayerData.h"
 #include "app/manager/core/Alerts.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/GuideTargets.h"
 #include "app/manager/core/MaskLayer.h"
+#include "app/manager/core/Message.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/ScreenRegistry.h"
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "engine/core/Utf8.h"
 #include "engine/host/Host.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RecyclingView.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Finger.h"
 #include "tools/drive/PrivateSandbox.h"
@@ -40,6 +44,17 @@ constexpr Int stepsBetweenLogouts = 700;
 /// week and land once on each hour of the day, so that every mode that opens by the hour or by the weekday is open for
 /// part of a run.
 constexpr Int stepsBetweenBreaks = 40, hoursOfABreak = 7;
+/// A touch that a toast refused (closed at this hour, on this weekday, below this level) is tried again after a break,
+/// and after longer breaks the more often it was refused.
+constexpr int mostBreaksBeforeRetry = 6;
+/// A place not visited for so long may have changed: it draws the monkey as a place two touches nearer would.
+constexpr Int stepsUntilStale = 1500;
+constexpr int staleDistance = 2;
+/// A list is worth scrolling so many pages from its start; beyond, it holds more of the same.
+constexpr int pagesWorthScrolling = 4;
+constexpr double scrollSeconds = 0.3, scrollShare = 0.6;
+/// A cell is known by the start of its first text, which tells it from the other cells better than its place does.
+constexpr std::size_t cellTextLength = 24;
 /// On one screen for this long, the monkey slows down to let a battle or a time-out run its course; then it gives up.
 constexpr int stepsUntilPatient = 150, stepsUntilTrapped = 400;
 /// A lesson that blocks the screen this long without a widget to tap has stranded the player. A battle that the lesson
@@ -94,6 +109,13 @@ std::string hostile(const Value& reply) {
         body = Strings::replaceAll(body, Json::encode(std::string(mark)), raw);
     return body;
 }
+
+/// Where the monkey puts its finger down, and where it drags it to for a scroll.
+struct Aim {
+    Vec2 point;
+    std::optional<Vec2> dragTo;
+    std::string path;
+};
 
 class Monkey {
 public:
@@ -191,6 +213,10 @@ private:
         back.minute = static_cast<int>(_random.between(0, 59));
         back.second = static_cast<int>(_random.between(0, 59));
         _lastAction = "a break until " + Time::format(Time::fromLocal(back), "%a %H:%M");
+        ++_breaks;
+        retryRefusals();
+        // Places not seen for long have become worth a visit.
+        _mapChanged = true;
         _journey.run("background");
         _journey.run("time " + Time::format(Time::fromLocal(back), "%Y-%m-%dT%H:%M:%S"));
         _journey.run("foreground");
@@ -212,12 +238,14 @@ private:
             return _journey.run("back");
         }
         // While a reply is awaited, touches do nothing, and the monkey aims at nothing.
-        const std::optional<Vec2> aimed = choice < 0.1 || Alerts::find(Alerts::loading) ? std::nullopt : aim();
-        const Vec2 point = aimed.value_or(anywhere());
+        const std::optional<Aim> aimed = choice < 0.1 || Alerts::find(Alerts::loading) ? std::nullopt : aim();
+        const Vec2 point = aimed ? aimed->point : anywhere();
         if (!aimed)
             _lastAction =
                 fmt::format("a touch at ({:.0f}, {:.0f}) on {}", point.x, point.y, Dialogs::getCurDialogName());
         Finger::pressAt(point);
+        if (aimed && aimed->dragTo)
+            return Finger::moveTo(_journey, *aimed->dragTo, scrollSeconds), stage().input().touchUp(Finger::position());
         // A drag teaches nothing of where a widget leads.
         if (choice > 0.93)
             return Finger::moveTo(_journey, anywhere(), 0.15), stage().input().touchUp(Finger::position());
@@ -234,10 +262,13 @@ private:
         return target && target->shown() ? target : nullptr;
     }
 
-    /// A place from which no touch that the monkey knows leads to a novel widget.
+    /// A place from which no touch that the monkey knows leads to a novel widget. The map may not know yet of a place
+    /// just found.
     bool isExhausted() {
         const std::string here = place();
-        return _widgetsOn.contains(here) && !distancesToNew().contains(here);
+        const auto known = _widgetsOn.find(here);
+        return known != _widgetsOn.end() && !distancesToNew().contains(here) &&
+               std::ranges::none_of(known->second, [this](const std::string& key) { return isNovel(key); });
     }
 
     /// Where taps land now: the newest popup, or else the top screen.
@@ -257,10 +288,26 @@ private:
     }
 
     /// A widget by its path, without the box that names a widget that has no name of its own, which moves as lists
-    /// scroll.
+    /// scroll. A list's cell goes by its first text, as the same cell of a list shows another thing on another tab.
     static std::string keyOf(const Node& node) {
-        std::string path = pathOf(node);
-        return path.substr(0, path.find(" ("));
+        const auto withoutBox = [](const std::string& path) { return path.substr(0, path.find(" (")); };
+        if (node.name().empty()) return withoutBox(pathOf(node));
+        // The names from the node up to the cell that holds it.
+        std::vector<std::string> within;
+        for (const Node* at = &node; at->parent(); at = at->parent()) {
+            const auto* list = dynamic_cast<const RecyclingView*>(at->parent()->parent());
+            if (!list || !list->indexOf(*at)) {
+                if (!at->name().empty()) within.push_back(at->name());
+                continue;
+            }
+            const std::vector<std::string> texts = textsWithin(*at);
+            if (texts.empty()) break;
+            std::string key =
+                fmt::format("{}/\"{}\"", withoutBox(pathOf(*list)), Utf8::prefix(texts.front(), cellTextLength));
+            for (auto name = within.rbegin(); name != within.rend(); ++name) key += "/" + *name;
+            return key;
+        }
+        return withoutBox(pathOf(node));
     }
 
     /// Widgets alike: the same widget of the same layout, such as the cells of a list or the item icons of every
@@ -276,42 +323,71 @@ private:
 
     /// A widget that a finger can reach, with a liking for those that may lead somewhere new: first those never
     /// touched, then those that lead towards a screen that has such widgets, and last those that lead nowhere new.
-    std::optional<Vec2> aim() {
+    std::optional<Aim> aim() {
         _aimedAt.reset();
         std::vector<Node*> touchable;
         collect(stage().root(), touchable);
         // The veil lets only the lesson's widget through, and a player mostly does as the lesson says.
         if (Node* target = lessonTarget(); target && _random.chance(lessonObedience)) {
             _lastAction = "a touch on the lesson's " + pathOf(*target);
-            return target->screenBox().center();
+            return Aim{target->screenBox().center()};
         }
         const std::string here = place();
-        std::map<std::string, Node*> reachable;
+        if (Int& visited = _visitedAt[here]; std::exchange(visited, _step) < _step - stepsUntilStale)
+            _mapChanged = true;
+        std::map<std::string, Aim> reachable;
         for (Node* node : touchable) {
             const std::vector<Node*> reached = stage().input().nodesAt(node->screenBox().center());
             if (reached.empty() || !reached.front()->isInside(*node)) continue;
             const std::string key = keyOf(*node);
-            reachable.try_emplace(key, node);
+            reachable.try_emplace(key, Aim{node->screenBox().center(), {}, pathOf(*node)});
             _likenesses.try_emplace(key, likenessOf(*node));
+            if (auto scroll = scrollOf(*node)) reachable.try_emplace(scroll->first, std::move(scroll->second));
         }
         std::set<std::string> keys;
-        for (const auto& [key, node] : reachable) keys.insert(key);
+        for (const auto& [key, aimed] : reachable) keys.insert(key);
         if (std::set<std::string>& known = _widgetsOn[here]; known != keys) {
             known = std::move(keys);
             _mapChanged = true;
         }
         const std::map<std::string, int>& distances = distancesToNew();
         double best = std::numeric_limits<double>::infinity();
-        const std::pair<const std::string, Node*>* chosen = nullptr;
+        const std::pair<const std::string, Aim>* chosen = nullptr;
         for (const auto& entry : reachable) {
             const double weight = promise(here, entry.first, distances) + _random.unit() * 1.5;
             if (weight < best) best = weight, chosen = &entry;
         }
         if (!chosen) return std::nullopt;
-        const auto& [key, node] = *chosen;
-        _lastAction = "a touch on " + pathOf(*node);
-        _aimedAt = {here, key};
-        return node->screenBox().center();
+        const auto& [key, aimed] = *chosen;
+        if (aimed.dragTo) {
+            // What a scroll shows is seen on the next step; where it leads is known at once.
+            _lastAction = "a scroll of " + aimed.path;
+            _tries[key] = triesToKnow;
+            _mapChanged = true;
+        } else {
+            _lastAction = "a touch on " + aimed.path;
+            _aimedAt = {here, key};
+        }
+        return aimed;
+    }
+
+    /// A list that a finger can drag further than it has, as a widget of its own: the drag of its next page, until
+    /// some pages from its start.
+    std::optional<std::pair<std::string, Aim>> scrollOf(Node& node) {
+        auto* list = dynamic_cast<ScrollView*>(&node);
+        if (!list || !list->dragEnabled() || list->direction() == ScrollDirection::Both) return std::nullopt;
+        const bool across = list->direction() == ScrollDirection::Horizontal;
+        const float range = across ? list->scrollRange().x : list->scrollRange().y;
+        const float scrolled = across ? list->scrolled().x : list->scrolled().y;
+        const Rect box = list->screenBox();
+        const float stroke = static_cast<float>((across ? box.width : box.height) * scrollShare);
+        if (range < 1 || scrolled >= range - 1 || stroke < 1) return std::nullopt;
+        const int page = std::min(static_cast<int>(scrolled / stroke), pagesWorthScrolling);
+        // Distances scrolled grow against the content's movement in x and with it in y.
+        const Vec2 from = box.center(), to = from + (across ? Vec2(-stroke, 0) : Vec2(0, stroke));
+        std::string key = fmt::format("{} scroll {}", keyOf(node), page);
+        _likenesses.try_emplace(key, likenessOf(node) + " scroll");
+        return std::pair(std::move(key), Aim{from, to, pathOf(node)});
     }
 
     void learnFrom(std::pair<std::string, std::string> touch) {
@@ -320,7 +396,26 @@ private:
         if (++_tries[key] == triesToKnow) _mapChanged = true;
         _touched = std::move(touch);
         _trailBefore = trail();
+        Message::history().clear();
     }
+
+    /// What the clock or the player's level closed may be open now.
+    void retryRefusals() {
+        for (auto refused = _retryAt.begin(); refused != _retryAt.end();) {
+            if (refused->second > _breaks) {
+                ++refused;
+                continue;
+            }
+            const std::string& key = refused->first;
+            _tries[key] = 0;
+            _fruitless[_likenesses[key]] = 0;
+            _outcomes[leafOf(key)].clear();
+            refused = _retryAt.erase(refused);
+            _mapChanged = true;
+        }
+    }
+
+    static std::string leafOf(const std::string& key) { return key.substr(key.rfind('/') + 1); }
 
     /// Where it leads is known, or that it leads nowhere. A touch may miss what a widget does: while the reply that
     /// the one before awaits drips in, nothing happens.
@@ -358,28 +453,38 @@ private:
     /// The last few touches of widgets of the same name, anywhere, all did the same, and found nothing new: item icons
     /// everywhere show a tip.
     bool isForeseen(const std::string& key) {
-        const std::deque<std::string>& outcomes = _outcomes[key.substr(key.rfind('/') + 1)];
+        const std::deque<std::string>& outcomes = _outcomes[leafOf(key)];
         return std::ssize(outcomes) == fruitlessTouches && outcomes.front() != foundNew &&
                std::ranges::count(outcomes, outcomes.front()) == fruitlessTouches;
     }
 
-    /// How many touches away each place is from one with a novel widget.
+    /// How many touches away each place is from one with a novel widget, or from one not visited for long.
     const std::map<std::string, int>& distancesToNew() {
         // The map changes with nearly every step; it is redrawn now and then.
         if (!_mapChanged || _step < _distancesDrawnAt + stepsBetweenMaps) return _distances;
         _mapChanged = false;
         _distancesDrawnAt = _step;
         std::map<std::string, std::vector<std::string>> leadingTo;
-        std::deque<std::string> queue;
+        std::vector<std::vector<std::string>> bands(1);
         _distances.clear();
         for (const auto& [where, keys] : _widgetsOn)
             for (const std::string& key : keys) {
-                if (isNovel(key) && _distances.try_emplace(where, 0).second) queue.push_back(where);
+                if (isNovel(key) && _distances.try_emplace(where, 0).second) bands[0].push_back(where);
                 for (const std::string& led : _leads[key]) leadingTo[led].push_back(where);
             }
-        for (; !queue.empty(); queue.pop_front())
-            for (const std::string& from : leadingTo[queue.front()])
-                if (_distances.try_emplace(from, _distances[queue.front()] + 1).second) queue.push_back(from);
+        for (std::size_t distance = 0; distance < bands.size(); ++distance) {
+            if (distance == staleDistance)
+                for (const auto& [where, visited] : _visitedAt)
+                    if (visited < _step - stepsUntilStale && _distances.try_emplace(where, distance).second)
+                        bands[distance].push_back(where);
+            for (std::size_t index = 0; index < bands[distance].size(); ++index)
+                for (const std::string& from : leadingTo[bands[distance][index]])
+                    if (_distances.try_emplace(from, static_cast<int>(distance) + 1).second) {
+                        if (bands.size() <= distance + 1) bands.resize(distance + 2);
+                        bands[distance + 1].push_back(from);
+                    }
+            if (distance + 1 == bands.size() && distance < staleDistance) bands.resize(distance + 2);
+        }
         return _distances;
     }
 
@@ -414,10 +519,13 @@ private:
         misses = isMissed ? misses + 1 : 0;
         for (const std::string& led : _opened)
             if (led != where && leads.insert(led).second) _mapChanged = true;
+        // A toast and nothing else: the widget refused, for now.
+        if (!Message::history().empty() && std::ranges::all_of(_opened, [&](const auto& led) { return led == where; }))
+            _retryAt[key] = _breaks + std::min(++_refusals[key], mostBreaksBeforeRetry);
         int& fruitless = _fruitless[_likenesses[key]];
         const bool wasInVain = fruitless >= fruitlessTouches, wasForeseen = isForeseen(key);
         fruitless = _foundNew ? 0 : fruitless + 1;
-        std::deque<std::string>& outcomes = _outcomes[key.substr(key.rfind('/') + 1)];
+        std::deque<std::string>& outcomes = _outcomes[leafOf(key)];
         outcomes.push_back(_foundNew ? std::string(foundNew) : Strings::join(_opened, " "));
         if (std::ssize(outcomes) > fruitlessTouches) outcomes.pop_front();
         if (wasInVain != (fruitless >= fruitlessTouches) || wasForeseen != isForeseen(key)) _mapChanged = true;
@@ -460,8 +568,8 @@ private:
         std::erase_if(unseen, [&](const std::string& name) {
             return _seen.contains(name) || JourneyScreens::all().contains(name);
         });
-        fmt::print("The monkey saw {} of the game's screens; it did not reach: {}\n",
-                   ScreenRegistry::names().size() - JourneyScreens::all().size() - unseen.size(),
+        fmt::print("The monkey saw {} of the game's screens, and ended at level {}; it did not reach: {}\n",
+                   ScreenRegistry::names().size() - JourneyScreens::all().size() - unseen.size(), PlayerData.lv,
                    Strings::join(unseen, " "));
         std::string findings;
         for (const auto& [line, when] : _findings) findings += fmt::format("\n  {} ({})", line, when);
@@ -503,6 +611,12 @@ private:
     /// By place and widget, the touches since one last led where the widget has led before: a refusal comes once.
     std::map<std::string, int> _misses;
     bool _foundNew = false;
+    /// Breaks taken; by widget, how often a toast refused it and after which break to try it again.
+    int _breaks = 0;
+    std::map<std::string, int> _refusals;
+    std::map<std::string, int> _retryAt;
+    /// By place, the step of the last visit.
+    std::map<std::string, Int> _visitedAt;
     std::vector<std::string> _place;
     int _stepsHere = 0;
     double _strandedSince = 0;
