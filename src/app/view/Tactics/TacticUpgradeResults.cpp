@@ -2,9 +2,13 @@
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
+#include "app/manager/util/PrintOut.h"
 #include "app/view/Tactics/TacticTexts.h"
 #include "app/view/common/ItemCell.h"
 #include "app/view/common/TacticCell.h"
+#include "engine/scene/Actions.h"
+
+#include <array>
 
 namespace sortie {
 namespace {
@@ -44,6 +48,8 @@ private:
 class TacticsUpgrade final : public UpgradeResult {
     static constexpr double flashDelay = 0.5;
     static constexpr int flashFrames = 14, flashRate = 24;
+    // The old effect appears as the panels settle, the new one with the flash.
+    static constexpr double beforeDelay = 5.0 / 24, afterDelay = 0.5, fadeInSeconds = 0.125, fadeOutSeconds = 0.2;
 
     void onEnter() override {
         GuideManager::hide();
@@ -56,9 +62,15 @@ class TacticsUpgrade final : public UpgradeResult {
 
     void addGuide() override { addStepUI("Btn_confirm", "btn_confirm"); }
     void onOpened() override { GuideManager::checkShow("TacticsUpgrade"); }
-    void onDismissed() override { GuideManager::count(); }
+    void onDismissed() override {
+        GuideManager::count();
+        for (PrintOut* effect : _effects) {
+            if (effect) effect->run(fadeOut(fadeOutSeconds));
+        }
+    }
 
     void refreshUI() override {
+        _effects = {};
         const auto found = BagData.tactics.find(_param["id"].toInt());
         if (found == BagData.tactics.end()) return;
         Tactic before = found->second;
@@ -71,8 +83,14 @@ class TacticsUpgrade final : public UpgradeResult {
         Widget& panel = widget(fmt::format("pnl_side{}", side));
         TacticsController::createTacticCell(panel.widget("pnl_icon"), &tactic, TacticsController::TYPE_1);
         showGradeName(panel.label("lbl_name"), tactic.row);
-        setMarkup(fmt::format("lbl_effect{}", side), describeTactic(tactic, true));
+        PrintOut& effect = setMarkup(fmt::format("lbl_effect{}", side), describeTactic(tactic, true));
+        effect.stopAllActions();
+        effect.setOpacity(0);
+        effect.run(sequence(delay(side == 1 ? beforeDelay : afterDelay), fadeIn(fadeInSeconds)));
+        _effects[side - 1] = &effect;
     }
+
+    std::array<PrintOut*, 2> _effects{};
 };
 
 /// Lists the tactics that have risen. Its data is the bag's tactics as they were before.
