@@ -134,6 +134,8 @@ void sendResult(std::string_view request, void (*end)(Value reply, Int code), co
 ResultScreen endPVP(const Value& data) {
     Value reply = data["pvpServData"];
     const Outcome outcome = wonOrElseLost(reply["isWin"]);
+    // The challenge's row was counted as the fight began; after a defeat the lesson begins again.
+    if (outcome != Outcome::won) GuideManager::cameToNothing();
     if (outcome == Outcome::won) reply.set("fid", data["fid"]);
     return resultOf(outcome, reply, Win::PVP, Lose::PVP, {{"fid", data["fid"]}});
 }

@@ -37,6 +37,13 @@ constexpr std::string_view SCREENS_REACHED_FREELY[] = {"Dialogue", "BattleUI"};
 constexpr std::string_view INTERRUPTING_SCREENS[] = {"LevelUp", "MunitionChooseCamp", "FormationFettersShow",
                                                      "FormationUnionAttack"};
 
+/// A fight's row is counted by the fight that it started, when the server's answer comes: by then the screen that
+/// started it has made way for the one that is on top.
+struct FightStart {
+    std::string_view rowScreen, top;
+};
+constexpr FightStart FIGHT_STARTS[] = {{"ChapterWar", "BattleUI"}, {"PvpFight", "PVP"}};
+
 struct State {
     /// Exists exactly while the tutorial runs.
     Handle<GuideOverlay> core;
@@ -113,8 +120,9 @@ bool isRowInView() {
     const std::string screen = row["widgetClass"].toText();
     const std::string top = Dialogs::getCurDialogName();
     if (top == screen || top == ownScreenOf(row)) return true;
-    // The attack's row is counted by the battle that it started, once the wave's panel has closed.
-    if (top == "BattleUI" && screen == "ChapterWar") return true;
+    if (std::ranges::count_if(FIGHT_STARTS,
+                              [&](FightStart start) { return start.rowScreen == screen && start.top == top; }))
+        return true;
     const Screen* open = Dialogs::find(screen);
     return open && open->shown();
 }
