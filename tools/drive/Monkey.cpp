@@ -34,6 +34,9 @@ constexpr double faultChance = 0.06;
 /// A finger rests a few frames on what it taps.
 constexpr double tapSeconds = 0.12;
 constexpr double lessonObedience = 0.6;
+/// A beginner often follows the ring that pulses on what the game suggests next, such as the next stage.
+constexpr double hintObedience = 0.35;
+constexpr std::string_view hintName = "weakGuideNode";
 /// After so many touches of widgets alike that found nothing new, those not touched yet no longer draw the monkey.
 constexpr int fruitlessTouches = 3;
 /// A widget touched so often without leading anywhere leads nowhere.
@@ -53,6 +56,13 @@ constexpr int staleDistance = 2;
 /// A list is worth scrolling so many pages from its start; beyond, it holds more of the same.
 constexpr int pagesWorthScrolling = 4;
 constexpr double scrollSeconds = 0.3, scrollShare = 0.6;
+/// The player wants to grow: the touches that led from place to place before the commander gained experience draw
+/// the monkey as widgets never touched do, until so many touches of each have gained nothing. The last few such
+/// touches share the credit, as a gain comes only at the end of a way (a fight won, a task claimed).
+constexpr int triesWithoutGain = 3;
+constexpr std::size_t touchesCredited = 6;
+/// A player watches a fight, and lets it run on between touches.
+constexpr double fightSecondsPerStep = 0.6;
 /// A cell is known by the start of its first text, which tells it from the other cells better than its place does.
 constexpr std::size_t cellTextLength = 24;
 /// On one screen for this long, the monkey slows down to let a battle or a time-out run its course; then it gives up.
@@ -139,10 +149,14 @@ public:
             Log::debug("monkey step {}: {}", _step, _lastAction);
             // A player waits out a slow reply with a touch now and then.
             const bool isWaiting = _stepsHere > stepsUntilPatient || Alerts::find(Alerts::loading);
-            _journey.advance(isWaiting ? 1 : _random.chance(0.03) ? 2 : _random.real(0.03, 0.2));
+            _journey.advance(isWaiting              ? 1
+                             : isWatchingAFight()   ? fightSecondsPerStep
+                             : _random.chance(0.03) ? 2
+                                                    : _random.real(0.03, 0.2));
             if (host::quitRequested()) host::reset(); // the player starts the game again
             notePlace();
             noteLead();
+            noteGain();
             noteLesson();
         }
         report();
@@ -204,6 +218,7 @@ private:
         _lastAction = "login";
         _journey.run("login " + _uid);
         _loggingIn = false;
+        _standing = standing();
     }
 
     /// Puts the game in the background while the clock moves on to a moment in the hour that is due.
@@ -233,7 +248,7 @@ private:
             stage().input().type(_random.pick(texts));
             return stage().input().clearFocus();
         }
-        if (choice < (isExhausted() ? 0.25 : 0.04)) {
+        if (choice < (isExhausted() ? 0.25 : 0.04) && !isWatchingAFight()) {
             _lastAction = "back on " + Dialogs::getCurDialogName();
             return _journey.run("back");
         }
@@ -253,6 +268,10 @@ private:
         _journey.advance(choice > 0.9 ? _random.real(0.3, 1.2) : _random.real(0.02, tapSeconds));
         stage().input().touchUp(Finger::position());
     }
+
+    /// A fight plays on the top screen, with nothing over it. The back key would offer to leave it, and it is not
+    /// over until its end: the monkey lets it run unless it has been there for long.
+    bool isWatchingAFight() const { return place() == "BattleUI" && _stepsHere < stepsUntilPatient; }
 
     /// What the tutorial points at, if it does on the top screen.
     static Node* lessonTarget() {
@@ -326,6 +345,7 @@ private:
     std::optional<Aim> aim() {
         _aimedAt.reset();
         std::vector<Node*> touchable;
+        _hinted.clear();
         collect(stage().root(), touchable);
         // The veil lets only the lesson's widget through, and a player mostly does as the lesson says.
         if (Node* target = lessonTarget(); target && _random.chance(lessonObedience)) {
@@ -333,6 +353,7 @@ private:
             return Aim{target->screenBox().center()};
         }
         const std::string here = place();
+        if (std::optional<Aim> hinted = followHint(here)) return hinted;
         if (Int& visited = _visitedAt[here]; std::exchange(visited, _step) < _step - stepsUntilStale)
             _mapChanged = true;
         std::map<std::string, Aim> reachable;
@@ -369,6 +390,19 @@ private:
             _aimedAt = {here, key};
         }
         return aimed;
+    }
+
+    /// The widget that a hint rings, if a finger can reach it, now and then.
+    std::optional<Aim> followHint(const std::string& here) {
+        if (_hinted.empty() || !_random.chance(hintObedience)) return std::nullopt;
+        Node& widget = *_random.pick(_hinted);
+        const std::vector<Node*> reached = stage().input().nodesAt(widget.screenBox().center());
+        if (reached.empty() || !reached.front()->isInside(widget)) return std::nullopt;
+        const std::string key = keyOf(widget);
+        _likenesses.try_emplace(key, likenessOf(widget));
+        _lastAction = "a touch on the hinted " + pathOf(widget);
+        _aimedAt = {here, key};
+        return Aim{widget.screenBox().center()};
     }
 
     /// A list that a finger can drag further than it has, as a widget of its own: the drag of its next page, until
@@ -426,6 +460,7 @@ private:
     /// Lower is better.
     double promise(const std::string& here, const std::string& key, const std::map<std::string, int>& distances) {
         const int touches = _touches[here + " " + key];
+        if (isGainful(key)) return 1.5;
         if (!isKnown(key)) return 1 + 0.5 * (_fruitless[_likenesses[key]] + _tries[key]) + 2 * isForeseen(key);
         const auto distanceTo = [&](const std::string& place) {
             const auto found = distances.find(place);
@@ -447,7 +482,27 @@ private:
 
     /// Not known, and not like those that were touched in vain.
     bool isNovel(const std::string& key) {
+        if (isGainful(key)) return true;
         return !isKnown(key) && _fruitless[_likenesses[key]] < fruitlessTouches && !isForeseen(key);
+    }
+
+    bool isGainful(const std::string& key) const {
+        const auto found = _gainful.find(key);
+        return found != _gainful.end() && found->second > 0;
+    }
+
+    /// The commander's level and experience, which only grow.
+    static std::pair<Int, Int> standing() { return {PlayerData.lv, PlayerData.exp}; }
+
+    /// Credits the ways that led to a gain. A mangled reply may show any level; it teaches nothing.
+    void noteGain() {
+        const std::pair<Int, Int> now = standing();
+        if (now > _standing && !_mangled && !_loggingIn) {
+            for (const std::string& key : _ways)
+                if (std::exchange(_gainful[key], triesWithoutGain) <= 0) _mapChanged = true;
+            _ways.clear();
+        }
+        _standing = now;
     }
 
     /// The last few touches of widgets of the same name, anywhere, all did the same, and found nothing new: item icons
@@ -490,6 +545,7 @@ private:
 
     void collect(Node& node, std::vector<Node*>& touchable) {
         if (!node.visible()) return;
+        if (node.name() == hintName && node.parent()) _hinted.push_back(node.parent());
         // The bars and the screens that were open before the monkey came are never heard opening.
         if (dynamic_cast<const Screen*>(&node)) see(node.name());
         if (node.touchEnabled()) touchable.push_back(&node);
@@ -519,6 +575,11 @@ private:
         misses = isMissed ? misses + 1 : 0;
         for (const std::string& led : _opened)
             if (led != where && leads.insert(led).second) _mapChanged = true;
+        if (std::ranges::any_of(_opened, [&](const auto& led) { return led != where; })) {
+            _ways.push_back(key);
+            if (_ways.size() > touchesCredited) _ways.pop_front();
+        }
+        if (auto gainful = _gainful.find(key); gainful != _gainful.end() && --gainful->second == 0) _mapChanged = true;
         // A toast and nothing else: the widget refused, for now.
         if (!Message::history().empty() && std::ranges::all_of(_opened, [&](const auto& led) { return led == where; }))
             _retryAt[key] = _breaks + std::min(++_refusals[key], mostBreaksBeforeRetry);
@@ -615,6 +676,13 @@ private:
     int _breaks = 0;
     std::map<std::string, int> _refusals;
     std::map<std::string, int> _retryAt;
+    /// The touches that led elsewhere since the last gain, and how many more touches of each gainful one may gain
+    /// nothing before it no longer draws the monkey.
+    std::deque<std::string> _ways;
+    std::map<std::string, int> _gainful;
+    std::pair<Int, Int> _standing = standing();
+    /// The widgets that wear a hint, on this step.
+    std::vector<Node*> _hinted;
     /// By place, the step of the last visit.
     std::map<std::string, Int> _visitedAt;
     std::vector<std::string> _place;
