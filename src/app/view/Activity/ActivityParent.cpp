@@ -7,6 +7,7 @@
 #include "app/manager/core/TaskCodeHelpViews.h"
 
 #include <algorithm>
+#include <map>
 
 namespace sortie {
 namespace {
@@ -107,16 +108,20 @@ private:
         const ActShow* tab = getActShow(_acts[index]);
         if (!tab) return;
         Widget& icon = cell.widget("img_icon");
-        if (tab->clientClass == "ActFestivalExchange") {
-            if (PlayerData.KAV_SERVER_TIME - Record::getLastRedpointTime() <= exchangeDotPeriodMs) {
-                RedPoint::reward(icon, false, tabDot);
-                RedPoint::hint(icon, false, tabDot);
-                return;
-            }
+        Dots dots;
+        if (tab->clientClass != "ActFestivalExchange") {
+            dots = {isRedHint(tab->id), isRewardHint(tab->id)};
+        } else if (PlayerData.KAV_SERVER_TIME - Record::getLastRedpointTime() > exchangeDotPeriodMs) {
             Record::setLastRedpointTime(PlayerData.KAV_SERVER_TIME);
+            dots = _exchangeDots[tab->id] = {isRedHint(tab->id), isRewardHint(tab->id)};
+        } else if (const auto held = _exchangeDots.find(tab->id); held != _exchangeDots.end()) {
+            // Until the day is up a dot lights no more, though it stays while the hub is open and there is still
+            // something to do.
+            dots = {held->second.red && isRedHint(tab->id), held->second.reward && isRewardHint(tab->id)};
+            held->second = dots;
         }
-        const bool reward = RedPoint::reward(icon, isRewardHint(tab->id), tabDot);
-        RedPoint::hint(icon, !reward && isRedHint(tab->id), tabDot);
+        const bool reward = RedPoint::reward(icon, dots.reward, tabDot);
+        RedPoint::hint(icon, !reward && dots.red, tabDot);
     }
 
     void btnTab(int index) {
@@ -164,8 +169,14 @@ private:
 
     RecyclingView& strip() { return get<RecyclingView>("lsv_tabs"); }
 
+    struct Dots {
+        bool red = false, reward = false;
+    };
+
     Int _classification = 0;
     int _curIndex = 0;
+    /// The festival exchange's dots as they were last shown.
+    std::map<Int, Dots> _exchangeDots;
     std::vector<Int> _acts;
     Handle<Screen> _page;
 };
