@@ -69,7 +69,10 @@ void Model::releaseUnused() {
 Model& Model::setTexture(std::string_view path) {
     std::shared_ptr<Texture> texture =
         Texture::load(path.ends_with(".jpg") ? std::string(path) : withExtension(path, ".png"));
-    if (texture) texture->setSampling({.mipmaps = true});
+    if (texture) {
+        texture->setSampling({.mipmaps = true});
+        texture->prefetch();
+    }
     return setTexture(std::move(texture));
 }
 

@@ -176,7 +176,9 @@ private:
         if (texture < 0) return;
         const std::string& file = entry(_file.images, entry(_file.textures, texture).source).uri;
         primitive.texture = Texture::load((_folder / file).lexically_normal().string());
-        if (primitive.texture) primitive.texture->setSampling({.mipmaps = true});
+        if (!primitive.texture) return;
+        primitive.texture->setSampling({.mipmaps = true});
+        primitive.texture->prefetch();
     }
 
     void readAnimation(const tinygltf::Animation& animation) {

@@ -100,12 +100,16 @@ std::shared_ptr<Texture> Texture::load(std::string_view path) {
 
 void Texture::loadAsync(std::string_view path, std::function<void(std::shared_ptr<Texture>)> done, const Owner* owner) {
     const auto texture = load(path);
-    if (texture && gl::available() && !texture->_gpu->name && !texture->_gpu->decoding.valid())
-        texture->_gpu->decoding = std::async(std::launch::async, decodeFile, texture->_gpu->file);
+    if (texture) texture->prefetch();
     // The first draw waits for whatever is left of the decoding.
     if (done)
         stage().timers().after(
             0, [texture, done = std::move(done)] { done(texture); }, owner);
+}
+
+void Texture::prefetch() {
+    if (gl::available() && !_gpu->name && !_gpu->file.empty() && !_gpu->decoding.valid())
+        _gpu->decoding = std::async(std::launch::async, decodeFile, _gpu->file);
 }
 
 void Texture::releaseUnused() {

@@ -55,6 +55,11 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    /// Starts decoding its file on another thread when frames are being drawn, so that a first draw soon after waits
+    /// only for what is left. Models call it as they load: a hall reads a score of pictures, which then decode side by
+    /// side rather than one after the other inside the first frame.
+    void prefetch();
+
     const std::string& path() const { return _path; }
     Size size() const { return {_width, _height}; }
     Sampling sampling() const { return _sampling; }
