@@ -3,6 +3,8 @@
 #include "engine/core/Strings.h"
 #include "sandbox/core/Session.h"
 
+#include <chrono>
+
 namespace sortie::sandbox {
 namespace {
 
@@ -13,6 +15,20 @@ std::optional<Int> rangeStart(const HttpRequest& request) {
             return Strings::toInt(Strings::split(header.substr(prefix.size()), "-").front());
     return std::nullopt;
 }
+
+/// Adds the real time of its life to a total.
+class Stopwatch {
+public:
+    explicit Stopwatch(double& milliseconds) : _total(milliseconds) {}
+    ~Stopwatch() { _total += std::chrono::duration<double, std::milli>(Clock::now() - _start).count(); }
+    Stopwatch(const Stopwatch&) = delete;
+    Stopwatch& operator=(const Stopwatch&) = delete;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    double& _total;
+    Clock::time_point _start = Clock::now();
+};
 
 /// An HTTP exchange answered by the sandbox in the same process, with the fault that the test chose.
 class LocalTransfer final : public NetBackend::Transfer {
@@ -50,7 +66,14 @@ public:
         return State::open;
     }
 
-    void send(std::string_view bytes) override { _broken = !isOpen() || !_session.receive(bytes); }
+    void send(std::string_view bytes) override {
+        if (!isOpen()) {
+            _broken = true;
+            return;
+        }
+        const Stopwatch answering(_net->answeringMilliseconds);
+        _broken = !_session.receive(bytes);
+    }
 
 private:
     bool isOpen() const { return !_broken && _net && _net->_running; }
@@ -69,7 +92,11 @@ std::shared_ptr<InProcessNet> InProcessNet::install() {
 std::unique_ptr<NetBackend::Transfer> InProcessNet::start(HttpRequest request) {
     if (recording) requests.push_back(request);
     Fault fault = faults ? faults(request) : Fault{};
-    HttpResponse response = fault.unserved ? HttpResponse{.status = 200} : exchange(request);
+    HttpResponse response{.status = 200};
+    if (!fault.unserved) {
+        const Stopwatch answering(answeringMilliseconds);
+        response = exchange(request);
+    }
     return std::make_unique<LocalTransfer>(std::move(request), std::move(response), std::move(fault));
 }
 

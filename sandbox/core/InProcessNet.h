@@ -29,6 +29,8 @@ public:
 
     /// Asked as each request is sent.
     std::function<Fault(const HttpRequest&)> faults;
+    /// The real time that the sandbox has spent answering so far, which a benchmark tells apart from the client's.
+    double answeringMilliseconds = 0;
     /// Every request that was sent, oldest first, while `recording`.
     std::vector<HttpRequest> requests;
     bool recording = false;

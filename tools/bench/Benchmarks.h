@@ -12,8 +12,11 @@ namespace sortie::bench {
 /// Starts the client. `earlierMilliseconds` is how long the process has run so far.
 void measureStart(drive::Journey& journey, double earlierMilliseconds, Results& results);
 void measureFrames(drive::Journey& journey, Results& results);
-/// Plays every journey against a client of its own, after the others have ended. False if any failed.
-bool measureOpenings(Results& results);
+/// Plays every journey, or only those named, each against a client of its own, after the others have ended. False if
+/// any failed.
+bool measureOpenings(Results& results, const std::vector<std::string>& journeys = {});
+/// There is a journey of that name.
+bool isJourney(const std::string& name);
 /// What the process holds now, and what it gains over a long session.
 void measureMemory(drive::Journey& journey, Results& results);
 /// The work that draws nothing: loading the tables and simulating a fight.

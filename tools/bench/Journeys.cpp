@@ -14,6 +14,7 @@
 #include "tools/bench/Playing.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Journey.h"
+#include "tools/drive/PrivateSandbox.h"
 
 #include <algorithm>
 #include <fstream>
@@ -32,8 +33,9 @@ constexpr int plays = 3;
 struct Opening {
     std::string journey;
     Journey::Cause cause;
-    /// From lifting the finger to handing over the first frame; of that, the drawing of the frame.
-    double milliseconds, drawing;
+    /// From lifting the finger to handing over the first frame; of that, the drawing of the frame, and the sandbox's
+    /// answers, which stand in for the servers and their distance.
+    double milliseconds, drawing, answering;
     /// Its pictures had to be read from their files: the caches had let go of them, or never held them.
     bool cold;
 };
@@ -42,10 +44,13 @@ std::filesystem::path testsFolder() {
     return (std::filesystem::path(Files::programFolder()) / SORTIE_TESTS_FROM_PROGRAM).lexically_normal();
 }
 
-std::vector<std::filesystem::path> journeyFiles() {
+/// All of them, or those named.
+std::vector<std::filesystem::path> journeyFiles(const std::vector<std::string>& names) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(testsFolder() / "journeys"))
-        if (entry.path().extension() == ".journey") files.push_back(entry.path());
+        if (entry.path().extension() == ".journey" &&
+            (names.empty() || std::ranges::count(names, entry.path().stem().string())))
+            files.push_back(entry.path());
     std::ranges::sort(files);
     return files;
 }
@@ -77,9 +82,21 @@ std::vector<std::string> opened(const std::set<std::string>& before) {
     return pages;
 }
 
+/// The main city is on the stage or on the stack.
+bool inGame() {
+    return screensIn(stage().root(), false).contains("MainCity") ||
+           std::ranges::count(Dialogs::stackedNames(), "MainCity");
+}
+
+/// What the journeys timed: each screen's openings, and the logins, from the last tap to the main city.
+struct Timings {
+    std::map<std::string, std::vector<Opening>> openings;
+    std::vector<double> logins, loginAnswers;
+};
+
 /// Plays a journey against a fresh client, with the player's preferences and files of its own, and adds every screen
-/// that a reaction opened to `openings`. False if the journey failed.
-bool playTimed(const std::filesystem::path& file, std::map<std::string, std::vector<Opening>>& openings) {
+/// that a reaction opened to `timings`. False if the journey failed.
+bool playTimed(const std::filesystem::path& file, Timings& timings) {
     const std::filesystem::path userFolder = std::filesystem::path(Files::writableFolder()) / "journey";
     Files::init(userFolder);
     Files::addSearchPath(testsFolder() / "res/");
@@ -97,9 +114,19 @@ bool playTimed(const std::filesystem::path& file, std::map<std::string, std::vec
             const std::vector<std::string> stacked = Dialogs::stackedNames();
             before.insert(stacked.begin(), stacked.end());
             const std::size_t filesRead = Texture::filesRead();
+            const bool wasInGame = inGame();
+            const double answeredBefore = drive::privateSandbox().answeringMilliseconds;
             const Stopwatch watch;
             reaction();
             const double reacted = watch.milliseconds();
+            const double answering = drive::privateSandbox().answeringMilliseconds - answeredBefore;
+            // Entering the game builds the main city from the player's whole state, which the popups that greet the
+            // player would be charged with.
+            if (!wasInGame && inGame()) {
+                timings.logins.push_back(reacted + drawFrame().submitted);
+                timings.loginAnswers.push_back(answering);
+                return;
+            }
             std::vector<std::string> screens = opened(before);
             // Entering a battle is not opening a screen, nor is coming back to the main city.
             std::erase_if(screens, [](const std::string& screen) {
@@ -109,7 +136,7 @@ bool playTimed(const std::filesystem::path& file, std::map<std::string, std::vec
             const double drawing = drawFrame().submitted;
             const bool cold = Texture::filesRead() != filesRead;
             for (const std::string& screen : screens)
-                openings[screen].push_back({name, cause, reacted + drawing, drawing, cold});
+                timings.openings[screen].push_back({name, cause, reacted + drawing, drawing, answering, cold});
         });
         std::ifstream script(file);
         played = journey.play(script, file.string());
@@ -132,16 +159,21 @@ std::string journeysOf(const std::vector<Opening>& openings) {
 
 } // namespace
 
-bool measureOpenings(Results& results) {
-    std::map<std::string, std::vector<Opening>> openings;
+bool isJourney(const std::string& name) {
+    return std::filesystem::is_regular_file(testsFolder() / "journeys" / (name + ".journey"));
+}
+
+bool measureOpenings(Results& results, const std::vector<std::string>& journeys) {
+    Timings timings;
     std::set<std::string> failed;
     for (int play = 0; play < plays; ++play)
-        for (const std::filesystem::path& file : journeyFiles())
-            if (!playTimed(file, openings)) failed.insert(file.stem());
+        for (const std::filesystem::path& file : journeyFiles(journeys))
+            if (!playTimed(file, timings)) failed.insert(file.stem());
+    const auto& openings = timings.openings;
 
     Results rows;
     std::vector<std::string> byName;
-    for (auto& [screen, all] : openings) {
+    for (const auto& [screen, all] : openings) {
         // Taps count where there are any: a screen opened by name is timed only if no journey reaches it by taps.
         const bool tapped =
             std::ranges::any_of(all, [](const Opening& opening) { return opening.cause == Journey::Cause::touch; });
@@ -166,10 +198,10 @@ bool measureOpenings(Results& results) {
                                    : cold.empty() ? ""
                                                   : fmt::format("; {} more that read pictures, median {:.1f} ms",
                                                                 cold.size(), median(cold, &Opening::milliseconds));
-        rows.push_back(
-            {fmt::format("`{}`{}: {} openings in {} (first frame {:.1f} ms{})", screen, tapped ? "" : " by name",
-                         counted.size(), journeysOf(counted), median(counted, &Opening::drawing), coldly),
-             median(counted, &Opening::milliseconds), frameInterval});
+        rows.push_back({fmt::format("`{}`{}: {} openings in {} (first frame {:.1f} ms, sandbox {:.1f} ms{})", screen,
+                                    tapped ? "" : " by name", counted.size(), journeysOf(counted),
+                                    median(counted, &Opening::drawing), median(counted, &Opening::answering), coldly),
+                        median(counted, &Opening::milliseconds), frameInterval});
     }
     std::ranges::stable_sort(rows, std::ranges::greater{}, &Result::measured);
 
@@ -177,6 +209,11 @@ bool measureOpenings(Results& results) {
     std::erase_if(unseen, [&](const std::string& screen) {
         return openings.contains(screen) || drive::JourneyScreens::all().contains(screen);
     });
+    if (!timings.logins.empty())
+        fmt::print("Entering the game, from the last tap of the login to the main city's first frame: median {:.1f} ms "
+                   "(sandbox {:.1f} ms), slowest {:.1f} ms, of {} logins\n",
+                   percentile(timings.logins, 0.5), percentile(timings.loginAnswers, 0.5),
+                   percentile(timings.logins, 1), timings.logins.size());
     if (!byName.empty()) fmt::print("Opened by no tap, only by name: {}\n", Strings::join(byName, " "));
     if (!unseen.empty()) fmt::print("Opened by no journey: {}\n", Strings::join(unseen, " "));
     if (!failed.empty())

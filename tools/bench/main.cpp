@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <sstream>
 #include <unistd.h>
 
@@ -27,6 +28,15 @@ bool isGroup(const std::string& name) {
     return name == openings || std::ranges::any_of(groups, [&](const auto& group) { return group.first == name; });
 }
 
+/// The words after `openings` that are not groups name the journeys to play, so that a few rows can be measured again.
+std::vector<std::string> chosenJourneys(const std::vector<std::string>& chosen) {
+    const auto from = std::ranges::find(chosen, openings);
+    if (from == chosen.end()) return {};
+    std::vector<std::string> journeys;
+    std::copy_if(std::next(from), chosen.end(), std::back_inserter(journeys), std::not_fn(isGroup));
+    return journeys;
+}
+
 /// The benchmarks run as the one line of a journey, so that they have its sandbox, its finger and its failure report.
 bool measure(const std::vector<std::string>& chosen, Results& results) {
     // Loading the program is all computation, so its processor time stands for its duration.
@@ -44,7 +54,7 @@ bool measure(const std::vector<std::string>& chosen, Results& results) {
                                  }};
     std::istringstream script("measure");
     const bool played = drive::Journey({}, false).play(script, "benchmarks");
-    return std::ranges::count(chosen, openings) ? measureOpenings(results) && played : played;
+    return std::ranges::count(chosen, openings) ? measureOpenings(results, chosenJourneys(chosen)) && played : played;
 }
 
 } // namespace
@@ -55,9 +65,13 @@ int main(int argc, char** argv) {
         std::ranges::transform(groups, std::back_inserter(chosen), [](const auto& group) { return group.first; });
         chosen.emplace_back(openings);
     }
-    if (!std::ranges::all_of(chosen, isGroup)) {
-        fmt::print("usage: sortie-bench [memory] [frames] [rules] [openings]\n"
-                   "Measures the start and those groups, or all of them, and prints a table.\n");
+    const std::vector<std::string> journeys = chosenJourneys(chosen);
+    const bool known = std::ranges::all_of(
+        chosen, [&](const std::string& word) { return isGroup(word) || std::ranges::count(journeys, word); });
+    if (!known || !std::ranges::all_of(journeys, isJourney)) {
+        fmt::print("usage: sortie-bench [memory] [frames] [rules] [openings [JOURNEY...]]\n"
+                   "Measures the start and those groups, or all of them, and prints a table. The openings are those\n"
+                   "of every journey, or of the journeys named (as tests/journeys/NAME.journey).\n");
         return chosen[0] == "--help" ? measured : misused;
     }
 
