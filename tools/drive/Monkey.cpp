@@ -41,6 +41,11 @@ constexpr std::string_view hintName = "weakGuideNode";
 constexpr int fruitlessTouches = 3;
 /// A widget touched so often without leading anywhere leads nowhere.
 constexpr int triesToKnow = 2;
+/// Each touch of widgets alike that found a new screen makes the others more promising, up to a point.
+constexpr double fruitfulBonus = 0.4;
+constexpr int mostFruitful = 3;
+/// A widget like one that closed its place waits until the place has less to offer.
+constexpr double closeDelay = 1.5;
 constexpr Int stepsBetweenMaps = 5;
 constexpr Int stepsBetweenLogouts = 700;
 /// Now and then the player puts the phone away for some hours. Seven hours at a time, twenty-four such breaks make a
@@ -55,7 +60,10 @@ constexpr Int stepsUntilStale = 1500;
 constexpr int staleDistance = 2;
 /// A list is worth scrolling so many pages from its start; beyond, it holds more of the same.
 constexpr int pagesWorthScrolling = 4;
-constexpr double scrollSeconds = 0.3, scrollShare = 0.6;
+constexpr double scrollSeconds = 0.4, scrollShare = 0.5;
+/// What a list shows now comes before what a drag may bring in.
+constexpr double scrollDelay = 0.5;
+constexpr std::string_view scrollMark = " scroll ";
 /// The player wants to grow: the touches that led from place to place before the commander gained experience draw
 /// the monkey as widgets never touched do, until so many touches of each have gained nothing. The last few such
 /// touches share the credit, as a gain comes only at the end of a way (a fight won, a task claimed).
@@ -259,8 +267,12 @@ private:
             _lastAction =
                 fmt::format("a touch at ({:.0f}, {:.0f}) on {}", point.x, point.y, Dialogs::getCurDialogName());
         Finger::pressAt(point);
-        if (aimed && aimed->dragTo)
-            return Finger::moveTo(_journey, *aimed->dragTo, scrollSeconds), stage().input().touchUp(Finger::position());
+        if (aimed && aimed->dragTo) {
+            // The finger rests before it lifts, so that the list does not fling past what the drag brought in.
+            Finger::moveTo(_journey, *aimed->dragTo, scrollSeconds);
+            _journey.advance(tapSeconds);
+            return stage().input().touchUp(Finger::position());
+        }
         // A drag teaches nothing of where a widget leads.
         if (choice > 0.93)
             return Finger::moveTo(_journey, anywhere(), 0.15), stage().input().touchUp(Finger::position());
@@ -419,8 +431,13 @@ private:
         const int page = std::min(static_cast<int>(scrolled / stroke), pagesWorthScrolling);
         // Distances scrolled grow against the content's movement in x and with it in y.
         const Vec2 from = box.center(), to = from + (across ? Vec2(-stroke, 0) : Vec2(0, stroke));
-        std::string key = fmt::format("{} scroll {}", keyOf(node), page);
-        _likenesses.try_emplace(key, likenessOf(node) + " scroll");
+        std::string key = fmt::format("{}{}{}", keyOf(node), scrollMark, page);
+        // A list whose cells opened new screens promises more of them further on.
+        const std::string within = likenessOf(node) + "/";
+        int& promising = _fruitful[_likenesses.try_emplace(key, likenessOf(node) + " scroll").first->second];
+        for (auto alike = _fruitful.lower_bound(within); alike != _fruitful.end() && alike->first.starts_with(within);
+             ++alike)
+            promising = std::max(promising, alike->second);
         return std::pair(std::move(key), Aim{from, to, pathOf(node)});
     }
 
@@ -449,6 +466,8 @@ private:
         }
     }
 
+    static bool isScroll(const std::string& key) { return Strings::contains(key, scrollMark); }
+
     static std::string leafOf(const std::string& key) { return key.substr(key.rfind('/') + 1); }
 
     /// Where it leads is known, or that it leads nowhere. A touch may miss what a widget does: while the reply that
@@ -461,7 +480,14 @@ private:
     double promise(const std::string& here, const std::string& key, const std::map<std::string, int>& distances) {
         const int touches = _touches[here + " " + key];
         if (isGainful(key)) return 1.5;
-        if (!isKnown(key)) return 1 + 0.5 * (_fruitless[_likenesses[key]] + _tries[key]) + 2 * isForeseen(key);
+        if (!isKnown(key)) {
+            // Widgets like those that opened screens not seen before, such as the tabs of a hub, come first.
+            const std::string& likeness = _likenesses[key];
+            // A close is for when the place has shown what it holds.
+            return 1 + 0.5 * (_fruitless[likeness] + _tries[key]) + 2 * isForeseen(key) -
+                   fruitfulBonus * std::min(_fruitful[likeness], mostFruitful) +
+                   closeDelay * _closingLikenesses.contains(likeness) + scrollDelay * isScroll(key);
+        }
         const auto distanceTo = [&](const std::string& place) {
             const auto found = distances.find(place);
             return found == distances.end() ? std::numeric_limits<int>::max() : found->second;
@@ -562,7 +588,9 @@ private:
         if (!_touched) return;
         const auto& [where, key] = *_touched;
         const std::string now = place();
-        if (std::ranges::count(_trailBefore, now) > 0 && now != where) {
+        const bool hasClosed = std::ranges::count(_trailBefore, now) > 0 && now != where;
+        if (hasClosed) {
+            _closingLikenesses.insert(_likenesses[key]);
             if (_closers.insert(key).second) _mapChanged = true;
         } else {
             _opened.push_back(now);
@@ -586,6 +614,7 @@ private:
         int& fruitless = _fruitless[_likenesses[key]];
         const bool wasInVain = fruitless >= fruitlessTouches, wasForeseen = isForeseen(key);
         fruitless = _foundNew ? 0 : fruitless + 1;
+        if (_foundNew && !hasClosed) ++_fruitful[_likenesses[key]];
         std::deque<std::string>& outcomes = _outcomes[leafOf(key)];
         outcomes.push_back(_foundNew ? std::string(foundNew) : Strings::join(_opened, " "));
         if (std::ssize(outcomes) > fruitlessTouches) outcomes.pop_front();
@@ -656,6 +685,8 @@ private:
     /// Touches of widgets alike since one last led to a screen not seen before.
     std::map<std::string, int> _fruitless;
     std::map<std::string, std::string> _likenesses;
+    /// Touches of widgets alike that opened a screen not seen before.
+    std::map<std::string, int> _fruitful;
     /// By the name of a widget, what the last few touches of such widgets opened.
     std::map<std::string, std::deque<std::string>> _outcomes;
     static constexpr std::string_view foundNew = "a screen not seen before";
@@ -669,6 +700,7 @@ private:
     std::vector<std::string> _trailBefore;
     /// The widgets that have closed what they were on, which lead back to whatever lies beneath.
     std::set<std::string> _closers;
+    std::set<std::string> _closingLikenesses;
     /// By place and widget, the touches since one last led where the widget has led before: a refusal comes once.
     std::map<std::string, int> _misses;
     bool _foundNew = false;
