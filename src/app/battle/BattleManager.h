@@ -36,7 +36,8 @@ struct BattleManagerState {
     void enterRaider(const Value& fid, Int code, const Value& isSweep);
     void enterRobRevenge(const Value& mailId);
     void enterBattlefieldFight(Int index);
-    void enterMunitionFight(const Value& index, const Value& report = {});
+    /// `onRefused` runs when the server refuses the fight.
+    void enterMunitionFight(const Value& index, const Value& report = {}, std::function<void()> onRefused = {});
     void enterUnionBossFight(Int isCost);
     /// Always a replay.
     void enterCompeteStage(const Value& report);

@@ -122,7 +122,7 @@ class Munition final : public Screen {
         cell.label("lbl_coins").setText(MunitionController::estimateCoins(fighter.force));
         cell.widget("img_win").setVisible(fighter.isFighted == MunitionFighter::WON);
         cell.widget("img_lose").setVisible(fighter.isFighted == MunitionFighter::LOST);
-        cell.button("btn_fight").setVisible(fighter.isFighted == MunitionFighter::NOT_FOUGHT);
+        cell.button("btn_fight").setVisible(fighter.isFighted == MunitionFighter::NOT_FOUGHT).setTouchEnabled(true);
     }
 
     Widget& fighterCell(Int slot) { return widget(fmt::format("pnl_fighter{}", slot)); }
@@ -135,7 +135,11 @@ class Munition final : public Screen {
         if (found->second.isFighted != MunitionFighter::NOT_FOUGHT) return void(Message::show(L(110318)));
         // The fights left are read live: a purchase since the last rebuild counts.
         if (MunitionData.munitionFightTimes <= 0) return btnBuy();
-        BattleManager.enterMunitionFight(slot);
+        // One fight a press: the button takes touches again when the screen is drawn anew, or when the fight is
+        // refused.
+        fighterCell(slot).button("btn_fight").setTouchEnabled(false);
+        BattleManager.enterMunitionFight(
+            slot, {}, whileAlive([this, slot] { fighterCell(slot).button("btn_fight").setTouchEnabled(true); }));
     }
 
     void btnBuy() {
