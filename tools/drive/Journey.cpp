@@ -88,6 +88,7 @@ void Journey::run(const Words& words) {
         for (std::size_t index = 1; index < length; ++index) name += " " + words[index];
         const auto found = Command::all().find(name);
         if (found == Command::all().end()) continue;
+        if (_beforeCommand) _beforeCommand(name);
         _commandsRunning.push_back(name);
         struct Running {
             std::vector<std::string>& commands;

@@ -40,6 +40,8 @@ public:
     enum class Cause { touch, name };
     /// Runs what lets the client answer the player, through the watch if there is one.
     void react(Cause cause, const std::function<void()>& reaction);
+    /// `look` is called with each command's name before it runs, inner ones too.
+    void beforeEachCommand(std::function<void(const std::string&)> look) { _beforeCommand = std::move(look); }
     /// `watch` runs each reaction itself, as a benchmark that times what a tap opens does.
     void watchReactions(std::function<void(Cause, const std::function<void()>&)> watch) { _watch = std::move(watch); }
 
@@ -78,6 +80,7 @@ private:
     std::size_t _effectsBeforeAction = 0;
     Int _timeAtStart = 0;
     std::function<void(Cause, const std::function<void()>&)> _watch;
+    std::function<void(const std::string&)> _beforeCommand;
     std::vector<std::shared_ptr<void>> _kept;
     std::optional<Stage> _stage;
 };

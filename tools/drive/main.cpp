@@ -3,6 +3,7 @@
 #include "engine/io/Store.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Reached.h"
+#include "tools/drive/Shots.h"
 
 #include <algorithm>
 #include <fstream>
@@ -16,10 +17,11 @@ using namespace sortie;
 constexpr int passed = 0, failed = 1, misused = 2;
 
 void printUsage() {
-    fmt::print("usage: sortie-drive [--verbose] [--reached FILE] [SCRIPT]\n"
+    fmt::print("usage: sortie-drive [--verbose] [--reached FILE] [--shots FOLDER] [SCRIPT]\n"
                "       sortie-drive --screens\n"
                "Plays a journey, from standard input if no script is named. --verbose shows each line and the log;\n"
                "--reached adds to the file each screen that opened, how and for whom (tools/reach sums them up).\n"
+               "--shots draws each screen and popup into FOLDER/NAME.png the first time it is on top and settled.\n"
                "--screens lists the screens that a player can reach.\n\n");
     for (const auto& [name, command] : drive::Command::all())
         if (!command->help.empty()) fmt::print("  {:<40} {}\n", name + " " + command->arguments, command->help);
@@ -75,6 +77,11 @@ int main(int argc, char** argv) {
     if (const auto option = std::ranges::find(arguments, "--reached"); option != arguments.end()) {
         if (option + 1 == arguments.end()) return printUsage(), misused;
         drive::recordReachedScreens(*(option + 1));
+        arguments.erase(option, option + 2);
+    }
+    if (const auto option = std::ranges::find(arguments, "--shots"); option != arguments.end()) {
+        if (option + 1 == arguments.end()) return printUsage(), misused;
+        drive::drawScreensInto(*(option + 1));
         arguments.erase(option, option + 2);
     }
     if (arguments.size() > 1 || (!arguments.empty() && arguments[0].starts_with('-'))) {

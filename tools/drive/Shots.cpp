@@ -1,0 +1,106 @@
+// A picture of each screen that a journey shows, for looking at them all.
+#include "tools/drive/Shots.h"
+
+#include "app/manager/core/Dialogs.h"
+#include "engine/host/Host.h"
+#include "engine/io/Net.h"
+#include "tools/drive/Command.h"
+
+#include <algorithm>
+#include <set>
+
+namespace sortie::drive {
+namespace {
+
+std::optional<std::filesystem::path> shotsFolder;
+
+/// Long enough for a screen's opening animations to end and for what its replies fill in to appear.
+constexpr double secondsUntilSettled = 1.5;
+/// What a touch waits for a screen not yet drawn: its opening animations, but not so long that a popup that closes by
+/// itself soon after (an item's "obtained") would be gone before the touch that the journey meant for it.
+constexpr double secondsBeforeTouch = 0.6;
+
+/// The newest popup over the top screen, or the top screen.
+std::string topmost() {
+    const std::vector<std::string> popups = Dialogs::popupNames();
+    return popups.empty() ? Dialogs::getCurDialogName() : popups.back();
+}
+
+/// The commands that touch the screen, and so may take the player away from what is on top.
+bool touches(std::string_view command) {
+    static const std::set<std::string, std::less<>> names{"tap",   "tap-at", "hold", "press", "release", "drag",
+                                                          "swipe", "wheel",  "type", "fill",  "key",     "back"};
+    return names.contains(command);
+}
+
+/// Looks once a frame at what is on top, and draws it once it has stayed there a while with the network quiet. Before a
+/// touch, a screen not yet drawn is given a shorter while first. The login's own screens are left alone.
+class Photographer {
+public:
+    Photographer(Journey& journey, std::filesystem::path folder) : _journey(journey), _folder(std::move(folder)) {
+        _frames = stage().timers().everyFrame([this](double) { look(); });
+        journey.beforeEachCommand([this](const std::string& command) {
+            if (touches(command) && !isLoggingIn()) letSettle();
+        });
+    }
+
+    ~Photographer() {
+        _frames.cancel();
+        _journey.beforeEachCommand({});
+    }
+
+    Photographer(const Photographer&) = delete;
+    Photographer& operator=(const Photographer&) = delete;
+
+private:
+    bool isLoggingIn() const {
+        const auto& running = _journey.commandsRunning();
+        return std::ranges::any_of(running, [](const std::string& command) {
+            return command == "login" || command == "enlist" || command == "boot";
+        });
+    }
+
+    void look() {
+        if (const std::string top = topmost(); top != _top) {
+            _top = top;
+            _since = stage().elapsed();
+        }
+        if (_top.empty() || _drawn.contains(_top) || Net::busy() || isLoggingIn()) return;
+        if (stage().elapsed() - _since >= secondsUntilSettled) draw();
+    }
+
+    void letSettle() {
+        look();
+        if (_top.empty() || _drawn.contains(_top)) return;
+        _journey.advance(std::max(0.0, secondsBeforeTouch - (stage().elapsed() - _since)));
+        _journey.settle();
+        if (topmost() == _top && !_drawn.contains(_top)) draw();
+    }
+
+    void draw() {
+        _drawn.insert(_top);
+        std::filesystem::create_directories(_folder);
+        const auto file = _folder / (_top + ".png");
+        if (!host::screenshot(stage(), 1).savePng(file)) Log::warning("{} cannot be written", file.string());
+    }
+
+    Journey& _journey;
+    std::filesystem::path _folder;
+    Subscription _frames;
+    std::string _top;
+    double _since = 0;
+    std::set<std::string> _drawn;
+};
+
+const SetUp photographing{[](Journey& journey) -> std::shared_ptr<void> {
+    if (!shotsFolder) return nullptr;
+    return std::make_shared<Photographer>(journey, *shotsFolder);
+}};
+
+} // namespace
+
+void drawScreensInto(std::filesystem::path folder) {
+    shotsFolder = std::move(folder);
+}
+
+} // namespace sortie::drive

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+
+namespace sortie::drive {
+
+/// From now on each journey draws every screen and popup into the folder, as NAME.png, the first time that it is on top
+/// and has settled. A screen that a touch would leave sooner is first given a second or so, once per name.
+void drawScreensInto(std::filesystem::path folder);
+
+} // namespace sortie::drive
