@@ -122,7 +122,6 @@ class ActVipDiscountPreview final : public Screen {
     void refreshUI() override {
         fillList("scv_list_task", SQL::getVip().getAllData(), [](Widget& cell, const Row& vip, int level) {
             cell.label("fnt_name").setText(L(111456, {level, vip["discountPrice"]}));
-            showRewards(cell, "img_reward_", {});
         });
     }
 };
@@ -263,7 +262,7 @@ class ActVipWelfarePreview final : public Screen {
 
 const ScreenEntry<ActVIPDiscount> discount{"ActVIPDiscount", {.layout = "Act_VIPDiscount"}};
 const ScreenEntry<ActVipDiscountPreview> discountPreview{"ActVipDiscountPreview",
-                                                         {.layout = "Act_VIPWelfareReward", .popup = true}};
+                                                         {.layout = "Act_VIPDiscountLevels", .popup = true}};
 const ScreenEntry<ActVipWelfare> welfare{"ActVipWelfare", {.layout = "Act_VIPWelfare"}};
 const ScreenEntry<ActVipWelfarePreview> welfarePreview{"ActVipWelfarePreview",
                                                        {.layout = "Act_VIPWelfareReward", .popup = true}};
