@@ -2,6 +2,7 @@
 #include "tools/drive/Shots.h"
 
 #include "app/manager/core/Dialogs.h"
+#include "app/manager/core/DialogsData.h"
 #include "engine/host/Host.h"
 #include "engine/io/Net.h"
 #include "tools/drive/Command.h"
@@ -16,9 +17,10 @@ std::optional<std::filesystem::path> shotsFolder;
 
 /// Long enough for a screen's opening animations to end and for what its replies fill in to appear.
 constexpr double secondsUntilSettled = 1.5;
-/// What a touch waits for a screen not yet drawn: its opening animations, but not so long that a popup that closes by
-/// itself soon after (an item's "obtained") would be gone before the touch that the journey meant for it.
-constexpr double secondsBeforeTouch = 0.6;
+/// What a touch waits for a popup not yet drawn: its opening animations, but not so long that one that closes by itself
+/// soon after (an item's "obtained") would be gone before the touch that the journey meant for it. A page gets as long
+/// as if it had been left alone, for its models to load.
+constexpr double secondsBeforeTouchingPopup = 0.6;
 
 /// The newest popup over the top screen, or the top screen.
 std::string topmost() {
@@ -34,7 +36,8 @@ bool touches(std::string_view command) {
 }
 
 /// Looks once a frame at what is on top, and draws it once it has stayed there a while with the network quiet. Before a
-/// touch, a screen not yet drawn is given a shorter while first. The login's own screens are left alone.
+/// touch, a screen not yet drawn is given that while first, a popup a shorter one. The login's own screens are left
+/// alone.
 class Photographer {
 public:
     Photographer(Journey& journey, std::filesystem::path folder) : _journey(journey), _folder(std::move(folder)) {
@@ -72,7 +75,8 @@ private:
     void letSettle() {
         look();
         if (_top.empty() || _drawn.contains(_top)) return;
-        _journey.advance(std::max(0.0, secondsBeforeTouch - (stage().elapsed() - _since)));
+        const double wanted = DialogsData::traits(_top).popup ? secondsBeforeTouchingPopup : secondsUntilSettled;
+        _journey.advance(std::max(0.0, wanted - (stage().elapsed() - _since)));
         _journey.settle();
         if (topmost() == _top && !_drawn.contains(_top)) draw();
     }
