@@ -20,6 +20,7 @@ namespace {
 constexpr Int lackFragments = -3126;
 constexpr Int goldPerLevel = 40, expPerRaid = 4;
 constexpr Int mostRaidsAtOneTap = 50;
+constexpr Int beginnerLevelPercent = 30;
 
 /// One of the three targets of a search: the weaker it is, the less it tends to drop.
 struct Slot {
@@ -64,10 +65,13 @@ void search(Call& call) {
     call.require(level >= SQL::getUnlock(Unlock::isRaider.row)["lv"].toInt(), levelTooLow);
     call.require(bool(SQL::getEquipFragment(call["equipFragmentCode"])));
 
+    // Until his first won raid, a beginner meets only commanders well below him, so that his lesson's raid can be won.
+    const bool isBeginner = call.hidden["raid"]["wins"].toInt() == 0;
     Value targets;
     for (const Slot& slot : slots) {
         constexpr Int spread = 4;
-        Int index = Rivals::nearLevel(level * slot.levelPercent / 100) + call.random.between(0, spread);
+        const Int percent = isBeginner ? beginnerLevelPercent : slot.levelPercent;
+        Int index = Rivals::nearLevel(level * percent / 100) + call.random.between(0, spread);
         index = std::min<Int>(index, Server::rivalCount - 1);
         while (targets.has(Rivals::uid(index))) index += index > 0 ? -1 : std::ssize(slots);
         const Value& rival = call.server.rival(index);

@@ -142,10 +142,13 @@ ResultScreen endPVP(const Value& data) {
 
 ResultScreen endRaider(const Value& data) {
     const Value& raid = data["raiderServData"]["robResultList"].at(0);
+    const Outcome outcome = outcomeByFightCode(raid["fightWin"]);
+    // The raid's row was counted as the fight began; after a defeat the lesson begins again.
+    if (outcome != Outcome::won) GuideManager::cameToNothing();
     Value reply = data["raiderServData"];
     for (const char* field : {"fid", "code", "isSweep"}) reply.set(field, data[field]);
-    return resultOf(outcomeByFightCode(raid["fightWin"]), reply.set("process", raid["process"]), Win::RAIDER,
-                    Lose::RAIDER, {{"fid", data["fid"]}, {"code", data["code"]}});
+    return resultOf(outcome, reply.set("process", raid["process"]), Win::RAIDER, Lose::RAIDER,
+                    {{"fid", data["fid"]}, {"code", data["code"]}});
 }
 
 ResultScreen endMilitaryBase(const Value& reply, Lose mode, const Value& friendId) {
