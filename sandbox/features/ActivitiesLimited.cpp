@@ -32,7 +32,7 @@ Activity rechargeGoals() {
         goals.push_back({Event::recharge, amount, fmt::format("Recharge a total of {}", amount), "309",
                          fmt::format("100002,1,{};120007,12,{};120015,12,{}", 5000 * amount, 3 * amount, 5 * amount)});
     }
-    return goalList(210, weekly, {limited, "ActCharge", "recharge", "Recharge Goals"}, goals);
+    return goalList(210, weekly, {limited, "ActCharge", "recharge", "Top-Ups"}, goals);
 }
 
 Activity specialPacks() {
@@ -45,7 +45,7 @@ Activity specialPacks() {
     return {.id = 220,
             .serverClass = "ChargeSpecialAct",
             .season = weekly,
-            .show = show({limited, "ActChargeSpecial", "packs", "Special Packs"}),
+            .show = show({limited, "ActChargeSpecial", "packs", "Hot Packs"}),
             .detail = rows,
             .firstState = {{"totalTimes", 0}, {"chargeTimes", zeroes(rows)}}};
 }
