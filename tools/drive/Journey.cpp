@@ -29,6 +29,10 @@ Journey::Journey(std::filesystem::path scripts, bool verbose) : _scripts(std::mo
     Random::shared() = Random(1);
     Time::setZone("UTC0");
     setTime(Time::parseIso(startTime).value());
+    runClock();
+}
+
+void Journey::runClock() {
     Time::setSource([this] { return _timeAtStart + std::llround(_stage->elapsed() * Time::msPerSecond); });
 }
 
@@ -138,6 +142,14 @@ bool Journey::acceptDiagnostics(std::string_view part) {
 
 void Journey::advance(double seconds) {
     _stage->advance(seconds);
+}
+
+void Journey::withClockStopped(const std::function<void()>& run) {
+    const Int now = Time::nowMs();
+    Time::setSource([now] { return now; });
+    run();
+    runClock();
+    setTime(now);
 }
 
 void Journey::settle() {

@@ -27,6 +27,9 @@ public:
 
     void tick() { advance(frameSeconds); }
     void advance(double seconds);
+    /// Runs the frames that `run` asks for while the game's clock stands still, so that animations play and nothing
+    /// that counts time moves on.
+    void withClockStopped(const std::function<void()>& run);
     /// Runs frames until the client's requests are answered and it has had time to react.
     void settle();
     /// Runs frames until `problem` returns an empty text. When patience runs out, its last text is the failure.
@@ -67,6 +70,7 @@ private:
     void failOnDiagnostics();
     void record(Log::Level level, std::string_view line);
     void report(std::string_view problem) const;
+    void runClock();
 
     std::filesystem::path _scripts;
     bool _verbose;

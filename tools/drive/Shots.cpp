@@ -36,8 +36,8 @@ bool touches(std::string_view command) {
 }
 
 /// Looks once a frame at what is on top, and draws it once it has stayed there a while with the network quiet. Before a
-/// touch, a screen not yet drawn is given that while first, a popup a shorter one. The login's own screens are left
-/// alone.
+/// touch, a screen not yet drawn is given that while first, a popup a shorter one, with the game's clock stopped so
+/// that no countdown or stock moves on. The login's own screens are left alone.
 class Photographer {
 public:
     Photographer(Journey& journey, std::filesystem::path folder) : _journey(journey), _folder(std::move(folder)) {
@@ -76,8 +76,10 @@ private:
         look();
         if (_top.empty() || _drawn.contains(_top)) return;
         const double wanted = DialogsData::traits(_top).popup ? secondsBeforeTouchingPopup : secondsUntilSettled;
-        _journey.advance(std::max(0.0, wanted - (stage().elapsed() - _since)));
-        _journey.settle();
+        _journey.withClockStopped([&] {
+            _journey.advance(std::max(0.0, wanted - (stage().elapsed() - _since)));
+            _journey.settle();
+        });
         if (topmost() == _top && !_drawn.contains(_top)) draw();
     }
 
