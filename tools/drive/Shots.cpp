@@ -3,6 +3,7 @@
 
 #include "app/manager/core/Dialogs.h"
 #include "app/manager/core/DialogsData.h"
+#include "app/manager/core/Screen.h"
 #include "engine/host/Host.h"
 #include "engine/io/Net.h"
 #include "tools/drive/Command.h"
@@ -22,10 +23,26 @@ constexpr double secondsUntilSettled = 1.5;
 /// as if it had been left alone, for its models to load.
 constexpr double secondsBeforeTouchingPopup = 0.6;
 
-/// The newest popup over the top screen, or the top screen.
+/// The innermost page that a screen shows inside itself, as the hub of activities does, or nothing.
+const Screen* pageIn(const Node& node) {
+    for (const Node* child : node.children()) {
+        if (!child->shown()) continue;
+        if (const auto* page = dynamic_cast<const Screen*>(child)) {
+            const Screen* inner = pageIn(*page);
+            return inner ? inner : page;
+        }
+        if (const Screen* page = pageIn(*child)) return page;
+    }
+    return nullptr;
+}
+
+/// The newest popup over the top screen, or the top screen, and the page that it shows: `ActivityParent-ActSign`.
 std::string topmost() {
     const std::vector<std::string> popups = Dialogs::popupNames();
-    return popups.empty() ? Dialogs::getCurDialogName() : popups.back();
+    const std::string top = popups.empty() ? Dialogs::getCurDialogName() : popups.back();
+    const Screen* screen = top.empty() ? nullptr : Dialogs::find(top);
+    const Screen* page = screen ? pageIn(*screen) : nullptr;
+    return page ? top + "-" + page->name() : top;
 }
 
 /// The commands that touch the screen, and so may take the player away from what is on top.
@@ -75,7 +92,8 @@ private:
     void letSettle() {
         look();
         if (_top.empty() || _drawn.contains(_top)) return;
-        const double wanted = DialogsData::traits(_top).popup ? secondsBeforeTouchingPopup : secondsUntilSettled;
+        const bool isPopup = DialogsData::traits(_top.substr(0, _top.find('-'))).popup;
+        const double wanted = isPopup ? secondsBeforeTouchingPopup : secondsUntilSettled;
         _journey.withClockStopped([&] {
             _journey.advance(std::max(0.0, wanted - (stage().elapsed() - _since)));
             _journey.settle();
