@@ -35,14 +35,15 @@ class FourthDayReward final : public Screen {
 
     void FourthDayRewardTimer() {
         _restTime = static_cast<Int>(ActivityController::getLeftTimeToXthDay(fourthDay));
-        Button& claim = button("btn_get");
+        // The button reads "Claim" throughout, dimmed until the day comes.
+        Button& claim = button("btn_get").setText(L(3005));
         widget("pnl_time").setVisible(_restTime > 0);
         if (_restTime > 0) {
             label("lbl_time").setText(ExWord::timeConvert2(double(_restTime)));
-            claim.setText("").setEnabled(false);
+            claim.setEnabled(false);
             return;
         }
-        claim.setText(L(3005)).setEnabled(!ActivityController::isGetNthDayReward(fourthDay));
+        claim.setEnabled(!ActivityController::isGetNthDayReward(fourthDay));
         Clock::removeTimeFun(timerKey);
     }
 
