@@ -178,8 +178,10 @@ class MiningWarEnemyList final : public Screen {
         if (refuseClosed()) return;
         accept.setVisible(false);
         const MiningWarAttack& record = recordAt(at);
-        send("MiningWar_ReceiveEnemy", {{"fid", record.defender}, {"fightTime", record.fightTime}},
-             [this] { refresh(); });
+        // A refused take-over shows the button again, so that the call can still be answered.
+        send(
+            "MiningWar_ReceiveEnemy", {{"fid", record.defender}, {"fightTime", record.fightTime}},
+            [this] { refresh(); }, [this] { refresh(); });
     }
 
     void btnSetDefault(std::size_t at) {
