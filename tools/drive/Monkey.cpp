@@ -64,6 +64,8 @@ constexpr double scrollSeconds = 0.4, scrollShare = 0.5;
 /// What a list shows now comes before what a drag may bring in.
 constexpr double scrollDelay = 0.5;
 constexpr std::string_view scrollMark = " scroll ";
+/// A player looks at the screen in front of them before the bars around it.
+constexpr double asideDelay = 1;
 /// The player wants to grow: the touches that led from place to place before the commander gained experience draw
 /// the monkey as widgets never touched do, until so many touches of each have gained nothing. The last few such
 /// touches share the credit, as a gain comes only at the end of a way (a fight won, a task claimed).
@@ -375,6 +377,7 @@ private:
             const std::string key = keyOf(*node);
             reachable.try_emplace(key, Aim{node->screenBox().center(), {}, pathOf(*node)});
             _likenesses.try_emplace(key, likenessOf(*node));
+            if (screenOf(*node) != here) _aside.insert(key);
             if (auto scroll = scrollOf(*node)) reachable.try_emplace(scroll->first, std::move(scroll->second));
         }
         std::set<std::string> keys;
@@ -415,6 +418,12 @@ private:
         _lastAction = "a touch on the hinted " + pathOf(widget);
         _aimedAt = {here, key};
         return Aim{widget.screenBox().center()};
+    }
+
+    static std::string screenOf(const Node& node) {
+        for (const Node* at = &node; at; at = at->parent())
+            if (dynamic_cast<const Screen*>(at)) return at->name();
+        return "";
     }
 
     /// A list that a finger can drag further than it has, as a widget of its own: the drag of its next page, until
@@ -466,6 +475,11 @@ private:
         }
     }
 
+    /// Like a widget that closed its place, or named so.
+    bool looksLikeAClose(const std::string& key) {
+        return _closingLikenesses.contains(_likenesses[key]) || Strings::contains(leafOf(key), "close");
+    }
+
     static bool isScroll(const std::string& key) { return Strings::contains(key, scrollMark); }
 
     static std::string leafOf(const std::string& key) { return key.substr(key.rfind('/') + 1); }
@@ -485,8 +499,8 @@ private:
             const std::string& likeness = _likenesses[key];
             // A close is for when the place has shown what it holds.
             return 1 + 0.5 * (_fruitless[likeness] + _tries[key]) + 2 * isForeseen(key) -
-                   fruitfulBonus * std::min(_fruitful[likeness], mostFruitful) +
-                   closeDelay * _closingLikenesses.contains(likeness) + scrollDelay * isScroll(key);
+                   fruitfulBonus * std::min(_fruitful[likeness], mostFruitful) + closeDelay * looksLikeAClose(key) +
+                   scrollDelay * isScroll(key) + asideDelay * _aside.contains(key);
         }
         const auto distanceTo = [&](const std::string& place) {
             const auto found = distances.find(place);
@@ -701,6 +715,8 @@ private:
     /// The widgets that have closed what they were on, which lead back to whatever lies beneath.
     std::set<std::string> _closers;
     std::set<std::string> _closingLikenesses;
+    /// The widgets beside the place where taps land: the bars around a screen, the screen under a popup.
+    std::set<std::string> _aside;
     /// By place and widget, the touches since one last led where the widget has led before: a refusal comes once.
     std::map<std::string, int> _misses;
     bool _foundNew = false;
