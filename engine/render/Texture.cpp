@@ -11,6 +11,10 @@
 #include <unordered_map>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace sortie {
 namespace {
 
@@ -113,7 +117,12 @@ void Texture::prefetch() {
 }
 
 void Texture::releaseUnused() {
-    std::erase_if(cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
+    if (std::erase_if(cache(), [](const auto& entry) { return entry.second.use_count() == 1; }) == 0) return;
+#ifdef __GLIBC__
+    // What the pictures and the renderer's copies leave free lies among blocks still in use, and the allocator would
+    // keep it: tens of megabytes once many screens have been seen. Handing it back takes a millisecond or two.
+    malloc_trim(0);
+#endif
 }
 
 void Texture::releaseAll() {
