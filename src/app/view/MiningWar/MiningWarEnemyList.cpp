@@ -88,6 +88,7 @@ class MiningWarEnemyList final : public Screen {
             fillList("lsv_enemy", enemyList,
                      [this, defaultEnd](Widget& row, std::size_t at) { showEnemy(row, at, defaultEnd); });
             widget("img_empty1").setVisible(enemyList.empty());
+            widget("lbl_noCalls").setVisible(forHelpList.empty());
             fillList("lsv_forHelp", forHelpList, [this](Widget& cell, std::size_t at) { showCall(cell, at); });
         } else {
             fillList("lsv_help", helpList, [this](Widget& row, std::size_t at) { showHelp(row, at); });
