@@ -203,19 +203,14 @@ void BattleManagerState::enterBattlefieldFight(Int index) {
     });
 }
 
-void BattleManagerState::enterMunitionFight(const Value& index, const Value& report, std::function<void()> onRefused) {
+void BattleManagerState::enterMunitionFight(const Value& index, const Value& report) {
     WarData.curMapType = WarState::WAR_MAP_TYPE_MUNITION_FIGHT;
     if (isReplay(report)) return playReport(MUNITIONFIGHT, report);
-    Callback refused;
-    if (onRefused) refused = [onRefused](const Value&) { onRefused(); };
-    Requests::send(
-        "Munition_Fight", {{"index", index}},
-        [](const Value& reply) {
-            GuideManager::count();
-            playReply(MUNITIONFIGHT, reply);
-            Global::UIPushNotice("MUNITION_FIGHT_SUCCESS", reply);
-        },
-        refused);
+    Requests::send("Munition_Fight", {{"index", index}}, [](const Value& reply) {
+        GuideManager::count();
+        playReply(MUNITIONFIGHT, reply);
+        Global::UIPushNotice("MUNITION_FIGHT_SUCCESS", reply);
+    });
 }
 
 void BattleManagerState::enterUnionBossFight(Int isCost) {

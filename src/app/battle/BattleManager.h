@@ -36,8 +36,7 @@ struct BattleManagerState {
     void enterRaider(const Value& fid, Int code, const Value& isSweep);
     void enterRobRevenge(const Value& mailId);
     void enterBattlefieldFight(Int index);
-    /// `onRefused` runs when the server refuses the fight.
-    void enterMunitionFight(const Value& index, const Value& report = {}, std::function<void()> onRefused = {});
+    void enterMunitionFight(const Value& index, const Value& report = {});
     void enterUnionBossFight(Int isCost);
     /// Always a replay.
     void enterCompeteStage(const Value& report);

@@ -88,7 +88,6 @@ class MiningWarEnemyList final : public Screen {
             fillList("lsv_enemy", enemyList,
                      [this, defaultEnd](Widget& row, std::size_t at) { showEnemy(row, at, defaultEnd); });
             widget("img_empty1").setVisible(enemyList.empty());
-            widget("lbl_noCalls").setVisible(forHelpList.empty());
             fillList("lsv_forHelp", forHelpList, [this](Widget& cell, std::size_t at) { showCall(cell, at); });
         } else {
             fillList("lsv_help", helpList, [this](Widget& row, std::size_t at) { showHelp(row, at); });
@@ -179,10 +178,8 @@ class MiningWarEnemyList final : public Screen {
         if (refuseClosed()) return;
         accept.setVisible(false);
         const MiningWarAttack& record = recordAt(at);
-        // A refused take-over shows the button again, so that the call can still be answered.
-        send(
-            "MiningWar_ReceiveEnemy", {{"fid", record.defender}, {"fightTime", record.fightTime}},
-            [this] { refresh(); }, [this] { refresh(); });
+        send("MiningWar_ReceiveEnemy", {{"fid", record.defender}, {"fightTime", record.fightTime}},
+             [this] { refresh(); });
     }
 
     void btnSetDefault(std::size_t at) {

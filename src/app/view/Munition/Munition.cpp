@@ -135,11 +135,9 @@ class Munition final : public Screen {
         if (found->second.isFighted != MunitionFighter::NOT_FOUGHT) return void(Message::show(L(110318)));
         // The fights left are read live: a purchase since the last rebuild counts.
         if (MunitionData.munitionFightTimes <= 0) return btnBuy();
-        // One fight a press: the button takes touches again when the screen is drawn anew, or when the fight is
-        // refused.
+        // One fight a press: the button takes touches again only when the screen is drawn anew, also after a refusal.
         fighterCell(slot).button("btn_fight").setTouchEnabled(false);
-        BattleManager.enterMunitionFight(
-            slot, {}, whileAlive([this, slot] { fighterCell(slot).button("btn_fight").setTouchEnabled(true); }));
+        BattleManager.enterMunitionFight(slot);
     }
 
     void btnBuy() {

@@ -192,14 +192,11 @@ class WorldBoss final : public Screen {
         Widget& fight = button("btn_fight");
         fight.setTouchEnabled(false);
         const Int bossId = _record.id();
-        // A refusal gives the button back, so that the player can try again.
-        send(
-            "WorldBoss_GetInfo", Value::map(),
-            [this, bossId] {
-                button("btn_fight").setTouchEnabled(true);
-                BattleManager.enterWorldBoss(bossId);
-            },
-            [this] { button("btn_fight").setTouchEnabled(true); });
+        // A refusal leaves the button dead until the screen is opened again.
+        send("WorldBoss_GetInfo", Value::map(), [this, bossId] {
+            button("btn_fight").setTouchEnabled(true);
+            BattleManager.enterWorldBoss(bossId);
+        });
     }
 
     void stopTickers() {
