@@ -183,7 +183,8 @@ class MilitaryBase final : public Screen {
             widget("btn_Inspect_Or_PK").setVisible(true);
             label("lbl_cost").setText(std::to_string(_baseInfo.termsOf(_type).energy));
             widget("img_BattlePlane").setEnabled(true);
-            widget("btn_plane_change").setVisible(true);
+            // An empty slot is tapped itself; only a posted plane has something to change.
+            widget("btn_plane_change").setVisible(_hasBattlePlane);
         } else if (_baseInfo.isCruising) {
             showPatrolling();
             Clock::addTimeFun(
