@@ -74,9 +74,11 @@ class CardOrbit final : public Screen {
     }
 
     void btnClose() override {
-        if (PlayerData.lv == Unlock::getPVPLv())
+        // Which lesson the cards close is told by the fight that dealt them: the fight's experience may have raised
+        // the player past the level at which the lesson began.
+        if (_extparam["type"] == RaiderWinMode::PVP)
             GuideManager::count(false, arenaGuideRows);
-        else if (PlayerData.lv == Unlock::getRaiderLv())
+        else if (_extparam["type"] == RaiderWinMode::RAIDER)
             GuideManager::count();
         close();
         if (!_param.empty()) Dialogs::showDialog("PvpTopReward", {.param = _param});
