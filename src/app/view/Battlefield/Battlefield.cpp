@@ -176,7 +176,8 @@ class Battlefield final : public Screen {
     Int _curSelectPoint = 0;
 };
 
-const ScreenEntry<Battlefield> entry{"Battlefield", {.layout = "Battlefield", .banner = true, .footer = false}};
+const ScreenEntry<Battlefield> entry{
+    "Battlefield", {.layout = "Battlefield", .banner = true, .footer = false, .background = Background::common}};
 
 } // namespace
 } // namespace sortie
