@@ -270,7 +270,8 @@ class CompeteStage final : public Screen {
     bool _isGroupStripShown = false;
 };
 
-const ScreenEntry<CompeteStage> entry{"CompeteStage", {.layout = "CompeteStage", .banner = true, .footer = false}};
+const ScreenEntry<CompeteStage> entry{
+    "CompeteStage", {.layout = "CompeteStage", .banner = true, .footer = false, .background = Background::common}};
 
 } // namespace
 } // namespace sortie

@@ -163,7 +163,8 @@ class Munition final : public Screen {
     MunitionInfo _info;
 };
 
-const ScreenEntry<Munition> entry{"Munition", {.layout = "Materiel", .banner = true, .footer = false}};
+const ScreenEntry<Munition> entry{
+    "Munition", {.layout = "Materiel", .banner = true, .footer = false, .background = Background::common}};
 
 } // namespace
 } // namespace sortie
