@@ -249,6 +249,7 @@ private:
 
     void act() {
         _aimedAt.reset();
+        _reachable.reset();
         const Size screen = stage().visibleSize();
         const auto anywhere = [&] { return Vec2(_random.real(0, screen.width), _random.real(0, screen.height)); };
         const double choice = _random.unit();
@@ -258,8 +259,11 @@ private:
             stage().input().type(_random.pick(texts));
             return stage().input().clearFocus();
         }
-        if (choice < (isExhausted() ? 0.25 : 0.04) && !isWatchingAFight()) {
-            _lastAction = "back on " + Dialogs::getCurDialogName();
+        // Whether the place holds anything new is judged on what it shows now: a tab may have just brought a page.
+        if (choice < 0.25 && !_reachable) survey();
+        const bool exhausted = choice < 0.25 && isExhausted();
+        if (choice < (exhausted ? 0.25 : 0.04) && !isWatchingAFight()) {
+            _lastAction = "back on " + Dialogs::getCurDialogName() + (exhausted ? ", which holds nothing new" : "");
             return _journey.run("back");
         }
         // While a reply is awaited, touches do nothing, and the monkey aims at nothing.
@@ -358,9 +362,7 @@ private:
     /// touched, then those that lead towards a screen that has such widgets, and last those that lead nowhere new.
     std::optional<Aim> aim() {
         _aimedAt.reset();
-        std::vector<Node*> touchable;
-        _hinted.clear();
-        collect(stage().root(), touchable);
+        if (!_reachable) survey();
         // The veil lets only the lesson's widget through, and a player mostly does as the lesson says.
         if (Node* target = lessonTarget(); target && _random.chance(lessonObedience)) {
             _lastAction = "a touch on the lesson's " + pathOf(*target);
@@ -370,22 +372,7 @@ private:
         if (std::optional<Aim> hinted = followHint(here)) return hinted;
         if (Int& visited = _visitedAt[here]; std::exchange(visited, _step) < _step - stepsUntilStale)
             _mapChanged = true;
-        std::map<std::string, Aim> reachable;
-        for (Node* node : touchable) {
-            const std::vector<Node*> reached = stage().input().nodesAt(node->screenBox().center());
-            if (reached.empty() || !reached.front()->isInside(*node)) continue;
-            const std::string key = keyOf(*node);
-            reachable.try_emplace(key, Aim{node->screenBox().center(), {}, pathOf(*node)});
-            _likenesses.try_emplace(key, likenessOf(*node));
-            if (screenOf(*node) != here) _aside.insert(key);
-            if (auto scroll = scrollOf(*node)) reachable.try_emplace(scroll->first, std::move(scroll->second));
-        }
-        std::set<std::string> keys;
-        for (const auto& [key, aimed] : reachable) keys.insert(key);
-        if (std::set<std::string>& known = _widgetsOn[here]; known != keys) {
-            known = std::move(keys);
-            _mapChanged = true;
-        }
+        const std::map<std::string, Aim>& reachable = *_reachable;
         const std::map<std::string, int>& distances = distancesToNew();
         double best = std::numeric_limits<double>::infinity();
         const std::pair<const std::string, Aim>* chosen = nullptr;
@@ -405,6 +392,30 @@ private:
             _aimedAt = {here, key};
         }
         return aimed;
+    }
+
+    /// Notes what a finger can reach on the place, and the widgets that wear a hint.
+    void survey() {
+        std::vector<Node*> touchable;
+        _hinted.clear();
+        collect(stage().root(), touchable);
+        const std::string here = place();
+        std::map<std::string, Aim>& reachable = _reachable.emplace();
+        for (Node* node : touchable) {
+            const std::vector<Node*> reached = stage().input().nodesAt(node->screenBox().center());
+            if (reached.empty() || !reached.front()->isInside(*node)) continue;
+            const std::string key = keyOf(*node);
+            reachable.try_emplace(key, Aim{node->screenBox().center(), {}, pathOf(*node)});
+            _likenesses.try_emplace(key, likenessOf(*node));
+            if (screenOf(*node) != here) _aside.insert(key);
+            if (auto scroll = scrollOf(*node)) reachable.try_emplace(scroll->first, std::move(scroll->second));
+        }
+        std::set<std::string> keys;
+        for (const auto& [key, aimed] : reachable) keys.insert(key);
+        if (std::set<std::string>& known = _widgetsOn[here]; known != keys) {
+            known = std::move(keys);
+            _mapChanged = true;
+        }
     }
 
     /// The widget that a hint rings, if a finger can reach it, now and then.
@@ -729,6 +740,8 @@ private:
     std::deque<std::string> _ways;
     std::map<std::string, int> _gainful;
     std::pair<Int, Int> _standing = standing();
+    /// What a finger can reach on this step, once surveyed.
+    std::optional<std::map<std::string, Aim>> _reachable;
     /// The widgets that wear a hint, on this step.
     std::vector<Node*> _hinted;
     /// By place, the step of the last visit.
