@@ -55,9 +55,10 @@ class UnionBoss final : public Screen {
 
     void refreshPnlMessage() {
         const GuildBossInfo& boss = UnionData.guildBossInfo;
-        const Int most = _record["hp"].toInt() + (boss.bossLv - 1) * _record["hpGrow"].toInt();
-        const Int left = most - boss.totalHarm;
-        label("lbl_hp").setText(std::to_string(left) + "/" + std::to_string(most));
+        // In double: a level from the server can be any number.
+        const double most = _record["hp"].toDouble() + (boss.bossLv - 1.0) * _record["hpGrow"].toDouble();
+        const double left = most - static_cast<double>(boss.totalHarm);
+        label("lbl_hp").setText(fmt::format("{:.0f}/{:.0f}", left, most));
         bar("bar_hp").setPercent(most > 0 ? std::clamp(left * 100.0 / most, 0.0, 100.0) : 0);
         label("lbl_lv").setText(L(110377, {boss.bossLv}));
         const Int grade = SQL::getPlane(_record["code"])["grade"].toInt(gradeOfUngraded);
