@@ -142,8 +142,8 @@ class ActSign final : public ActivityPage {
             holder.setVisible(slot < std::ssize(rewards));
             if (slot < std::ssize(rewards)) ItemCell::in(holder).show(rewards[slot]);
         }
-        label("lbl_needDays").setText(L(3001, {needed}));
-        label("lbl_days").setText(L(3001, {reached}));
+        label("lbl_needDays").setText(L(971242, {needed}));
+        label("lbl_days").setText(std::to_string(reached));
         widget("img_notReach").setVisible(reached < needed);
     }
 
