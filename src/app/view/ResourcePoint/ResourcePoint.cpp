@@ -241,7 +241,8 @@ class ResourcePoint final : public Screen {
     std::array<Subscription, slots> _slotTimers;
 };
 
-const ScreenEntry<ResourcePoint> entry{"ResourcePoint", {.layout = "ResourcePoint", .banner = true, .footer = false}};
+const ScreenEntry<ResourcePoint> entry{
+    "ResourcePoint", {.layout = "ResourcePoint", .banner = true, .footer = false, .background = Background::common}};
 
 } // namespace
 } // namespace sortie
