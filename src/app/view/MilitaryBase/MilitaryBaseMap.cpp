@@ -257,8 +257,9 @@ void MilitaryBaseMap::flyOver(std::function<void()> middle, std::function<void()
 
 void MilitaryBaseMap::checkUIHint() {
     for (Int code = 1; code <= MilitaryBaseState::MAX_BASE; ++code)
-        RedPoint::hint(cellOf(code), _data.isSelf && MilitaryBaseController::checkMilitaryBaseMainHint(code),
-                       {.dx = -12, .dy = -10});
+        // On the base's picture rather than the wider cell, so that the dot sits on the base's corner.
+        RedPoint::hint(cellOf(code).widget("pnl_bg"),
+                       _data.isSelf && MilitaryBaseController::checkMilitaryBaseMainHint(code), {.dx = -20, .dy = -12});
 }
 
 void showBasePlane(Widget& middle, Int planeCode) {
