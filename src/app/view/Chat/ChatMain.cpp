@@ -276,10 +276,12 @@ class ChatMain final : public Screen {
         ListView& conversation = get<ListView>("list_whisper");
         conversation.clearItems();
         conversation.setVisible(!partner.empty());
+        widget("pnl_whisperEmpty").setVisible(false);
         if (partner.empty()) return void(label("lbl_partner").setText(""));
         const ChatParty& info = ChatData.fidInfoList[partner];
         label("lbl_partner").setText(shownName(info)).setColor(nameColor(info));
         const std::vector<ChatRecord>& records = ChatData.secretChat[partner];
+        widget("pnl_whisperEmpty").setVisible(records.empty());
         for (const ChatRecord& record : records) {
             const bool isOwn = record.from.id == PlayerData.uid;
             Widget& cell = conversation.pushItem(layout().instantiate(isOwn ? "pnl_me" : "pnl_others"));
