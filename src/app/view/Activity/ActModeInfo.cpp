@@ -18,6 +18,7 @@ protected:
             label("lbl_des").setText(Codec::urlDecode(tab->des));
             button("btn_go").setText(Codec::urlDecode(tab->btnDes));
             image("img_bg").setPicture(Asset::getFontImg(tab->imgBg));
+            image("img_title").setPicture(Asset::getFontImg(tab->titlePic));
         }
         showCountdown("lbl_time", showId());
     }
