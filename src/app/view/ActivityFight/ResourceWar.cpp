@@ -269,7 +269,8 @@ class ResourceWar final : public Screen {
     Handle<ResourceWarSelect> _select;
 };
 
-const ScreenEntry<ResourceWar> entry{"ResourceWar", {.layout = "Airline", .banner = true, .footer = false}};
+const ScreenEntry<ResourceWar> entry{
+    "ResourceWar", {.layout = "Airline", .banner = true, .footer = false, .background = Background::common}};
 
 } // namespace
 } // namespace sortie
