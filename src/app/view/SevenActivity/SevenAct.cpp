@@ -126,7 +126,7 @@ private:
         Button& button = cell.button("btn_day");
         cell.label("lbl_day_des").setText(L(110858));
         cell.label("lbl_day").setText(std::to_string(day));
-        button.setBright(isDayOpen(day));
+        // A day to come shows its lock; dimming it would draw it like the chosen day, which is the tab's lit face.
         button.setEnabled(day != _day);
         cell.widget("img_G").setVisible(!isDayOpen(day) && day != _day);
         onTap(button, Sound::baseButton, [this, day] { chooseDay(day); });
