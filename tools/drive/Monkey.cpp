@@ -556,12 +556,15 @@ private:
         _standing = now;
     }
 
-    /// The last few touches of widgets of the same name, anywhere, all did the same, and found nothing new: item icons
-    /// everywhere show a tip.
+    /// The last few touches of widgets of the same name, anywhere, all did the same or nothing, and found nothing new:
+    /// item icons everywhere show a tip, or nothing.
     bool isForeseen(const std::string& key) {
         const std::deque<std::string>& outcomes = _outcomes[leafOf(key)];
-        return std::ssize(outcomes) == fruitlessTouches && outcomes.front() != foundNew &&
-               std::ranges::count(outcomes, outcomes.front()) == fruitlessTouches;
+        if (std::ssize(outcomes) < fruitlessTouches || std::ranges::count(outcomes, foundNew) > 0) return false;
+        const auto done = std::ranges::find_if(outcomes, [](const std::string& opened) { return !opened.empty(); });
+        return done != outcomes.end() && std::ranges::all_of(outcomes, [&](const std::string& opened) {
+                   return opened.empty() || opened == *done;
+               });
     }
 
     /// How many touches away each place is from one with a novel widget, or from one not visited for long.
@@ -639,7 +642,10 @@ private:
         int& fruitless = _fruitless[_likenesses[key]];
         const bool wasInVain = fruitless >= fruitlessTouches, wasForeseen = isForeseen(key);
         fruitless = _foundNew ? 0 : fruitless + 1;
-        if (_foundNew && !hasClosed) ++_fruitful[_likenesses[key]];
+        // Only the latest touches count: item icons open a tip, new the first time and then again and again.
+        int& fruitful = _fruitful[_likenesses[key]];
+        if (_foundNew && !hasClosed) fruitful = std::min(fruitful + 1, mostFruitful);
+        if (!_foundNew) fruitful = std::max(fruitful - 1, 0);
         std::deque<std::string>& outcomes = _outcomes[leafOf(key)];
         outcomes.push_back(_foundNew ? std::string(foundNew) : Strings::join(_opened, " "));
         if (std::ssize(outcomes) > fruitlessTouches) outcomes.pop_front();
