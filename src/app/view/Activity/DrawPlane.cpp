@@ -120,7 +120,7 @@ class ActRedPlane final : public Screen {
             if (!event && isInEffectiveTime(getActTimePair(id))) event = id;
         const Value& record = getActExtendField(event);
         const Goods pack = Goods::from(record["item"].toText() + ",1");
-        label("lbl_buy").setText(record["now"].toText() + " " + L(4065));
+        label("lbl_buy").setText(record["now"].toText());
         label("lbl_before").setText(L(111310, {record["origin"]}));
         ItemCell::in(widget("img_item")).show(pack, {.bigIcon = true});
         const std::vector<Goods> planes = Goods::parseList(SQL::getGiftBag(pack.code)["selectedDrops"]);
