@@ -7,8 +7,10 @@
 #include "engine/host/Host.h"
 #include "engine/io/Net.h"
 #include "tools/drive/Command.h"
+#include "tools/drive/Tree.h"
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 
 namespace sortie::drive {
@@ -106,6 +108,8 @@ private:
         std::filesystem::create_directories(_folder);
         const auto file = _folder / (_top + ".png");
         if (!host::screenshot(stage(), 1).savePng(file)) Log::warning("{} cannot be written", file.string());
+        // Beside the picture, the widgets with their boxes and the texts that had to shrink, to search through.
+        std::ofstream(_folder / (_top + ".txt")) << describeTree(stage().root());
     }
 
     Journey& _journey;
