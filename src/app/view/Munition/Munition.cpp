@@ -105,8 +105,8 @@ class Munition final : public Screen {
     }
 
     void showRank() {
-        const std::string campName = L(MunitionController::getCamp(_camp).nameText);
-        label("lbl_rank").setText(L(110215, {campName, _myRank == 0 ? L(10008) : L(110216, {_myRank})}));
+        // The camp's name heads the card already.
+        label("lbl_rank").setText(L(971250, {_myRank == 0 ? L(10008) : L(110216, {_myRank})}));
     }
 
     void drawFighter(Int slot) {
