@@ -412,10 +412,23 @@ private:
         }
         std::set<std::string> keys;
         for (const auto& [key, aimed] : reachable) keys.insert(key);
+        noteReveal(here, keys);
         if (std::set<std::string>& known = _widgetsOn[here]; known != keys) {
             known = std::move(keys);
             _mapChanged = true;
         }
+    }
+
+    /// A touch that brought novel widgets onto its own place, as a tab does, was no vain try.
+    void noteReveal(const std::string& here, const std::set<std::string>& keys) {
+        const auto revealing = std::exchange(_revealing, {});
+        if (!revealing) return;
+        const auto& [place, key, before] = *revealing;
+        if (place != here) return;
+        const bool revealed = std::ranges::any_of(keys, [&](const std::string& shown) {
+            return !before.contains(shown) && isNovel(shown) && !isScroll(shown);
+        });
+        if (int& tries = _tries[key]; revealed && tries > 0) --tries;
     }
 
     /// The widget that a hint rings, if a finger can reach it, now and then.
@@ -465,6 +478,7 @@ private:
         const auto& [here, key] = touch;
         ++_touches[here + " " + key];
         if (++_tries[key] == triesToKnow) _mapChanged = true;
+        _revealing = {here, key, _widgetsOn[here]};
         _touched = std::move(touch);
         _trailBefore = trail();
         Message::history().clear();
@@ -746,6 +760,8 @@ private:
     std::deque<std::string> _ways;
     std::map<std::string, int> _gainful;
     std::pair<Int, Int> _standing = standing();
+    /// The place, the widget and the widgets there of the last touch, until the next survey.
+    std::optional<std::tuple<std::string, std::string, std::set<std::string>>> _revealing;
     /// What a finger can reach on this step, once surveyed.
     std::optional<std::map<std::string, Aim>> _reachable;
     /// The widgets that wear a hint, on this step.
