@@ -115,8 +115,8 @@ Activity prizeWheel() {
 }
 
 Activity wheelGoals() {
-    constexpr std::pair<Int, Int> goals[] = {{GoalData::LOGIN_DAYS, 3},         {GoalData::LOGIN_DAYS, 6},
-                                             {GoalData::CONSUME_DIAMOND, 500},  {GoalData::CONSUME_DIAMOND, 3000},
+    constexpr std::pair<Int, Int> goals[] = {{GoalData::LOGIN_DAYS, 3},         {GoalData::CONSUME_DIAMOND, 500},
+                                             {GoalData::LOGIN_DAYS, 6},         {GoalData::CONSUME_DIAMOND, 3000},
                                              {GoalData::SENIOR_DRAW_TIMES, 10}, {GoalData::RECHARGE_COST, 30},
                                              {GoalData::RECHARGE_COST, 198}};
     Value rows = Value::map();
