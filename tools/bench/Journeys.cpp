@@ -73,13 +73,19 @@ std::set<std::string> screensIn(const Node& node, bool visibleOnly) {
     return names;
 }
 
-/// What a reaction opened: a new top screen, or else the pages that came into view inside it.
+/// What a reaction opened: a new top screen with the pages that it shows in its tabs (a shop's page in the shops), or
+/// else the pages that came into view inside the top screen.
 std::vector<std::string> opened(const std::set<std::string>& before) {
     const std::string top = topScreen();
-    if (!before.contains(top)) return {top};
-    std::vector<std::string> pages;
-    std::ranges::set_difference(screensIn(stage().root(), true), before, std::back_inserter(pages));
-    return pages;
+    std::vector<std::string> screens;
+    if (!before.contains(top)) {
+        screens.push_back(top);
+        if (const Screen* shown = Dialogs::find(top))
+            std::ranges::set_difference(screensIn(*shown, true), std::set{top}, std::back_inserter(screens));
+        return screens;
+    }
+    std::ranges::set_difference(screensIn(stage().root(), true), before, std::back_inserter(screens));
+    return screens;
 }
 
 /// The main city is on the stage or on the stack.
