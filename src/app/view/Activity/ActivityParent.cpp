@@ -157,9 +157,10 @@ private:
 
     void markArrow(Widget& arrow, int from, int to) {
         const auto tabs = std::ranges::subrange(_acts.begin() + from, _acts.begin() + to);
-        // As on a tab, a badge takes the dot's place.
-        RedPoint::hint(arrow, std::ranges::any_of(tabs, [](Int id) { return isRedHint(id); }));
-        RedPoint::reward(arrow, std::ranges::any_of(tabs, [](Int id) { return isRewardHint(id); }));
+        // As on a tab, a badge takes the dot's place. Both stand above the narrow arrow, which they would hide.
+        constexpr RedPoint::Placement aboveArrow{.dx = 4, .dy = 34, .scale = 0.8F};
+        RedPoint::hint(arrow, std::ranges::any_of(tabs, [](Int id) { return isRedHint(id); }), aboveArrow);
+        RedPoint::reward(arrow, std::ranges::any_of(tabs, [](Int id) { return isRewardHint(id); }), aboveArrow);
     }
 
     std::optional<Int> currentShow() const {
