@@ -66,7 +66,8 @@ std::set<std::string> screensIn(const Node& node, bool visibleOnly) {
     std::set<std::string> names;
     const std::function<void(const Node&)> collect = [&](const Node& here) {
         if (visibleOnly && !here.visible()) return;
-        if (dynamic_cast<const Screen*>(&here)) names.insert(here.name());
+        // The galleries of the widget tests build screens without names, which are none of the game's.
+        if (dynamic_cast<const Screen*>(&here) && !here.name().empty()) names.insert(here.name());
         for (const Node* child : here.children()) collect(*child);
     };
     collect(node);
@@ -78,7 +79,7 @@ std::set<std::string> screensIn(const Node& node, bool visibleOnly) {
 std::vector<std::string> opened(const std::set<std::string>& before) {
     const std::string top = topScreen();
     std::vector<std::string> screens;
-    if (!before.contains(top)) {
+    if (!top.empty() && !before.contains(top)) {
         screens.push_back(top);
         if (const Screen* shown = Dialogs::find(top))
             std::ranges::set_difference(screensIn(*shown, true), std::set{top}, std::back_inserter(screens));
