@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Geometry.h"
 #include "tools/bench/Results.h"
 
 namespace sortie::drive {
@@ -12,9 +13,9 @@ namespace sortie::bench {
 /// Starts the client. `earlierMilliseconds` is how long the process has run so far.
 void measureStart(drive::Journey& journey, double earlierMilliseconds, Results& results);
 void measureFrames(drive::Journey& journey, Results& results);
-/// Plays every journey, or only those named, each against a client of its own, after the others have ended. False if
-/// any failed.
-bool measureOpenings(Results& results, const std::vector<std::string>& journeys = {});
+/// Plays every journey, or only those named, each against a client of its own with a screen of that size, after the
+/// others have ended. False if any failed.
+bool measureOpenings(Results& results, Size screen, const std::vector<std::string>& journeys = {});
 /// There is a journey of that name.
 bool isJourney(const std::string& name);
 /// What the process holds now, and what it gains over a long session.

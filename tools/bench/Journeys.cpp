@@ -103,7 +103,7 @@ struct Timings {
 
 /// Plays a journey against a fresh client, with the player's preferences and files of its own, and adds every screen
 /// that a reaction opened to `timings`. False if the journey failed.
-bool playTimed(const std::filesystem::path& file, Timings& timings) {
+bool playTimed(const std::filesystem::path& file, Size screen, Timings& timings) {
     const std::filesystem::path userFolder = std::filesystem::path(Files::writableFolder()) / "journey";
     Files::init(userFolder);
     Files::addSearchPath(testsFolder() / "res/");
@@ -114,6 +114,8 @@ bool playTimed(const std::filesystem::path& file, Timings& timings) {
     bool played = false;
     {
         Journey journey(testsFolder() / "journeys", false);
+        // A journey that resizes the screen itself leaves it at the size that it chose.
+        stage().setVisibleSize(screen);
         journey.watchReactions([&](Journey::Cause cause, const std::function<void()>& reaction) {
             // As the player sees it before the tap.
             drawFrame();
@@ -170,12 +172,12 @@ bool isJourney(const std::string& name) {
     return std::filesystem::is_regular_file(testsFolder() / "journeys" / (name + ".journey"));
 }
 
-bool measureOpenings(Results& results, const std::vector<std::string>& journeys) {
+bool measureOpenings(Results& results, Size screen, const std::vector<std::string>& journeys) {
     Timings timings;
     std::set<std::string> failed;
     for (int play = 0; play < plays; ++play)
         for (const std::filesystem::path& file : journeyFiles(journeys))
-            if (!playTimed(file, timings)) failed.insert(file.stem());
+            if (!playTimed(file, screen, timings)) failed.insert(file.stem());
     const auto& openings = timings.openings;
 
     Results rows;

@@ -24,7 +24,6 @@ constexpr double memoryTarget = 400, bytesPerMegabyte = 1024 * 1024;
 /// Megabytes of growth that count as none: caches and free lists move by a few either way.
 constexpr double memoryNoise = 5;
 constexpr int warmUpFrames = 20, sampledFrames = 200, longestBattleFrames = 600;
-constexpr Rect wholeScreen{0, 0, designSize.width, designSize.height};
 
 /// Of all threads of the process, the renderer's among them.
 double processorMilliseconds() {
@@ -115,7 +114,8 @@ FrameTime playFrame(double seconds) {
 FrameTime drawFrame() {
     const Stopwatch watch;
     FrameTime time{};
-    Renderer::shared().record(stage(), wholeScreen);
+    const Size screen = stage().visibleSize();
+    Renderer::shared().record(stage(), {0, 0, screen.width, screen.height});
     time.recorded = watch.milliseconds();
     Renderer::shared().submit();
     time.submitted = watch.milliseconds();

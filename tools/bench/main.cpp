@@ -6,8 +6,10 @@
 #include "tools/drive/Command.h"
 
 #include <algorithm>
+#include <charconv>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <unistd.h>
 
@@ -17,6 +19,9 @@ using namespace sortie;
 using namespace sortie::bench;
 
 constexpr int measured = 0, failed = 1, misused = 2;
+/// The heights that the layouts hold, as the window allows them.
+constexpr float leastHeight = 1000, mostHeight = 1700;
+constexpr std::string_view heightOption = "--height";
 
 /// In the order in which they run. Memory comes first, so that its first figure is what a player's session holds.
 const std::vector<std::pair<std::string, void (*)(drive::Journey&, Results&)>> groups{
@@ -37,14 +42,30 @@ std::vector<std::string> chosenJourneys(const std::vector<std::string>& chosen) 
     return journeys;
 }
 
+/// Takes `--height HEIGHT` out of the words. Absent when the height is missing or outside what the layouts hold.
+std::optional<Size> chosenScreen(std::vector<std::string>& words) {
+    const auto option = std::ranges::find(words, heightOption);
+    if (option == words.end()) return designSize;
+    if (std::next(option) == words.end()) return std::nullopt;
+    const std::string height = *std::next(option);
+    words.erase(option, std::next(option, 2));
+    float value = 0;
+    const auto [end, error] = std::from_chars(height.data(), height.data() + height.size(), value);
+    if (error != std::errc() || end != height.data() + height.size() || value < leastHeight || value > mostHeight)
+        return std::nullopt;
+    return Size{designSize.width, value};
+}
+
 /// The benchmarks run as the one line of a journey, so that they have its sandbox, its finger and its failure report.
-bool measure(const std::vector<std::string>& chosen, Results& results) {
+bool measure(const std::vector<std::string>& chosen, Size screenSize, Results& results) {
     // Loading the program is all computation, so its processor time stands for its duration.
     const double loading = 1000.0 * std::clock() / CLOCKS_PER_SEC;
     const Stopwatch running;
     surface::ensureContext();
-    const OffscreenTarget screen(static_cast<int>(designSize.width), static_cast<int>(designSize.height));
+    const OffscreenTarget screen(static_cast<int>(screenSize.width), static_cast<int>(screenSize.height));
     const drive::Command command{"measure", "", "", [&](drive::Journey& journey, const drive::Words&) {
+                                     // As the window does before the game starts.
+                                     stage().setVisibleSize(screenSize);
                                      measureStart(journey, loading + running.milliseconds(), results);
                                      // A Monday noon, when every timed mode is open.
                                      journey.run("time 2026-03-02T12:00:00");
@@ -54,13 +75,15 @@ bool measure(const std::vector<std::string>& chosen, Results& results) {
                                  }};
     std::istringstream script("measure");
     const bool played = drive::Journey({}, false).play(script, "benchmarks");
-    return std::ranges::count(chosen, openings) ? measureOpenings(results, chosenJourneys(chosen)) && played : played;
+    return std::ranges::count(chosen, openings) ? measureOpenings(results, screenSize, chosenJourneys(chosen)) && played
+                                                : played;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> chosen(argv + 1, argv + argc);
+    const std::optional<Size> screenSize = chosenScreen(chosen);
     if (chosen.empty()) {
         std::ranges::transform(groups, std::back_inserter(chosen), [](const auto& group) { return group.first; });
         chosen.emplace_back(openings);
@@ -68,10 +91,11 @@ int main(int argc, char** argv) {
     const std::vector<std::string> journeys = chosenJourneys(chosen);
     const bool known = std::ranges::all_of(
         chosen, [&](const std::string& word) { return isGroup(word) || std::ranges::count(journeys, word); });
-    if (!known || !std::ranges::all_of(journeys, isJourney)) {
-        fmt::print("usage: sortie-bench [memory] [frames] [rules] [openings [JOURNEY...]]\n"
+    if (!screenSize || !known || !std::ranges::all_of(journeys, isJourney)) {
+        fmt::print("usage: sortie-bench [--height HEIGHT] [memory] [frames] [rules] [openings [JOURNEY...]]\n"
                    "Measures the start and those groups, or all of them, and prints a table. The openings are those\n"
-                   "of every journey, or of the journeys named (as tests/journeys/NAME.journey).\n");
+                   "of every journey, or of the journeys named (as tests/journeys/NAME.journey). The screen is 750\n"
+                   "units wide and 1334 high, or HEIGHT high (1000 to 1700).\n");
         return chosen[0] == "--help" ? measured : misused;
     }
 
@@ -81,11 +105,12 @@ int main(int argc, char** argv) {
     Results results;
     bool complete = false;
     try {
-        complete = measure(chosen, results);
+        complete = measure(chosen, *screenSize, results);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
     }
     std::filesystem::remove_all(userFolder);
+    fmt::print("Drawn at {:g} x {:g}\n", screenSize->width, screenSize->height);
     printTable(results);
     return complete ? measured : failed;
 }
