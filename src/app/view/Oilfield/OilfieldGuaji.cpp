@@ -58,6 +58,7 @@ class OilfieldGuaji final : public Screen {
             fillList("list", floors, [this, isDone](Widget& cell, const Int& floor) { drawRow(cell, floor, isDone); });
         if (std::ssize(floors) > rowsInView) list.scrollToEnd();
 
+        widget("pnl_empty").setVisible(floors.empty());
         button("btn_get").setVisible(isDone);
         for (const char* running : {"btn_stop", "btn_finish", "btn_close", "lbl_tip"})
             widget(running).setVisible(!isDone);
