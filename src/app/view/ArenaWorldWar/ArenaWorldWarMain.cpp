@@ -194,13 +194,16 @@ class ArenaWorldWarMain final : public Screen {
                 widget(fmt::format("btn_replay{}", slot))
                     .setVisible(!isChoosing && ArenaWorldWarData.getProcessCode(_tabSelect, slot).isPresent());
         }
-        // The final's replay shows on the side of the one who won it.
+        // The final's half on the side of the one who won it is lit, and shows the final's replay.
         const auto wonFrom = [&](Int slot) {
             const WorldWarFinalist* holder = holderOf(slot);
             return champion && holder && holder->player.uid == champion->player.uid;
         };
-        widget("btn_replayL").setVisible(wonFrom(firstFinalSlot));
-        widget("btn_replayR").setVisible(wonFrom(secondFinalSlot));
+        for (const auto& [slot, replay] :
+             {std::pair{firstFinalSlot, "btn_replayL"}, {secondFinalSlot, "btn_replayR"}}) {
+            image(fmt::format("img_final{}", slot)).setColor(lineColor(wonFrom(slot)));
+            widget(replay).setVisible(wonFrom(slot));
+        }
     }
 
     void btnSlot(Int slot) {
