@@ -158,7 +158,10 @@ class PlayerHonor final : public HonorScreen {
         turnCarousel("pnl_rank", slotCount, step);
         turnCarousel("pnl_arrow", slotCount - 1, step);
         widget("pnl_mask").setVisible(true);
-        after(turnSeconds, [this] { widget("pnl_mask").setVisible(false); });
+        after(turnSeconds, [this] {
+            widget("pnl_mask").setVisible(false);
+            button("btn_activate").setTouchEnabled(true);
+        });
     }
 
     void rankUp() {
@@ -167,14 +170,12 @@ class PlayerHonor final : public HonorScreen {
             showWhereToGet(lacksExploit() ? ATTR_CODE::EXPLOIT : ATTR_CODE::GOLD);
             return Music::playEffect(Sound::baseButton);
         }
+        // It takes taps again once the strip has turned: after the promotion, or after a slide when it was refused.
         button("btn_activate").setTouchEnabled(false);
-        send(
-            "Player_UpgradeMilRank", {}, [this](const Value& reply) { promoted(reply); },
-            [this] { button("btn_activate").setTouchEnabled(true); });
+        send("Player_UpgradeMilRank", {}, [this](const Value& reply) { promoted(reply); });
     }
 
     void promoted(const Value& reply) {
-        button("btn_activate").setTouchEnabled(true);
         if (PlayerData.milRank < firstHighRank)
             MarqueeController::announceOwn(rankMarquee, PlayerData.name, {PlayerData.milRank});
         Global::UIPushNotice("MILRANK_UPGRADE_SUCCESS", reply);
