@@ -160,12 +160,14 @@ private:
         checkTabHints();
     }
 
-    /// The tasks of a day still to come stand below its preview.
+    /// The tasks of a day still to come stand below its preview. Another day's tasks start from the top.
     void fitTaskList() {
         constexpr float gap = 8;
         Widget& soon = widget("pnl_soon");
         const float room = widget("pnl_tasks").size().height;
-        get<RecyclingView>("lsv_task").setHeight(soon.visible() ? room - soon.size().height - gap : room);
+        auto& tasks = get<RecyclingView>("lsv_task");
+        tasks.setHeight(soon.visible() ? room - soon.size().height - gap : room);
+        tasks.scrollToStart();
     }
 
     void chooseTab(int tab) {
