@@ -13,6 +13,7 @@ class UnionJournal final : public Screen {
         PrintOut& text = setMarkup("lbl_log", journal);
         text.init({.width = widget("scv_log").width() - inset, .fontSize = fontSize, .color = Colors::c_white});
         text.setString(journal);
+        widget("pnl_empty").setVisible(journal.empty());
     }
 };
 
