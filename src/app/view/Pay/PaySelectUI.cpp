@@ -11,12 +11,14 @@ namespace {
 struct PayMethod {
     Int id;
     bool open;
-    std::string_view name, button, tick;
+    Int name; ///< A UI text.
+    std::string_view button, tick;
 };
 constexpr PayMethod methods[] = {
-    {VorlixSDK::PAY_WX, true, "微信", "btn_wx", "img_choose2"},
-    {VorlixSDK::PAY_ALI, true, "支付宝", "btn_ali", "img_choose1"},
+    {VorlixSDK::PAY_WX, true, 119111, "btn_wx", "img_choose2"},
+    {VorlixSDK::PAY_ALI, true, 119112, "btn_ali", "img_choose1"},
 };
+constexpr Int payWithText = 119113, unsupportedText = 119114;
 
 /// On the game's own channel, asks how to pay for `_param.payData`. The host's payment result closes it, and so do
 /// a voucher and its close button.
@@ -24,7 +26,7 @@ class PaySelectUI final : public Screen {
     void controlRegister() override {
         for (const PayMethod& method : methods) {
             button(method.button).setVisible(method.open);
-            button(method.button).label("lbl_method").setText(method.name);
+            button(method.button).label("lbl_method").setText(L(method.name));
             onTap(method.button, [this, &method] { btnPaySelect(method.id); });
         }
         onTap("btn_pay", [this] { btnPay(); });
@@ -39,8 +41,7 @@ class PaySelectUI final : public Screen {
         for (const PayMethod& method : methods) {
             widget(method.tick).setVisible(method.id == _method);
             if (method.id == _method)
-                label("lbl_pay").setText(
-                    fmt::format("使用{}支付{}元", method.name, _param["payData"]["cost"].toText()));
+                label("lbl_pay").setText(L(payWithText, {L(method.name), _param["payData"]["cost"].toText()}));
         }
     }
 
@@ -51,8 +52,7 @@ class PaySelectUI final : public Screen {
     }
 
     void btnPay() {
-        if (!AndroidBridge::callIsSupportPayMethod(_method))
-            return void(Message::show("暂不支持该支付方式，请到官网下载最新包进行升级"));
+        if (!AndroidBridge::callIsSupportPayMethod(_method)) return void(Message::show(L(unsupportedText)));
         Value payData = _param["payData"];
         // No payment result follows a voucher, so nothing else would close the choice.
         const bool voucher = TaskCodeHelp::paysWithVoucher(payData);
