@@ -64,7 +64,7 @@ void receive(std::string_view bytes) {
         while (connection.alive()) {
             const auto frame = takeFrame();
             if (!frame) break;
-            guard([&] { dispatch(*frame); });
+            if (!guard([&] { dispatch(*frame); })) Log::debug("聊天信息出错...");
         }
         receiveBuffer = ByteArray2().appendData(receiveBuffer.readStringAll());
     } catch (const std::out_of_range& error) {
