@@ -34,10 +34,11 @@ Value versions() {
         {"resVersion", AppData.gameResVersion}, {"sdkVersion", AppData.apkVersion}, {"channel", AppData.apkPackage}};
 }
 
-void postLogRecord(const std::string& text) {
+/// The error handler names the player only once a server has been chosen; a one-line trace names them always.
+void postLogRecord(const std::string& text, bool needsServer = true) {
     if (Config.LOG_URL.empty()) return;
     Value record{{"uid", 0}, {"sid", 0}, {"vip", 0}, {"log", text}};
-    if (PlayerData.sid != 0)
+    if (PlayerData.sid != 0 || !needsServer)
         record.merge({{"uid", PlayerData.uid}, {"sid", PlayerData.sid}, {"vip", PlayerData.vipLv}});
 
     // The endpoint takes the JSON as a form value as it stands, so what a form would misread goes as JSON escapes.
@@ -73,7 +74,8 @@ std::string G_TRACKBACK(std::string_view error, std::string_view trace) {
 
 void G_TRACKBACK_LINE(std::string_view prefix, std::source_location caller) {
     postLogRecord(fmt::format("{}{}{}:{}: in {}", prefix, prefix.empty() ? "" : ":", caller.file_name(), caller.line(),
-                              caller.function_name()));
+                              caller.function_name()),
+                  false);
 }
 
 void G_GAME_REPORT(const Value& type, const Value& text) {
