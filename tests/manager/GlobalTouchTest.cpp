@@ -44,6 +44,13 @@ TEST_F(GlobalTouchTest, ATapStaysWithinTheSlopAndBelongsToTheFirstFinger) {
     EXPECT_EQ(events, "tap");
 }
 
+// A pressed look must go again however the press ends.
+TEST_F(GlobalTouchTest, APressIsAlwaysReleasedBeforeItsTap) {
+    Global::addTouch(widget, {.onPress = note("press "), .onTap = note("tap"), .onRelease = note("release ")});
+    EXPECT_EQ(gesture(0), "press release tap");
+    EXPECT_EQ(gesture(0, 5), "press release ");
+}
+
 TEST_F(GlobalTouchTest, ADragNeedsAShortHold) {
     Global::addTouchDrag(widget, {.onDrop = [this](Vec2) { events += "drop"; },
                                   .onDrag = [this](Vec2) { events += "drag "; },

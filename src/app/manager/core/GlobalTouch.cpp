@@ -73,6 +73,7 @@ private:
     }
 
     void released(const Touch&) override {
+        tell(_on.onRelease);
         if (_isTap) tap(_on.sound, _on.onTap);
     }
 

@@ -22,6 +22,8 @@ struct TapHandlers {
     std::string sound = {};
     /// On every move beyond the slop.
     std::function<void()> onMoveAway = {};
+    /// When the press ends, tapped or not; before `onTap`.
+    std::function<void()> onRelease = {};
 };
 /// A tap within the slop, by the first finger only. What lies under the widget gets the touch too.
 void addTouch(Widget& widget, TapHandlers handlers);

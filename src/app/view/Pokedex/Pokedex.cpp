@@ -1,6 +1,7 @@
 #include "app/data/Codes.h"
 #include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
+#include "app/manager/core/GlobalTouch.h"
 #include "app/manager/core/Screen.h"
 #include "app/view/common/PlaneCell.h"
 
@@ -86,7 +87,12 @@ class Pokedex final : public Screen {
             const Int code = line.codes[column];
             PlaneCell& card = PlaneCell::in(holder, PlaneCell::TYPE_1).show(code).refreshNodeGray(!isCollected(code));
             if (!isCollected(code)) card.refreshBg();
-            card.onTap([this, code] { touchCallback(code); });
+            card.refreshSelectedBtn(false);
+            // The card under the finger is marked for as long as it is pressed.
+            Global::addTouch(card, {.onPress = [&card] { card.refreshSelectedBtn(true); },
+                                    .onTap = [this, code] { touchCallback(code); },
+                                    .sound = std::string(Sound::baseButton),
+                                    .onRelease = [&card] { card.refreshSelectedBtn(false); }});
         }
     }
 
