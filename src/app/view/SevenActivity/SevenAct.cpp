@@ -27,6 +27,8 @@ constexpr Int halfPriceTab = SevenActState::PAGE_HALFCOST;
 constexpr Int defaultTabTitles[tabCount] = {110852, 110853, 110206, 110851};
 // Inside the corner, small enough to leave the day number clear.
 constexpr RedPoint::Placement dayDot{12, -4, 0.8F};
+// Up on the tab's corner, clear of its title.
+constexpr RedPoint::Placement tabMark{.dx = 10, .dy = 14, .scale = 0.8F};
 constexpr float prizeEffectScale = 30;
 constexpr std::string_view prizeEffect = "varnel_baoxiang";
 
@@ -179,8 +181,8 @@ private:
         for (int tab = 1; tab <= tabCount; ++tab) {
             const Page* shown = page(_day, tab);
             Button& button = this->button(tabName(tab));
-            RedPoint::hint(button, shown && checkPageHint(*shown));
-            RedPoint::reward(button, shown && checkPageReward(*shown));
+            RedPoint::hint(button, shown && checkPageHint(*shown), tabMark);
+            RedPoint::reward(button, shown && checkPageReward(*shown), tabMark);
         }
     }
 
