@@ -156,11 +156,15 @@ class MilitaryBase final : public Screen {
             duration.setEnabled(type != _type).setVisible(true);
             duration.setText(L(60005, {_baseInfo.termsOf(type).lastTime / 3600}));
         }
+        setDurationsShown(true);
         widget("btn_Inspecting").setVisible(false);
     }
 
+    /// Once a patrol has left, its length is no longer chosen: the caption goes with the buttons.
     void setDurationsShown(bool shown) {
         for (Int type = 1; type <= typeCount; ++type) button(fmt::format("btnInspectTime{}", type)).setVisible(shown);
+        widget("pnl_durations").setVisible(shown);
+        widget("lbl_inspect").setVisible(shown);
     }
 
     void showPatrolling() {

@@ -65,6 +65,8 @@ class MilitaryBaseTarmac final : public Screen {
     void refreshUI() override {
         const bool cruising = _tarmac.isCruising;
         button("btnInspectTime2").setVisible(!cruising);
+        widget("pnl_durations").setVisible(!cruising);
+        widget("lbl_inspect").setVisible(!cruising);
         widget("btn_plane_change").setVisible(!cruising && !isTarmacOwner());
         widget("btn_Inspecting").setVisible(cruising);
         widget("pnlInspectInfo").setVisible(!isTarmacOwner());
