@@ -75,7 +75,10 @@ class Pokedex final : public Screen {
         cell.widget("pnl_cards").setVisible(!line.grade);
         if (line.grade) {
             const Int name = (_tab == uavTab ? uavGradeNames : planeGradeNames)[*line.grade - 1];
-            cell.label("txt_title").setText(L(name)).setTextColor(Colors::ofGrade(*line.grade));
+            cell.label("txt_title")
+                .setText(L(name))
+                .setTextColor(Colors::ofGrade(*line.grade))
+                .setOutline(Colors::outline_white, 1);
             cell.label("txt_percent")
                 .setText(fmt::format("{}/{}", std::ranges::count_if(line.codes, isCollected), line.codes.size()));
             return;
