@@ -189,7 +189,7 @@ Activity hackerAttack() {
     return {.id = 290,
             .serverClass = "HackerAttack",
             .season = weekly,
-            .show = show({limited, "HackerAttack", "hacker", "Hacker Attack"}),
+            .show = show({limited, "HackerAttack", "hacker", "Hack Attack"}),
             .detail = prizesAndMilestones({"170216,17,1", "120060,12,20", "12000001,12,40", "170106,17,2",
                                            "120011,12,60", "100002,1,60000", "120050,12,20", "100005,1,300"},
                                           10),
