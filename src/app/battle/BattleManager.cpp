@@ -197,7 +197,8 @@ void BattleManagerState::enterRobRevenge(const Value& mailId) {
 
 void BattleManagerState::enterBattlefieldFight(Int index) {
     WarData.curMapType = WarState::WAR_MAP_TYPE_BATTLEFIELD_FIGHT;
-    Requests::send("Battlefield_Fight", {{"index", index}}, [index](const Value& reply) {
+    // The server keys the points by their number as text.
+    Requests::send("Battlefield_Fight", {{"index", std::to_string(index)}}, [index](const Value& reply) {
         playReply(BATTLEFIELDFIGHT, reply, {{"index", index}});
         Global::UIPushNotice("BATTLEFIELD_FIGHT_SUCCESS");
     });
