@@ -1,7 +1,6 @@
 #include "app/controller/MysShopController.h"
 #include "app/data/Codes.h"
 #include "app/manager/core/GuideManager.h"
-#include "app/manager/util/SpecialEffects.h"
 #include "app/view/Store/OfferShop.h"
 
 namespace sortie {
@@ -116,12 +115,7 @@ private:
 
     void showBought(const Goods& goods) override {
         GuideManager::count();
-        const Value gifts = Value::list({goods.toValue()});
-        const auto showItems = [gifts] { SpecialEffects::showItemGot(gifts); };
-        if (goods.type == TOOL_TYPE::PLANE)
-            open("GetPlane", {.param = {{"giftList", gifts}}, .callback = showItems});
-        else
-            showItems();
+        OfferShop::showBought(goods);
     }
 };
 

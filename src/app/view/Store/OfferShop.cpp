@@ -102,7 +102,13 @@ void OfferShop::btnBuyDirectly(const StoreRow& row) {
 }
 
 void OfferShop::showBought(const Goods& goods) {
-    SpecialEffects::showItemGot(std::vector{goods});
+    const Value gifts = Value::list({goods.toValue()});
+    const auto showItems = [gifts] { SpecialEffects::showItemGot(gifts); };
+    // A new aircraft is shown off first.
+    if (goods.type == TOOL_TYPE::PLANE)
+        open("GetPlane", {.param = {{"giftList", gifts}}, .callback = showItems});
+    else
+        showItems();
 }
 
 } // namespace sortie

@@ -27,7 +27,7 @@ protected:
     virtual std::vector<Offer> getOffers() const = 0;
     /// Draws the icon and the name.
     virtual void setGoods(StoreCell& cell, const Goods& goods);
-    /// Shows the player what was bought.
+    /// Shows the player what was bought: a plane in its own popup first.
     virtual void showBought(const Goods& goods);
 
     /// Diamonds lead to the recharge screen; anything else is a toast.
