@@ -204,6 +204,8 @@ class ArenaWorldWarMain final : public Screen {
             image(fmt::format("img_final{}", slot)).setColor(lineColor(wonFrom(slot)));
             widget(replay).setVisible(wonFrom(slot));
         }
+        // The starting slots are at the foot of the bracket, below the fold of a short screen.
+        if (isChoosing && isOwnTab) get<ScrollView>("pnl_bracket").scrollToEnd();
     }
 
     void btnSlot(Int slot) {
