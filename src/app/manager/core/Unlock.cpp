@@ -57,7 +57,8 @@ bool refuse(bool showMessage, Int textId, const std::vector<Value>& args = {}) {
 }
 
 bool checkLevel(Row row, bool showMessage) {
-    return hasLevel(row) || refuse(showMessage, 30005, {row["note"].toText() + row["lv"].toText()});
+    return hasLevel(row) ||
+           refuse(showMessage, 30005, {row["note"].toText() + row["lv"].toText(), row["note"], row["lv"]});
 }
 
 bool checkVipLevel(Row row, bool showMessage) {

@@ -21,7 +21,7 @@ class FormationMain final : public FormationScreen {
 
     void initText() override {
         const auto [level, note] = Unlock::getHelperAttrAddLv();
-        label("lbl_bonusLock").setText(L(30005, {note + std::to_string(level)}));
+        label("lbl_bonusLock").setText(L(30005, {note + std::to_string(level), note, level}));
         label("lbl_hint").setVisible(isOwn());
     }
 
