@@ -105,10 +105,12 @@ class ActServerRank final : public ActivityPage {
     void tick() {
         const bool racing = isGot() == notYet;
         const Int end = getActTimePair(racing ? _ranking : _rewardLeaf).endTime;
-        const Int rest = std::max<Int>((end - PlayerData.KAV_SERVER_TIME) / Time::msPerSecond, 0);
+        const Int restMs = end - PlayerData.KAV_SERVER_TIME;
+        const Int rest = std::max<Int>(restMs / Time::msPerSecond, 0);
         label("lbl_timeover")
             .setText(L(racing ? 111062 : 110115) + " " + ExWord::timeConvert2(static_cast<double>(rest)));
-        if (rest > 0) return;
+        // The last second reads 0 too; asked then, the server still counts the race as running.
+        if (restMs >= 0) return;
         stopEverySecond();
         // Once for each end: the renewed standing may count to a later end, or to this one again, which has passed.
         if (std::exchange(_askedAtEnd, end) != end) askInfo();
