@@ -14,6 +14,7 @@
 #include "sandbox/features/Playbacks.h"
 #include "sandbox/features/Player.h"
 #include "sandbox/features/Purchase.h"
+#include "sandbox/features/Pushes.h"
 #include "sandbox/features/RewardCards.h"
 
 #include <algorithm>
@@ -119,6 +120,8 @@ void climbTo(Call& call, Int rank) {
     accrueIncome(call);
     call.hidden.edit("arena").set("position", rank);
     call.reply.set("isUp", 1);
+    if (rank == 1)
+        Pushes::marquee(call, Pushes::Marquee::arenaFirst, call.account.uid, Value::list({call.player["name"]}));
     const Int places = call.player["topPosition"].toInt() - rank;
     if (places <= 0) return;
     call.player.set("topPosition", rank);

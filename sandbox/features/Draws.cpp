@@ -10,6 +10,7 @@
 #include "sandbox/features/Activities.h"
 #include "sandbox/features/Events.h"
 #include "sandbox/features/Player.h"
+#include "sandbox/features/Pushes.h"
 
 #include <algorithm>
 
@@ -123,6 +124,17 @@ void handOut(Call& call, Int pool, const std::vector<Goods>& results) {
     }
 }
 
+/// The best plane of the draws is announced to the server when it is a rare one.
+void announceRarePlane(Call& call, const std::vector<Goods>& results) {
+    constexpr Int rareGrade = 5;
+    const Goods* best = nullptr;
+    for (const Goods& goods : results)
+        if (isPlaneType(goods.type) && (!best || gradeOf(goods) > gradeOf(*best))) best = &goods;
+    if (best && gradeOf(*best) >= rareGrade)
+        Pushes::marquee(call, Pushes::Marquee::planeObtained, call.account.uid,
+                        Value::list({call.player["name"], best->code}));
+}
+
 void draw(Call& call) {
     const Int pool = call["type"].toInt(), count = call["num"].toInt();
     call.require(pool >= Pools::JUNIOR_POOL && pool <= Pools::UAV_POOL);
@@ -143,6 +155,7 @@ void draw(Call& call) {
         call.happened(Event::advancedDraw, count);
     }
     handOut(call, pool, results);
+    announceRarePlane(call, results);
     for (const char* field : {"lastFreeJuniorDrawTime", "leftFreeJuniorDrawTimes", "totalMiddleDrawTimes"})
         call.reply.set(field, call.player[field]);
 }

@@ -1,10 +1,13 @@
 #include "sandbox/features/Mail.h"
 
+#include "app/data/NoticeData.h"
 #include "app/db/SQL.h"
+#include "app/manager/core/RedPoint.h"
 #include "engine/core/Codec.h"
 #include "sandbox/core/Feature.h"
 #include "sandbox/core/Goods.h"
 #include "sandbox/core/Rivals.h"
+#include "sandbox/features/Pushes.h"
 
 #include <fmt/format.h>
 
@@ -18,19 +21,31 @@ constexpr Int hourMs = 3600 * 1000;
 /// The generated player who last pushed the veteran down the arena's ladder, to the rank where it stands.
 constexpr Int tauntingRival = 94, veteranArenaRank = 96;
 
+/// Files a mail without a word on the socket: the mailbox that a role starts with.
+void file(Call& call, const Value& mail) {
+    Value record{{"id", call.hidden.add("lastMailId", 1)},
+                 {"receiveTime", call.now},
+                 {"isOpen", 0},
+                 {"isGot", 0},
+                 {"isGMSend", false},
+                 {"params", Value::list()},
+                 {"loseInfo", ""}};
+    call.player.edit("mails").push(record.merge(mail));
+}
+
 void welcome(Call& call) {
     call.player.set("mails", Value::list());
-    postMail(call, {{"code", freeLetter},
-                    {"mailTitle", Codec::urlEncode("Welcome, Commander")},
-                    {"loseInfo", Codec::urlEncode("Your airfield is ready. Headquarters sends these supplies for your "
-                                                  "first sorties. Good hunting!")},
-                    {"params", Value::list({"100001,1,50", "100002,1,10000"})}});
+    file(call, {{"code", freeLetter},
+                {"mailTitle", Codec::urlEncode("Welcome, Commander")},
+                {"loseInfo", Codec::urlEncode("Your airfield is ready. Headquarters sends these supplies for your "
+                                              "first sorties. Good hunting!")},
+                {"params", Value::list({"100001,1,50", "100002,1,10000"})}});
 }
 
 /// A mailbox that has seen some service: news with a gift, a taunt to avenge, a daily reward and an old reminder.
 void veteranMailbox(Call& call) {
     const auto postedAgo = [&](Int hours, Value mail) {
-        postMail(call, mail.merge({{"receiveTime", call.now - hours * hourMs}}));
+        file(call, mail.merge({{"receiveTime", call.now - hours * hourMs}}));
     };
     postedAgo(2, {{"code", headquarters},
                   {"isGMSend", true},
@@ -133,14 +148,10 @@ const Feature feature{"Mail",
 } // namespace
 
 void postMail(Call& call, const Value& mail) {
-    Value record{{"id", call.hidden.add("lastMailId", 1)},
-                 {"receiveTime", call.now},
-                 {"isOpen", 0},
-                 {"isGot", 0},
-                 {"isGMSend", false},
-                 {"params", Value::list()},
-                 {"loseInfo", ""}};
-    call.player.edit("mails").push(record.merge(mail));
+    file(call, mail);
+    Pushes::notice(call, call.account, NoticeState::RANGE_TYPE_SELF, NoticeState::EVENT_CODE_MAIL_NEW,
+                   call.account.uid);
+    Pushes::redPoint(call, call.account, RedPoint::SCOKET_MAIL);
 }
 
 bool removeMail(Call& call, const Value& id) {

@@ -1,5 +1,6 @@
 #include "app/data/Codes.h"
 #include "app/data/ErrorCodes.h"
+#include "app/data/NoticeData.h"
 #include "app/data/UnionData.h"
 #include "app/db/SQL.h"
 #include "engine/core/Codec.h"
@@ -8,6 +9,7 @@
 #include "sandbox/core/Goods.h"
 #include "sandbox/core/Rivals.h"
 #include "sandbox/features/Guilds.h"
+#include "sandbox/features/Pushes.h"
 
 #include <algorithm>
 
@@ -154,11 +156,13 @@ void apply(Call& call) {
     if (guild["joinVerify"].toInt() == UnionState::UNION_JOIN_INSTANT) {
         addMember(call, guild, id, call.account.uid, UnionState::UNION_ROLE_MEMBER);
         Guilds::log(call, guild, GUILD_LOG_TYPE_JOIN, Value::list({nameOf(call, call.account.uid)}));
+        Pushes::tellGuild(call, guild, call.account.uid, NoticeState::EVENT_CODE_UNIONMEMBER_JOIN);
         call.reply.set("guildId", id);
     } else {
         applied.set(id, call.now);
         guild.edit("requests").push(call.account.uid);
         call.player.edit("askForGuildId").push(id);
+        Pushes::tellOfficers(call, guild);
     }
     call.reply.set("askForGuildId", call.player["askForGuildId"]);
 }
@@ -191,6 +195,8 @@ void found(Call& call) {
                     {"requests", Value::list()},
                     {"log", Value::list()}});
     addMember(call, guilds.edit(id), id, call.account.uid, UnionState::UNION_ROLE_CHIEF);
+    Pushes::marquee(call, Pushes::Marquee::guildFounded, call.account.uid,
+                    Value::list({call.player["name"], Codec::urlEncode(name)}));
     call.reply.set("guildId", id);
 }
 
@@ -209,6 +215,7 @@ void quit(Call& call) {
     } else {
         removeMember(guild, call.account.uid);
         Guilds::log(call, guild, GUILD_LOG_TYPE_QUIT, Value::list({nameOf(call, call.account.uid)}));
+        Pushes::tellGuild(call, guild, call.account.uid, NoticeState::EVENT_CODE_UNIONMEMBER_QUIT);
     }
     leave(call);
 }

@@ -1,4 +1,5 @@
 #include "app/data/Codes.h"
+#include "app/data/NoticeData.h"
 #include "app/data/UnionData.h"
 #include "app/db/SQL.h"
 #include "engine/core/Codec.h"
@@ -7,8 +8,10 @@
 #include "engine/core/Utf8.h"
 #include "sandbox/core/Feature.h"
 #include "sandbox/core/Goods.h"
+#include "sandbox/core/Server.h"
 #include "sandbox/features/Guilds.h"
 #include "sandbox/features/Mail.h"
+#include "sandbox/features/Pushes.h"
 
 // The guild hall and its management: the record, the journal, the settings, the members and the applications.
 namespace sortie::sandbox {
@@ -165,6 +168,7 @@ void agree(Call& call) {
     addMember(call, guild, guildId(call), uid, member);
     const Value entry = player(call, uid);
     log(call, guild, GUILD_LOG_TYPE_JOIN_AGREE, Value::list({ownName(call), nameOf(call, uid), entry["lv"].toText()}));
+    Pushes::tellGuild(call, guild, uid, NoticeState::EVENT_CODE_UNIONMEMBER_JOIN);
     call.reply.merge({{"uid", uid},
                       {"name", entry["name"]},
                       {"image", entry["image"]},
@@ -189,6 +193,7 @@ void kick(Call& call) {
     const Int given = target(call)["activeValue"].toInt();
     removeMember(guild, uid);
     log(call, guild, GUILD_LOG_TYPE_KICK, Value::list({ownName(call), nameOf(call, uid), std::to_string(given)}));
+    Pushes::tellGuild(call, guild, uid, NoticeState::EVENT_CODE_UNIONMEMBER_QUIT);
     call.reply.set("memberNum", Int(guild["members"].size()));
 }
 
@@ -204,6 +209,8 @@ void setVice(Call& call, Int from, Int to) {
     record.set("role", to);
     log(call, own(call), GUILD_LOG_TYPE_ROLE_RESET,
         Value::list({ownName(call), nameOf(call, call["fid"].toText()), roleName(from), roleName(to)}));
+    Pushes::tellGuild(call, own(call), call["fid"].toText(), NoticeState::EVENT_CODE_UNIONMEMBER_JOB,
+                      Value::list({to}));
     call.reply.set("viceManagerId", call["fid"]);
 }
 
@@ -216,7 +223,17 @@ void transfer(Call& call) {
     call.player.set("guildRole", member);
     log(call, guild, GUILD_LOG_TYPE_TRANSFER,
         Value::list({ownName(call), nameOf(call, call["fid"].toText()), Codec::urlDecode(guild["name"].toText())}));
+    Pushes::tellGuild(call, guild, call["fid"].toText(), NoticeState::EVENT_CODE_UNIONMEMBER_JOB, Value::list({chief}));
     call.reply.set("managerId", call["fid"]);
+}
+
+/// The call goes out over every main city but those of the guild's own members, with a button to join.
+void announceRecruiting(Call& call) {
+    const Value& guild = own(call);
+    for (const Account* role : call.server.roles(call.account.sid))
+        if (!guild["members"].has(role->uid))
+            Pushes::marqueeTo(call, *role, Pushes::Marquee::guildRecruits, call.account.uid,
+                              Value::list({guild["name"], guildId(call)}));
 }
 
 void recruitFree(Call& call) {
@@ -224,11 +241,13 @@ void recruitFree(Call& call) {
     const Int used = call.hidden.edit("guild").add("recruitFreeTimes", 1);
     call.require(used <= UnionState::GUILD_RECRUIT_FREE_MAX_NUM, noAttemptsLeft);
     call.reply.set("recruitFreeTimes", used);
+    announceRecruiting(call);
 }
 
 void recruitPaid(Call& call) {
     requireOfficer(call);
     spendCurrency(call, ATTR_CODE::DIAMOND, UnionState::recruitDiamond);
+    announceRecruiting(call);
 }
 
 void startDay(Call& call) {

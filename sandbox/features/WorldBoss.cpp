@@ -14,6 +14,7 @@
 #include "sandbox/features/Events.h"
 #include "sandbox/features/Guilds.h"
 #include "sandbox/features/Purchase.h"
+#include "sandbox/features/Pushes.h"
 
 #include <algorithm>
 
@@ -197,6 +198,7 @@ void fightBegin(Call& call) {
     if (boss["harm"].toInt() >= row["hp"].toInt()) {
         boss.merge({{"state", WorldBossRecord::STATE_DEAD}, {"lastKiller", call.player["name"]}});
         grant(call, row["killRewards"]);
+        Pushes::marquee(call, Pushes::Marquee::worldBossDown, call.account.uid, Value::list({call.player["name"]}));
     }
     give(call, {ATTR_CODE::BOSSCOIN, TOOL_TYPE::ATTR, row["bossCoin"].toInt()});
     call.player.add("bossFightAllTimes", 1);
