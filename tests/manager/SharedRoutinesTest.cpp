@@ -132,6 +132,24 @@ TEST(SpecialEffects, ThePowerFigureCountsDownwardsAndGoes) {
     EXPECT_EQ(notices, 1);
 }
 
+TEST(Message, ToastsShownTogetherStackWithTheNewestInTheMiddle) {
+    Stage stage;
+    Node* first = Message::show("Not enough gold");
+    Node* second = Message::show("The report has been sent. Thank you for keeping the skies clean.");
+    EXPECT_EQ(Message::show("Not enough gold"), first);
+    stage.advance(0.5);
+    EXPECT_FALSE(first->boundingBox().intersects(second->boundingBox()));
+    EXPECT_GT(first->y(), second->y());
+    EXPECT_FLOAT_EQ(second->y(), stage.visibleSize().center().y);
+    stage.advance(0.5);
+    Node* third = Message::show("Level up");
+    stage.advance(0.5);
+    EXPECT_FALSE(second->boundingBox().intersects(third->boundingBox()));
+    EXPECT_GT(first->y(), second->y());
+    stage.advance(2);
+    EXPECT_EQ(stage.scene().childCount(), 0u);
+}
+
 TEST(MarkupBlocks, KeepToTheirWidthAndOnlyNewLinesKeepsEmptyLines) {
     Stage stage;
     const float line = PrintOut("a").height();

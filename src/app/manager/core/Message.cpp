@@ -13,6 +13,8 @@ constexpr int toastTag = 1000, lastIconFrame = 25;
 constexpr size_t historyLength = 32;
 constexpr double fadeSeconds = 0.3, staySeconds = 1;
 constexpr float riseIn = 50, riseOut = 80, leftShift = 150;
+/// Between a plain toast and the one that a newer toast pushed up.
+constexpr float stackGap = 8;
 
 // The result toasts by kind: each has a line of its own, so that several can show at once.
 struct ResultKind {
@@ -35,13 +37,23 @@ struct OnShow {
     Handle<Widget> toast;
     std::string text;
     std::optional<int> kind;
-    bool isResult;
+    bool isResult, withArea;
 };
 std::vector<OnShow> onShow;
 
 const ResultKind* kindOf(const ToastOptions& options) {
     const int kind = options.kind.value_or(-1);
     return kind >= 0 && kind < std::ssize(resultKinds) ? &resultKinds[kind] : nullptr;
+}
+
+/// Plain toasts share a line, so a new one pushes those on show up by half its height and half theirs; the result
+/// toasts keep the lines of their kinds.
+void pushUp(const Widget& newest, bool withArea) {
+    for (const OnShow& shown : onShow) {
+        if (shown.isResult || shown.withArea != withArea) continue;
+        const float rise = (shown.toast->size().height + newest.size().height) / 2 + stackGap;
+        shown.toast->run(moveBy(fadeSeconds, {0, rise}));
+    }
 }
 
 Owned<Widget> buildCommonTip(std::string_view text) {
@@ -80,10 +92,13 @@ Node* show(std::string_view text, const ToastOptions& options) {
 
     Widget& toast =
         stage().scene().addChild(isResult ? buildResult(text, *kind, options) : buildCommonTip(text), ZOrder::toast);
+    toast.fitInto(stage().visibleSize());
     toast.setAnchor({0.5, 0.5}).setPosition(middle - Vec2{0, riseIn}).setOpacity(0).setTag(toastTag);
     toast.setGlobalOrder(ZOrder::globalTop, true).setCameraMask(CameraFlag::Default | CameraFlag::User4);
-    onShow.push_back({toast, std::string(text), options.kind, isResult});
-    return &toast.run(sequence(together(fadeIn(fadeSeconds), moveTo(fadeSeconds, middle)), delay(staySeconds),
+    if (!isResult) pushUp(toast, options.area.has_value());
+    onShow.push_back({toast, std::string(text), options.kind, isResult, options.area.has_value()});
+    // By, not to: a push from a newer toast adds to the rise.
+    return &toast.run(sequence(together(fadeIn(fadeSeconds), moveBy(fadeSeconds, {0, riseIn})), delay(staySeconds),
                                together(fadeOut(fadeSeconds), moveBy(fadeSeconds, {0, riseOut})), removeSelf()));
 }
 
