@@ -41,6 +41,10 @@ constexpr std::string_view hintName = "weakGuideNode";
 constexpr int fruitlessTouches = 3;
 /// A widget touched so often without leading anywhere leads nowhere.
 constexpr int triesToKnow = 2;
+/// A widget that missed where it led so many times running no longer counts as a way there: the screen it opened may
+/// open only in some state, or a bar's button may just switch the page it is on. A place would otherwise seem near
+/// something new through it, and the monkey would stay there, touching what leads nowhere.
+constexpr int missesToDoubt = 2;
 /// Each touch of widgets alike that found a new screen makes the others more promising, up to a point.
 constexpr double fruitfulBonus = 0.4;
 constexpr int mostFruitful = 3;
@@ -400,6 +404,8 @@ private:
         _hinted.clear();
         collect(stage().root(), touchable);
         const std::string here = place();
+        // On the first screen, with nothing over it, the bars are the ways into the rest of the game.
+        const bool isFirstScreen = Dialogs::stackedNames().size() == 1 && Dialogs::popupNames().empty();
         std::map<std::string, Aim>& reachable = _reachable.emplace();
         for (Node* node : touchable) {
             const std::vector<Node*> reached = stage().input().nodesAt(node->screenBox().center());
@@ -407,7 +413,7 @@ private:
             const std::string key = keyOf(*node);
             reachable.try_emplace(key, Aim{node->screenBox().center(), {}, pathOf(*node)});
             _likenesses.try_emplace(key, likenessOf(*node));
-            if (screenOf(*node) != here) _aside.insert(key);
+            if (screenOf(*node) != here && !isFirstScreen) _aside.insert(here + " " + key);
             if (auto scroll = scrollOf(*node)) reachable.try_emplace(scroll->first, std::move(scroll->second));
         }
         std::set<std::string> keys;
@@ -425,10 +431,28 @@ private:
         if (!revealing) return;
         const auto& [place, key, before] = *revealing;
         if (place != here) return;
-        const bool revealed = std::ranges::any_of(keys, [&](const std::string& shown) {
-            return !before.contains(shown) && isNovel(shown) && !isScroll(shown);
-        });
+        // What it brought before and does not show now, it no longer brings.
+        std::set<std::string>& brought = _revealedBy[here][key];
+        std::erase_if(brought, [&](const std::string& shown) { return !keys.contains(shown); });
+        bool revealed = false;
+        for (const std::string& shown : keys)
+            if (!before.contains(shown) && isNovel(shown) && !isScroll(shown)) {
+                brought.insert(shown);
+                revealed = true;
+            }
         if (int& tries = _tries[key]; revealed && tries > 0) --tries;
+    }
+
+    /// A widget of the place that brings back novel widgets which the place does not show now, as the tab of a page
+    /// that still holds what was never touched.
+    bool bringsNovel(const std::string& here, const std::string& key) {
+        const auto place = _revealedBy.find(here);
+        if (place == _revealedBy.end()) return false;
+        const auto found = place->second.find(key);
+        if (found == place->second.end()) return false;
+        const std::set<std::string>& shown = _widgetsOn[here];
+        return std::ranges::any_of(
+            found->second, [&](const std::string& brought) { return !shown.contains(brought) && isNovel(brought); });
     }
 
     /// The widget that a hint rings, if a finger can reach it, now and then.
@@ -525,8 +549,9 @@ private:
             // A close is for when the place has shown what it holds.
             return 1 + 0.5 * (_fruitless[likeness] + _tries[key]) + 2 * isForeseen(key) -
                    fruitfulBonus * std::min(_fruitful[likeness], mostFruitful) + closeDelay * looksLikeAClose(key) +
-                   scrollDelay * isScroll(key) + asideDelay * _aside.contains(key);
+                   scrollDelay * isScroll(key) + asideDelay * _aside.contains(here + " " + key);
         }
+        if (bringsNovel(here, key)) return 2 + 0.1 * std::min(touches, 10);
         const auto distanceTo = [&](const std::string& place) {
             const auto found = distances.find(place);
             return found == distances.end() ? std::numeric_limits<int>::max() : found->second;
@@ -535,7 +560,7 @@ private:
         // on from a place that holds nothing new.
         const int before = distanceTo(here);
         int nearest = before;
-        if (_closers.contains(key)) {
+        if (_closesOn.contains(here + " " + key)) {
             const std::vector<std::string> places = trail();
             if (places.size() > 1) nearest = distanceTo(places[places.size() - 2]);
             if (nearest >= before && before == std::numeric_limits<int>::max()) return 4 + 0.1 * std::min(touches, 10);
@@ -593,8 +618,12 @@ private:
         for (const auto& [where, keys] : _widgetsOn)
             for (const std::string& key : keys) {
                 if (isNovel(key) && _distances.try_emplace(where, 0).second) bands[0].push_back(where);
+                if (_misses[where + " " + key] >= missesToDoubt) continue;
                 for (const std::string& led : _leads[key]) leadingTo[led].push_back(where);
             }
+        for (const auto& [where, revealers] : _revealedBy)
+            for (const auto& [key, brought] : revealers)
+                if (bringsNovel(where, key) && _distances.try_emplace(where, 0).second) bands[0].push_back(where);
         for (std::size_t distance = 0; distance < bands.size(); ++distance) {
             if (distance == staleDistance)
                 for (const auto& [where, visited] : _visitedAt)
@@ -633,7 +662,8 @@ private:
         const bool hasClosed = std::ranges::count(_trailBefore, now) > 0 && now != where;
         if (hasClosed) {
             _closingLikenesses.insert(_likenesses[key]);
-            if (_closers.insert(key).second) _mapChanged = true;
+            _closers.insert(key);
+            if (_closesOn.insert(where + " " + key).second) _mapChanged = true;
         } else {
             _opened.push_back(now);
         }
@@ -642,10 +672,14 @@ private:
             return leads.contains(led);
         });
         int& misses = _misses[where + " " + key];
+        const bool wasDoubted = misses >= missesToDoubt;
         misses = isMissed ? misses + 1 : 0;
+        if (wasDoubted != (misses >= missesToDoubt)) _mapChanged = true;
         for (const std::string& led : _opened)
             if (led != where && leads.insert(led).second) _mapChanged = true;
-        if (std::ranges::any_of(_opened, [&](const auto& led) { return led != where; })) {
+        const bool hasLed = std::ranges::any_of(_opened, [&](const auto& led) { return led != where; });
+        if (hasLed) {
+            forgetWaysNotTaken(key, leads);
             _ways.push_back(key);
             if (_ways.size() > touchesCredited) _ways.pop_front();
         }
@@ -667,6 +701,22 @@ private:
         _touched.reset();
         _opened.clear();
         _foundNew = false;
+    }
+
+    /// A widget that led elsewhere, twice running, and not to a place it once led to, no longer leads there: the
+    /// guild button leads to the hall once the player has joined, no longer to the finder.
+    void forgetWaysNotTaken(const std::string& key, std::set<std::string>& leads) {
+        for (auto led = leads.begin(); led != leads.end();) {
+            int& untaken = _untaken[key + " " + *led];
+            untaken = std::ranges::count(_opened, *led) > 0 ? 0 : untaken + 1;
+            if (untaken < missesToDoubt) {
+                ++led;
+                continue;
+            }
+            untaken = 0;
+            led = leads.erase(led);
+            _mapChanged = true;
+        }
     }
 
     void notePlace() {
@@ -745,8 +795,13 @@ private:
     std::vector<std::string> _trailBefore;
     /// The widgets that have closed what they were on, which lead back to whatever lies beneath.
     std::set<std::string> _closers;
+    /// By place, the widgets that closed what they were on there. A bar's button may close a screen on one place and
+    /// open one on another.
+    std::set<std::string> _closesOn;
+    /// By widget and a place it led to, the touches since it last led there.
+    std::map<std::string, int> _untaken;
     std::set<std::string> _closingLikenesses;
-    /// The widgets beside the place where taps land: the bars around a screen, the screen under a popup.
+    /// By place, the widgets beside where taps land: the bars around a screen, the screen under a popup.
     std::set<std::string> _aside;
     /// By place and widget, the touches since one last led where the widget has led before: a refusal comes once.
     std::map<std::string, int> _misses;
@@ -760,6 +815,9 @@ private:
     std::deque<std::string> _ways;
     std::map<std::string, int> _gainful;
     std::pair<Int, Int> _standing = standing();
+    /// By place and widget, the novel widgets that a touch of it brought onto the place, as a tab brings its page:
+    /// what the place holds while another tab is shown.
+    std::map<std::string, std::map<std::string, std::set<std::string>>> _revealedBy;
     /// The place, the widget and the widgets there of the last touch, until the next survey.
     std::optional<std::tuple<std::string, std::string, std::set<std::string>>> _revealing;
     /// What a finger can reach on this step, once surveyed.
