@@ -1,5 +1,6 @@
 #include "app/data/BesiegeData.h"
 #include "app/data/Codes.h"
+#include "app/data/NoticeData.h"
 #include "app/db/SQL.h"
 #include "app/manager/core/Unlock.h"
 #include "engine/core/Json.h"
@@ -10,6 +11,7 @@
 #include "sandbox/core/Rivals.h"
 #include "sandbox/features/Events.h"
 #include "sandbox/features/Purchase.h"
+#include "sandbox/features/Pushes.h"
 
 #include <algorithm>
 
@@ -201,6 +203,7 @@ void share(Call& call) {
     call.require(isAtLarge(call, enemy), enemyEscaped);
     call.require(!enemy["isShare"].toBool(), alreadyShared);
     enemy.set("isShare", true);
+    Pushes::tellFellows(call, NoticeState::EVENT_CODE_BESIEGE_SHARE, Value::list({enemy["group"], enemy["lv"]}));
 }
 
 // ---- Honour
@@ -274,6 +277,8 @@ void findInCampaign(Call& call, const Value& /*before*/) {
     Value found = newEnemy(call.player, call.now);
     besiege.set("found", Value::list({found}));
     call.reply.set("besiegeEnemy", toWire(found));
+    Pushes::notice(call, call.account, NoticeState::RANGE_TYPE_SELF, NoticeState::EVENT_CODE_BESIEGE_NEW,
+                   call.account.uid, Value::list({found["group"], found["lv"]}));
 }
 
 void startDay(Call& call) {

@@ -1,4 +1,5 @@
 #include "app/data/CompeteStageData.h"
+#include "app/data/NoticeData.h"
 #include "app/db/SQL.h"
 #include "app/manager/core/Unlock.h"
 #include "engine/core/Json.h"
@@ -10,6 +11,7 @@
 #include "sandbox/core/Server.h"
 #include "sandbox/features/Mail.h"
 #include "sandbox/features/Playbacks.h"
+#include "sandbox/features/Pushes.h"
 
 #include <algorithm>
 
@@ -181,8 +183,11 @@ void payOut(Call& call) {
     if (rank != 0) mailReward(rank);
     for (const Value& finalist : day["finalists"])
         if (call.player["isGuessed"].toInt() == 1 && finalist["rank"].toInt() == 1 &&
-            finalist["place"].toInt() == call.player["tourGuessId"].toInt())
+            finalist["place"].toInt() == call.player["tourGuessId"].toInt()) {
             mailReward(rewardOfWinningBet);
+            Pushes::notice(call, call.account, NoticeState::RANGE_TYPE_SELF, NoticeState::EVENT_CODE_COMPETESTAGE_LUCKY,
+                           call.account.uid);
+        }
 }
 
 // ---- The groups
@@ -229,6 +234,10 @@ void fight(Call& call) {
     }
     // The slot's place goes back only when it was won, which is how the client tells.
     if (isWon) {
+        // A player who held the slot hears of losing it, and may come to win it back.
+        if (const Account* holder = isHeld ? call.server.role(slot["uid"].toText(), call.account.sid) : nullptr)
+            Pushes::notice(call, *holder, NoticeState::RANGE_TYPE_SELF, NoticeState::EVENT_CODE_COMPETESTAGE_DEFEAT,
+                           call.account.uid);
         slot = slotOf(call.player, groupId, index);
         call.reply.merge({{"groupId", groupId}, {"index", index}});
     }

@@ -2,6 +2,7 @@
 
 #include "app/controller/DrawTerms.h"
 #include "app/data/Codes.h"
+#include "app/data/NoticeData.h"
 #include "app/data/PlaneLotteryData.h"
 #include "app/db/SQL.h"
 #include "engine/core/Time.h"
@@ -124,15 +125,22 @@ void handOut(Call& call, Int pool, const std::vector<Goods>& results) {
     }
 }
 
-/// The best plane of the draws is announced to the server when it is a rare one.
-void announceRarePlane(Call& call, const std::vector<Goods>& results) {
+/// The best plane of the draws is announced to the server when it is a rare one, and told to friends and the guild with
+/// where it came from.
+void announceRarePlane(Call& call, Int pool, const std::vector<Goods>& results) {
     constexpr Int rareGrade = 5;
+    // Rows of the table of where goods come from.
+    constexpr Int fromNormalManufacture = 108, fromAdvancedManufacture = 109, fromBatchManufacture = 110;
     const Goods* best = nullptr;
     for (const Goods& goods : results)
         if (isPlaneType(goods.type) && (!best || gradeOf(goods) > gradeOf(*best))) best = &goods;
-    if (best && gradeOf(*best) >= rareGrade)
-        Pushes::marquee(call, Pushes::Marquee::planeObtained, call.account.uid,
-                        Value::list({call.player["name"], best->code}));
+    if (!best || gradeOf(*best) < rareGrade) return;
+    Pushes::marquee(call, Pushes::Marquee::planeObtained, call.account.uid,
+                    Value::list({call.player["name"], best->code}));
+    const Int source = results.size() > 1           ? fromBatchManufacture
+                       : pool == Pools::JUNIOR_POOL ? fromNormalManufacture
+                                                    : fromAdvancedManufacture;
+    Pushes::tellFellows(call, NoticeState::EVENT_CODE_PLANE_GOT, Value::list({best->code, source}));
 }
 
 void draw(Call& call) {
@@ -155,7 +163,7 @@ void draw(Call& call) {
         call.happened(Event::advancedDraw, count);
     }
     handOut(call, pool, results);
-    announceRarePlane(call, results);
+    announceRarePlane(call, pool, results);
     for (const char* field : {"lastFreeJuniorDrawTime", "leftFreeJuniorDrawTimes", "totalMiddleDrawTimes"})
         call.reply.set(field, call.player[field]);
 }

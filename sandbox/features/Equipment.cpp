@@ -8,6 +8,7 @@
 #include "sandbox/features/Events.h"
 #include "sandbox/features/Planes.h"
 #include "sandbox/features/Purchase.h"
+#include "sandbox/features/Pushes.h"
 
 // Strengthening and reforming equipment and parts.
 namespace sortie::sandbox {
@@ -111,6 +112,11 @@ void reform(Call& call) {
     spendCurrency(call, ATTR_CODE::GOLD, price["gold"].toInt());
     Planes::setTransformStep(Planes::editEquipment(call, fitted.piece.id), step.id());
     call.happened(Event::equipReform);
+    // A reform that lifts a piece into purple or a higher grade is news for the server.
+    constexpr Int announcedGrade = 4;
+    if (step["grade"].toInt() >= announcedGrade && step["realLv"].toInt() == 0)
+        Pushes::marquee(call, Pushes::Marquee::equipmentReformed, call.account.uid,
+                        Value::list({call.player["name"], fitted.piece.code, step.id()}));
 }
 
 void buyMaterials(Call& call) {

@@ -1,4 +1,5 @@
 #include "app/data/Codes.h"
+#include "app/data/NoticeData.h"
 #include "app/db/SQL.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
@@ -8,6 +9,7 @@
 #include "sandbox/core/Rivals.h"
 #include "sandbox/core/Server.h"
 #include "sandbox/features/Planes.h"
+#include "sandbox/features/Pushes.h"
 
 #include <algorithm>
 
@@ -128,6 +130,8 @@ void catchUp(Call& call) {
         Value& edited = call.player.edit("militaryBase").edit(code);
         edited.merge({{"isCruising", 0}, {"isAttacked", 0}});
         if (!rewards.empty()) edited.set("rewards", rewards);
+        Pushes::notice(call, call.account, NoticeState::RANGE_TYPE_SELF, NoticeState::EVENT_CODE_MILITARYBASE_CRUISEEND,
+                       call.account.uid, Value::list({code}));
     }
 }
 

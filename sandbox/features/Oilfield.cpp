@@ -8,6 +8,7 @@
 #include "sandbox/core/Goods.h"
 #include "sandbox/core/Server.h"
 #include "sandbox/features/Events.h"
+#include "sandbox/features/Pushes.h"
 
 #include <algorithm>
 #include <ranges>
@@ -63,6 +64,11 @@ void fight(Call& call) {
         const Goods reward = rewardOf(floor);
         give(call, reward);
         call.player.set("currentFloor", floor + 1);
+        // Every tenth floor cleared for the first time is news for the server.
+        constexpr Int announcedEvery = 10;
+        if (floor + 1 > call.player["topFloor"].toInt() && floor % announcedEvery == 0)
+            Pushes::marquee(call, Pushes::Marquee::towerFloor, call.account.uid,
+                            Value::list({call.player["name"], floor}));
         call.player.set("topFloor", std::max(call.player["topFloor"].toInt(), floor + 1));
         call.reply.set("addNum", reward.num);
     }

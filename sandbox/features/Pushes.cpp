@@ -9,6 +9,7 @@
 #include "sandbox/core/Feature.h"
 #include "sandbox/core/Rivals.h"
 #include "sandbox/core/Server.h"
+#include "sandbox/features/Arena.h"
 #include "sandbox/features/Guilds.h"
 
 #include <vector>
@@ -28,6 +29,8 @@ constexpr std::size_t newcomersInView = 5;
 /// The grade from which a plane is worth an announcement.
 constexpr Int rareGrade = 5;
 constexpr Int highestTowerFloor = 150;
+/// A role that has asked nothing for so long has been away, and comes back with its next request.
+constexpr Int awayLongEnough = Time::msPerHour;
 /// Guilds from this id on are the server's own; lower ids are those that players founded.
 constexpr Int firstGeneratedGuild = 2001;
 
@@ -170,6 +173,12 @@ void guildNews(Call& call, Int time) {
     }
 }
 
+/// The arena's champion does not come back unnoticed.
+void announceReturn(Call& call) {
+    if (Arena::position(call) == 1)
+        marquee(call, arenaChampionOnline, call.account.uid, Value::list({call.player["name"]}));
+}
+
 /// Catches up with what the rest of the server did since this role last asked anything.
 void catchUp(Call& call) {
     // Everything happens on a whole minute, so the minute is enough to remember, and the record changes but once a
@@ -178,6 +187,7 @@ void catchUp(Call& call) {
     const Int since = own["heardUntil"].toInt();
     own.set("heardUntil", call.now / Time::msPerMinute * Time::msPerMinute);
     if (since == 0 || since >= call.now) return;
+    if (call.now - since >= awayLongEnough) announceReturn(call);
     if (const auto time = latestIn(since, call.now, madeUpAnHour, madeUpTime))
         if (const auto announcement = madeUpAnnouncement(call, *time))
             call.push("Marquee_RecvHandle", marqueeRecord(*announcement));
@@ -216,6 +226,18 @@ void tellGuild(Call& call, const Value& guild, const std::string& memberUid, Int
     if (!guild["members"].has(memberUid))
         if (const Account* role = call.server.role(memberUid, call.account.sid))
             notice(call, *role, NoticeState::RANGE_TYPE_SELF, eventCode, memberUid, params);
+}
+
+void tellFellows(Call& call, Int eventCode, Value params) {
+    const std::string& sid = call.account.sid;
+    for (const auto& [uid, flags] : call.player["friends"].entries())
+        if (const Account* role = call.server.role(uid.toText(), sid))
+            notice(call, *role, NoticeState::RANGE_TYPE_FRIENDS, eventCode, call.account.uid, params);
+    const Int guildId = call.player["guildId"].toInt();
+    if (guildId == 0) return;
+    for (const auto& [uid, record] : Guilds::find(call, guildId)["members"].entries())
+        if (const Account* role = call.server.role(uid.toText(), sid); role && role != &call.account)
+            notice(call, *role, NoticeState::RANGE_TYPE_UNION, eventCode, call.account.uid, params);
 }
 
 void redPoint(Call& call, const Account& to, Int type) {

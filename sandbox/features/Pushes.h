@@ -9,10 +9,10 @@ namespace sortie::sandbox::Pushes {
 
 /// Rows of the announcements table.
 namespace Marquee {
-inline constexpr Int planeObtained = 101, arenaFirst = 301, planeReformed = 401, towerFloor = 601, guildFounded = 701,
-                     strongestOnline = 801, arenaChampionOnline = 802, worldBossDown = 901, promoted = 1001,
-                     rankRaised = 1101, guildRecruits = 1201, guildRecruitsAces = 1202, medalEarned = 1301,
-                     eventPrize = 10001;
+inline constexpr Int planeObtained = 101, arenaFirst = 301, planeReformed = 401, equipmentReformed = 501,
+                     towerFloor = 601, guildFounded = 701, strongestOnline = 801, arenaChampionOnline = 802,
+                     worldBossDown = 901, promoted = 1001, rankRaised = 1101, guildRecruits = 1201,
+                     guildRecruitsAces = 1202, medalEarned = 1301, eventPrize = 10001;
 }
 
 /// Scrolls an announcement over the main city of every role on the game server. `about` is the player it is about;
@@ -28,6 +28,9 @@ void notice(Call& call, const Account& to, Int range, Int eventCode, const std::
 /// are roles as news of the guild.
 void tellGuild(Call& call, const Value& guild, const std::string& memberUid, Int eventCode,
                Value params = Value::list());
+/// Tells the player's friends and fellow members who are roles of something that the player did (a rare plane, an
+/// enemy shared): as a friend's news to friends, and as a member's to the guild.
+void tellFellows(Call& call, Int eventCode, Value params = Value::list());
 /// Raises the mail's or the guild's dot of one role.
 void redPoint(Call& call, const Account& to, Int type);
 /// Raises the guild's dot of every officer of the guild who is a role.

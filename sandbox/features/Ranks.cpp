@@ -2,6 +2,7 @@
 #include "app/db/SQL.h"
 #include "sandbox/core/Feature.h"
 #include "sandbox/core/Goods.h"
+#include "sandbox/features/Pushes.h"
 
 // Medals and the military rank.
 namespace sortie::sandbox {
@@ -10,6 +11,8 @@ namespace {
 constexpr Int whiteStarType = 1;
 constexpr Int veteranMedals = 22;
 constexpr Int veteranRank = 3;
+/// The game itself tells the player of lower ranks; from this one on, the server tells everybody.
+constexpr Int announcedRank = 7;
 
 void recordMedal(Call& call, const Row& medal) {
     call.player.set("militaryUpgradeTimes", medal.id()).edit("military").set(medal.id(), 1);
@@ -37,7 +40,10 @@ void promote(Call& call) {
     call.require(call.player["militaryUpgradeTimes"].toInt() >= rank["military"].toInt(), conditionNotMet);
     spendCurrency(call, ATTR_CODE::EXPLOIT, rank["honourNum"].toInt());
     spendCurrency(call, ATTR_CODE::GOLD, rank["gold"].toInt());
-    call.reply.set("milRank", call.player.add("milRank", 1));
+    const Int reached = call.player.add("milRank", 1);
+    call.reply.set("milRank", reached);
+    if (reached >= announcedRank)
+        Pushes::marquee(call, Pushes::Marquee::promoted, call.account.uid, Value::list({call.player["name"], reached}));
     call.happened("promotion");
 }
 

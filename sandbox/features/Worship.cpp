@@ -1,9 +1,13 @@
 #include "app/data/Codes.h"
+#include "app/data/NoticeData.h"
 #include "app/db/SQL.h"
+#include "app/manager/core/RedPoint.h"
 #include "sandbox/core/Feature.h"
 #include "sandbox/core/Goods.h"
+#include "sandbox/core/Rivals.h"
 #include "sandbox/core/Server.h"
 #include "sandbox/features/Arena.h"
+#include "sandbox/features/Pushes.h"
 
 // Worship of the arena's top three. `hidden.worship` holds what each has received, by user id.
 namespace sortie::sandbox {
@@ -37,6 +41,13 @@ void getRank(Call& call) {
     call.reply.set("WorshipIncome", call.player["guildWorshipIncome"]);
 }
 
+/// The player on the podium hears who saluted them, and the salutes' dot rises.
+void tellSaluted(Call& call, const Account& saluted, const std::string& admirer) {
+    Pushes::notice(call, saluted, NoticeState::RANGE_TYPE_SELF, NoticeState::EVENT_CODE_WORSHIP_NEW, admirer,
+                   Value::list({call.server.findPlayer(admirer, call.account.sid)["name"]}));
+    Pushes::redPoint(call, saluted, RedPoint::SOCKET_WORSHIP);
+}
+
 void worship(Call& call) {
     const Row kind = SQL::getGuildWorship(call["type"].toInt());
     bool isOnPodium = false;
@@ -49,6 +60,8 @@ void worship(Call& call) {
     spendCurrency(call, ATTR_CODE::DIAMOND, kind["diamond"].toInt());
     give(call, {ATTR_CODE::OIL, TOOL_TYPE::ATTR, kind["oil"].toInt()});
     honour(call, call["fid"], 1, kind["income"].toInt());
+    if (const Account* saluted = call.server.role(call["fid"].toText(), call.account.sid))
+        tellSaluted(call, *saluted, call.account.uid);
     call.reply.merge({{"guildWorshipTimes", call.player["guildWorshipTimes"]}, {"gotOil", kind["oil"]}});
 }
 
@@ -72,6 +85,8 @@ void startDay(Call& call) {
     if (position(call) < 1 || position(call) > podiumPlaces) return;
     honour(call, call.player["uid"], dailyAdmirers, dailyAdmirers * incomePerAdmirer);
     call.player.add("guildWorshipIncome", dailyAdmirers * incomePerAdmirer);
+    // Of the day's admirers, the one who came last is named.
+    tellSaluted(call, call.account, Rivals::uid(Rivals::nearLevel(call.player["lv"].toInt())));
 }
 
 const Feature feature{"Worship",

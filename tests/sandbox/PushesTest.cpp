@@ -1,3 +1,4 @@
+#include "sandbox/features/Pushes.h"
 #include "engine/core/Time.h"
 #include "sandbox/core/Server.h"
 #include "tests/support/SandboxedClient.h"
@@ -81,6 +82,47 @@ TEST_F(Pushes, FoundingIsAnnouncedAndApplicationsAndMailCallTheFounder) {
             EXPECT_EQ(content["type"], 1);
         }
     }
+}
+
+TEST_F(Pushes, NewsOfAMemberReachesThoseItConcernsInTheirRange) {
+    Server& server = client.server();
+    const auto roleOf = [&](const std::string& uid) -> Account& {
+        Account& account = server.account(uid, client.account().sid);
+        server.perform(account, "role", {}, [](Call& call) { call.createRole({{"name", "Kite"}, {"camp", 1}}); });
+        return account;
+    };
+    Account &mate = roleOf("6001"), &pal = roleOf("6002"), &stranger = roleOf("6003");
+    std::map<const Account*, std::vector<Value>> notices;
+    server.pushed.connect(listening, [&](const Account& to, std::string_view message, const Value& content) {
+        if (message == "Notice_RecvHandle") notices[&to].push_back(content);
+    });
+    client.account().player.merge({{"lv", 30}, {"diamond", 500}});
+    ASSERT_EQ(answer("Union_Create", {{"name", "Wildcats"}, {"image", "Ubadge_1"}}), 1000);
+    const Int guildId = client.account().player["guildId"].toInt();
+    server.world().edit("guilds").edit(guildId).edit("members").set("6001", {{"role", 3}});
+    client.account().player.edit("friends").set("6002", Value::map());
+    notices.clear();
+
+    // A rare plane is a friend's news to friends and a member's to the guild, and nothing to the player or others.
+    server.perform(client.account(), "draw", {}, [](Call& call) { sandbox::Pushes::tellFellows(call, 201); });
+    ASSERT_EQ(notices[&mate].size(), 1u);
+    EXPECT_EQ(notices[&mate][0]["rangeType"], 4);
+    EXPECT_EQ(notices[&mate][0]["fromId"], "5001");
+    ASSERT_EQ(notices[&pal].size(), 1u);
+    EXPECT_EQ(notices[&pal][0]["rangeType"], 2);
+    EXPECT_TRUE(notices[&client.account()].empty());
+    EXPECT_TRUE(notices[&stranger].empty());
+
+    // Expelled, the member hears of it as their own news, and the chief as the guild's.
+    notices.clear();
+    ASSERT_EQ(answer("Union_Kick", {{"fid", "6001"}}), 1000);
+    ASSERT_EQ(notices[&mate].size(), 1u);
+    EXPECT_EQ(notices[&mate][0]["rangeType"], 1);
+    EXPECT_EQ(notices[&mate][0]["eventCode"], 702);
+    ASSERT_EQ(notices[&client.account()].size(), 1u);
+    EXPECT_EQ(notices[&client.account()][0]["rangeType"], 4);
+    EXPECT_EQ(notices[&client.account()][0]["fromName"], mate.player["name"]);
+    EXPECT_TRUE(notices[&pal].empty());
 }
 
 } // namespace
