@@ -25,8 +25,8 @@ constexpr Int days = SevenActState::TASK_DAYS;
 constexpr Int halfPriceTab = SevenActState::PAGE_HALFCOST;
 /// The titles of the tabs until a day is chosen that is open.
 constexpr Int defaultTabTitles[tabCount] = {110852, 110853, 110206, 110851};
-// Inside the corner, small enough to leave the day number clear.
-constexpr RedPoint::Placement dayDot{12, -4, 0.8F};
+// Down in the corner beside the day number: at the top it would cover the word above the number.
+constexpr RedPoint::Placement dayDot{12, -60, 0.8F};
 // Up on the tab's corner, clear of its title.
 constexpr RedPoint::Placement tabMark{.dx = 10, .dy = 14, .scale = 0.8F};
 constexpr float prizeEffectScale = 30;
