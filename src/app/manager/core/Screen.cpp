@@ -2,6 +2,7 @@
 
 #include "app/manager/core/CommonBg.h"
 #include "app/manager/core/MaskLayer.h"
+#include "app/manager/core/Seams.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "engine/scene/Stage.h"
 
@@ -21,6 +22,8 @@ void Screen::ui_dialog(const std::string& screenName, ScreenRole role, ScreenOpt
     if (!traits.layout.empty()) loadLayout(traits.layout);
     if (Widget* closeButton = find<Widget>("btn_close"))
         onTap(*closeButton, Sound::windowClose, [this] { btnClose(); });
+    // What a closed screen showed would otherwise stay in the caches until a battle ends.
+    whenExited([] { Seams::releaseUnusedPictures(); });
     // A page is built once it lies in its holder, and shares its host's guard.
     if (role == ScreenRole::page) return;
     if (!traits.noTouchGuard && role != ScreenRole::bar) listenToTouches({});

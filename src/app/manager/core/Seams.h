@@ -79,6 +79,11 @@ inline Seam<void(std::function<void()> done)> switchAccount;
 /// Hands a purchase record (`productId`, `cost`, `diamond`, `method`) to the channel's payment.
 inline Seam<void(const Value& payData)> createOrderId;
 
+// ---- Pictures and models
+
+/// A screen has closed: what no screen shows any more is let go of once none has closed for a while.
+inline Seam<void()> releaseUnusedPictures;
+
 // ---- Features
 
 inline Seam<Int()> getShopsMinUnlockLv;

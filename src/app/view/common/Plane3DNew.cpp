@@ -2,6 +2,7 @@
 
 #include "app/db/SQL.h"
 #include "app/lib/Music.h"
+#include "app/manager/core/Seams.h"
 #include "app/manager/core/TaskCodeHelp.h"
 #include "engine/core/Strings.h"
 #include "engine/particles/ParticleSystem.h"
@@ -39,6 +40,10 @@ void releaseUnusedModels() {
         Texture::releaseUnused();
     });
 }
+
+namespace {
+const SeamEntry releasing{Seams::releaseUnusedPictures, releaseUnusedModels};
+} // namespace
 
 Plane3DNew::Plane3DNew(Int puppetCode, std::optional<CameraMask> cameraFlag, bool lit)
     : _puppet(SQL::getPuppet(puppetCode)),
