@@ -29,6 +29,7 @@ constexpr std::size_t newcomersInView = 5;
 /// The grade from which a plane is worth an announcement.
 constexpr Int rareGrade = 5;
 constexpr Int highestTowerFloor = 150;
+constexpr Int middleRank = 6;
 /// A role that has asked nothing for so long has been away, and comes back with its next request.
 constexpr Int awayLongEnough = Time::msPerHour;
 /// Guilds from this id on are the server's own; lower ids are those that players founded.
@@ -111,11 +112,14 @@ std::optional<Value> madeUpAnnouncement(Call& call, Int time) {
         if (plane) return entry(planeReformed, uid, Value::list({name, plane, 5 + roll % 8}));
         break;
     case 2: return entry(towerFloor, uid, Value::list({name, 10 * (3 + roll % (highestTowerFloor / 10 - 3))}));
+    // Ranks from the middle of the table up to just below the top: a promotion is news while it is a rare one.
     case 3:
-        if (ranks > 8) return entry(promoted, uid, Value::list({name, 6 + roll % (ranks - 8)}));
+        if (ranks > middleRank + 2)
+            return entry(promoted, uid, Value::list({name, middleRank + roll % (ranks - middleRank - 2)}));
         break;
     case 4:
-        if (ranks > 8) return entry(rankRaised, uid, Value::list({name, 7 + roll % (ranks - 8)}));
+        if (ranks > middleRank + 2)
+            return entry(rankRaised, uid, Value::list({name, middleRank + 1 + roll % (ranks - middleRank - 2)}));
         break;
     case 5:
         if (const auto guild = recruitingGuild(call, seed))
