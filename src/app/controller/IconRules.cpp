@@ -11,6 +11,8 @@
 #include "app/manager/core/Unlock.h"
 #include "engine/core/Time.h"
 
+#include <algorithm>
+
 namespace sortie::IconController {
 namespace {
 
@@ -36,7 +38,11 @@ bool isAliasVisible(std::string_view alias) {
 } // namespace
 
 bool isNotGuideStart() {
-    return !GuideManager::isGuideStart() || PlayerData.guideId >= GuideManager::getMandatoryGuideStep();
+    if (!GuideManager::isGuideStart()) return true;
+    // The running lesson's step counts as reached even when the server lost or refused its save, so that a lesson
+    // past the first ones still finds the icon it points at.
+    const Int running = GuideManager::getGuideDb(GuideManager::currentId())["step"].toInt();
+    return std::max(PlayerData.guideId, running) >= GuideManager::getMandatoryGuideStep();
 }
 
 bool isEveOfDay(Int day) {
