@@ -30,7 +30,7 @@ struct ToastOptions {
 namespace Message {
 
 /// Returns the toast's node, or null when there is no stage to show it on. A toast that is on show already is not
-/// shown again, and a flood shows only its newest few.
+/// shown again, and a flood shows only its newest few. Plain toasts on show move up to make room for the new one.
 Node* show(std::string_view text, const ToastOptions& options = {});
 /// The area of the result toasts: the display's width and four fifths of its height.
 Size resultArea();
