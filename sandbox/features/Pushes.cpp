@@ -30,8 +30,9 @@ constexpr std::size_t newcomersInView = 5;
 constexpr Int rareGrade = 5;
 constexpr Int highestTowerFloor = 150;
 constexpr Int middleRank = 6;
-/// A role that has asked nothing for so long has been away, and comes back with its next request.
+/// A player who logs in is announced as back online once in so long at most.
 constexpr Int awayLongEnough = Time::msPerHour;
+constexpr std::string_view loginMessage = "User_Login";
 /// Guilds from this id on are the server's own; lower ids are those that players founded.
 constexpr Int firstGeneratedGuild = 2001;
 
@@ -177,10 +178,22 @@ void guildNews(Call& call, Int time) {
     }
 }
 
-/// The arena's champion does not come back unnoticed.
+bool isStrongest(Call& call) {
+    const Int force = call.player["force"].toInt();
+    if (force < call.server.rival(0)["force"].toInt()) return false;
+    for (const Account* role : call.server.roles(call.account.sid))
+        if (role->player["force"].toInt() > force) return false;
+    return true;
+}
+
+/// The strongest player, the arena's champion and the tournament's last winner do not come back unnoticed.
 void announceReturn(Call& call) {
-    if (Arena::position(call) == 1)
-        marquee(call, arenaChampionOnline, call.account.uid, Value::list({call.player["name"]}));
+    const Value name = Value::list({call.player["name"]});
+    if (isStrongest(call)) marquee(call, strongestOnline, call.account.uid, name);
+    if (Arena::position(call) == 1) marquee(call, arenaChampionOnline, call.account.uid, name);
+    // The tournament keeps its last winner for all roles.
+    if (call.world["competeStage"]["champion"].toText() == call.account.uid)
+        marquee(call, tournamentWinnerOnline, call.account.uid, name);
 }
 
 /// Catches up with what the rest of the server did since this role last asked anything.
@@ -190,8 +203,11 @@ void catchUp(Call& call) {
     Value& own = call.hidden.edit("pushes");
     const Int since = own["heardUntil"].toInt();
     own.set("heardUntil", call.now / Time::msPerMinute * Time::msPerMinute);
+    if (call.name == loginMessage && call.now - own["announcedAt"].toInt() >= awayLongEnough) {
+        own.set("announcedAt", call.now);
+        announceReturn(call);
+    }
     if (since == 0 || since >= call.now) return;
-    if (call.now - since >= awayLongEnough) announceReturn(call);
     if (const auto time = latestIn(since, call.now, madeUpAnHour, madeUpTime))
         if (const auto announcement = madeUpAnnouncement(call, *time))
             call.push("Marquee_RecvHandle", marqueeRecord(*announcement));

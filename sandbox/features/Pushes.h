@@ -11,8 +11,8 @@ namespace sortie::sandbox::Pushes {
 namespace Marquee {
 inline constexpr Int planeObtained = 101, arenaFirst = 301, planeReformed = 401, equipmentReformed = 501,
                      towerFloor = 601, guildFounded = 701, strongestOnline = 801, arenaChampionOnline = 802,
-                     worldBossDown = 901, promoted = 1001, rankRaised = 1101, guildRecruits = 1201,
-                     guildRecruitsAces = 1202;
+                     tournamentWinnerOnline = 803, worldBossDown = 901, promoted = 1001, rankRaised = 1101,
+                     guildRecruits = 1201, guildRecruitsAces = 1202;
 }
 
 /// Scrolls an announcement over the main city of every role on the game server. `about` is the player it is about;

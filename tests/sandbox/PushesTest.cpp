@@ -84,6 +84,24 @@ TEST_F(Pushes, FoundingIsAnnouncedAndApplicationsAndMailCallTheFounder) {
     }
 }
 
+TEST_F(Pushes, TheArenasChampionLoggingInIsAnnouncedOnceInAWhile) {
+    const auto announcements = [&] {
+        return std::ranges::count_if(heard, [](const auto& push) {
+            return push.first == "Marquee_RecvHandle" && push.second["marquees"].at(0)["code"] == 802;
+        });
+    };
+    client.account().hidden.edit("arena").set("position", 1);
+    later(2 * Time::msPerHour);
+    client.logIn("5001");
+    EXPECT_EQ(announcements(), 1);
+    later(10 * Time::msPerMinute);
+    client.logIn("5001");
+    EXPECT_EQ(announcements(), 1);
+    later(Time::msPerHour);
+    client.logIn("5001");
+    EXPECT_EQ(announcements(), 2);
+}
+
 TEST_F(Pushes, NewsOfAMemberReachesThoseItConcernsInTheirRange) {
     Server& server = client.server();
     const auto roleOf = [&](const std::string& uid) -> Account& {
