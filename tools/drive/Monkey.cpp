@@ -312,7 +312,7 @@ private:
                std::ranges::none_of(known->second, [this](const std::string& key) { return isNovel(key); });
     }
 
-    /// Where taps land now: the newest popup, or else the top screen.
+    /// Where taps land now: the newest alert or popup, or else the top screen.
     static std::string place() {
         const std::vector<std::string> places = trail();
         return places.empty() ? "" : places.back();
@@ -323,9 +323,18 @@ private:
     static std::vector<std::string> trail() {
         std::vector<std::string> places = Dialogs::stackedNames();
         std::ranges::copy(Dialogs::popupNames(), std::back_inserter(places));
-        for (const std::string& id : Alerts::getAlertsTbl())
-            if (const Screen* alert = Alerts::find(id); alert && id != Alerts::loading) places.push_back(alert->name());
+        const std::string beneath = places.empty() ? "" : places.back();
+        for (const std::string& alert : alertNames()) places.push_back(alert + " over " + beneath);
         return places;
+    }
+
+    /// The alerts that are up, but the one that says a reply is awaited. An alert goes by the place it stands over,
+    /// and so do its buttons: the confirm of a tower's sweep is not the confirm of a purchase.
+    static std::vector<std::string> alertNames() {
+        std::vector<std::string> names;
+        for (const std::string& id : Alerts::getAlertsTbl())
+            if (const Screen* alert = Alerts::find(id); alert && id != Alerts::loading) names.push_back(alert->name());
+        return names;
     }
 
     /// A widget by its path, without the box that names a widget that has no name of its own, which moves as lists
@@ -406,14 +415,20 @@ private:
         const std::string here = place();
         // On the first screen, with nothing over it, the bars are the ways into the rest of the game.
         const bool isFirstScreen = Dialogs::stackedNames().size() == 1 && Dialogs::popupNames().empty();
+        const std::vector<std::string> alerts = alertNames();
+        const std::vector<std::string> places = trail();
         std::map<std::string, Aim>& reachable = _reachable.emplace();
         for (Node* node : touchable) {
             const std::vector<Node*> reached = stage().input().nodesAt(node->screenBox().center());
             if (reached.empty() || !reached.front()->isInside(*node)) continue;
-            const std::string key = keyOf(*node);
+            std::string key = keyOf(*node), screen = screenOf(*node);
+            if (const auto alert = std::ranges::find(alerts, screen); alert != alerts.end()) {
+                screen = places[places.size() - alerts.size() + (alert - alerts.begin())];
+                key += screen.substr(alert->size());
+            }
             reachable.try_emplace(key, Aim{node->screenBox().center(), {}, pathOf(*node)});
             _likenesses.try_emplace(key, likenessOf(*node));
-            if (screenOf(*node) != here && !isFirstScreen) _aside.insert(here + " " + key);
+            if (screen != here && !isFirstScreen) _aside.insert(here + " " + key);
             if (auto scroll = scrollOf(*node)) reachable.try_emplace(scroll->first, std::move(scroll->second));
         }
         std::set<std::string> keys;
@@ -508,10 +523,10 @@ private:
         Message::history().clear();
     }
 
-    /// What the clock or the player's level closed may be open now.
-    void retryRefusals() {
+    /// What the clock or the player's level closed may be open now. A new level may open anything that was refused.
+    void retryRefusals(bool hasLevelledUp = false) {
         for (auto refused = _retryAt.begin(); refused != _retryAt.end();) {
-            if (refused->second > _breaks) {
+            if (refused->second > _breaks && !hasLevelledUp) {
                 ++refused;
                 continue;
             }
@@ -588,6 +603,7 @@ private:
     void noteGain() {
         const std::pair<Int, Int> now = standing();
         if (now > _standing && !_mangled && !_loggingIn) {
+            if (now.first > _standing.first) retryRefusals(true);
             for (const std::string& key : _ways)
                 if (std::exchange(_gainful[key], triesWithoutGain) <= 0) _mapChanged = true;
             _ways.clear();
@@ -668,9 +684,10 @@ private:
             _opened.push_back(now);
         }
         std::set<std::string>& leads = _leads[key];
-        const bool isMissed = !leads.empty() && std::ranges::none_of(_opened, [&](const std::string& led) {
-            return leads.contains(led);
-        });
+        // A close went where a close goes, whatever else the widget once led to.
+        const bool isMissed =
+            !hasClosed && !leads.empty() &&
+            std::ranges::none_of(_opened, [&](const std::string& led) { return leads.contains(led); });
         int& misses = _misses[where + " " + key];
         const bool wasDoubted = misses >= missesToDoubt;
         misses = isMissed ? misses + 1 : 0;
