@@ -306,6 +306,8 @@ private:
     /// A place from which no touch that the monkey knows leads to a novel widget. The map may not know yet of a place
     /// just found.
     bool isExhausted() {
+        // A screen just opened may not have drawn what it holds yet, such as a hub that waits for its tabs.
+        if (_stepsHere == 0) return false;
         const std::string here = place();
         const auto known = _widgetsOn.find(here);
         return known != _widgetsOn.end() && !distancesToNew().contains(here) &&
@@ -321,8 +323,9 @@ private:
     /// The screens, then the popups over the top one, then the alerts: each place that a close or the back key
     /// leads back to.
     static std::vector<std::string> trail() {
-        std::vector<std::string> places = Dialogs::stackedNames();
-        std::ranges::copy(Dialogs::popupNames(), std::back_inserter(places));
+        std::vector<std::string> places;
+        for (const std::vector<std::string>& names : {Dialogs::stackedNames(), Dialogs::popupNames()})
+            std::ranges::transform(names, std::back_inserter(places), placeOf);
         const std::string beneath = places.empty() ? "" : places.back();
         for (const std::string& alert : alertNames()) places.push_back(alert + " over " + beneath);
         return places;
@@ -396,9 +399,11 @@ private:
         if (!chosen) return std::nullopt;
         const auto& [key, aimed] = *chosen;
         if (aimed.dragTo) {
-            // What a scroll shows is seen on the next step; where it leads is known at once.
+            // What a scroll shows is seen on the next step; where it leads is known at once. A scroll that brings
+            // novel widgets in, such as a hub's further tabs, stays worth making on later visits, as a tab does.
             _lastAction = "a scroll of " + aimed.path;
             _tries[key] = triesToKnow;
+            _revealing = {here, key, _widgetsOn[here]};
             _mapChanged = true;
         } else {
             _lastAction = "a touch on " + aimed.path;
@@ -428,7 +433,7 @@ private:
             }
             reachable.try_emplace(key, Aim{node->screenBox().center(), {}, pathOf(*node)});
             _likenesses.try_emplace(key, likenessOf(*node));
-            if (screen != here && !isFirstScreen) _aside.insert(here + " " + key);
+            if (placeOf(screen) != here && !isFirstScreen) _aside.insert(here + " " + key);
             if (auto scroll = scrollOf(*node)) reachable.try_emplace(scroll->first, std::move(scroll->second));
         }
         std::set<std::string> keys;
@@ -440,7 +445,7 @@ private:
         }
     }
 
-    /// A touch that brought novel widgets onto its own place, as a tab does, was no vain try.
+    /// A touch or a scroll that brought novel widgets onto its own place, as a tab does, was no vain try.
     void noteReveal(const std::string& here, const std::set<std::string>& keys) {
         const auto revealing = std::exchange(_revealing, {});
         if (!revealing) return;
@@ -483,10 +488,30 @@ private:
         return Aim{widget.screenBox().center()};
     }
 
+    /// The screen that a widget stands on. The page that a hub embeds counts as beside the hub's own widgets, so that
+    /// the monkey looks along the tabs before it goes into the page of one.
     static std::string screenOf(const Node& node) {
         for (const Node* at = &node; at; at = at->parent())
             if (dynamic_cast<const Screen*>(at)) return at->name();
         return "";
+    }
+
+    /// A screen that embeds a page, as a hub shows the page of its chosen tab, is a place for each page: so what
+    /// each page still holds is remembered while another is shown, each tab is the way to its page, and hubs that
+    /// share the screen are told apart by the page they open on.
+    static std::string placeOf(const std::string& name) {
+        const Screen* screen = Dialogs::find(name);
+        const Screen* page = screen ? pageWithin(*screen) : nullptr;
+        return page ? name + ":" + page->name() : name;
+    }
+
+    static const Screen* pageWithin(const Node& node) {
+        for (const Node* child : node.children()) {
+            if (!child->visible()) continue;
+            if (const auto* page = dynamic_cast<const Screen*>(child)) return page;
+            if (const Screen* page = pageWithin(*child)) return page;
+        }
+        return nullptr;
     }
 
     /// A list that a finger can drag further than it has, as a widget of its own: the drag of its next page, until
@@ -516,6 +541,7 @@ private:
     void learnFrom(std::pair<std::string, std::string> touch) {
         const auto& [here, key] = touch;
         ++_touches[here + " " + key];
+        _touchedLikenesses.insert(_likenesses[key]);
         if (++_tries[key] == triesToKnow) _mapChanged = true;
         _revealing = {here, key, _widgetsOn[here]};
         _touched = std::move(touch);
@@ -612,8 +638,10 @@ private:
     }
 
     /// The last few touches of widgets of the same name, anywhere, all did the same or nothing, and found nothing new:
-    /// item icons everywhere show a tip, or nothing.
+    /// item icons everywhere show a tip, or nothing. A widget of a kind never touched is worth one touch whatever its
+    /// name: the icon of a page's own gift may open that gift's contents.
     bool isForeseen(const std::string& key) {
+        if (!_touchedLikenesses.contains(_likenesses[key])) return false;
         const std::deque<std::string>& outcomes = _outcomes[leafOf(key)];
         if (std::ssize(outcomes) < fruitlessTouches || std::ranges::count(outcomes, foundNew) > 0) return false;
         const auto done = std::ranges::find_if(outcomes, [](const std::string& opened) { return !opened.empty(); });
@@ -801,6 +829,7 @@ private:
     std::map<std::string, int> _fruitful;
     /// By the name of a widget, what the last few touches of such widgets opened.
     std::map<std::string, std::deque<std::string>> _outcomes;
+    std::set<std::string> _touchedLikenesses;
     static constexpr std::string_view foundNew = "a screen not seen before";
     bool _mapChanged = false;
     std::map<std::string, int> _distances;
