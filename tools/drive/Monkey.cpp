@@ -434,7 +434,7 @@ private:
             reachable.try_emplace(key, Aim{node->screenBox().center(), {}, pathOf(*node)});
             _likenesses.try_emplace(key, likenessOf(*node));
             if (placeOf(screen) != here && !isFirstScreen) _aside.insert(here + " " + key);
-            if (auto scroll = scrollOf(*node)) reachable.try_emplace(scroll->first, std::move(scroll->second));
+            if (auto scroll = scrollOf(*node, here)) reachable.try_emplace(scroll->first, std::move(scroll->second));
         }
         std::set<std::string> keys;
         for (const auto& [key, aimed] : reachable) keys.insert(key);
@@ -516,7 +516,7 @@ private:
 
     /// A list that a finger can drag further than it has, as a widget of its own: the drag of its next page, until
     /// some pages from its start.
-    std::optional<std::pair<std::string, Aim>> scrollOf(Node& node) {
+    std::optional<std::pair<std::string, Aim>> scrollOf(Node& node, const std::string& here) {
         auto* list = dynamic_cast<ScrollView*>(&node);
         if (!list || !list->dragEnabled() || list->direction() == ScrollDirection::Both) return std::nullopt;
         const bool across = list->direction() == ScrollDirection::Horizontal;
@@ -528,7 +528,8 @@ private:
         const int page = std::min(static_cast<int>(scrolled / stroke), pagesWorthScrolling);
         // Distances scrolled grow against the content's movement in x and with it in y.
         const Vec2 from = box.center(), to = from + (across ? Vec2(-stroke, 0) : Vec2(0, stroke));
-        std::string key = fmt::format("{}{}{}", keyOf(node), scrollMark, page);
+        // The strip of a hub holds other tabs in each hub, and on each page of it.
+        std::string key = fmt::format("{} on {}{}{}", keyOf(node), here, scrollMark, page);
         // A list whose cells opened new screens promises more of them further on.
         const std::string within = likenessOf(node) + "/";
         int& promising = _fruitful[_likenesses.try_emplace(key, likenessOf(node) + " scroll").first->second];
