@@ -392,8 +392,12 @@ private:
         const std::map<std::string, int>& distances = distancesToNew();
         double best = std::numeric_limits<double>::infinity();
         const std::pair<const std::string, Aim>* chosen = nullptr;
+        // Kept in one place for long, a player tries what he has touched least there: the Yes of an alert that he
+        // always cancelled, however little such buttons did elsewhere.
+        const bool isRestless = _stepsHere > stepsUntilPatient;
         for (const auto& entry : reachable) {
-            const double weight = promise(here, entry.first, distances) + _random.unit() * 1.5;
+            const double weight = isRestless ? _touches[here + " " + entry.first] + _random.unit()
+                                             : promise(here, entry.first, distances) + _random.unit() * 1.5;
             if (weight < best) best = weight, chosen = &entry;
         }
         if (!chosen) return std::nullopt;
