@@ -54,6 +54,16 @@ protected:
         client.account().player.set("guideId", step);
     }
 
+    /// Plays the first step to its end, where the server refuses its save.
+    void finishStepOneRefused() {
+        start();
+        checkShow("Hub");
+        count();
+        checkShow("BattleUI");
+        client.server().refuseNext("Role_Guide", -1);
+        count(false, 2);
+    }
+
     Int savedStep() {
         client.advance(1);
         return PlayerData.guideId;
@@ -120,6 +130,25 @@ TEST_F(Tutorial, ARowWhoseActionCameToNothingAwayFromItsScreenCountsOnlyOnceShow
     checkShow("Hub");
     count();
     EXPECT_EQ(currentId(), 4);
+}
+
+TEST_F(Tutorial, AStepWhoseSaveFailedGoesAgainAtTheNextScreen) {
+    finishStepOneRefused();
+    EXPECT_EQ(savedStep(), 1);
+    checkShow("Map");
+    EXPECT_EQ(savedStep(), 2) << "sent again, without disturbing the lesson";
+    EXPECT_EQ(currentId(), 4);
+}
+
+TEST_F(Tutorial, AStepThatTheServerRefusesForGoodIsAskedForOnlyAFewTimesMore) {
+    finishStepOneRefused();
+    for (const char* screen : {"Map", "Hub", "Map"}) {
+        EXPECT_EQ(savedStep(), 1);
+        client.server().refuseNext("Role_Guide", -1);
+        checkShow(screen);
+    }
+    checkShow("Hub");
+    EXPECT_EQ(savedStep(), 1);
 }
 
 TEST_F(Tutorial, AnActionThatPassesOverRowsStillSkipsWhatThePlayerKnows) {

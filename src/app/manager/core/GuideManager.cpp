@@ -66,6 +66,16 @@ struct State {
 State state;
 const StateEntry entry{"GuideManager", state, StateScope::run};
 
+/// The highest step whose save failed (refused, or lost on the way). It goes again at the next screen change, a few
+/// times at most, so that a server which refuses it for good is not asked at every screen.
+struct UnsavedStep {
+    Int step = 0;
+    int tries = 0;
+};
+constexpr int MAX_SAVE_TRIES = 3;
+UnsavedStep unsaved;
+const StateEntry unsavedEntry{"GuideUnsavedStep", unsaved};
+
 const SeamEntry running{Seams::isGuideStart, isGuideStart};
 const SeamEntry checking{Seams::checkGuide, checkShow};
 const SeamEntry stopping{Seams::stopGuide, stop};
@@ -93,7 +103,20 @@ void freeInput() {
 void saveStep(Int step) {
     if (step <= PlayerData.guideId) return Log::debug("tutorial step {} is saved already", step);
     G_GAME_REPORT("GuideStep", "sendRoleRequest");
-    Requests::send("Role_Guide", {{"guideId", step}}, [] { G_GAME_REPORT("GuideStep", PlayerData.guideId); });
+    Requests::send(
+        "Role_Guide", {{"guideId", step}}, [] { G_GAME_REPORT("GuideStep", PlayerData.guideId); },
+        [step] {
+            if (step > unsaved.step) unsaved = {.step = step};
+        });
+}
+
+/// Sends a step that the server did not take once more. The next save would carry it too, but a logout before that
+/// would take the player back a lesson, and a last step has no next save.
+void saveUnsavedStep() {
+    if (unsaved.step <= PlayerData.guideId) return void(unsaved = {});
+    if (unsaved.tries == MAX_SAVE_TRIES) return;
+    ++unsaved.tries;
+    saveStep(unsaved.step);
 }
 
 /// A lesson that waits for a level is taken up at exactly that level, or never.
@@ -357,6 +380,7 @@ void countOn(std::string_view screen, bool redraw, Int advance) {
 }
 
 void checkShow(std::string_view screen) {
+    saveUnsavedStep();
     if (!state.isForceHandle && admitRow(screen)) drawRow();
 }
 
