@@ -147,10 +147,12 @@ class GiftSelectedUI final : public Screen {
             PlaneCell& card = PlaneCell::in(cell.widget("pnl_card"), PlaneCell::TYPE_9);
             card.refreshCell(offer.plane);
             card.refreshBg(offer.plane["grade"].toInt(), _isFragments);
+            // The taken plane's Claimed tag stands where its link mark would be, so the mark gives way.
+            const bool taken = _type == _type4 && index + 1 == SevenActData.planeGetIndex;
             card.refreshChain(0);
-            PlaneController::checkPlaneLinkVisible(card);
+            if (!taken) PlaneController::checkPlaneLinkVisible(card);
             cell.widget("btn_tips").setVisible(index + 1 == _chosen);
-            cell.widget("plane_get_01").setVisible(_type == _type4 && index + 1 == SevenActData.planeGetIndex);
+            cell.widget("plane_get_01").setVisible(taken);
             onTap(cell, Sound::baseButton, [this, index] { choosePlane(index + 1); });
         });
     }
