@@ -123,7 +123,10 @@ private:
 
     void risen(const Plane& old) {
         refresh();
-        if (unit().subStar == 0) return showResult("upgradeStar", old, starBonus(old.star), starBonus(old.star + 1));
+        // Only a reply that brings a new star opens the star popup: not one that leaves the record as it was, at the
+        // top.
+        const bool gainedStar = unit().star > old.star && old.star < PlaneState::PLANE_STAR_UP_MAX_LEVEL;
+        if (gainedStar) return showResult("upgradeStar", old, starBonus(old.star), starBonus(old.star + 1));
         PlaneController::playPlaneUpAnimation(widget("img_exp_bg"), starFraction());
         showHeldForceChange();
     }
