@@ -44,11 +44,15 @@ private:
     }
 
     std::optional<OtherLimit> getOtherLimit() const override {
-        return OtherLimit{[](Int needed, Int left) {
-                              if (needed > OilfieldData.topFloor) return L(10020, {needed});
-                              return left > 0 ? L(111350, {left}) : L(13048);
-                          },
-                          OilfieldData.topFloor};
+        return OtherLimit{[](Int needed, Int) { return L(10020, {needed}); }, OilfieldData.topFloor};
+    }
+
+    /// A good whose height has been reached shows its daily count like any other.
+    void setLimitLbls(StoreCell& cell, const StoreRow& row) override {
+        if (row.limitOthers != 0 && getOtherLimit()->blocks(row))
+            StoreSales::setOtherLimitLbls(cell, row, *getOtherLimit());
+        else
+            StoreSales::setTimesLimitLbls(cell, row);
     }
 };
 
