@@ -135,8 +135,10 @@ bool BattleUI::maySkip() const {
 }
 
 void BattleUI::skipBattle() {
+    // During the tutorial no fight is skipped, so that is what the player is told, whatever the stage.
+    if (refusedByTutorial()) return;
     if (!maySkip()) return void(Message::show(L(111063)));
-    if (!refusedByTutorial()) _engine->skip();
+    _engine->skip();
 }
 
 } // namespace sortie
