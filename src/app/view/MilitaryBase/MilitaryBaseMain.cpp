@@ -101,7 +101,7 @@ private:
                      std::to_string(MilitaryBaseState::MAX_DIAMOND));
         if (!_map) {
             refreshMapUI();
-            get<ScrollView>("lsv_military").scrollToEnd();
+            _map->scrollToFoot();
         }
         send("MilitaryBase_Welcome", content, [this, shown = _curSelectIndex, playAni] {
             if (shown < std::ssize(_owners))

@@ -16,6 +16,8 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Stage.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 namespace sortie {
@@ -28,6 +30,8 @@ constexpr int holdTicks = 3;
 constexpr double flySeconds = .2, settleSeconds = .5;
 /// A patrol's ring runs from this share of the circle to its mirror.
 constexpr double ringStart = 12.5, ringSweep = 75;
+/// Room kept between the map's top edge and a base's name.
+constexpr float nameRoom = 8;
 
 bool isPatrolling(const BaseEntry& base) {
     return base.isCruising && base.cruiseEndTime > PlayerData.KAV_SERVER_TIME;
@@ -69,10 +73,10 @@ void MilitaryBaseMap::refreshUI(BaseMapData data) {
         _hub.get<ScrollView>("lsv_military").scrollToStart();
     };
     if (_data.playAni) {
-        flyOver(drawCells, [this] { _hub.get<ScrollView>("lsv_military").scrollToEnd(settleSeconds); });
+        flyOver(drawCells, [this] { scrollToFoot(settleSeconds); });
     } else {
         drawCells();
-        _hub.get<ScrollView>("lsv_military").scrollToEnd();
+        scrollToFoot();
     }
     if (_data.isSelf) {
         // Registered before the first tick, which may remove it again.
@@ -83,6 +87,26 @@ void MilitaryBaseMap::refreshUI(BaseMapData data) {
     }
     _hub.addStepUI("Btn_aim", cellOf(1));
     GuideManager::checkShowWithDelay(_hub, .1);
+}
+
+void MilitaryBaseMap::scrollToFoot(double seconds) {
+    ScrollView& map = _hub.get<ScrollView>("lsv_military");
+    const Widget& content = map.content();
+    const auto boxOf = [&content](const Node& node) {
+        const Rect corner(content.toLocal(node.toWorld({0, 0})), {});
+        return corner.including(content.toLocal(node.toWorld({node.width(), node.height()})));
+    };
+    // The bases are taller than the steps between them, so some base always meets the top edge; it should show its
+    // name and state there rather than cut through them, as long as the first base stays whole.
+    float raise = 0;
+    for (Int code = 1; code <= MilitaryBaseState::MAX_BASE; ++code) {
+        Widget& cell = cellOf(code);
+        const float foot = boxOf(cell).y;
+        const float namesTop = boxOf(*cell.label("lbl_baseName").parent()).top() + nameRoom;
+        if (foot < map.height() && map.height() < namesTop) raise = namesTop - map.height();
+    }
+    raise = std::min(raise, boxOf(cellOf(1)).y);
+    map.scrollTo({0, map.scrollRange().y - raise}, seconds);
 }
 
 void MilitaryBaseMap::drawCell(const BaseEntry& base) {

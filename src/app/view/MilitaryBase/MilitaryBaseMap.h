@@ -29,6 +29,8 @@ public:
 
     void refreshUI(BaseMapData data);
     void checkUIHint();
+    /// Shows the foot of the map, where the first base stands.
+    void scrollToFoot(double seconds = 0);
 
 private:
     Widget& cellOf(Int code);
