@@ -102,7 +102,10 @@ bool isScrolling(const Node& target) {
 std::string tryPress(Vec2 point, Node& target) {
     const std::string path = pathOf(target);
     const Handle<Node> aimedAt = target;
+    const Node* sceneBefore = &stage().scene();
     pressAt(point);
+    // A touch that has put another scene in front was taken, though its listener went with the scene set aside.
+    if (&stage().scene() != sceneBefore) return "";
     const std::vector<Node*> claimants = stage().input().claimants();
     const auto isServed = [&](const Node* node) { return serves(*node, target) || target.isInside(*node); };
     if (!aimedAt || !target.shown() || std::ranges::any_of(claimants, isServed)) return "";
