@@ -24,7 +24,9 @@ constexpr Int energyPerFight = 2, expPerFight = 6, coinsPerWinAndGroup = 10, coi
 constexpr Int firstServer = 101;
 constexpr int sunday = 0, choosingFrom = 17, fightsFrom = 19;
 constexpr Int restsOnSundays = -3281, notInFinals = -3282, slotTaken = -3283, outOfWindow = -3284;
-constexpr Int veteranGroup = 3, veteranScore = 1350;
+/// The veteran went up to the top group last week and stands just above its floor, below every rival there: one
+/// loss sends him back down, and a few wins in the group below bring him up again.
+constexpr Int veteranGroup = 4, veteranMargin = 10;
 constexpr std::size_t recordsKept = 30;
 
 /// The next slot of each bracket slot 1 to 30.
@@ -376,7 +378,7 @@ void create(Call& call) {
 }
 
 void makeVeteran(Call& call) {
-    mine(call).merge({{"group", veteranGroup}, {"score", veteranScore}});
+    mine(call).merge({{"group", veteranGroup}, {"score", boundsOf(veteranGroup).first + veteranMargin}});
 }
 
 void startDay(Call& call) {

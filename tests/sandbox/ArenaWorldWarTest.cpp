@@ -32,5 +32,27 @@ TEST(SandboxArenaWorldWar, RefreshesAreFreeFiveTimesAndTheLadderRestsOnSunday) {
     EXPECT_EQ(client.ask("ArenaWorldWar_fight", {{"fid", next}})["feedback"], -3281);
 }
 
+// The veteran stands at the top group's floor, below its rivals, so that losses there soon send him down. The reply of
+// the fight that demotes names the group it was fought in; the next info gives the group he is in now.
+TEST(SandboxArenaWorldWar, TheVeteranIsSoonDemotedFromTheTopGroup) {
+    SandboxedClient client("2026-03-03T12:00");
+    client.logIn("900");
+    client.ask("ArenaWorldWar_getInfo");
+    ASSERT_EQ(ArenaWorldWarData.group, 4);
+    EXPECT_EQ(ArenaWorldWarData.myGroupRank, 25);
+    Value fought;
+    for (int fight = 0; fight < 12 && fought["groupChange"].toInt() == 0; ++fight) {
+        fought = client.ask("ArenaWorldWar_fight", {{"fid", ArenaWorldWarData.enemyList.front().player.uid}});
+        ASSERT_EQ(fought["feedback"], 1000);
+    }
+    EXPECT_EQ(fought["groupChange"], 2);
+    EXPECT_EQ(fought["isWin"], 0);
+    EXPECT_EQ(fought["group"], 4);
+    EXPECT_EQ(fought["newGroup"], 3);
+    EXPECT_LT(ArenaWorldWarData.rankScore, 1300);
+    client.ask("ArenaWorldWar_getInfo");
+    EXPECT_EQ(ArenaWorldWarData.group, 3);
+}
+
 } // namespace
 } // namespace sortie
