@@ -134,6 +134,9 @@ private:
             primitive.node = bone;
             readVertices(source, primitive.vertices, node.skin < 0 ? 0 : entry(_data.skins, node.skin).joints.size());
             if (node.skin >= 0) primitive.skin = static_cast<std::size_t>(node.skin);
+            primitive.rigid = std::ranges::all_of(primitive.vertices, [](const ModelData::Vertex& vertex) {
+                return vertex.weights == glm::vec4(1, 0, 0, 0);
+            });
             for (const glm::vec4 index : elements(source.indices)) {
                 require(index.x >= 0 && index.x < static_cast<float>(primitive.vertices.size()),
                         "a triangle names a missing vertex");

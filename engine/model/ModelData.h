@@ -47,6 +47,8 @@ struct ModelData {
         bool doubleSided = false, lit = true;
         std::size_t node = 0;
         std::optional<std::size_t> skin;
+        /// Every vertex follows a single joint, so that the joints need not be blended.
+        bool rigid = false;
         mutable std::unique_ptr<Buffers> buffers;
     };
 

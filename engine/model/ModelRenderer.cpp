@@ -21,17 +21,23 @@ layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec3 a_shade;
 #if SKINNED
+// Each joint already includes the model's place in the world.
 uniform mat4 u_joints[MAX_JOINTS];
-layout(location = 4) in vec4 a_weights;
 layout(location = 5) in vec4 a_joints;
+#if !RIGID
+layout(location = 4) in vec4 a_weights;
+#endif
 #endif
 out vec2 v_uv;
 out vec3 v_shade, v_normal, v_toEye;
 void main() {
+#if SKINNED && RIGID
+    mat4 world = u_joints[int(a_joints.x)];
+#elif SKINNED
+    mat4 world = u_joints[int(a_joints.x)] * a_weights.x + u_joints[int(a_joints.y)] * a_weights.y +
+                 u_joints[int(a_joints.z)] * a_weights.z + u_joints[int(a_joints.w)] * a_weights.w;
+#else
     mat4 world = u_world;
-#if SKINNED
-    world *= u_joints[int(a_joints.x)] * a_weights.x + u_joints[int(a_joints.y)] * a_weights.y +
-             u_joints[int(a_joints.z)] * a_weights.z + u_joints[int(a_joints.w)] * a_weights.w;
 #endif
     vec4 position = world * vec4(a_position, 1.0);
     gl_Position = u_viewProjection * position;
@@ -102,7 +108,7 @@ void main() {
 /// What a shader is compiled for. Each combination is a program of its own, since branches cost a software renderer
 /// dearly.
 struct Features {
-    bool skinned, textured, lit, cutOut, water, grey;
+    bool skinned, rigid, textured, lit, cutOut, water, grey;
 
     auto operator<=>(const Features&) const = default;
 };
@@ -112,9 +118,11 @@ Program& programFor(const Features& features) {
     if (const auto known = programs.find(features); known != programs.end()) return known->second;
     std::string defines;
     const std::pair<std::string, std::size_t> values[] = {
-        {"SKINNED", features.skinned},        {"TEXTURED", features.textured}, {"LIT", features.lit},
-        {"CUT_OUT", features.cutOut},         {"WATER", features.water},       {"GREY", features.grey},
-        {"MAX_JOINTS", ModelData::maxJoints}, {"MAX_LIGHTS", maxLights}};
+        {"SKINNED", features.skinned},   {"RIGID", features.rigid},
+        {"TEXTURED", features.textured}, {"LIT", features.lit},
+        {"CUT_OUT", features.cutOut},    {"WATER", features.water},
+        {"GREY", features.grey},         {"MAX_JOINTS", ModelData::maxJoints},
+        {"MAX_LIGHTS", maxLights}};
     for (const auto& [name, value] : values) defines += "#define " + name + " " + std::to_string(value) + "\n";
     return programs
         .try_emplace(features, "model", defines + std::string(vertexSource), defines + std::string(fragmentSource))
@@ -177,10 +185,10 @@ void setLights(Program& program, const Material& material, const DrawContext& co
     program.set("u_eye", glm::vec4(toGlm(context.eye), 1));
 }
 
-void setJoints(Program& program, const ModelData::Skin& skin, const std::vector<Mat4>& pose) {
+void setJoints(Program& program, const glm::mat4& world, const ModelData::Skin& skin, const std::vector<Mat4>& pose) {
     std::array<glm::mat4, ModelData::maxJoints> joints;
     for (std::size_t joint = 0; joint < skin.joints.size(); ++joint)
-        joints[joint] = toGlm(pose[skin.joints[joint]]) * skin.inverseBinds[joint];
+        joints[joint] = world * toGlm(pose[skin.joints[joint]]) * skin.inverseBinds[joint];
     program.set("u_joints", std::span<const glm::mat4>(joints.data(), skin.joints.size()));
 }
 
@@ -209,6 +217,7 @@ void drawPrimitive(const Primitive& primitive, const ModelLook& look, const Draw
                              : look.texture ? look.texture
                                             : primitive.texture.get();
     const Features features{.skinned = primitive.skin.has_value(),
+                            .rigid = primitive.skin && primitive.rigid,
                             .textured = texture != nullptr,
                             .lit = primitive.lit && look.material.lit && !look.water,
                             .cutOut = primitive.alpha == Primitive::Alpha::mask,
@@ -218,10 +227,12 @@ void drawPrimitive(const Primitive& primitive, const ModelLook& look, const Draw
     if (!program.use()) return;
 
     const glm::mat4 world = toGlm(primitive.skin ? context.world : context.world * look.pose[primitive.node]);
-    program.set("u_world", world);
+    if (primitive.skin)
+        setJoints(program, world, look.data.skins[*primitive.skin], look.pose);
+    else
+        program.set("u_world", world);
     program.set("u_viewProjection", toGlm(context.projection * context.view));
     program.set("u_tint", toGlm(context.color) * primitive.color);
-    if (primitive.skin) setJoints(program, look.data.skins[*primitive.skin], look.pose);
     if (features.lit) setLights(program, look.material, context);
     if (look.water) setWater(program, *look.water, look.waterSeconds);
     glActiveTexture(GL_TEXTURE0);
