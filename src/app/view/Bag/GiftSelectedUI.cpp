@@ -77,7 +77,8 @@ class GiftSelectedUI final : public Screen {
         widget("Image_3").setVisible(_from == OPEN_FROM_4 && !_isFragments);
         const std::string text = label("lbl_message").text();
         const std::size_t slash = text.find('/');
-        const bool firstPart = _from == OPEN_FROM_0 && _type == _type2;
+        // Only a gift still to be chosen asks for a choice; one not yet due or already taken is only looked at.
+        const bool firstPart = _from == OPEN_FROM_0 && (_type == _type2 || _type == _type4);
         if (_from == OPEN_FROM_1 || _from == OPEN_FROM_3) {
             // The pack's or the day's own title stands where the header was.
             widget("pnl_title").setVisible(true);
