@@ -128,6 +128,7 @@ public:
         }
         if (_player["lv"].toInt() < Unlock::getHelperAttrAddLv().lv) helpers.clear();
 
+        gatherWingmen();
         Int force = 0;
         for (auto& [id, unit] : _units) {
             if (unit.place <= 0) continue;
@@ -288,13 +289,22 @@ private:
             sheet.addShare(ATTACK, fetter["addhit"].toInt());
             sheet.addShare(HP, fetter["addhp"].toInt());
         }
-        for (const auto& [id, wingman] : _units) {
-            if (id == plane.id || wingman.place <= 0 || !wingman.isPlane()) continue;
-            sheet.add(reformBonus(wingman, wholeWing));
-            if (SQL::getPlane(wingman.code)["nation"] == SQL::getPlane(plane.code)["nation"])
-                sheet.add(reformBonus(wingman, sameNation));
+        const Value nation = SQL::getPlane(plane.code)["nation"];
+        for (const Wingman& wingman : _wingmen) {
+            if (wingman.id == plane.id) continue;
+            sheet.add(wingman.toWing);
+            if (wingman.nation == nation) sheet.add(wingman.toNation);
         }
         return sheet;
+    }
+
+    /// What a plane of the main grid passes on to the others, worked out once for all of them.
+    void gatherWingmen() {
+        for (const auto& [id, unit] : _units) {
+            if (unit.place <= 0 || !unit.isPlane()) continue;
+            _wingmen.push_back(
+                {id, SQL::getPlane(unit.code)["nation"], reformBonus(unit, wholeWing), reformBonus(unit, sameNation)});
+        }
     }
 
     bool isPlaced(Int code) const {
@@ -317,10 +327,17 @@ private:
         return sheet;
     }
 
+    struct Wingman {
+        Int id;
+        Value nation;
+        Sheet toWing, toNation;
+    };
+
     Value& _player;
     const Bucket<Equipment> _pieces;
     std::map<Int, Plane> _units;
     std::map<Int, Sheet> _pieceSheets;
+    std::vector<Wingman> _wingmen;
 };
 
 } // namespace
