@@ -152,7 +152,7 @@ class GiftSelectedUI final : public Screen {
             const bool taken = _type == _type4 && index + 1 == SevenActData.planeGetIndex;
             card.refreshChain(0);
             if (!taken) PlaneController::checkPlaneLinkVisible(card);
-            cell.widget("btn_tips").setVisible(index + 1 == _chosen);
+            card.refreshSelectedBtn(index + 1 == _chosen);
             cell.widget("plane_get_01").setVisible(taken);
             onTap(cell, Sound::baseButton, [this, index] { choosePlane(index + 1); });
         });
