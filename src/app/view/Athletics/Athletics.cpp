@@ -10,6 +10,8 @@ namespace sortie::Athletics {
 namespace {
 
 constexpr RedPoint::Placement dotPlace{.dx = -14, .dy = -14};
+/// A card grows no taller than its banner picture, 280 high inside the card's padding of 6 on each side.
+constexpr float TALLEST_CARD = 292;
 
 bool needsAttention(Tab tab) {
     return std::ranges::any_of(getModes(tab), [](const Mode& mode) { return mode.checkHint(); });
@@ -23,6 +25,10 @@ bool isTaughtInCurrentStep(const Mode& mode) {
 
 /// The hub of all competitive modes and challenges. `_param` is the tab to show, "pvp" or "pve".
 class Hub final : public Screen {
+    void initWidget() override {
+        table().setCellLengths([this, shortest = table().cellSize().height](int) { return cardLength(shortest); });
+    }
+
     void controlRegister() override {
         onTap("btn_pvp", Sound::tabSwitch, [this] { btnTab(Tab::pvp); });
         onTap("btn_pve", Sound::tabSwitch, [this] { btnTab(Tab::pve); });
@@ -110,6 +116,15 @@ class Hub final : public Screen {
     }
 
     RecyclingView& list() { return get<RecyclingView>("list"); }
+    RecyclingTable& table() { return get<RecyclingTable>("list"); }
+
+    /// A tab of few modes shares a tall screen among its cards rather than leaving a band below them that looks like
+    /// a missing row; a tab of many scrolls through cards of the template's height.
+    float cardLength(float shortest) {
+        const float gap = table().content().arrangement().gap.y;
+        const auto cards = static_cast<float>(std::max<std::size_t>(_modes.size(), 1));
+        return std::clamp((table().height() - gap * (cards - 1)) / cards, shortest, TALLEST_CARD);
+    }
 
     Tab _tab = Tab::pvp;
     std::vector<Mode> _modes;
