@@ -37,6 +37,10 @@ constexpr double lessonObedience = 0.6;
 /// A beginner often follows the ring that pulses on what the game suggests next, such as the next stage.
 constexpr double hintObedience = 0.35;
 constexpr std::string_view hintName = "weakGuideNode";
+/// A red dot or a reward badge on a way to another place, as a bar's button or a hub's row, says there is something to
+/// do there: it draws the player as a widget never touched does, for a touch or two each time it lights up.
+constexpr std::string_view dotNames[] = {"red_point", "red_reward"};
+constexpr int touchesPerDot = 2;
 /// After so many touches of widgets alike that found nothing new, those not touched yet no longer draw the monkey.
 constexpr int fruitlessTouches = 3;
 /// A widget touched so often without leading anywhere leads nowhere.
@@ -48,6 +52,10 @@ constexpr int missesToDoubt = 2;
 /// Each touch of widgets alike that found a new screen makes the others more promising, up to a point.
 constexpr double fruitfulBonus = 0.4;
 constexpr int mostFruitful = 3;
+/// Widgets alike whose touches kept finding screens not seen before, as the suspects of a stage, each of whom may turn
+/// out a friend, an enemy or a quizmaster, are worth touching again, even those touched already, until two touches
+/// find nothing new.
+constexpr int luckyTouches = 2;
 /// A widget like one that closed its place waits until the place has less to offer.
 constexpr double closeDelay = 1.5;
 constexpr Int stepsBetweenMaps = 5;
@@ -75,6 +83,9 @@ constexpr double asideDelay = 1;
 /// touches share the credit, as a gain comes only at the end of a way (a fight won, a task claimed).
 constexpr int triesWithoutGain = 3;
 constexpr std::size_t touchesCredited = 6;
+/// A touch may set something moving, as a cell that slides aside before it shows its button: the player watches it
+/// for a moment, so that what it brings is seen as the touch's doing.
+constexpr double mostSecondsWatched = 0.6;
 /// A player watches a fight, and lets it run on between touches.
 constexpr double fightSecondsPerStep = 0.6;
 /// A cell is known by the start of its first text, which tells it from the other cells better than its place does.
@@ -287,8 +298,31 @@ private:
         if (choice > 0.93)
             return Finger::moveTo(_journey, anywhere(), 0.15), stage().input().touchUp(Finger::position());
         if (_aimedAt) learnFrom(*std::exchange(_aimedAt, {}));
+        const std::set<const Node*> movingBefore = aimed ? moving() : std::set<const Node*>{};
         _journey.advance(choice > 0.9 ? _random.real(0.3, 1.2) : _random.real(0.02, tapSeconds));
         stage().input().touchUp(Finger::position());
+        if (aimed) watchWhatStarted(movingBefore);
+    }
+
+    /// What runs an action now, as a set of addresses only to compare.
+    static std::set<const Node*> moving() {
+        std::set<const Node*> nodes;
+        stage().root().forEachInTree([&](Node& node) {
+            if (node.actionCount() > 0) nodes.insert(&node);
+        });
+        return nodes;
+    }
+
+    /// Lets what the touch set moving come to rest, for a moment at most.
+    void watchWhatStarted(const std::set<const Node*>& movingBefore) {
+        std::vector<Handle<Node>> started;
+        stage().root().forEachInTree([&](Node& node) {
+            if (node.actionCount() > 0 && !movingBefore.contains(&node)) started.emplace_back(node);
+        });
+        const auto isMoving = [](const Handle<Node>& node) { return node && node->actionCount() > 0; };
+        for (const double until = stage().elapsed() + mostSecondsWatched;
+             stage().elapsed() < until && std::ranges::any_of(started, isMoving);)
+            _journey.tick();
     }
 
     /// A fight plays on the top screen, with nothing over it. The back key would offer to leave it, and it is not
@@ -420,6 +454,7 @@ private:
     void survey() {
         std::vector<Node*> touchable;
         _hinted.clear();
+        _dotted.clear();
         collect(stage().root(), touchable);
         const std::string here = place();
         // On the first screen, with nothing over it, the bars are the ways into the rest of the game.
@@ -436,6 +471,9 @@ private:
                 key += screen.substr(alert->size());
             }
             reachable.try_emplace(key, Aim{node->screenBox().center(), {}, pathOf(*node)});
+            // A cell's dot stands beside its icon.
+            const bool isDotted = _dotted.contains(node) || _dotted.contains(node->parent());
+            if (isDotted ? _dots.try_emplace(key, 0).second : _dots.erase(key) > 0) _mapChanged = true;
             _likenesses.try_emplace(key, likenessOf(*node));
             if (placeOf(screen) != here && !isFirstScreen) _aside.insert(here + " " + key);
             if (auto scroll = scrollOf(*node, here)) reachable.try_emplace(scroll->first, std::move(scroll->second));
@@ -451,6 +489,8 @@ private:
 
     /// A touch or a scroll that brought novel widgets onto its own place, as a tab does, was no vain try.
     void noteReveal(const std::string& here, const std::set<std::string>& keys) {
+        // What a touch brings may come with the reply it awaits.
+        if (Alerts::find(Alerts::loading)) return;
         const auto revealing = std::exchange(_revealing, {});
         if (!revealing) return;
         const auto& [place, key, before] = *revealing;
@@ -464,19 +504,31 @@ private:
                 brought.insert(shown);
                 revealed = true;
             }
-        if (int& tries = _tries[key]; revealed && tries > 0) --tries;
+        if (!revealed) return;
+        if (int& tries = _tries[key]; tries > 0) --tries;
+        // Nor does it make its kind look fruitless: the other suspects of a stage may each show a button of their own.
+        _fruitless[_likenesses[key]] = 0;
+    }
+
+    /// The widgets that a touch or a drag of one on the place brought in and the place does not show now.
+    std::vector<std::string> broughtBy(const std::string& here, const std::string& key) {
+        std::vector<std::string> hidden;
+        const auto place = _revealedBy.find(here);
+        if (place == _revealedBy.end() || _retryAt.contains(key)) return hidden;
+        const auto found = place->second.find(key);
+        if (found == place->second.end()) return hidden;
+        std::ranges::copy_if(found->second, std::back_inserter(hidden),
+                             [&](const std::string& brought) { return !_widgetsOn[here].contains(brought); });
+        return hidden;
     }
 
     /// A widget of the place that brings back novel widgets which the place does not show now, as the tab of a page
-    /// that still holds what was never touched.
-    bool bringsNovel(const std::string& here, const std::string& key) {
-        const auto place = _revealedBy.find(here);
-        if (place == _revealedBy.end()) return false;
-        const auto found = place->second.find(key);
-        if (found == place->second.end()) return false;
-        const std::set<std::string>& shown = _widgetsOn[here];
-        return std::ranges::any_of(
-            found->second, [&](const std::string& brought) { return !shown.contains(brought) && isNovel(brought); });
+    /// that still holds what was never touched, or widgets that bring such ones in their turn, as the start of a run
+    /// brings the suspects, and a suspect its button. What a toast refused brings nothing until it is tried again.
+    bool bringsNovel(const std::string& here, const std::string& key, int depth = 1) {
+        return std::ranges::any_of(broughtBy(here, key), [&](const std::string& brought) {
+            return isNovel(brought) || (depth > 0 && bringsNovel(here, brought, depth - 1));
+        });
     }
 
     /// The widget that a hint rings, if a finger can reach it, now and then.
@@ -546,6 +598,7 @@ private:
     void learnFrom(std::pair<std::string, std::string> touch) {
         const auto& [here, key] = touch;
         ++_touches[here + " " + key];
+        if (auto dot = _dots.find(key); dot != _dots.end() && ++dot->second == touchesPerDot) _mapChanged = true;
         _touchedLikenesses.insert(_likenesses[key]);
         if (++_tries[key] == triesToKnow) _mapChanged = true;
         _revealing = {here, key, _widgetsOn[here]};
@@ -565,6 +618,8 @@ private:
             _tries[key] = 0;
             _fruitless[_likenesses[key]] = 0;
             _outcomes[leafOf(key)].clear();
+            // It counts as a way to where it led again.
+            std::erase_if(_misses, [&](const auto& miss) { return miss.first.ends_with(" " + key); });
             refused = _retryAt.erase(refused);
             _mapChanged = true;
         }
@@ -588,7 +643,7 @@ private:
     /// Lower is better.
     double promise(const std::string& here, const std::string& key, const std::map<std::string, int>& distances) {
         const int touches = _touches[here + " " + key];
-        if (isGainful(key)) return 1.5;
+        if (isGainful(key) || isLucky(key) || isDotted(key)) return 1.5;
         if (!isKnown(key)) {
             // Widgets like those that opened screens not seen before, such as the tabs of a hub, come first.
             const std::string& likeness = _likenesses[key];
@@ -612,14 +667,25 @@ private:
             if (nearest >= before && before == std::numeric_limits<int>::max()) return 4 + 0.1 * std::min(touches, 10);
         }
         for (const std::string& led : _leads[key]) nearest = std::min(nearest, distanceTo(led));
+        for (const std::string& brought : broughtBy(here, key))
+            for (const std::string& led : _leads[brought]) nearest = std::min(nearest, distanceTo(led));
         if (nearest < before) return 2.5 + nearest + 0.1 * std::min(touches, 10) + 2 * _misses[here + " " + key];
         return 6 + 2 * touches;
     }
 
     /// Not known, and not like those that were touched in vain.
     bool isNovel(const std::string& key) {
-        if (isGainful(key)) return true;
+        if (isGainful(key) || isLucky(key) || isDotted(key)) return true;
         return !isKnown(key) && _fruitless[_likenesses[key]] < fruitlessTouches && !isForeseen(key);
+    }
+
+    bool isDotted(const std::string& key) {
+        const auto found = _dots.find(key);
+        return found != _dots.end() && found->second < touchesPerDot && !_leads[key].empty() && !_closers.contains(key);
+    }
+
+    bool isLucky(const std::string& key) {
+        return isKnown(key) && !_closers.contains(key) && _fruitful[_likenesses[key]] >= luckyTouches;
     }
 
     bool isGainful(const std::string& key) const {
@@ -671,8 +737,12 @@ private:
                 for (const std::string& led : _leads[key]) leadingTo[led].push_back(where);
             }
         for (const auto& [where, revealers] : _revealedBy)
-            for (const auto& [key, brought] : revealers)
+            for (const auto& [key, brought] : revealers) {
                 if (bringsNovel(where, key) && _distances.try_emplace(where, 0).second) bands[0].push_back(where);
+                // The rows further down a list lead on from its place as the rows it shows do.
+                for (const std::string& hidden : brought)
+                    for (const std::string& led : _leads[hidden]) leadingTo[led].push_back(where);
+            }
         for (std::size_t distance = 0; distance < bands.size(); ++distance) {
             if (distance == staleDistance)
                 for (const auto& [where, visited] : _visitedAt)
@@ -692,6 +762,7 @@ private:
     void collect(Node& node, std::vector<Node*>& touchable) {
         if (!node.visible()) return;
         if (node.name() == hintName && node.parent()) _hinted.push_back(node.parent());
+        if (std::ranges::count(dotNames, node.name()) > 0 && node.parent()) _dotted.insert(node.parent());
         // The bars and the screens that were open before the monkey came are never heard opening.
         if (dynamic_cast<const Screen*>(&node)) see(node.name());
         if (node.touchEnabled()) touchable.push_back(&node);
@@ -875,6 +946,9 @@ private:
     std::optional<std::map<std::string, Aim>> _reachable;
     /// The widgets that wear a hint, on this step.
     std::vector<Node*> _hinted;
+    /// The widgets that wear a red dot on this step; by widget, the touches since its dot lit up.
+    std::set<const Node*> _dotted;
+    std::map<std::string, int> _dots;
     /// By place, the step of the last visit.
     std::map<std::string, Int> _visitedAt;
     std::vector<std::string> _place;
