@@ -136,7 +136,15 @@ class SpyAction final : public Screen {
         _data.state = state == SpyActionData.spyActionState.end() ? SpyActionState::Stage{} : state->second;
         if (state == SpyActionData.spyActionState.end()) _data.state.option = 0;
         _data.curOption = _data.state.option;
-        _index = 0;
+        setIndex(0);
+    }
+
+    /// The suspects take taps only once all have come into view, and not after a choice was sent: until then their
+    /// cells do not offer themselves to a finger.
+    void setIndex(int index) {
+        _index = index;
+        for (const std::string_view slot : slotNames)
+            widget(slot).widget("pnl_touch").setTouchEnabled(index == allShown);
     }
 
     void showStage() {
@@ -180,7 +188,7 @@ class SpyAction final : public Screen {
             if (more)
                 cellByCell();
             else
-                _index = allShown;
+                setIndex(allShown);
         });
     }
 
