@@ -5,6 +5,9 @@
 #include "app/lib/Text.h"
 #include "engine/core/Codec.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace sortie::VictoryRules {
 namespace {
 
@@ -44,6 +47,14 @@ Int streakBonus(Int streak) {
     for (const Row bracket : SQL::getMunitionWinningStreak())
         if (bracket["low"].toInt() <= streak && streak <= bracket["top"].toInt()) return bracket["reward"].toInt();
     return 0;
+}
+
+int levelPercent(Int exp, Int level) {
+    constexpr double full = 100;
+    const Int needed = SQL::getLevel(level)["exp"].toInt();
+    if (needed <= 0) return 0;
+    return static_cast<int>(
+        std::clamp(std::floor(static_cast<double>(exp) * full / static_cast<double>(needed)), 0.0, full));
 }
 
 } // namespace sortie::VictoryRules

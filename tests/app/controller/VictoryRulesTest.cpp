@@ -1,5 +1,6 @@
 #include "app/controller/VictoryRules.h"
 
+#include "app/db/SQL.h"
 #include "engine/core/Codec.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,22 @@ TEST(VictoryRules, TheTauntMailFitsTheOccasion) {
         EXPECT_EQ(mail["content"].toText("absent"), Codec::urlEncode(content));
     }
     EXPECT_FALSE(VictoryRules::tauntMail(raid(0), "so long"));
+}
+
+TEST(VictoryRules, TheLevelBarHoldsAnyExperienceThatAReplyCarries) {
+    constexpr Int level = 10, huge = Int{1} << 61;
+    const Int needed = SQL::getLevel(level)["exp"].toInt();
+    ASSERT_GT(needed, 1);
+    const struct {
+        Int exp, level;
+        int percent;
+    } cases[] = {
+        {0, level, 0},        {needed / 2, level, 50},  {needed - 1, level, 99},
+        {needed, level, 100}, {needed * 3, level, 100}, {-1, level, 0},
+        {huge, level, 100},   {-huge, level, 0},        {needed / 2, 0, 0},
+    };
+    for (const auto& [exp, atLevel, percent] : cases)
+        EXPECT_EQ(VictoryRules::levelPercent(exp, atLevel), percent) << exp << " at level " << atLevel;
 }
 
 } // namespace

@@ -61,11 +61,6 @@ std::vector<Goods> rewardsOf(RaiderWinMode kind, const Value& result) {
     }
 }
 
-int percentOfLevel(Int exp, Int level) {
-    const Int needed = SQL::getLevel(level)["exp"].toInt();
-    return needed > 0 ? static_cast<int>(std::clamp<Int>(exp * 100 / needed, 0, 100)) : 0;
-}
-
 /// The win screen of every mode that has none of its own: experience, rewards, and a taunt for the beaten player.
 class RaiderWin final : public Screen {
     enum ActionTag { opening = 1, experience };
@@ -141,8 +136,8 @@ class RaiderWin final : public Screen {
         }
         const Value& gains = _curType == RAIDER ? _result["robResultList"][1] : _result;
         const Int oldLevel = _result["oldLv"].toInt(PlayerData.lv);
-        const int from = percentOfLevel(_result["oldExp"].toInt(), oldLevel);
-        const int to = percentOfLevel(PlayerData.exp, PlayerData.lv);
+        const int from = VictoryRules::levelPercent(_result["oldExp"].toInt(), oldLevel);
+        const int to = VictoryRules::levelPercent(PlayerData.exp, PlayerData.lv);
         label("lbl_lv").setText(oldLevel);
         label("lbl_addExp").setText("+" + gains["gotExp"].toText("0"));
         expBar.setPercent(from);
