@@ -14,10 +14,13 @@ constexpr int rowsInView = 3;
 /// tap. It closes only once all are shown.
 class OilfieldSweepList final : public Screen {
     void controlRegister() override {
-        onTap("panel_bg", Sound::windowClose, [this] {
-            if (_isRevealed) btnClose();
-        });
+        onTap("panel_bg", Sound::windowClose, [this] { btnClose(); });
         onTap("pnl_mask", [this] { finishReveal(true); });
+    }
+
+    // Neither the panel nor the back key closes it while rows are still coming.
+    void btnClose() override {
+        if (_isRevealed) close();
     }
 
     void onEnter() override {
