@@ -226,7 +226,11 @@ class SpyAction final : public Screen {
         }
     }
 
-    void showChoose(int position) { widget(slotNames[position - 1]).button("btn_choose").setVisible(true); }
+    /// A selection animation that ends after the selection moved on, or after a choice went out, shows nothing.
+    void showChoose(int position) {
+        if (position != _data.curOption || _isChoosing) return;
+        widget(slotNames[position - 1]).button("btn_choose").setVisible(true);
+    }
 
     /// A suspect talks, one random line after another, until a choose button is pressed.
     void dialogueBubble(Widget& bubble, const Suspect& suspect, bool isFirstTurn) {
@@ -256,13 +260,44 @@ class SpyAction final : public Screen {
     }
 
     void btnChoose(int position) {
+        if (_isChoosing) return;
         _bubblesTalk = false;
         const Suspect suspect = suspectAt(position);
         if (position == _data.state.option) return optionConfirm(Value::map(), suspect);
-        send("SpyAction_Choose", {{"option", position}, {"map", _data.curStage}}, [this, suspect](const Value& reply) {
-            refreshStageData();
-            optionConfirm(reply, suspect);
-        });
+        holdChoice(true);
+        send(
+            "SpyAction_Choose", {{"option", position}, {"map", _data.curStage}},
+            [this, suspect](const Value& reply) {
+                holdChoice(false);
+                refreshStageData();
+                optionConfirm(reply, suspect);
+            },
+            [this](const Value& refusal) { choiceFailed(refusal); });
+    }
+
+    /// One choice a stage: from the press until its answer, no suspect takes a tap and no choose button a press.
+    void holdChoice(bool isHeld) {
+        _isChoosing = isHeld;
+        if (isHeld) setIndex(0);
+        for (const std::string_view slot : slotNames) widget(slot).button("btn_choose").setEnabled(!isHeld);
+    }
+
+    /// A refused choice leaves the stage as it was. A lost one may have reached the server, so the stage is read anew
+    /// before anyone may be named again.
+    void choiceFailed(const Value& refusal) {
+        const auto release = [this] {
+            holdChoice(false);
+            setIndex(allShown);
+        };
+        if (refusal.isPresent()) return release();
+        send(
+            "SpyAction_GetInfo", Value::map(),
+            [this] {
+                holdChoice(false);
+                refreshData();
+                refreshUI();
+            },
+            release);
     }
 
     static Value goodsList(const std::vector<Goods>& goods) {
@@ -368,7 +403,7 @@ class SpyAction final : public Screen {
     };
     Shown _data;
     int _index = 0;
-    bool _bubblesTalk = false;
+    bool _bubblesTalk = false, _isChoosing = false;
 };
 
 const ScreenEntry<SpyAction> entry{"SpyAction", {.layout = "Tower", .banner = true, .footer = false}};
