@@ -105,8 +105,8 @@ class Munition final : public Screen {
     }
 
     void showRank() {
-        // The camp's name heads the card already.
-        label("lbl_rank").setText(L(971250, {_myRank == 0 ? L(10008) : L(110216, {_myRank})}));
+        const std::string campName = L(MunitionController::getCamp(_camp).nameText);
+        label("lbl_rank").setText(L(110215, {_myRank == 0 ? Value(L(10008)) : Value(_myRank), campName}));
     }
 
     void drawFighter(Int slot) {
