@@ -22,8 +22,6 @@ constexpr std::string_view timerKey = "WorldChatTimer";
 constexpr Int worldChatCooldownMs = 15 * 1000;
 /// Characters in a line, in display units of two; a game master may write longer ones.
 constexpr int lineUnits = 28, gameMasterLineUnits = 100;
-/// Lists longer than these open at their newest line.
-constexpr std::size_t linesInView = 5, whispersInView = 4;
 constexpr Int channelTabs[] = {ChatState::TYPE_WORLD, ChatState::TYPE_UNION, ChatState::TYPE_SECRET,
                                ChatState::TYPE_SYSTEM};
 
@@ -170,10 +168,8 @@ class ChatMain final : public Screen {
             _cells.emplace_back(cell);
             showRecord(cell, records[index], index);
         }
-        if (records.size() > linesInView)
-            list.scrollToEnd();
-        else
-            list.scrollToStart();
+        // A list opens at its newest line, which a short screen may not reach with only a few.
+        list.scrollToEnd();
     }
 
     void redrawIfShown(Int tab) {
@@ -277,6 +273,7 @@ class ChatMain final : public Screen {
         conversation.clearItems();
         conversation.setVisible(!partner.empty());
         widget("pnl_whisperEmpty").setVisible(false);
+        widget("pnl_noPartner").setVisible(partner.empty());
         if (partner.empty()) return void(label("lbl_partner").setText(""));
         const ChatParty& info = ChatData.fidInfoList[partner];
         label("lbl_partner").setText(shownName(info)).setColor(nameColor(info));
@@ -291,10 +288,8 @@ class ChatMain final : public Screen {
                 .setText(record.content)
                 .setColor(record.from.isGameMaster ? Colors::var_red : Colors::normal);
         }
-        if (records.size() > whispersInView)
-            conversation.scrollToEnd();
-        else
-            conversation.scrollToStart();
+        // A conversation opens at its newest line, which a short screen may not reach with only a few.
+        conversation.scrollToEnd();
     }
 
     void createNewPlayerInfo(const Value& player) {

@@ -20,8 +20,6 @@ namespace {
 constexpr std::pair<Int, Int> ranges[] = {{NoticeState::RANGE_TYPE_SELF, 111108},
                                           {NoticeState::RANGE_TYPE_FRIENDS, 111109},
                                           {NoticeState::RANGE_TYPE_UNION, 111110}};
-/// A longer list opens at its newest notice.
-constexpr std::size_t noticesInView = 5;
 
 bool allOf(const std::map<Int, bool>& kinds, bool value) {
     return std::ranges::all_of(kinds, [value](const auto& kind) { return kind.second == value; });
@@ -70,10 +68,8 @@ void ChatNotices::refreshUISystem() {
     list.clearItems();
     for (const EventNotice& notice : _notices) showNotice(list.pushItem(), notice);
     widget("pnl_empty").setVisible(_notices.empty());
-    if (_notices.size() > noticesInView)
-        list.scrollToEnd();
-    else
-        list.scrollToStart();
+    // The list opens at its newest notice, which a short screen may not reach with only a few.
+    list.scrollToEnd();
 }
 
 void ChatNotices::showNotice(Widget& cell, const EventNotice& notice) {
