@@ -13,6 +13,8 @@ namespace {
 
 constexpr Int LAST_WAVE_OF_LOWER_HALF = 5;
 constexpr double SCROLL_SECONDS = 0.5;
+/// How far the current-wave marker bobs above where it stands.
+constexpr float MARKER_BOB = 16;
 
 /// The widgets of each star chest.
 struct StarChest {
@@ -127,13 +129,29 @@ private:
     }
 
     void scrollToCurrentWave() {
-        if (_curWave <= LAST_WAVE_OF_LOWER_HALF) {
-            scroller().scrollToEnd(SCROLL_SECONDS);
+        const bool lowerHalf = _curWave <= LAST_WAVE_OF_LOWER_HALF;
+        scroller().scrollTo(showingCurrentWave(lowerHalf ? scroller().scrollRange() : Vec2()), SCROLL_SECONDS);
+        if (lowerHalf) {
             GuideManager::checkShow(Dialogs::getCurDialogName());
-        } else {
-            scroller().scrollToStart(SCROLL_SECONDS);
-            if (GuideManager::getDialogName() == name()) GuideManager::checkShowWithDelay(*this, SCROLL_SECONDS / 2);
+        } else if (GuideManager::getDialogName() == name()) {
+            GuideManager::checkShowWithDelay(*this, SCROLL_SECONDS / 2);
         }
+    }
+
+    /// The lower half of the map opens at its foot and the upper half at its head. On a short screen that can leave
+    /// the current wave's marker beyond the edge, so the map then stops where the wave and its marker show whole.
+    Vec2 showingCurrentWave(Vec2 distance) {
+        const ScrollView& view = scroller();
+        const Widget& content = view.content();
+        Widget& cell = widget(fmt::format("waveCell{}", _curWave));
+        const Widget& marker = cell.widget("img_marker");
+        const Rect box =
+            Rect(content.toLocal(cell.toWorld({0, 0})), {})
+                .including(content.toLocal(cell.toWorld({cell.width(), cell.height()})))
+                .including(content.toLocal(marker.toWorld({marker.width(), marker.height() + MARKER_BOB})));
+        const float fromTop = content.height() - box.top();
+        distance.y = std::min(std::max(distance.y, fromTop + box.height - view.height()), fromTop);
+        return distance;
     }
 
     // ---- Taps
