@@ -23,6 +23,8 @@ constexpr double deceleration = 90;
 constexpr double landingPause = 0.5;
 constexpr Int claimedGoal = -2;
 constexpr Int helpRow = 25;
+/// How far the wheel may grow on a tall screen; its pictures are drawn that much larger.
+constexpr float largestWheel = 1.5f;
 constexpr Int rechargeGoals[] = {GoalData::RECHARGE_ID, GoalData::RECHARGE_EQUAL, GoalData::RECHARGE_COST};
 
 /// A prize of the wheel.
@@ -41,6 +43,20 @@ float clockwiseAngle(Vec2 offset) {
 
 /// Eight prizes on a turning wheel. Each draw lands on a prize not won before, which then stays marked.
 class ActTurntable final : public ActivityPage {
+    void initWidget() override {
+        widget("pnl_stage").whenResized([this] { fitWheel(); });
+        fitWheel();
+    }
+
+    /// The wheel grows with a tall screen, up to the size its pictures are drawn for, rather than leaving a band
+    /// under it.
+    void fitWheel() {
+        const Widget& stage = widget("pnl_stage");
+        Widget& wheel = widget("pnl_wheel");
+        const float room = std::min(stage.height() / wheel.height(), stage.width() / wheel.width());
+        wheel.setScale(std::clamp(room, 1.0f, largestWheel));
+    }
+
     void controlRegister() override {
         onTap("btn_recharge", Sound::windowOpen, [this] { open("Recharge"); });
         onTap("btn_lottery1", Sound::baseButton, [this] { btnLottery(); });
