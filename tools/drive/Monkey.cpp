@@ -83,6 +83,9 @@ constexpr double asideDelay = 1;
 /// touches share the credit, as a gain comes only at the end of a way (a fight won, a task claimed).
 constexpr int triesWithoutGain = 3;
 constexpr std::size_t touchesCredited = 6;
+/// The touch that brought a gain, as a ladder's fight, and those alike, are made again before anything new, for a
+/// few gains running: a player keeps at what pays for a while before looking around again.
+constexpr int gainsInARow = 10;
 /// A touch may set something moving, as a cell that slides aside before it shows its button: the player watches it
 /// for a moment, so that what it brings is seen as the touch's doing.
 constexpr double mostSecondsWatched = 0.6;
@@ -215,6 +218,15 @@ private:
         case 5: return {.delayFrames = static_cast<int>(_random.between(31, 90) / frameSeconds)};
         }
         _mangled = true;
+        Fault fault = spoiling();
+        fault.mangle = [this, mangle = std::move(fault.mangle)](HttpResponse& reply) {
+            _spoiledAt = _step;
+            mangle(reply);
+        };
+        return fault;
+    }
+
+    Fault spoiling() {
         switch (_random.between(0, 5)) {
         case 0: return changing([this](Value& reply) { spoil(reply.edit("content"), _random); });
         case 1: return changing([this](Value& reply) { plant(reply.edit("content"), _random, Value(nullMark)); });
@@ -277,7 +289,9 @@ private:
         // Whether the place holds anything new is judged on what it shows now: a tab may have just brought a page.
         if (choice < 0.25 && !_reachable) survey();
         const bool exhausted = choice < 0.25 && isExhausted();
-        if (choice < (exhausted ? 0.25 : 0.04) && !isWatchingAFight()) {
+        // Now and then a player walks away, but not from a way that keeps paying.
+        const bool isLeaving = exhausted || (choice < 0.04 && !paysHere());
+        if (isLeaving && !isWatchingAFight()) {
             _lastAction = "back on " + Dialogs::getCurDialogName() + (exhausted ? ", which holds nothing new" : "");
             return _journey.run("back");
         }
@@ -302,6 +316,12 @@ private:
         _journey.advance(choice > 0.9 ? _random.real(0.3, 1.2) : _random.real(0.02, tapSeconds));
         stage().input().touchUp(Finger::position());
         if (aimed) watchWhatStarted(movingBefore);
+    }
+
+    /// A widget within reach paid last time it or one alike was touched, as the fight of a ladder.
+    bool paysHere() {
+        if (!_reachable) survey();
+        return std::ranges::any_of(*_reachable, [this](const auto& entry) { return isGainful(entry.first); });
     }
 
     /// What runs an action now, as a set of addresses only to compare.
@@ -511,15 +531,33 @@ private:
     }
 
     /// The widgets that a touch or a drag of one on the place brought in and the place does not show now.
+    /// A drag of a list brings in, besides its own rows, what the drags after it bring: the far end of a tab strip is
+    /// reached only through its middle.
     std::vector<std::string> broughtBy(const std::string& here, const std::string& key) {
         std::vector<std::string> hidden;
         const auto place = _revealedBy.find(here);
         if (place == _revealedBy.end() || _retryAt.contains(key)) return hidden;
-        const auto found = place->second.find(key);
-        if (found == place->second.end()) return hidden;
-        std::ranges::copy_if(found->second, std::back_inserter(hidden),
-                             [&](const std::string& brought) { return !_widgetsOn[here].contains(brought); });
+        std::vector<std::string> ways{key};
+        std::ranges::copy(furtherDrags(key), std::back_inserter(ways));
+        for (const std::string& way : ways) {
+            const auto found = place->second.find(way);
+            if (found == place->second.end()) continue;
+            std::ranges::copy_if(found->second, std::back_inserter(hidden), [&](const std::string& brought) {
+                return !_widgetsOn[here].contains(brought) && std::ranges::count(hidden, brought) == 0;
+            });
+        }
         return hidden;
+    }
+
+    /// The drags of the same list on the same place that come after this one.
+    static std::vector<std::string> furtherDrags(const std::string& key) {
+        std::vector<std::string> further;
+        const std::size_t mark = key.rfind(scrollMark);
+        if (mark == std::string::npos) return further;
+        const std::string list = key.substr(0, mark + scrollMark.size());
+        for (int page = std::atoi(key.c_str() + list.size()) + 1; page <= pagesWorthScrolling; ++page)
+            further.push_back(list + std::to_string(page));
+        return further;
     }
 
     /// A widget of the place that brings back novel widgets which the place does not show now, as the tab of a page
@@ -643,6 +681,7 @@ private:
     /// Lower is better.
     double promise(const std::string& here, const std::string& key, const std::map<std::string, int>& distances) {
         const int touches = _touches[here + " " + key];
+        if (isOnAStreak(key)) return 0.5;
         if (isGainful(key) || isLucky(key) || isDotted(key)) return 1.5;
         if (!isKnown(key)) {
             // Widgets like those that opened screens not seen before, such as the tabs of a hub, come first.
@@ -688,21 +727,44 @@ private:
         return isKnown(key) && !_closers.contains(key) && _fruitful[_likenesses[key]] >= luckyTouches;
     }
 
+    /// A cell of a list pays as the cell alike did: the rows that a reply brings are new, as the next opponents on a
+    /// ladder, but their buttons do what those before did.
     bool isGainful(const std::string& key) const {
-        const auto found = _gainful.find(key);
-        return found != _gainful.end() && found->second > 0;
+        if (const auto found = _gainful.find(key); found != _gainful.end() && found->second > 0) return true;
+        const auto likeness = _likenesses.find(key);
+        if (!isCell(key) || likeness == _likenesses.end()) return false;
+        const auto alike = _gainfulAlike.find(likeness->second);
+        return alike != _gainfulAlike.end() && alike->second > 0;
     }
+
+    bool isOnAStreak(const std::string& key) const {
+        const auto likeness = _likenesses.find(key);
+        return likeness != _likenesses.end() && likeness->second == _streak.first && _streak.second <= gainsInARow &&
+               isGainful(key);
+    }
+
+    /// A widget within a list's cell, known by the cell's first text.
+    static bool isCell(const std::string& key) { return Strings::contains(key, "/\""); }
 
     /// The commander's level and experience, which only grow.
     static std::pair<Int, Int> standing() { return {PlayerData.lv, PlayerData.exp}; }
 
-    /// Credits the ways that led to a gain. A mangled reply may show any level; it teaches nothing.
+    /// Credits the ways that led to a gain. A spoiled reply may show any level; it teaches nothing, and it may have
+    /// come at the end of the step before. The replies after it are true again.
     void noteGain() {
         const std::pair<Int, Int> now = standing();
-        if (now > _standing && !_mangled && !_loggingIn) {
+        if (now > _standing && _spoiledAt < _step - 1 && !_loggingIn) {
             if (now.first > _standing.first) retryRefusals(true);
-            for (const std::string& key : _ways)
+            Log::debug("monkey gain: {}", Strings::join(std::vector<std::string>(_ways.begin(), _ways.end()), " | "));
+            if (!_ways.empty()) {
+                const std::string& likeness = _likenesses[_ways.back()];
+                _streak = {likeness, _streak.first == likeness ? _streak.second + 1 : 1};
+            }
+            for (const std::string& key : _ways) {
                 if (std::exchange(_gainful[key], triesWithoutGain) <= 0) _mapChanged = true;
+                if (isCell(key) && std::exchange(_gainfulAlike[_likenesses[key]], triesWithoutGain) <= 0)
+                    _mapChanged = true;
+            }
             _ways.clear();
         }
         _standing = now;
@@ -805,6 +867,9 @@ private:
             if (_ways.size() > touchesCredited) _ways.pop_front();
         }
         if (auto gainful = _gainful.find(key); gainful != _gainful.end() && --gainful->second == 0) _mapChanged = true;
+        if (auto alike = _gainfulAlike.find(_likenesses[key]);
+            isCell(key) && alike != _gainfulAlike.end() && --alike->second == 0)
+            _mapChanged = true;
         // A toast and nothing else: the widget refused, for now.
         if (!Message::history().empty() && std::ranges::all_of(_opened, [&](const auto& led) { return led == where; }))
             _retryAt[key] = _breaks + std::min(++_refusals[key], mostBreaksBeforeRetry);
@@ -890,6 +955,8 @@ private:
     int _logins = 0;
     bool _loggingIn = false;
     bool _mangled = false;
+    /// The step in which a reply was last spoiled.
+    Int _spoiledAt = -2;
     std::string _lastAction;
     /// By place and widget.
     std::map<std::string, int> _touches;
@@ -936,6 +1003,10 @@ private:
     /// nothing before it no longer draws the monkey.
     std::deque<std::string> _ways;
     std::map<std::string, int> _gainful;
+    /// By likeness, how many more touches of cells alike may gain nothing before they no longer draw the monkey.
+    std::map<std::string, int> _gainfulAlike;
+    /// The widgets alike whose touch brought the last gains, and how many gains running.
+    std::pair<std::string, int> _streak;
     std::pair<Int, Int> _standing = standing();
     /// By place and widget, the novel widgets that a touch of it brought onto the place, as a tab brings its page:
     /// what the place holds while another tab is shown.
