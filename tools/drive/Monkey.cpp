@@ -22,6 +22,7 @@
 #include "tools/drive/Tree.h"
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <ranges>
 
@@ -183,6 +184,7 @@ public:
                                                     : _random.real(0.03, 0.2));
             if (host::quitRequested()) host::reset(); // the player starts the game again
             notePlace();
+            noteHomeward();
             noteLead();
             noteGain();
             noteLesson();
@@ -265,10 +267,11 @@ private:
         back.minute = static_cast<int>(_random.between(0, 59));
         back.second = static_cast<int>(_random.between(0, 59));
         _lastAction = "a break until " + Time::format(Time::fromLocal(back), "%a %H:%M");
+        Log::debug("monkey step {}: {}", _step, _lastAction);
         ++_breaks;
         retryRefusals();
-        // Places not seen for long have become worth a visit.
-        _mapChanged = true;
+        // Places not seen for long have become worth a visit, and those that go by the clock at once.
+        redrawMap();
         _journey.run("background");
         _journey.run("time " + Time::format(Time::fromLocal(back), "%Y-%m-%dT%H:%M:%S"));
         _journey.run("foreground");
@@ -289,10 +292,18 @@ private:
         // Whether the place holds anything new is judged on what it shows now: a tab may have just brought a page.
         if (choice < 0.25 && !_reachable) survey();
         const bool exhausted = choice < 0.25 && isExhausted();
+        // Back from a break, a player goes back to what the hour may have opened, but not from a way that keeps paying.
+        const std::vector<int> closing = closesToTheClock();
+        const bool homeward = choice < 0.25 && closing.size() > 1 && closing[closing.size() - 2] < closing.back() &&
+                              !_backStays.contains(place()) && !paysHere();
         // Now and then a player walks away, but not from a way that keeps paying.
-        const bool isLeaving = exhausted || (choice < 0.04 && !paysHere());
+        const bool isLeaving = exhausted || homeward || (choice < 0.04 && !paysHere());
         if (isLeaving && !isWatchingAFight()) {
-            _lastAction = "back on " + Dialogs::getCurDialogName() + (exhausted ? ", which holds nothing new" : "");
+            _lastAction = "back on " + Dialogs::getCurDialogName() +
+                          (exhausted  ? ", which holds nothing new"
+                           : homeward ? ", back to what the hour opened"
+                                      : "");
+            if (homeward) _homewardFrom = trail();
             return _journey.run("back");
         }
         // While a reply is awaited, touches do nothing, and the monkey aims at nothing.
@@ -444,6 +455,7 @@ private:
             _mapChanged = true;
         const std::map<std::string, Aim>& reachable = *_reachable;
         const std::map<std::string, int>& distances = distancesToNew();
+        _closing = closesToTheClock();
         double best = std::numeric_limits<double>::infinity();
         const std::pair<const std::string, Aim>* chosen = nullptr;
         // Kept in one place for long, a player tries what he has touched least there: the Yes of an alert that he
@@ -491,6 +503,7 @@ private:
                 key += screen.substr(alert->size());
             }
             reachable.try_emplace(key, Aim{node->screenBox().center(), {}, pathOf(*node)});
+            noteWords(key, wordsOf(*node));
             // A cell's dot stands beside its icon.
             const bool isDotted = _dotted.contains(node) || _dotted.contains(node->parent());
             if (isDotted ? _dots.try_emplace(key, 0).second : _dots.erase(key) > 0) _mapChanged = true;
@@ -501,6 +514,7 @@ private:
         std::set<std::string> keys;
         for (const auto& [key, aimed] : reachable) keys.insert(key);
         noteReveal(here, keys);
+        noteClock(here, keys);
         if (std::set<std::string>& known = _widgetsOn[here]; known != keys) {
             known = std::move(keys);
             _mapChanged = true;
@@ -515,6 +529,11 @@ private:
         if (!revealing) return;
         const auto& [place, key, before] = *revealing;
         if (place != here) return;
+        // The tab that shows a hub's rows that tell the hours.
+        const std::set<std::string>& clockWays = _clockWays[here];
+        if (std::ranges::any_of(clockWays,
+                                [&](const auto& way) { return keys.contains(way) && !before.contains(way); }))
+            _bringsTheClock[here] = key;
         // What it brought before and does not show now, it no longer brings.
         std::set<std::string>& brought = _revealedBy[here][key];
         std::erase_if(brought, [&](const std::string& shown) { return !keys.contains(shown); });
@@ -528,6 +547,103 @@ private:
         if (int& tries = _tries[key]; tries > 0) --tries;
         // Nor does it make its kind look fruitless: the other suspects of a stage may each show a button of their own.
         _fruitless[_likenesses[key]] = 0;
+    }
+
+    /// What a widget says, or the cell of a list that holds it, with its numbers left out: a count or a countdown that
+    /// moved on says nothing new.
+    static std::string wordsOf(const Node& node) {
+        const Node* within = &node;
+        for (const Node* at = &node; at->parent() && within == &node; at = at->parent())
+            if (const auto* list = dynamic_cast<const RecyclingView*>(at->parent()->parent());
+                list && list->indexOf(*at))
+                within = at;
+        std::string words;
+        for (const std::string& text : textsWithin(*within)) {
+            for (const char c : text)
+                if (!std::isdigit(static_cast<unsigned char>(c)))
+                    words += c;
+                else if (words.empty() || words.back() != '#')
+                    words += '#';
+            words += '\n';
+        }
+        return words;
+    }
+
+    /// Keeps what a widget says.
+    void noteWords(const std::string& key, std::string words) {
+        std::string& seen = _wordsSeen[key];
+        if (seen == words) return;
+        seen = std::move(words);
+        if (_wordsTaken.contains(key)) _mapChanged = true;
+    }
+
+    /// Words that name an hour of the day, as "19:00"; a countdown with its seconds names none.
+    static bool namesAnHour(const std::string& words) {
+        for (std::size_t at = words.find("#:#"); at != std::string::npos; at = words.find("#:#", at + 1))
+            if ((at == 0 || words[at - 1] != ':') && (at + 3 == words.size() || words[at + 3] != ':')) return true;
+        return false;
+    }
+
+    /// A way that says something else than when it was last taken, as a mode's row that now says it is open, draws
+    /// the monkey once after each break.
+    bool isReworded(const std::string& key) {
+        const auto taken = _wordsTaken.find(key);
+        return taken != _wordsTaken.end() && taken->second.second < _breaks && taken->second.first != _wordsSeen[key] &&
+               !_leads[key].empty() && !_closers.contains(key);
+    }
+
+    /// Back at the game after a break, the player first looks at what the hour may have opened: a way towards a place
+    /// that goes by the clock and that he has not looked at since comes before anything new. How far it leads from it.
+    std::optional<int> towardsTheClock(const std::string& here, const std::vector<int>& closing,
+                                       const std::string& key) {
+        const int before = closing.back();
+        // There, with its hours out of sight, the tab that shows them.
+        if (before == 0) return _bringsTheClock[here] == key ? std::optional(0) : std::nullopt;
+        int nearest = std::numeric_limits<int>::max();
+        // A close leads to what lies beneath.
+        if (closing.size() > 1 && (_closers.contains(key) || looksLikeAClose(key)))
+            nearest = closing[closing.size() - 2];
+        for (const std::string& led : _leads[key]) nearest = std::min(nearest, distanceToTheClock(led));
+        if (nearest < before) return nearest;
+        return std::nullopt;
+    }
+
+    int distanceToTheClock(const std::string& place) const {
+        const auto found = _toTheClock.find(place);
+        return found == _toTheClock.end() ? std::numeric_limits<int>::max() : found->second;
+    }
+
+    /// For each place of the trail, how far it is from a place that goes by the clock, closing what lies above.
+    std::vector<int> closesToTheClock() const {
+        std::vector<int> distances;
+        if (_toTheClock.empty()) return {std::numeric_limits<int>::max()};
+        for (const std::string& place : trail()) {
+            const int above = distances.empty() || distances.back() == std::numeric_limits<int>::max()
+                                  ? std::numeric_limits<int>::max()
+                                  : distances.back() + 1;
+            distances.push_back(std::min(above, distanceToTheClock(place)));
+        }
+        if (distances.empty()) distances.push_back(std::numeric_limits<int>::max());
+        return distances;
+    }
+
+    /// A place that holds a way whose words name an hour, as a hub's row that says when its mode opens, goes by the
+    /// clock.
+    void noteClock(const std::string& here, const std::set<std::string>& keys) {
+        // What a place shows may come with the reply it awaits.
+        if (Alerts::find(Alerts::loading)) return;
+        std::set<std::string>& clockWays = _clockWays[here];
+        for (const std::string& key : keys)
+            if (!_leads[key].empty() && !_closers.contains(key) && namesAnHour(_wordsSeen[key])) clockWays.insert(key);
+        // Looked at again after a break, with its ways that tell the hours in view, it no longer draws the monkey until
+        // the next one.
+        const bool isInView = std::ranges::any_of(clockWays, [&](const auto& way) { return keys.contains(way); });
+        const bool isByTheClock = _byTheClock.contains(here);
+        if (isInView && std::exchange(_lookedInBreak[here], _breaks) != _breaks && isByTheClock) redrawMap();
+        if (isByTheClock || !isInView) return;
+        _byTheClock.insert(here);
+        Log::debug("monkey step {}: {} goes by the clock", _step, here);
+        redrawMap();
     }
 
     /// The widgets that a touch or a drag of one on the place brought in and the place does not show now.
@@ -643,6 +759,10 @@ private:
         _touched = std::move(touch);
         _trailBefore = trail();
         Message::history().clear();
+        if (const auto seen = _wordsSeen.find(key); seen != _wordsSeen.end()) {
+            if (isReworded(key)) _mapChanged = true;
+            _wordsTaken[key] = {seen->second, _breaks};
+        }
     }
 
     /// What the clock or the player's level closed may be open now. A new level may open anything that was refused.
@@ -682,7 +802,8 @@ private:
     double promise(const std::string& here, const std::string& key, const std::map<std::string, int>& distances) {
         const int touches = _touches[here + " " + key];
         if (isOnAStreak(key)) return 0.5;
-        if (isGainful(key) || isLucky(key) || isDotted(key)) return 1.5;
+        if (const std::optional<int> toward = towardsTheClock(here, _closing, key)) return 0.5 + 0.5 * *toward;
+        if (isGainful(key) || isLucky(key) || isDotted(key) || isReworded(key)) return 1.5;
         if (!isKnown(key)) {
             // Widgets like those that opened screens not seen before, such as the tabs of a hub, come first.
             const std::string& likeness = _likenesses[key];
@@ -714,7 +835,7 @@ private:
 
     /// Not known, and not like those that were touched in vain.
     bool isNovel(const std::string& key) {
-        if (isGainful(key) || isLucky(key) || isDotted(key)) return true;
+        if (isGainful(key) || isLucky(key) || isDotted(key) || isReworded(key)) return true;
         return !isKnown(key) && _fruitless[_likenesses[key]] < fruitlessTouches && !isForeseen(key);
     }
 
@@ -805,6 +926,7 @@ private:
                 for (const std::string& hidden : brought)
                     for (const std::string& led : _leads[hidden]) leadingTo[led].push_back(where);
             }
+        drawWaysToTheClock(leadingTo);
         for (std::size_t distance = 0; distance < bands.size(); ++distance) {
             if (distance == staleDistance)
                 for (const auto& [where, visited] : _visitedAt)
@@ -819,6 +941,23 @@ private:
             if (distance + 1 == bands.size() && distance < staleDistance) bands.resize(distance + 2);
         }
         return _distances;
+    }
+
+    /// Redraws the map at the next look, as what it leads to matters at once.
+    void redrawMap() {
+        _mapChanged = true;
+        _distancesDrawnAt = -stepsBetweenMaps;
+    }
+
+    /// How many touches away each place is from one that goes by the clock and was not looked at since the break.
+    void drawWaysToTheClock(std::map<std::string, std::vector<std::string>>& leadingTo) {
+        _toTheClock.clear();
+        std::vector<std::string> reached;
+        for (const std::string& where : _byTheClock)
+            if (_lookedInBreak[where] < _breaks && _toTheClock.try_emplace(where, 0).second) reached.push_back(where);
+        for (std::size_t index = 0; index < reached.size(); ++index)
+            for (const std::string& from : leadingTo[reached[index]])
+                if (_toTheClock.try_emplace(from, _toTheClock[reached[index]] + 1).second) reached.push_back(from);
     }
 
     void collect(Node& node, std::vector<Node*>& touchable) {
@@ -912,6 +1051,14 @@ private:
         _place = std::move(place);
         if (_stepsHere > stepsUntilTrapped)
             throw Failure(fmt::format("no way out of {} at step {}", Strings::join(_place, " over "), _step));
+    }
+
+    /// The back key that was to lead towards what the hour opened and went nowhere beneath, as on a screen that asks
+    /// whether to leave, is not taken there again for that.
+    void noteHomeward() {
+        if (_homewardFrom.empty()) return;
+        const std::vector<std::string> before = std::exchange(_homewardFrom, {});
+        if (std::ranges::count(before, place()) == 0 || place() == before.back()) _backStays.insert(before.back());
     }
 
     /// The veil or the input block stands, and the lesson shows no widget that a finger can reach, nor a blank row.
@@ -1022,6 +1169,21 @@ private:
     std::map<std::string, int> _dots;
     /// By place, the step of the last visit.
     std::map<std::string, Int> _visitedAt;
+    /// By widget, what it said at the last look, and what it said when last taken, after which break.
+    std::map<std::string, std::string> _wordsSeen;
+    /// By place, the break after which the monkey last looked at it; the places that go by the clock.
+    std::map<std::string, int> _lookedInBreak;
+    std::set<std::string> _byTheClock;
+    std::map<std::string, int> _toTheClock;
+    /// By place, its ways that name an hour, and the widget there that last brought them into view.
+    std::map<std::string, std::set<std::string>> _clockWays;
+    std::map<std::string, std::string> _bringsTheClock;
+    /// For each place of the trail on this step, how far it is from one.
+    std::vector<int> _closing;
+    /// The trail before a back towards one; the places where the back key leads nowhere beneath.
+    std::vector<std::string> _homewardFrom;
+    std::set<std::string> _backStays;
+    std::map<std::string, std::pair<std::string, int>> _wordsTaken;
     std::vector<std::string> _place;
     int _stepsHere = 0;
     double _strandedSince = 0;
