@@ -24,9 +24,12 @@ constexpr Int energyPerFight = 2, expPerFight = 6, coinsPerWinAndGroup = 10, coi
 constexpr Int firstServer = 101;
 constexpr int sunday = 0, choosingFrom = 17, fightsFrom = 19;
 constexpr Int restsOnSundays = -3281, notInFinals = -3282, slotTaken = -3283, outOfWindow = -3284;
+/// At a week's turn a role that went up during the week starts the new one this far above its group's floor, and one
+/// that went down this far below its ceiling: each begins the week at the edge it crossed.
+constexpr Int seedMargin = 10;
 /// The veteran went up to the top group last week and stands just above its floor, below every rival there: one
-/// loss sends him back down, and a few wins in the group below bring him up again.
-constexpr Int veteranGroup = 4, veteranMargin = 10;
+/// loss sends him back down, and next week he starts a win short of coming back.
+constexpr Int veteranGroup = 4;
 constexpr std::size_t recordsKept = 30;
 
 /// The next slot of each bracket slot 1 to 30.
@@ -88,9 +91,23 @@ const Value& playerOf(Call& call, const Value& uid) {
     return call.server.findPlayer(uid.toText(), call.account.sid);
 }
 
+/// Seeds the role's score for a new week by where its group went during the last one it fought in.
+void turnTheWeek(Call& call, Value& war) {
+    const Int week = Calendar::weekNumber(call.now), group = war["group"].toInt();
+    if (war.has("week") && war["week"].toInt() == week) return;
+    if (war.has("week")) {
+        const auto [low, high] = boundsOf(group);
+        const Int before = war["weekGroup"].toInt();
+        if (group > before) war.set("score", low + seedMargin);
+        if (group < before) war.set("score", high - seedMargin);
+    }
+    war.set("week", week).set("weekGroup", group);
+}
+
 Value& mine(Call& call) {
     Value& war = call.hidden.edit("arenaWorldWar");
     if (!war.has("group")) war.merge({{"group", 1}, {"score", boundsOf(1).first}, {"time", 0}});
+    turnTheWeek(call, war);
     return war;
 }
 
@@ -378,7 +395,9 @@ void create(Call& call) {
 }
 
 void makeVeteran(Call& call) {
-    mine(call).merge({{"group", veteranGroup}, {"score", boundsOf(veteranGroup).first + veteranMargin}});
+    mine(call)
+        .merge({{"group", veteranGroup}, {"score", boundsOf(veteranGroup).first + seedMargin}})
+        .set("weekGroup", veteranGroup);
 }
 
 void startDay(Call& call) {

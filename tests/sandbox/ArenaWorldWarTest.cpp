@@ -1,5 +1,6 @@
 #include "app/data/ArenaWorldWarData.h"
 #include "app/data/PlayerData.h"
+#include "engine/core/Time.h"
 #include "tests/support/SandboxedClient.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,48 @@ TEST(SandboxArenaWorldWar, TheVeteranIsSoonDemotedFromTheTopGroup) {
     EXPECT_LT(ArenaWorldWarData.rankScore, 1300);
     client.ask("ArenaWorldWar_getInfo");
     EXPECT_EQ(ArenaWorldWarData.group, 3);
+}
+
+/// Moves the sandbox's clock only: the client's own does not matter to these replies, and ticking through whole weeks
+/// takes long.
+void at(SandboxedClient& client, std::string_view time) {
+    client.server().setNow(*Time::parseIso(time));
+}
+
+Value fightUntil(SandboxedClient& client, Int groupChange) {
+    Value fought;
+    for (int fight = 0; fight < 12 && fought["groupChange"].toInt() != groupChange; ++fight)
+        fought = client.ask("ArenaWorldWar_fight", {{"fid", ArenaWorldWarData.enemyList.front().player.uid}});
+    return fought;
+}
+
+// A week starts where the last one crossed a group's edge: after going down just under the new group's ceiling, a win
+// short of coming back; after going up just over its floor. A week without a move keeps the score.
+TEST(SandboxArenaWorldWar, AWeekStartsAtTheEdgeTheLastOneCrossed) {
+    SandboxedClient client("2026-03-03T12:00");
+    client.logIn("900");
+    client.ask("ArenaWorldWar_getInfo");
+    ASSERT_EQ(fightUntil(client, 2)["groupChange"], 2);
+    const Int demotedAt = ArenaWorldWarData.rankScore;
+    at(client, "2026-03-08T12:00"); // Sunday, the same week
+    client.ask("ArenaWorldWar_getInfo");
+    EXPECT_EQ(ArenaWorldWarData.rankScore, demotedAt);
+
+    at(client, "2026-03-09T12:00");
+    client.ask("ArenaWorldWar_getInfo");
+    EXPECT_EQ(ArenaWorldWarData.group, 3);
+    EXPECT_EQ(ArenaWorldWarData.rankScore, 1390);
+    const Value promoted = fightUntil(client, 1);
+    ASSERT_EQ(promoted["groupChange"], 1);
+    EXPECT_EQ(promoted["oldScore"], 1390);
+
+    at(client, "2026-03-16T12:00");
+    client.ask("ArenaWorldWar_getInfo");
+    EXPECT_EQ(ArenaWorldWarData.group, 4);
+    EXPECT_EQ(ArenaWorldWarData.rankScore, 1310);
+    at(client, "2026-03-23T12:00");
+    client.ask("ArenaWorldWar_getInfo");
+    EXPECT_EQ(ArenaWorldWarData.rankScore, 1310);
 }
 
 } // namespace
