@@ -494,6 +494,7 @@ private:
         const std::vector<std::string> alerts = alertNames();
         const std::vector<std::string> places = trail();
         std::map<std::string, Aim>& reachable = _reachable.emplace();
+        std::set<std::string> hourly;
         for (Node* node : touchable) {
             const std::vector<Node*> reached = stage().input().nodesAt(node->screenBox().center());
             if (reached.empty() || !reached.front()->isInside(*node)) continue;
@@ -503,7 +504,9 @@ private:
                 key += screen.substr(alert->size());
             }
             reachable.try_emplace(key, Aim{node->screenBox().center(), {}, pathOf(*node)});
-            noteWords(key, wordsOf(*node));
+            const auto [words, isInACell] = wordsOf(*node);
+            if (isInACell && namesAnHour(words) && !_closers.contains(key)) hourly.insert(key);
+            noteWords(key, words);
             // A cell's dot stands beside its icon.
             const bool isDotted = _dotted.contains(node) || _dotted.contains(node->parent());
             if (isDotted ? _dots.try_emplace(key, 0).second : _dots.erase(key) > 0) _mapChanged = true;
@@ -514,7 +517,7 @@ private:
         std::set<std::string> keys;
         for (const auto& [key, aimed] : reachable) keys.insert(key);
         noteReveal(here, keys);
-        noteClock(here, keys);
+        noteClock(here, keys, hourly);
         if (std::set<std::string>& known = _widgetsOn[here]; known != keys) {
             known = std::move(keys);
             _mapChanged = true;
@@ -550,23 +553,35 @@ private:
     }
 
     /// What a widget says, or the cell of a list that holds it, with its numbers left out: a count or a countdown that
-    /// moved on says nothing new.
-    static std::string wordsOf(const Node& node) {
+    /// moved on says nothing new. A time on the hour, as opening hours go, stays a time. Whether it is a list's cell.
+    static std::pair<std::string, bool> wordsOf(const Node& node) {
         const Node* within = &node;
-        for (const Node* at = &node; at->parent() && within == &node; at = at->parent())
+        bool isInACell = false;
+        for (const Node* at = &node; at->parent() && !isInACell; at = at->parent())
             if (const auto* list = dynamic_cast<const RecyclingView*>(at->parent()->parent());
-                list && list->indexOf(*at))
+                list && list->indexOf(*at)) {
                 within = at;
+                isInACell = true;
+            }
+        const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
         std::string words;
         for (const std::string& text : textsWithin(*within)) {
-            for (const char c : text)
-                if (!std::isdigit(static_cast<unsigned char>(c)))
-                    words += c;
-                else if (words.empty() || words.back() != '#')
-                    words += '#';
+            for (std::size_t at = 0; at < text.size();) {
+                if (!isDigit(text[at])) {
+                    words += text[at++];
+                    continue;
+                }
+                std::size_t end = at;
+                while (end < text.size() && isDigit(text[end])) ++end;
+                const bool isOnTheHour = end - at <= 2 && (at == 0 || text[at - 1] != ':') &&
+                                         text.compare(end, 3, ":00") == 0 &&
+                                         (end + 3 == text.size() || (text[end + 3] != ':' && !isDigit(text[end + 3])));
+                words += isOnTheHour ? std::string(hourMark) : "#";
+                at = isOnTheHour ? end + 3 : end;
+            }
             words += '\n';
         }
-        return words;
+        return {words, isInACell};
     }
 
     /// Keeps what a widget says.
@@ -577,12 +592,8 @@ private:
         if (_wordsTaken.contains(key)) _mapChanged = true;
     }
 
-    /// Words that name an hour of the day, as "19:00"; a countdown with its seconds names none.
-    static bool namesAnHour(const std::string& words) {
-        for (std::size_t at = words.find("#:#"); at != std::string::npos; at = words.find("#:#", at + 1))
-            if ((at == 0 || words[at - 1] != ':') && (at + 3 == words.size() || words[at + 3] != ':')) return true;
-        return false;
-    }
+    /// Words that name an hour of the day, as "Opens at 19:00"; the time of a message or a countdown names none.
+    static bool namesAnHour(const std::string& words) { return Strings::contains(words, hourMark); }
 
     /// A way that says something else than when it was last taken, as a mode's row that now says it is open, draws
     /// the monkey once after each break.
@@ -627,14 +638,12 @@ private:
         return distances;
     }
 
-    /// A place that holds a way whose words name an hour, as a hub's row that says when its mode opens, goes by the
-    /// clock.
-    void noteClock(const std::string& here, const std::set<std::string>& keys) {
+    /// A place with a row whose words name an hour, as a hub's row that says when its mode opens, goes by the clock.
+    void noteClock(const std::string& here, const std::set<std::string>& keys, const std::set<std::string>& hourly) {
         // What a place shows may come with the reply it awaits.
         if (Alerts::find(Alerts::loading)) return;
         std::set<std::string>& clockWays = _clockWays[here];
-        for (const std::string& key : keys)
-            if (!_leads[key].empty() && !_closers.contains(key) && namesAnHour(_wordsSeen[key])) clockWays.insert(key);
+        clockWays.insert(hourly.begin(), hourly.end());
         // Looked at again after a break, with its ways that tell the hours in view, it no longer draws the monkey until
         // the next one.
         const bool isInView = std::ranges::any_of(clockWays, [&](const auto& way) { return keys.contains(way); });
@@ -801,6 +810,8 @@ private:
     /// Lower is better.
     double promise(const std::string& here, const std::string& key, const std::map<std::string, int>& distances) {
         const int touches = _touches[here + " " + key];
+        // What the hour opened comes first, once a break.
+        if (isReworded(key) && _byTheClock.contains(here)) return 0.25;
         if (isOnAStreak(key)) return 0.5;
         if (const std::optional<int> toward = towardsTheClock(here, _closing, key)) return 0.5 + 0.5 * *toward;
         if (isGainful(key) || isLucky(key) || isDotted(key) || isReworded(key)) return 1.5;
@@ -1169,6 +1180,7 @@ private:
     std::map<std::string, int> _dots;
     /// By place, the step of the last visit.
     std::map<std::string, Int> _visitedAt;
+    static constexpr std::string_view hourMark = "#:00";
     /// By widget, what it said at the last look, and what it said when last taken, after which break.
     std::map<std::string, std::string> _wordsSeen;
     /// By place, the break after which the monkey last looked at it; the places that go by the clock.
