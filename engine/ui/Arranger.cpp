@@ -1,6 +1,7 @@
 #include "engine/ui/Arranger.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sortie {
 
@@ -210,6 +211,44 @@ Size Arranger::solveFree(Extent inner, std::span<Slot> slots) {
     return content;
 }
 
+/// The fills of a line share the free room by their weights. One that its minimum or maximum keeps from its share is
+/// held at that length, and the others share again what is left, until each takes what it is offered. A round holds
+/// only one side: those at their minimum if the fills together took more than they were offered, else those at their
+/// maximum. Returns the length that the fills take together.
+float Arranger::shareOut(float room, int axis, std::span<Slot* const> fills, const Taker& take) {
+    const auto weightOf = [axis](const Slot* slot) { return slot->widget->_placement.size[axis].share; };
+    std::vector<Slot*> open(fills.begin(), fills.end());
+    std::vector<float> offered(open.size()), taken(open.size());
+    float held = 0;
+    while (!open.empty()) {
+        float weights = 0;
+        for (const Slot* slot : open) weights += weightOf(slot);
+        const float perWeight = weights > 0 ? std::max(0.f, room - held) / weights : 0;
+        float pull = 0;
+        for (std::size_t index = 0; index < open.size(); ++index) {
+            offered[index] = perWeight * weightOf(open[index]);
+            taken[index] = take(*open[index], offered[index]);
+            pull += taken[index] - offered[index];
+        }
+        if (std::abs(pull) <= samePlace) break;
+        std::size_t kept = 0;
+        for (std::size_t index = 0; index < open.size(); ++index) {
+            const float over = taken[index] - offered[index];
+            if (pull > 0 ? over > 0 : over < 0) {
+                held += taken[index];
+            } else {
+                offered[kept] = offered[index];
+                taken[kept] = taken[index];
+                open[kept++] = open[index];
+            }
+        }
+        open.resize(kept);
+    }
+    float total = held;
+    for (std::size_t index = 0; index < open.size(); ++index) total += taken[index];
+    return total;
+}
+
 Size Arranger::solveLine(const Arrangement& rules, Extent inner, std::span<Slot> slots) {
     const bool isRow = rules.flow == Flow::Row;
     const int along = isRow ? 0 : 1, across = 1 - along;
@@ -222,20 +261,20 @@ Size Arranger::solveLine(const Arrangement& rules, Extent inner, std::span<Slot>
         return lengthOf(slot.size, along);
     };
 
-    float used = gaps, weights = 0;
+    float used = gaps;
+    std::vector<Slot*> fills;
     for (Slot& slot : slots) {
         used += marginOf(*slot.widget, along);
         if (stretches(*slot.widget, along))
-            weights += slot.widget->_placement.size[along].share;
+            fills.push_back(&slot);
         else
             used += resolve(slot, {});
     }
-    const float perWeight = weights > 0 ? std::max(0.f, inner[along].value_or(0) - used) / weights : 0;
+    used += shareOut(inner[along].value_or(0) - used, along, fills,
+                     [&](Slot& slot, float offer) { return resolve(slot, offer); });
     Size content;
     part(content, along) = gaps;
     for (Slot& slot : slots) {
-        if (stretches(*slot.widget, along))
-            used += resolve(slot, perWeight * slot.widget->_placement.size[along].share);
         part(content, along) += roomGiven(slot, along);
         part(content, across) = std::max(part(content, across), roomGiven(slot, across));
     }

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Widget.h"
 
+#include <functional>
+
 namespace sortie {
 
 /// Sizes and places widgets by their `Placement` and their parent's `Arrangement`. It works at once, and only on the
@@ -48,6 +50,8 @@ private:
     static Size resolveSize(Widget& widget, Extent parent, Extent room);
     static Size solve(Widget& parent, Extent inner, Slots& slots);
     static Size solveFree(Extent inner, std::span<Slot> slots);
+    using Taker = std::function<float(Slot&, float)>;
+    static float shareOut(float room, int axis, std::span<Slot* const> fills, const Taker& take);
     static Size solveLine(const Arrangement& rules, Extent inner, std::span<Slot> slots);
     static Size solveGrid(const Arrangement& rules, Extent inner, std::span<Slot> slots);
 

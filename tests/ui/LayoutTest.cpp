@@ -36,6 +36,23 @@ TEST_F(LayoutTest, SizesAndPlaces) {
         EXPECT_EQ(show("<layout size='400 300'>" + xml + "</layout>").widget("a").screenBox(), box) << xml;
 }
 
+TEST_F(LayoutTest, FillsHandOnWhatTheirLimitsKeepThemFromTaking) {
+    const std::pair<std::string, Rect> cases[] = {
+        {R"(<column size="fill"><panel w="10" h="fill" max-h="50"/><panel name="a" w="10" h="fill"/></column>)",
+         {195, 0, 10, 250}},
+        {R"(<row size="fill"><panel w="fill" min-w="300" h="10"/><panel name="a" w="fill" h="10"/></row>)",
+         {300, 145, 100, 10}},
+        {R"(<row size="fill"><panel w="fill*2" max-w="100" h="10"/><panel w="fill" h="10"/>
+              <panel name="a" w="fill*2" h="10"/></row>)",
+         {200, 145, 200, 10}},
+        {R"(<row size="fill" gap="20"><panel w="fill" max-w="50%" h="10"/><panel name="a" w="fill" max-w="100" h="10"/>
+              <panel w="fill" min-w="250" h="10"/></row>)",
+         {75, 145, 55, 10}},
+    };
+    for (const auto& [xml, box] : cases)
+        EXPECT_EQ(show("<layout size='400 300'>" + xml + "</layout>").widget("a").screenBox(), box) << xml;
+}
+
 TEST_F(LayoutTest, FollowsTextsAndTheScreenAtOnce) {
     Layout& root = show(R"(<layout><column name="box" at="top" w="300">
         <label name="text" w="fill" wrap="true"/><label name="tight" w="60"/><panel name="last" size="10"/></column></layout>)");
