@@ -16,6 +16,8 @@ public:
     static Random& shared();
 
     std::uint64_t next();
+    /// Where it stands: `Random(state())` goes on with the same numbers.
+    std::uint64_t state() const { return _state; }
     /// A whole number from `low` to `high`, both included; `low` when the range is empty.
     Int between(Int low, Int high);
     /// A number from 0 up to, but not including, 1.

@@ -347,7 +347,6 @@ void recompute(Value& player) {
 }
 
 bool areAffected(const Value& player, const Value& before) {
-    constexpr std::array sources{"lv", "planes", "equipments", "books", "military", "milRank", "guildScience"};
     return std::ranges::any_of(sources, [&](const char* field) { return player[field] != before[field]; });
 }
 

@@ -1,4 +1,6 @@
 #include "sandbox/core/Feature.h"
+#include "sandbox/core/Kept.h"
+#include "sandbox/core/Rivals.h"
 #include "sandbox/features/Attributes.h"
 
 // Keeps attributes and power up to date, and adds the common fields for the units and runes that have changed.
@@ -61,6 +63,21 @@ void recompute(Call& call) {
     Attributes::recompute(call.player);
 }
 
+/// A generated player's values are worked out once a process.
+void createGenerated(Call& call) {
+    if (Rivals::indexOf(call.account.uid))
+        Kept::run(call, "attributes", Attributes::sources, Attributes::results, false, recompute);
+    else
+        recompute(call);
+}
+
+/// Its fitting out worked out its planes' values already, unless a feature changed what they depend on since.
+void finishGenerated(Call& call) {
+    const Value noted = call.hidden[Attributes::workedOutFrom];
+    call.hidden.erase(Attributes::workedOutFrom);
+    if (noted != Kept::fingerprint(call.player, Attributes::sources)) recompute(call);
+}
+
 void reportChanges(Call& call, const Value& before) {
     if (!Attributes::areAffected(call.player, before)) return;
     recompute(call);
@@ -77,7 +94,7 @@ void reportChanges(Call& call, const Value& before) {
 const Feature feature{
     "PlaneChanges",
     {},
-    {.order = 800, .create = recompute, .veteran = recompute, .rival = recompute, .after = reportChanges}};
+    {.order = 800, .create = createGenerated, .veteran = recompute, .rival = finishGenerated, .after = reportChanges}};
 
 } // namespace
 } // namespace sortie::sandbox

@@ -6,6 +6,8 @@
 #include "app/manager/core/Unlock.h"
 #include "sandbox/core/Feature.h"
 #include "sandbox/core/Goods.h"
+#include "sandbox/core/Kept.h"
+#include "sandbox/features/Attributes.h"
 #include "sandbox/features/Planes.h"
 
 #include <algorithm>
@@ -127,7 +129,7 @@ void create(Call& call) {
 }
 
 /// Blue and purple planes at first; from level 40 on, orange ones take over seat by seat.
-void fitOutRival(Call& call) {
+void fitOut(Call& call) {
     constexpr Int orangeLevel = 40, purpleLevel = 5, levelsPerSeat = 8;
     const Int level = call.player["lv"].toInt();
     clearHangar(call);
@@ -139,6 +141,20 @@ void fitOutRival(Call& call) {
         const Int planeLv = std::max<Int>(1, level - call.random.between(0, level / 10));
         fly(call, addGrown(call, pickPlane(call, seats[seat].planeType, grade), planeLv), seat);
     }
+}
+
+/// Done once a process for each generated player, together with its planes' values: the other features' parts in the
+/// making of a generated player read none of them, and the attributes hook works them out again only if one of those
+/// parts changed what they depend on.
+void fitOutRival(Call& call) {
+    static constexpr std::array<const char*, 9> reads{"lv",    "camp",     "planes",  "planePokedex", "equipments",
+                                                      "books", "military", "milRank", "guildScience"};
+    static constexpr std::array<const char*, 5> writes{"planes", "planePokedex", "equipments", "books", "force"};
+    Kept::run(call, "fitOut", reads, writes, true, [](Call& step) {
+        fitOut(step);
+        Attributes::recompute(step.player);
+    });
+    call.hidden.set(Attributes::workedOutFrom, Kept::fingerprint(call.player, Attributes::sources));
 }
 
 // The veteran's planes stand a little below the commander's level, so that every way of growing is still open.
