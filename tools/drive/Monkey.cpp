@@ -533,10 +533,8 @@ private:
         const auto& [place, key, before] = *revealing;
         if (place != here) return;
         // The tab that shows a hub's rows that tell the hours.
-        const std::set<std::string>& clockWays = _clockWays[here];
-        if (std::ranges::any_of(clockWays,
-                                [&](const auto& way) { return keys.contains(way) && !before.contains(way); }))
-            _bringsTheClock[here] = key;
+        for (const std::string& way : _clockWays[here])
+            if (keys.contains(way) && !before.contains(way)) _bringsTheClock[here][way] = key;
         // What it brought before and does not show now, it no longer brings.
         std::set<std::string>& brought = _revealedBy[here][key];
         std::erase_if(brought, [&](const std::string& shown) { return !keys.contains(shown); });
@@ -609,7 +607,12 @@ private:
                                        const std::string& key) {
         const int before = closing.back();
         // There, with its hours out of sight, the tab that shows them.
-        if (before == 0) return _bringsTheClock[here] == key ? std::optional(0) : std::nullopt;
+        if (before == 0) {
+            const std::set<std::string>& seen = _clockWaysSeen[here].second;
+            for (const auto& [way, tab] : _bringsTheClock[here])
+                if (tab == key && !seen.contains(way)) return 0;
+            return std::nullopt;
+        }
         int nearest = std::numeric_limits<int>::max();
         // A close leads to what lies beneath.
         if (closing.size() > 1 && (_closers.contains(key) || looksLikeAClose(key)))
@@ -644,15 +647,17 @@ private:
         if (Alerts::find(Alerts::loading)) return;
         std::set<std::string>& clockWays = _clockWays[here];
         clockWays.insert(hourly.begin(), hourly.end());
-        // Looked at again after a break, with its ways that tell the hours in view, it no longer draws the monkey until
-        // the next one.
-        const bool isInView = std::ranges::any_of(clockWays, [&](const auto& way) { return keys.contains(way); });
-        const bool isByTheClock = _byTheClock.contains(here);
-        if (isInView && std::exchange(_lookedInBreak[here], _breaks) != _breaks && isByTheClock) redrawMap();
-        if (isByTheClock || !isInView) return;
-        _byTheClock.insert(here);
-        Log::debug("monkey step {}: {} goes by the clock", _step, here);
-        redrawMap();
+        auto& [since, seen] = _clockWaysSeen[here];
+        if (std::exchange(since, _breaks) != _breaks) seen.clear();
+        std::ranges::copy_if(clockWays, std::inserter(seen, seen.end()),
+                             [&](const auto& way) { return keys.contains(way); });
+        if (seen.empty()) return;
+        if (_byTheClock.insert(here).second) {
+            Log::debug("monkey step {}: {} goes by the clock", _step, here);
+            redrawMap();
+        }
+        // Looked at again after a break, each of those rows in view once, it no longer draws the monkey until the next.
+        if (seen.size() == clockWays.size() && std::exchange(_lookedInBreak[here], _breaks) != _breaks) redrawMap();
     }
 
     /// The widgets that a touch or a drag of one on the place brought in and the place does not show now.
@@ -1189,7 +1194,9 @@ private:
     std::map<std::string, int> _toTheClock;
     /// By place, its ways that name an hour, and the widget there that last brought them into view.
     std::map<std::string, std::set<std::string>> _clockWays;
-    std::map<std::string, std::string> _bringsTheClock;
+    std::map<std::string, std::map<std::string, std::string>> _bringsTheClock;
+    /// By place, those rows in view since which break.
+    std::map<std::string, std::pair<int, std::set<std::string>>> _clockWaysSeen;
     /// For each place of the trail on this step, how far it is from one.
     std::vector<int> _closing;
     /// The trail before a back towards one; the places where the back key leads nowhere beneath.
