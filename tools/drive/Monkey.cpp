@@ -816,7 +816,7 @@ private:
     double promise(const std::string& here, const std::string& key, const std::map<std::string, int>& distances) {
         const int touches = _touches[here + " " + key];
         // What the hour opened comes first, once a break.
-        if (isReworded(key) && _byTheClock.contains(here)) return 0.25;
+        if (isReworded(key) && _byTheClock.contains(here)) return -1;
         if (isOnAStreak(key)) return 0.5;
         if (const std::optional<int> toward = towardsTheClock(here, _closing, key)) return 0.5 + 0.5 * *toward;
         if (isGainful(key) || isLucky(key) || isDotted(key) || isReworded(key)) return 1.5;
