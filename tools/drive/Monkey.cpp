@@ -608,6 +608,8 @@ private:
         const int before = closing.back();
         // There, with its hours out of sight, the tab that shows them.
         if (before == 0) {
+            // A hub just opened may not have drawn its rows yet: every tab would seem to bring them.
+            if (_stepsHere == 0) return std::nullopt;
             const std::set<std::string>& seen = _clockWaysSeen[here].second;
             for (const auto& [way, tab] : _bringsTheClock[here])
                 if (tab == key && !seen.contains(way)) return 0;
