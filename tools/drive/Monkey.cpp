@@ -1018,6 +1018,11 @@ private:
         for (const std::string& led : _opened)
             if (led != where && leads.insert(led).second) _mapChanged = true;
         const bool hasLed = std::ranges::any_of(_opened, [&](const auto& led) { return led != where; });
+        // Gone on from a place that goes by the clock, into what the hour opened, the monkey is done with it until the
+        // next break, and does not turn back to see its other rows.
+        if (hasLed && !hasClosed && _byTheClock.contains(where) &&
+            std::exchange(_lookedInBreak[where], _breaks) != _breaks)
+            redrawMap();
         if (hasLed) {
             forgetWaysNotTaken(key, leads);
             _ways.push_back(key);
