@@ -139,7 +139,9 @@ private:
     }
 
     /// The lower half of the map opens at its foot and the upper half at its head. On a short screen that can leave
-    /// the current wave's marker beyond the edge, so the map then stops where the wave and its marker show whole.
+    /// the current wave's marker beyond the edge, so the map then stops where the wave and its marker show whole. A
+    /// lesson that points at a pass chest comes first: a player who went on past it would find its hand on the bar
+    /// that covers the chest.
     Vec2 showingCurrentWave(Vec2 distance) {
         const ScrollView& view = scroller();
         const Widget& content = view.content();
@@ -149,9 +151,29 @@ private:
             Rect(content.toLocal(cell.toWorld({0, 0})), {})
                 .including(content.toLocal(cell.toWorld({cell.width(), cell.height()})))
                 .including(content.toLocal(marker.toWorld({marker.width(), marker.height() + MARKER_BOB})));
-        const float fromTop = content.height() - box.top();
+        distance = showing(box, distance);
+        if (const Widget* chest = lessonChest())
+            distance = showing(Rect(content.toLocal(chest->toWorld({0, 0})), {})
+                                   .including(content.toLocal(chest->toWorld({chest->width(), chest->height()}))),
+                               distance);
+        return distance;
+    }
+
+    /// The scroll nearest to `distance` at which the box of the map's content shows whole.
+    Vec2 showing(const Rect& box, Vec2 distance) {
+        const ScrollView& view = scroller();
+        const float fromTop = view.content().height() - box.top();
         distance.y = std::min(std::max(distance.y, fromTop + box.height - view.height()), fromTop);
         return distance;
+    }
+
+    /// The pass chest that the lesson on this screen points at, if it does.
+    Widget* lessonChest() {
+        if (!GuideManager::isGuideStart() || GuideManager::getDialogName() != name()) return nullptr;
+        const std::string target = GuideManager::getUIName();
+        if (target == "Btn_box1") return &widget("Image_Box1bg");
+        if (target == "Btn_box2") return &widget("Image_Box2bg");
+        return nullptr;
     }
 
     // ---- Taps
