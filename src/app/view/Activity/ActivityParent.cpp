@@ -31,8 +31,10 @@ public:
         const auto found = std::ranges::find(_acts, target->id);
         if (found == _acts.end()) return;
         _curIndex = static_cast<int>(found - _acts.begin());
-        strip().reload();
+        // The strip takes the other list where it stands: neither scrolled nor retitled.
+        fillStrip();
         refreshCurAct();
+        refreshArrows();
     }
 
 private:
@@ -87,7 +89,9 @@ private:
 
     void fillStrip() {
         _curIndex = std::clamp(_curIndex, 0, std::max(static_cast<int>(_acts.size()) - 1, 0));
-        strip().setItems(_acts.size(), [this](Widget& cell, int index) { drawTab(cell, index); });
+        // The count is asked at every reload, so that no reload can draw the cells of a list that has been replaced.
+        strip().setSource([this] { return static_cast<int>(_acts.size()); },
+                          [this](Widget& cell, int index) { drawTab(cell, index); });
         widget("lbl_empty").setVisible(_acts.empty());
     }
 
