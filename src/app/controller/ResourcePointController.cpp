@@ -61,7 +61,7 @@ Int timeHeld(Int pointId) {
 bool isEasyToTake(const PointRecord& point) {
     if (point.uid.empty()) return true;
     if (point.uid == PlayerData.uid || PlayerData.force <= 0) return false;
-    return (static_cast<double>(PlayerData.force) - point.force) / PlayerData.force >= SAFE_LEAD;
+    return (static_cast<double>(PlayerData.force) - point.force.value_or(0)) / PlayerData.force >= SAFE_LEAD;
 }
 
 } // namespace
@@ -155,7 +155,9 @@ std::vector<ResourceType> getTypeInfo() {
 std::optional<PointRecord> findPoint(Int typeIndex) {
     const std::vector<ResourceType> types = getTypeInfo();
     if (typeIndex < 1 || typeIndex > std::ssize(types)) return std::nullopt;
-    const auto rank = [](const PointRecord& point) { return std::tuple(-point.grade, point.force, point.id); };
+    const auto rank = [](const PointRecord& point) {
+        return std::tuple(-point.grade, point.force.value_or(0), point.id);
+    };
     std::optional<PointRecord> best;
     for (const auto& page : ResourcePointData.allData) {
         for (const PointRecord& point : page) {

@@ -25,7 +25,7 @@ PointRecord PointRecord::fromRow(Row row) {
 void PointRecord::merge(const Value& record) {
     uid = record["uid"].toText(uid);
     name = record["name"].toText(name);
-    take(force, record["force"]);
+    if (const auto given = record["force"].optInt()) force = given;
     take(safeTime, record["safeTime"]);
     take(deadline, record["deadline"]);
     take(realTime, record["realTime"]);

@@ -18,11 +18,11 @@ struct PointRecord {
     Int grade = 0;
     Int lvLimit = 0;
 
-    std::string uid;  ///< Empty for a free point.
-    std::string name; ///< Shown as it came.
-    Int force = 0;
-    Int safeTime = 0; ///< It can't be attacked before.
-    Int deadline = 0; ///< When the holding ends.
+    std::string uid;          ///< Empty for a free point.
+    std::string name;         ///< Shown as it came.
+    std::optional<Int> force; ///< The holder's; a free point has none.
+    Int safeTime = 0;         ///< It can't be attacked before.
+    Int deadline = 0;         ///< When the holding ends.
 
     // Of a holding of the player's that has ended
     std::optional<Goods> rewards;

@@ -25,8 +25,9 @@ constexpr Int slotUnlockRows = 94;
 constexpr Int tutorialPage = 2, tutorialPos = 8;
 
 void showGoods(Widget& holder, const PointRecord& point, std::optional<Int> count) {
-    BagController::createItemCellByCode(holder, {point.itemCode, point.itemType, count.value_or(0)},
-                                        {.count = count ? std::optional<std::string>{} : "", .tappable = false});
+    BagController::createItemCellByCode(
+        holder, {point.itemCode, point.itemType, count.value_or(0)},
+        {.count = count ? std::optional<std::string>{} : "", .tappable = false, .frameGrade = point.grade});
 }
 
 /// The map of resource points, eight a page, the kind chooser and the player's holdings with their countdowns.

@@ -26,7 +26,7 @@ class ResourcePointGet final : public Screen {
         if (!holding) return;
         label("lbl_title").setText(L(111181));
         BagController::createItemCellByCode(widget("pnl_item"), {holding->itemCode, holding->itemType, 0},
-                                            {.count = "", .tappable = false});
+                                            {.count = "", .tappable = false, .frameGrade = holding->grade});
         label("lbl_rate").setText(L(111180, {calPointRewards(_id, true)}));
         label("lbl_item").setText(holding->itemName).setColor(EquipController::getEquipMaterialColor(holding->grade));
         Label& tip = label("pnl_2/lbl_tip");

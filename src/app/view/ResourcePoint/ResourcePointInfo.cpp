@@ -32,7 +32,7 @@ class ResourcePointInfo final : public Screen {
         label("lbl_title").setText(L(111174));
         button("btn_formation").setText(L(110815));
         BagController::createItemCellByCode(widget("pnl_item"), {shown.itemCode, shown.itemType, 0},
-                                            {.count = "", .tappable = false});
+                                            {.count = "", .tappable = false, .frameGrade = shown.grade});
         const bool isMine = shown.uid == PlayerData.uid, isHeld = !shown.uid.empty();
         // A holder's name is another player's words: it goes in as plain text, never as markup.
         const std::string tip = isMine   ? L(111193, {Markup::literal(PlayerData.name)})
@@ -40,7 +40,7 @@ class ResourcePointInfo final : public Screen {
                                          : L(111176);
         setMarkup("pnl_1/lbl_tip", tip);
         widget("lbl_force").parent()->setVisible(isHeld);
-        label("lbl_force").setText(shown.force != 0 ? shown.force : PlayerData.force);
+        label("lbl_force").setText(shown.force.value_or(PlayerData.force));
         button("btn_formation").setVisible(isHeld && !isMine);
         button("btn_fight").setText(L(isHeld ? 111177 : 111178)).setEnabled(!isMine);
         const Int hourly = calPointRewards(shown.id, true);

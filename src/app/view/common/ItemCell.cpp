@@ -82,6 +82,7 @@ ItemCell& ItemCell::show(const Goods& goods, const ItemCellOptions& options) {
 
     showIcon(options.bigIcon);
     showFrame();
+    if (options.frameGrade) setImage("img_bg_empty", Asset::getItemBgByQuality(*options.frameGrade));
     showMaterialLayers(options.bigIcon);
     showPlaneMarks(goods.code);
     if (options.tappable) onTap([goods] { showItemTip(goods); });

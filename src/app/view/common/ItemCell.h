@@ -16,6 +16,8 @@ struct ItemCellOptions {
     bool tappable = true;
     std::optional<std::string> level = {};
     bool bigIcon = false;
+    /// The frame of this grade in place of the goods' own, for goods that stand for something graded apart.
+    std::optional<Int> frameGrade = {};
 };
 
 /// An item's icon on its grade frame, 108 square and named "pnl_cell". Every filling hides the marks, so set yours
