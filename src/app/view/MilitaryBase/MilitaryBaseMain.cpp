@@ -2,7 +2,6 @@
 
 #include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
-#include "app/lib/extend/Clock.h"
 #include "app/lib/util/ExWord.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/Screen.h"
@@ -16,7 +15,7 @@ namespace {
 
 constexpr Int helpRow = 13;
 constexpr Int searchTab = 2;
-constexpr std::string_view timerKey = "MilitaryBaseMain", screenName = "MilitaryBaseMain";
+constexpr std::string_view screenName = "MilitaryBaseMain";
 
 /// The military bases of the player or of a friend, the friends to visit, and the owner's tarmac.
 class MilitaryBaseHub final : public Screen {
@@ -80,7 +79,7 @@ private:
         });
     }
 
-    void onExit() override { Clock::removeTimeFun(timerKey); }
+    void onExit() override { stopEverySecond(); }
 
     BaseOwner& owner() { return _owners[_curSelectIndex]; }
     bool isSelf() const { return _curSelectIndex == 0; }
@@ -117,7 +116,6 @@ private:
         for (Int code = 1; code <= MilitaryBaseState::MAX_BASE; ++code)
             data.bases[code - 1] = MilitaryBaseController::getBaseEntry(code);
         data.callbackWhenChanging = [this] { refreshStateUI(); };
-        data.refreshMap = [this] { refreshMap(false); };
         return data;
     }
 
@@ -196,8 +194,7 @@ private:
         panel.widget("btn_add").setVisible(!tarmac.isCruising);
         panel.label("lbl_name").setText(tarmac.name);
         panel.label("lbl_name").setVisible(!tarmac.name.empty());
-        Clock::addTimeFun(
-            timerKey, [this] { tickTarmac(); }, life());
+        everySecond([this] { tickTarmac(); });
         tickTarmac();
     }
 
@@ -210,7 +207,7 @@ private:
         panel.label("lbl_time").setVisible(tarmac.isCruising && left > 0);
         const bool mayCollect = tarmac.fid == PlayerData.uid || isSelf();
         panel.widget("lbl_reward").setVisible(mayCollect && tarmac.isCruising && left <= 0);
-        if (left <= 0) Clock::removeTimeFun(timerKey);
+        if (left <= 0) stopEverySecond();
     }
 
     void tapTarmac() {

@@ -4,7 +4,6 @@
 #include "app/data/PlayerData.h"
 #include "app/data/WarData.h"
 #include "app/db/SQL.h"
-#include "app/lib/extend/Clock.h"
 #include "app/lib/util/ExWord.h"
 #include "app/manager/core/GlobalTouch.h"
 #include "app/manager/core/GuideManager.h"
@@ -45,10 +44,6 @@ double secondsLeft(const BaseEntry& base) {
 
 MilitaryBaseMap::MilitaryBaseMap(Component& hub) : _hub(hub) {}
 
-MilitaryBaseMap::~MilitaryBaseMap() {
-    if (Clock::isKeyExist(timerKey)) Clock::removeTimeFun(timerKey);
-}
-
 Widget& MilitaryBaseMap::cellOf(Int code) {
     Widget& panel = _hub.widget(fmt::format("pnlBase{}", code));
     if (Node* cell = panel.childByTag(cellTag)) return static_cast<Widget&>(*cell);
@@ -79,11 +74,10 @@ void MilitaryBaseMap::refreshUI(BaseMapData data) {
         scrollToFoot();
     }
     if (_data.isSelf) {
-        // Registered before the first tick, which may remove it again.
-        if (!Clock::isKeyExist(timerKey))
-            Clock::addTimeFun(
-                timerKey, [this] { tick(); }, _hub.life());
+        _hub.everySecond(timerKey, [this] { tick(); });
         tick();
+    } else {
+        _counting.clear();
     }
     _hub.addStepUI("Btn_aim", cellOf(1));
     GuideManager::checkShowWithDelay(_hub, .1);
@@ -239,14 +233,16 @@ void MilitaryBaseMap::openOwnBase(const BaseEntry& base) {
 }
 
 void MilitaryBaseMap::tick() {
-    for (BaseEntry& base : _data.bases) {
+    // A friend's patrols are theirs to settle: the map only counts them down on its own bases.
+    if (!_data.isSelf) return;
+    for (const BaseEntry& base : _data.bases) {
         if (!base.isCruising || base.cruiseEndTime == 0) continue;
         const double left = secondsLeft(base);
         const double length = static_cast<double>(base.termsOf(base.cruiseType).lastTime);
         Widget& cell = cellOf(base.id);
         Widget& holder = cell.widget("pnl_bar");
-        if (left >= 1) {
-            cell.label("lbl_time").setText(ExWord::timeConvert2(std::floor(left)));
+        if (left > 0) {
+            cell.label("lbl_time").setText(ExWord::timeConvert2(left));
             auto* ring = static_cast<RadialBar*>(holder.childByTag(ringTag));
             if (!ring) {
                 Widget& marker = cell.widget("img_bar");
@@ -256,12 +252,16 @@ void MilitaryBaseMap::tick() {
                 ring->setAnchor({.5f, .5f}).setPosition(marker.position());
             }
             ring->setPercent(length > 0 ? ringStart + ringSweep - left / length * ringSweep : ringStart);
+        }
+        if (left >= 1) {
+            _counting.insert(base.id);
             continue;
         }
-        // This patrol is over: it is counted no more, the hub fetches the bases again, and the others keep counting.
+        // Under a second left: the ring goes and the server is asked once how the patrol ended. Its answer only
+        // refreshes the state, so a server that settles a moment late is not asked again; a base that was already past
+        // its end when drawn is not asked about at all.
         if (Node* ring = holder.childByTag(ringTag)) ring->removeFromParent();
-        base.isCruising = false;
-        if (_data.refreshMap) _data.refreshMap();
+        if (_counting.erase(base.id) != 0) _hub.send("MilitaryBase_Welcome", Value::map());
     }
 }
 

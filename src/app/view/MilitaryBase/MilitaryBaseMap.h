@@ -4,6 +4,7 @@
 #include "app/manager/core/Component.h"
 
 #include <array>
+#include <set>
 
 namespace sortie {
 
@@ -15,8 +16,6 @@ struct BaseMapData {
     std::array<BaseEntry, MilitaryBaseState::MAX_BASE> bases;
     /// The hub's own redraw, which runs once the bases are drawn.
     std::function<void()> callbackWhenChanging;
-    /// Fetches the owner's bases again and redraws, once a patrol has run out.
-    std::function<void()> refreshMap;
 };
 
 /// Draws one owner's six bases into the hub's map panels and answers taps on them: the state of each base, the
@@ -24,7 +23,6 @@ struct BaseMapData {
 class MilitaryBaseMap {
 public:
     explicit MilitaryBaseMap(Component& hub);
-    ~MilitaryBaseMap();
     MilitaryBaseMap(const MilitaryBaseMap&) = delete;
 
     void refreshUI(BaseMapData data);
@@ -47,6 +45,8 @@ private:
     Component& _hub;
     BaseMapData _data;
     int _count = 0;
+    /// The own bases whose patrol this map has seen counting down, and so asks about once it has run out.
+    std::set<Int> _counting;
 };
 
 /// Shows an aircraft in the middle panel of a base's or a tarmac's popup: its model and its picture; 0 for none.
