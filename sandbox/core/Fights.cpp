@@ -34,6 +34,13 @@ Value formation(const Value& player) {
     return placed;
 }
 
+Value lineup(const Value& player) {
+    Value planes = Value::list();
+    for (const Value& plane : player["planes"])
+        if (plane["place"].toInt() > 0) planes.push(plane);
+    return planes;
+}
+
 battle::FightSetup between(const Value& player, const Value& opponent) {
     battle::FightSetup fight = withPlayer(player);
     fight.enemies = battle::BattleManagerX::initPlayerList(formation(opponent));

@@ -11,6 +11,8 @@ namespace sortie::sandbox::Fights {
 
 /// The planes and UAVs that stand in a player record's formation, as the simulation takes them.
 Value formation(const Value& player);
+/// The planes of a player record's formation, whole (level, grade, reform ...), as a lineup reply lists them.
+Value lineup(const Value& player);
 
 /// A player record against another, under the arena's round cap. Change the result for other rules.
 battle::FightSetup between(const Value& player, const Value& opponent);

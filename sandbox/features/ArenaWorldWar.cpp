@@ -379,10 +379,7 @@ void choosePosition(Call& call) {
 void otherPlanes(Call& call) {
     const Value& player = playerOf(call, call["uid"]);
     call.require(player.isPresent(), -2001);
-    Value planes = Value::list();
-    for (const Value& plane : player["planes"])
-        if (plane["place"].toInt() > 0) planes.push(plane);
-    call.reply.merge({{"fighterPlanes", planes}, {"fighterHelpPlanes", Value::list()}});
+    call.reply.merge({{"fighterPlanes", Fights::lineup(player)}, {"fighterHelpPlanes", Value::list()}});
 }
 
 void buy(Call& call) {

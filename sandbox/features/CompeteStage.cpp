@@ -246,11 +246,7 @@ void fight(Call& call) {
 void viewFighter(Call& call) {
     const Value& player = playerOf(call, call["uid"]);
     call.require(player.isPresent(), -2001);
-    Value planes = Value::list();
-    for (const Value& plane : player["planes"])
-        if (plane["place"].toInt() > 0)
-            planes.push({{"code", plane["code"]}, {"type", plane["type"]}, {"place", plane["place"]}});
-    call.reply.merge({{"fighterPlanes", planes}, {"fighterHelpPlanes", Value::list()}});
+    call.reply.merge({{"fighterPlanes", Fights::lineup(player)}, {"fighterHelpPlanes", Value::list()}});
 }
 
 void history(Call& call) {

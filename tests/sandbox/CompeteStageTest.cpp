@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace sortie {
 namespace {
 
@@ -61,6 +63,25 @@ TEST(SandboxCompeteStage, TheBracketIsFoughtAndShownAtItsHourAndABetIsTakenOnce)
     }
     EXPECT_EQ(champions, 1);
     EXPECT_TRUE(client.ask("CompeteStage_Rank").has("championPlayer"));
+}
+
+TEST(SandboxCompeteStage, AHoldersLineupCarriesEachPlanesLevelGradeAndReform) {
+    SandboxedClient client("2026-03-02T19:10");
+    client.logIn("900");
+    client.ask("CompeteStage_Info");
+    const TournamentSlot& held = *std::ranges::find_if(CompeteStageData.groupInfo.front(),
+                                                       [](const TournamentSlot& slot) { return !slot.isEmpty(); });
+    const Value& holder = client.server().findPlayer(held.holder.uid, client.account().sid);
+    const Value lineup = client.ask("CompeteStage_ViewFighter", {{"uid", held.holder.uid}})["fighterPlanes"];
+    ASSERT_FALSE(lineup.empty());
+    for (const Value& plane : lineup) {
+        const Value* own = nullptr;
+        for (const Value& candidate : holder["planes"])
+            if (candidate["code"] == plane["code"]) own = &candidate;
+        ASSERT_NE(own, nullptr) << plane["code"].toText();
+        for (const char* field : {"lv", "grade", "reformLv", "place"}) EXPECT_EQ(plane[field], (*own)[field]) << field;
+        EXPECT_GT(plane["lv"].toInt(), 1);
+    }
 }
 
 } // namespace

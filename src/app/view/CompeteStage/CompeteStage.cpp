@@ -50,7 +50,6 @@ class CompeteStage final : public Screen {
             onTap(fmt::format("btn_replay2_{}", k), Sound::none, [this, k] { replay(_report2[k]); });
         for (int k = 1; k <= 4; ++k)
             onTap(fmt::format("btn_replay4_{}", k), Sound::none, [this, k] { replay(_report4[k]); });
-        get<RecyclingView>("list_group").onCellTouched([this](Widget&, int row) { selectGroup(row + 1); });
     }
 
     void noticeRegister() override {
@@ -126,6 +125,8 @@ class CompeteStage final : public Screen {
             cell.label("lbl_empty").setText(L(111213, {force.emptySlots}));
             cell.label("lbl_force").setText(L(111214, {force.average}));
             cell.widget("img_choose").setVisible(index + 1 == _curSelectGroup);
+            // The cell is one button, which takes the touch before the list could hear of it.
+            onTap(cell.widget("btn_group"), Sound::baseButton, [this, index] { selectGroup(index + 1); });
         });
         if (!std::exchange(_isGroupStripShown, true))
             after(0, [this] {
@@ -157,16 +158,15 @@ class CompeteStage final : public Screen {
     }
 
     void selectGroup(Int group) {
-        Music::playEffect(Sound::baseButton);
         if (group == _curSelectGroup) return;
         _curSelectGroup = group;
         send("CompeteStage_Info", {}, [this] { refreshGroups(); });
     }
 
+    /// Goes by the hour that the screen was opened in: a late challenge is the server's to refuse, which redraws it.
     void btnFight(const TournamentSlot& slot) {
-        const Phase phase = CompeteStageController::phaseAt(PlayerData.KAV_SERVER_TIME);
-        if (phase == Phase::closed) return void(Message::show(L(111215)));
-        if (phase != Phase::fights) return void(Message::show(L(111211)));
+        if (_phase == Phase::closed) return void(Message::show(L(111215)));
+        if (_phase != Phase::fights) return void(Message::show(L(111211)));
         if (!CompeteStageController::isCanFight()) return void(Message::show(L(111216)));
         Value content{{"groupId", _curSelectGroup}, {"index", slot.index}};
         if (!slot.isEmpty()) content.set("fuid", slot.holder.uid);
@@ -219,12 +219,14 @@ class CompeteStage final : public Screen {
 
     // ---- The knockout
 
-    /// A bracket place shows its holder's head, or the empty mark.
-    void showBracketHead(std::string_view slot, const Finalist* finalist) {
+    /// A bracket place shows its holder's head, or the empty mark. Only the final and the champion wear the frames
+    /// of first and second place.
+    void showBracketHead(std::string_view slot, const Finalist* finalist, bool isFinalRound = false) {
         widget(fmt::format("pnl_{}", slot)).setVisible(finalist != nullptr);
         widget(fmt::format("img_none_{}", slot)).setVisible(finalist == nullptr);
         if (finalist)
-            CompeteStageViews::showHead(widget(fmt::format("pnl_{}", slot)), finalist->player, finalist->rank);
+            CompeteStageViews::showHead(widget(fmt::format("pnl_{}", slot)), finalist->player,
+                                        isFinalRound ? finalist->rank : 0);
     }
 
     static Color lineColor(bool isLit) { return isLit ? Colors::lightyellow : Colors::grey; }
@@ -247,12 +249,13 @@ class CompeteStage final : public Screen {
         }
         for (Int slot = 1; slot <= 2; ++slot) {
             const Finalist* finalist = at(_player2, slot);
-            showBracketHead(fmt::format("final{}", slot), finalist);
+            showBracketHead(fmt::format("final{}", slot), finalist, true);
             label(fmt::format("lbl_final{}", slot)).setText(finalist ? finalist->player.name : "");
-            image(fmt::format("img_in2_{}", slot)).setColor(lineColor(finalist && finalist->rank < 2));
+            image(fmt::format("img_in2_{}", slot)).setColor(lineColor(finalist != nullptr));
+            image(fmt::format("img_out2_{}", slot)).setColor(lineColor(finalist && finalist->rank < 2));
         }
         const Finalist* champion = at(_player1, 1);
-        showBracketHead("champion", champion);
+        showBracketHead("champion", champion, true);
         label("lbl_champion").setText(champion ? champion->player.name : L(16020));
         image("img_in1").setColor(lineColor(champion != nullptr));
     }
