@@ -188,10 +188,12 @@ TEST(FightCodeHelper, TowerRules) {
     Report won{.result = 888, .totalRound = 100, .playerHarmList = {{1, {401, 599}}, {2, {0, 1000}}, {3, {1000, 0}}}};
     const Report timedOut{.result = 444, .totalRound = 299};
     const Report empty{.result = 888};
-    const std::tuple<Int, const char*, const Report&, std::optional<Int>> cases[] = {
+    // A rule that the client does not know leaves the fight's own result.
+    const std::tuple<Int, const char*, const Report&, Int> cases[] = {
         {1, "1|53", won, 888},  {1, "1|54", won, 444},       {1, "2|2,59", won, 888},     {1, "2|2,60", won, 444},
         {1, "1|0", empty, 444}, {2, "2|300", timedOut, 888}, {2, "2|301", timedOut, 444}, {2, "1|300", timedOut, 444},
-        {3, "1", won, 888},     {3, "0", won, 444},          {4, "1", won, std::nullopt}, {1, "3|1", won, std::nullopt},
+        {3, "1", won, 888},     {3, "0", won, 444},          {4, "1", won, 888},          {0, "1", timedOut, 444},
+        {1, "3|1", won, 888},
     };
     for (const auto& [type, rule, report, verdict] : cases)
         EXPECT_EQ(FightCodeHelper::towerResult(type, rule, report), verdict) << type << " " << rule;

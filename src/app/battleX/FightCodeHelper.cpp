@@ -71,7 +71,7 @@ Int getOilFieldRound(const Row& floor) {
                                                            : Battle::ROUND_OILFIELD;
 }
 
-std::optional<Int> towerResult(Int winType, std::string_view winParam, const Report& report) {
+Int towerResult(Int winType, std::string_view winParam, const Report& report) {
     const std::vector<Int> rule = winNumbers(winParam);
     const auto keptIf = [&](bool met) { return met ? report.result : Battle::FIGHT_RESULT_LOSE; };
     switch (static_cast<TOWER_WIN_TYPE>(winType)) {
@@ -86,7 +86,7 @@ std::optional<Int> towerResult(Int winType, std::string_view winParam, const Rep
         return keptIf(std::ranges::count(report.playerHarmList, 0,
                                          [](const auto& entry) { return entry.second.leftHp; }) <= rule[0]);
     }
-    return std::nullopt;
+    return report.result;
 }
 
 Value getBattleResult(BATTLE_TYPE mode, Value content, const Report& report) {

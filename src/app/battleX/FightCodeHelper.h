@@ -13,8 +13,8 @@ Int getOilFieldRound(const Row& floor);
 /// The content of a result request with `isWin`, `rounds` and, for campaign stages, `star`. The content's `code` names
 /// the stage. One that has `isWin` already is left as it is.
 Value getBattleResult(consts::BATTLE_TYPE mode, Value content, const Report& report);
-/// The verdict under a tower floor's win condition; nothing when that is none that the client knows.
-std::optional<Int> towerResult(Int winType, std::string_view winParam, const Report& report);
+/// The verdict under a tower floor's win condition; the fight's own result when that is none that the client knows.
+Int towerResult(Int winType, std::string_view winParam, const Report& report);
 
 /// Why a replayed fight went as it did.
 struct ResultReason {

@@ -76,7 +76,7 @@ class OilfieldNew final : public Screen {
     void refreshBgMap() {
         for (int index = 1; index <= mapCount; ++index) {
             for (int node = 1; node <= FLOORS_PER_PAGE; ++node) {
-                onTap(nodeOf(index, node).widget("pnl_cell"), [this, node] { btnStage(node); });
+                onTap(nodeOf(index, node).widget("pnl_cell"), Sound::none, [this, node] { btnStage(node); });
                 nodeOf(index, node).setLocalOrder(1);
             }
         }
