@@ -275,7 +275,8 @@ class Mining final : public Screen {
         const Int figure = byDiamonds ? PlayerData.diamond : PlayerData.lv;
         if (figure < needed) {
             if (!byDiamonds) return void(Message::show(L(110053, {needed})));
-            return void(confirm(L(29032), L(110054, {needed}) + L(10025), [] { Dialogs::showDialog("Recharge"); }));
+            return void(
+                confirm(L(29032), L(110054, {needed}) + " " + L(10025), [] { Dialogs::showDialog("Recharge"); }));
         }
         if (!byDiamonds) return sendUnlock(position);
         alert({.alertType = AlertType::TWO,

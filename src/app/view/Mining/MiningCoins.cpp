@@ -38,12 +38,13 @@ Target targetOf(Int type) {
 Action coinWay(int coin, Vec2 target) {
     Random& random = Random::shared();
     const auto drop = static_cast<float>(dropBase - random.between(dropLeastCut, dropMostCut));
-    std::vector<Action> wobble{rotateTo(0.04, 10)};
-    for (int turn = 0; turn < wobbleTurns; ++turn) wobble.push_back(rotateTo(0.04, turn % 2 == 0 ? -20 : 20));
-    wobble.push_back(rotateTo(0.04, 10));
+    // Every turn is by so much from where the last one left it, and they add up to none, so the coin ends level.
+    std::vector<Action> wobble{rotateBy(0.04, 10)};
+    for (int turn = 0; turn < wobbleTurns; ++turn) wobble.push_back(rotateBy(0.04, turn % 2 == 0 ? -20 : 20));
+    wobble.push_back(rotateBy(0.04, 10));
     return sequence(fadeTo(0.001, 0), scaleTo(0.01 + 0.05 * coin, coinScale), fadeIn(0.01), moveBy(0.3, {0, -drop}),
-                    together(moveBy(0.08, {0, bounce}), rotateTo(0.08, -20)),
-                    together(moveBy(0.08, {0, -bounce}), rotateTo(0.08, 20)), scaleTo(0.1, coinScale),
+                    together(moveBy(0.08, {0, bounce}), rotateBy(0.08, -20)),
+                    together(moveBy(0.08, {0, -bounce}), rotateBy(0.08, 20)), scaleTo(0.1, coinScale),
                     sequence(std::move(wobble)), together(moveTo(0.5, target), fadeOut(0.5)), removeSelf());
 }
 
