@@ -104,6 +104,13 @@ TEST(StageTables, FormationsFitTheGridAndLeaveRoomForTheirBoss) {
             }
 }
 
+TEST(StageTables, EveryBaseIsAttackedBySixPlanes) {
+    for (const Row base : SQL::getMilitaryBase()) {
+        const std::vector<Int> places = numbers(base["ISTeam"]);
+        EXPECT_EQ(std::ranges::count_if(places, [](Int monster) { return monster != 0; }), 6) << base.id();
+    }
+}
+
 TEST(StageTables, TheCampaignIsOneChainThatGetsHarderALevelAtATime) {
     Int stages = 0, level = 1;
     for (Row stage = SQL::getInstanceWave(100001); stage; stage = SQL::getInstanceWave(stage["nextCode"])) {
