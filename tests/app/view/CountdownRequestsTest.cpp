@@ -1,12 +1,21 @@
+#include "app/controller/ActivityController.h"
+#include "app/data/ActivityData.h"
 #include "app/data/PlayerData.h"
+#include "app/data/TacticData.h"
+#include "app/data/WorldBossData.h"
+#include "app/db/SQL.h"
 #include "app/manager/core/Dialogs.h"
 #include "app/manager/include/MessageIds.h"
 #include "app/sdk/Scramble.h"
+#include "app/view/Athletics/Athletics.h"
+#include "app/view/DropGuide/GoToTargets.h"
 #include "engine/core/Json.h"
 #include "engine/core/Time.h"
 #include "tests/support/SandboxedClient.h"
 
 #include <gtest/gtest.h>
+
+#include <fmt/core.h>
 
 #include <functional>
 #include <map>
@@ -24,25 +33,41 @@ std::string messageOf(const HttpRequest& request) {
     return MessageIds::nameOf(sent["messageId"].toInt()).value_or("");
 }
 
-/// A screen whose countdown ends in a request: how it is reached, and how its replies keep saying that the end lies
+/// A screen whose countdowns may end in a request: how it is reached, and how its replies keep saying that an end lies
 /// where it was, a few seconds after the screen opened, as a server does that settles late or runs a little behind.
 struct CountdownCase {
     std::string name;
-    /// The request that the end of the countdown sends.
-    std::string message;
+    /// The screen that must be open once it has been reached.
+    std::string screen;
     /// Goes to the screen as a player would, through its entry requests.
-    std::function<void(SandboxedClient&)> open;
-    /// Puts the end into the content of a reply to that message, or to the entry requests.
-    std::function<void(const std::string& message, Value& content, Int end)> stayAt;
-    /// How many requests may go out in a minute: one for a countdown that ends, more where the screen asks by the
-    /// second.
+    std::function<void(SandboxedClient&, Int end)> open;
+    /// The request that the end of its countdown sends, if it sends one.
+    std::string asks;
+    /// How many requests of any kind may go out in the minute: one for each countdown that ends, more where the screen
+    /// asks by the second.
     int allowed = 1;
+    /// Puts the end into a reply's content, where a moment in the future does not say it already.
+    std::function<void(const std::string& message, Value& content, Int end)> stayAt;
 };
 
-void openHub(SandboxedClient& client) {
-    client.ask("MilitaryBase_Welcome");
-    client.ask("MilitaryBase_FriendInfo");
-    Dialogs::showDialog("MilitaryBaseMain");
+/// Every moment in a reply that lies ahead becomes the end, so that no countdown runs past it and none moves on.
+void keepEnds(Value& value, Int now, Int end) {
+    constexpr Int farthest = 400 * Time::msPerDay;
+    if (value.isNumber()) {
+        const Int moment = value.toInt();
+        if (moment > end && moment < now + farthest) value = end;
+        return;
+    }
+    if (!value.isContainer()) return;
+    std::vector<Value> keys;
+    for (const auto& [key, member] : value.entries())
+        if (!key.toText().ends_with("erverTime")) keys.push_back(key);
+    for (const Value& key : keys) keepEnds(value.edit(key.toText()), now, end);
+}
+
+void openHub(SandboxedClient& client, Int) {
+    Athletics::btnMilitaryBaseMain();
+    client.advance(1);
 }
 
 void patrolOnBaseOne(const std::string& message, Value& content, Int end) {
@@ -50,19 +75,113 @@ void patrolOnBaseOne(const std::string& message, Value& content, Int end) {
     content.edit("militaryBase").edit("1").merge({{"isCruising", 1}, {"cruiseType", 1}, {"cruiseEndTime", end}});
 }
 
+template <void (*entry)()>
+void through(SandboxedClient& client, Int) {
+    entry();
+    client.advance(1);
+}
+
 const CountdownCase cases[] = {
-    {.name = "MilitaryBases", .message = "MilitaryBase_Welcome", .open = openHub, .stayAt = patrolOnBaseOne},
+    {.name = "MilitaryBases",
+     .screen = "MilitaryBaseMain",
+     .open = openHub,
+     .asks = "MilitaryBase_Welcome",
+     .stayAt = patrolOnBaseOne},
     {.name = "MilitaryBaseScreen",
-     .message = "MilitaryBase_Welcome",
+     .screen = "MilitaryBase",
      .open =
-         [](SandboxedClient& client) {
-             openHub(client);
-             client.advance(1);
+         [](SandboxedClient& client, Int end) {
+             openHub(client, end);
              Dialogs::showDialog("MilitaryBase", {.param = 1});
          },
-     .stayAt = patrolOnBaseOne,
+     .asks = "MilitaryBase_Welcome",
      // The screen reloads the hub, and the map asks too; neither asks again.
-     .allowed = 2},
+     .allowed = 2,
+     .stayAt = patrolOnBaseOne},
+    {.name = "TowerSweep",
+     .screen = "OilfieldGuaji",
+     .open =
+         [](SandboxedClient& client, Int) {
+             client.ask("OilField_GuajiStart");
+             through<Athletics::btnOilField>(client, 0);
+         },
+     .allowed = 0},
+    {.name = "Mines",
+     .screen = "Mining",
+     .open =
+         [](SandboxedClient& client, Int) {
+             client.ask("Mining_GetInfo");
+             Dialogs::showDialog("Mining");
+         },
+     .allowed = 0},
+    {.name = "MiningWar",
+     .screen = "MiningWar",
+     .open =
+         [](SandboxedClient& client, Int) {
+             client.ask("MiningWar_GetInfo");
+             Dialogs::showDialog("MiningWar");
+         },
+     .allowed = 0},
+    {.name = "ResourceWar", .screen = "ResourceWar", .open = through<Athletics::btnResourceWar>, .allowed = 0},
+    {.name = "SupplyWar", .screen = "Munition", .open = through<Athletics::btnMunition>, .allowed = 0},
+    {.name = "Battlefield", .screen = "Battlefield", .open = through<Athletics::btnBattlefield>, .allowed = 0},
+    {.name = "ResourcePoints", .screen = "ResourcePoint", .open = through<Athletics::btnResourcePoint>, .allowed = 0},
+    {.name = "WorldBoss",
+     .screen = "WorldBoss",
+     .open = through<Athletics::btnWorldBoss>,
+     .asks = "WorldBoss_GetInfo",
+     // Out of free fights, with the next one due at the end.
+     .stayAt =
+         [](const std::string& message, Value& content, Int end) {
+             if (message != "WorldBoss_GetInfo") return;
+             content.merge({{"bossFightTimes", 0},
+                            {"lastRecordBossTime", end - WorldBossState::FIGHT_RECOVERY_TIME * Time::msPerSecond}});
+         }},
+    {.name = "SpyTower", .screen = "SpyAction", .open = through<Athletics::btnSpyAction>, .allowed = 0},
+    {.name = "WorldWar",
+     .screen = "ArenaWorldWarMain",
+     .open =
+         [](SandboxedClient& client, Int) {
+             GoToEntry::run("ArenaWorldWarMain:goArenaWorldWarMain", {});
+             client.advance(1);
+         },
+     .allowed = 0},
+    {.name = "Tournament", .screen = "CompeteStage", .open = through<Athletics::btnCompeteStage>, .allowed = 0},
+    {.name = "ServerRace",
+     .screen = "ActivityParent",
+     .open =
+         [](SandboxedClient& client, Int end) {
+             for (const Int race : ActivityController::getActsByClass("RankAct"))
+                 ActivityData.actInfo[race].timePair.endTime = end;
+             Dialogs::showDialog("ActivityParent", {.param = ActivityState::ACTIVITY_RANK});
+             client.advance(1);
+         },
+     .asks = "Activity_ActRankGetInfo"},
+    {.name = "OneTimeGift",
+     .screen = "OneTimeGift",
+     .open =
+         [](SandboxedClient& client, Int end) {
+             const Int gift = SQL::getOneTime().begin()->id();
+             ActivityData.oneTimeGiftActivate[gift] = {0, end};
+             Dialogs::showDialog("OneTimeGift", {.param = gift});
+             client.advance(1);
+         },
+     .asks = "Activity_oneTimeGiftMiss"},
+    {.name = "TacticShop",
+     .screen = "TacticShop",
+     .open =
+         [](SandboxedClient& client, Int) {
+             Dialogs::showDialog("TacticShop");
+             client.advance(1);
+         },
+     .asks = "Tactic_ShopAutoReset",
+     // The shop asks for its reset once a second for as long as the server says that it is due.
+     .allowed = 61,
+     .stayAt =
+         [](const std::string&, Value& content, Int end) {
+             if (content["tacticShopResetTime"])
+                 content.set("tacticShopResetTime", end - TacticState::REFRESH_RECOVERY_INTERVAL * Time::msPerSecond);
+         }},
 };
 
 void PrintTo(const CountdownCase& tested, std::ostream* out) {
@@ -75,26 +194,36 @@ TEST_P(CountdownRequests, AnEndThatStaysInThePastIsAskedAboutOnce) {
     const CountdownCase& tested = GetParam();
     SandboxedClient client;
     client.logIn("900");
-    // The end lies three seconds ahead of the first reply, and stays there.
-    const Int end = PlayerData.KAV_SERVER_TIME + 3 * Time::msPerSecond;
+    // The end lies three seconds ahead of the opening, and stays there.
+    const Int now = PlayerData.KAV_SERVER_TIME, end = now + 3 * Time::msPerSecond;
     std::map<std::string, int> sent;
     bool counting = false;
     client.net->faults = [&](const HttpRequest& request) {
         const std::string message = messageOf(request);
-        if (counting) ++sent[message];
-        return sandbox::InProcessNet::Fault{.mangle = [&tested, message, end](HttpResponse& response) {
+        if (counting && !message.empty()) ++sent[message];
+        return sandbox::InProcessNet::Fault{.mangle = [&tested, message, now, end](HttpResponse& response) {
             Value reply = Json::decode(response.body);
             if (!reply["content"].isMap()) return;
-            tested.stayAt(message, reply.edit("content"), end);
+            keepEnds(reply.edit("content"), now, end);
+            if (tested.stayAt) tested.stayAt(message, reply.edit("content"), end);
             response.body = Json::encode(reply);
         }};
     };
-    tested.open(client);
-    client.advance(1);
+    tested.open(client, end);
+    ASSERT_TRUE(Dialogs::find(tested.screen)) << tested.screen << " did not open";
+    ASSERT_LT(PlayerData.KAV_SERVER_TIME, end) << "the screen took too long to open";
     counting = true;
     client.advance(60);
-    EXPECT_LE(sent[tested.message], tested.allowed) << tested.message;
-    EXPECT_GE(sent[tested.message], 1) << tested.message << " was never asked again";
+    int total = 0;
+    std::string seen;
+    for (const auto& [message, count] : sent) {
+        total += count;
+        seen += fmt::format(" {} {}", message, count);
+    }
+    EXPECT_LE(total, tested.allowed) << "sent:" << seen;
+    if (!tested.asks.empty()) {
+        EXPECT_GE(sent[tested.asks], 1) << tested.asks << " was never sent";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CountdownRequests, testing::ValuesIn(cases),
