@@ -212,6 +212,18 @@ TEST(ShippedTables, CurvesPassThroughTheAgreedValues) {
         {getDropGuid, 74}, {getIcon, 36},    {getEquipFragment, 97}, {getUnlock, 102},       {getNewFunction, 38},
         {getMail, 64},     {getMarquee, 18}, {getHelp, 34},          {getArenaWorldWar, 38}, {getGoalDes, 29}};
     for (const auto& [getter, count] : counts) EXPECT_EQ(getter().count(), count) << getter.table;
+
+    // The first science and the second tier's crit, as the game's figures have them.
+    const auto curve = [](Row science, const char* column) {
+        std::vector<Int> values;
+        for (int level = 1; level <= 10; ++level) values.push_back(science[fmt::format("{}{}", column, level)].toInt());
+        return values;
+    };
+    EXPECT_EQ(curve(getGuildScience(1), "pro"), (std::vector<Int>{24, 53, 86, 125, 168, 216, 269, 326, 389, 456}));
+    EXPECT_EQ(curve(getGuildScience(1), "cost"), (std::vector<Int>{100, 150, 200, 245, 300, 350, 400, 450, 500, 550}));
+    EXPECT_EQ(curve(getGuildScience(6), "pro"), (std::vector<Int>{16, 35, 58, 83, 112, 144, 179, 218, 259, 304}));
+    EXPECT_EQ(curve(getGuildScience(6), "cost"),
+              (std::vector<Int>{300, 450, 600, 750, 900, 1050, 1200, 1350, 1500, 1650}));
 }
 
 TEST(ShippedTables, StoreRowsCanBeBoughtAtEveryVipLevel) {

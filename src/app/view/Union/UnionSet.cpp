@@ -70,7 +70,6 @@ private:
             _copy.image = chosen["icon"].toText();
             showBadge();
         });
-        on("UNION_UPGRADE_RESET_BUTTON_STATE", [this] { button("btn_upgrade").setEnabled(true); });
     }
 
     void onEnter() override { reread(); }
@@ -93,8 +92,6 @@ private:
         label("lbl_joinMode").setText(UnionController::getJoinDesByType(_copy.joinVerify));
         label("lbl_joinLv").setText(_copy.joinLevel);
         label("lbl_guildLv").setText(L(1019, {_copy.curLv}));
-        label("lbl_activity")
-            .setText(std::to_string(UnionData.UnionGetInfoTbl.guildAcitveValueAll) + "/" + std::to_string(_copy.cost));
         refreshSteppers();
     }
 
@@ -161,8 +158,8 @@ private:
     void btnUpgrade() {
         if (UnionData.guildRole == UnionState::UNION_ROLE_MEMBER) return void(Message::show(L(13051)));
         if (_copy.curLv >= UnionData.GUILD_UPGRADE_LV_MAX) return void(Message::show(L(13049)));
+        // The button stays as it is while the request goes: a lost answer must not leave it dead.
         confirm(L(13052), L(13053, {_copy.cost, _copy.nextLv}), [this] {
-            button("btn_upgrade").setEnabled(false);
             send("Union_Upgrade", {{"guildId", UnionData.guildId}}, [this](const Value& reply) {
                 // Choices not yet confirmed stay as they are shown.
                 _copy.readLevel();
