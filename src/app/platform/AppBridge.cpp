@@ -91,8 +91,12 @@ void tellWhetherItWentThrough(const Holdings& before) {
     Message::show(!wentThrough      ? L(DID_NOT_ARRIVE)
                   : changes.empty() ? L(WENT_THROUGH)
                                     : L(WENT_THROUGH_WITH, {changes}));
-    // The lesson's action may be done: it takes up again from its beginning, where its skips look at the new state.
-    if (wentThrough) GuideManager::cameToNothing();
+    if (!wentThrough) return;
+    // The reply that would have told the screen never comes: what is in view is drawn again from what the player now
+    // holds. The lesson's action may be done too: it takes up again from its beginning, where its skips look at the new
+    // state.
+    Dialogs::refreshShown();
+    GuideManager::cameToNothing();
 }
 
 /// The daily refresh leaves alone what the player owns, but a lost draw or purchase may have brought something. The

@@ -386,6 +386,21 @@ void checkUIRedPoint() {
     if (state.footer) state.footer->checkUIHint();
 }
 
+void refreshShown() {
+    Screen* shown = top();
+    if (!shown) return;
+    std::vector<Screen*> screens = popupsOf(shown->name());
+    screens.push_back(shown);
+    // Pages are screens embedded in their host; a page may close while another refreshes, so each is held weakly.
+    std::vector<Handle<Screen>> redrawn;
+    for (Screen* screen : screens)
+        screen->forEachInTree([&redrawn](Node& node) {
+            if (auto* page = dynamic_cast<Screen*>(&node)) redrawn.emplace_back(*page);
+        });
+    for (const Handle<Screen>& screen : redrawn)
+        if (screen && !screen->removed()) guard([&screen] { screen->refresh(); });
+}
+
 void refreshUIResource() {
     if (batching.open > 0) return void(batching.resources = true);
     if (!top()) return;

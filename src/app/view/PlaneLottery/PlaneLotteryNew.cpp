@@ -2,6 +2,7 @@
 #include "app/controller/ActivityController.h"
 #include "app/controller/BagController.h"
 #include "app/controller/DrawTerms.h"
+#include "app/controller/GuideConditions.h"
 #include "app/controller/MarqueeController.h"
 #include "app/controller/PlaneLotteryController.h"
 #include "app/db/SQL.h"
@@ -67,7 +68,9 @@ class PlaneLotteryNew final : public Screen {
     }
     bool isFree() const {
         if (pool() == Pools::JUNIOR_POOL) return PlaneLotteryController::checkNormalHint();
-        return isSenior() && GuideManager::isGuideStart() && !_afterDraw;
+        // The lesson's free draw is gone once one was drawn here, or the server says it was used.
+        return isSenior() && GuideManager::isGuideStart() && !_afterDraw &&
+               !GuideConditions::holds(GuideConditions::firstSeniorDrawUsed, {});
     }
 
     // ---- Building
