@@ -1,3 +1,4 @@
+#include "app/controller/WheelLanding.h"
 #include "app/db/SQL.h"
 #include "app/manager/core/MaskLayer.h"
 #include "app/manager/util/SpecialEffects.h"
@@ -18,8 +19,6 @@ constexpr int positions = 8;
 constexpr int wheelMotion = 987;
 constexpr double idleTurnSeconds = 32;
 constexpr float landingSpread = 170.0f / positions;
-constexpr float wholeTurns = 8 * 360.0f;
-constexpr double deceleration = 90;
 constexpr double landingPause = 0.5;
 constexpr Int claimedGoal = -2;
 constexpr Int helpRow = 25;
@@ -167,16 +166,12 @@ class ActTurntable final : public ActivityPage {
     }
 
     void land(int position, const Value& items) {
-        const float target = -360.0f * static_cast<float>(position - 1) / positions +
-                             static_cast<float>(Random::shared().real(-landingSpread, landingSpread));
+        const auto offset = static_cast<float>(Random::shared().real(-landingSpread, landingSpread));
+        const WheelLanding::Plan plan = WheelLanding::plan(wheel().rotation(), position, positions, offset);
         wheel().stopAction(wheelMotion);
-        const float start = std::fmod(wheel().rotation(), 360.0f);
-        wheel().setRotation(start);
-        const float turn = target - start - wholeTurns;
-        const double rest = std::abs(turn + 180);
-        const double slowing = std::sqrt(2 * rest / deceleration), speeding = 180 / rest * slowing;
-        wheel().run(sequence(rotateBy(speeding, -180).eased(Ease::QuadIn),
-                             rotateBy(slowing, turn + 180).eased(Ease::QuadOut), delay(landingPause),
+        wheel().setRotation(plan.start);
+        wheel().run(sequence(rotateBy(plan.speedingSeconds, plan.turn - plan.rest).eased(Ease::QuadIn),
+                             rotateBy(plan.slowingSeconds, plan.rest).eased(Ease::QuadOut), delay(landingPause),
                              call([this, items] {
                                  SpecialEffects::showItemGot(items, whileAlive([this] { endDraw(); }), true);
                              })),
