@@ -192,7 +192,8 @@ class ChatMain final : public Screen {
         cell.label("lbl_time").setText(record.date);
         if (isOwn) return;
         cell.button("btn_join").setVisible(isRecruit);
-        cell.button("btn_report").setVisible(false);
+        // A redraw keeps the report button where it was; only fresh data clears it.
+        cell.button("btn_report").setVisible(_warningIndex == index);
         if (isRecruit) {
             onTap(cell.button("btn_join"), [guildId = record.guildId] { Seams::btnJoinInstant(guildId); });
             return;
