@@ -8,6 +8,7 @@
 #include "app/manager/core/Dialogs.h"
 #include "app/manager/core/Global.h"
 #include "app/manager/core/Screen.h"
+#include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/view/common/ItemCell.h"
 #include "app/view/common/WarControllerViews.h"
 
@@ -21,6 +22,7 @@ constexpr int maxStars = 3;
 constexpr double stepSeconds = 0.01, openingDelay = 0.1;
 /// When each star lands after the bar has filled, one after another.
 constexpr std::array<double, 4> starBeats{5 / 24., 5 / 24., 4 / 24., 6 / 24.};
+constexpr float closingEffectScale = 3;
 
 /// The end of a ladder fight: stars, experience and level, the score and the coins. `_param` is the fight's reply.
 class ArenaWorldWarEnd final : public Screen {
@@ -67,7 +69,7 @@ class ArenaWorldWarEnd final : public Screen {
 
     /// The bar fills up to the new experience, through a full bar first when a level was gained.
     void runBar() {
-        if (!_isWin) return revealStars(0);
+        if (!_isWin) return revealStars();
         const int target = percentOf(_param["exp"]);
         _crossesLevel = _param["oldLv"].toInt() != PlayerData.lv;
         if (_crossesLevel) {
@@ -86,28 +88,40 @@ class ArenaWorldWarEnd final : public Screen {
         }
         if (_crossesLevel) {
             _crossesLevel = false;
+            _isLevelled = true;
             _percent = 0;
             _target = _afterFull;
             bar("bar_exp").setPercent(0);
-            after(stepSeconds, [this] { step(); });
+            return void(after(stepSeconds, [this] { step(); }));
+        }
+        // The new level shows once the bar stands at what the player holds of it.
+        if (_isLevelled) {
             label("lbl_lv").setText(PlayerData.lv);
             open("LevelUp", {.callback = [] {}});
-            return;
         }
-        revealStars(0);
+        revealStars();
     }
 
-    void revealStars(std::size_t beat) {
+    /// A beat to begin, then one for each star, which shows if it was earned; the closing effects end it.
+    void revealStars() {
         const Int stars = _isWin ? _param["curStar"].toInt() : 0;
-        if (beat >= starBeats.size() || Int(beat) >= stars) return;
-        after(starBeats[beat], [this, beat] {
-            widget(fmt::format("img_star{}", beat + 1)).setVisible(true);
-            Music::playEffect("starGot");
-            revealStars(beat + 1);
-        });
+        std::vector<Action> steps{delay(starBeats[0])};
+        for (int star = 1; star <= maxStars; ++star) {
+            steps.push_back(delay(starBeats[star]));
+            if (star <= stars)
+                steps.push_back(call([this, star] {
+                    widget(fmt::format("img_star{}", star)).setVisible(true);
+                    Music::playEffect("starGot");
+                }));
+        }
+        steps.push_back(call([this] {
+            for (const char* effect : {"varnel_winlizi", "varnel_chuxian"})
+                TaskCodeHelp::createPuEffect(widget("pnl_title"), effect, {.scale = closingEffectScale});
+        }));
+        run(sequence(steps));
     }
 
-    bool _isWin = false, _crossesLevel = false;
+    bool _isWin = false, _crossesLevel = false, _isLevelled = false;
     Int _needed = 1;
     int _percent = 0, _target = 0, _afterFull = 0;
 };
