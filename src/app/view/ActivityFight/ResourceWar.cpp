@@ -76,6 +76,8 @@ public:
     ResourceWarSelect() : Component("ResourceWarSelect") {}
 
     void show(const ResourceWarTab& tab, int tabIndex) {
+        // The same kind drawn again, after a fight or a sweep, stays where the player left it.
+        _keepsPlace = tabIndex == _pIndex && !_stages.empty();
         _pIndex = tabIndex;
         _stages.clear();
         for (const auto& [degree, stage] : tab.stages) _stages.push_back(stage.row);
@@ -95,6 +97,7 @@ private:
         _warCellNum = std::min<std::size_t>(reached - _stages.begin() + 1, _stages.size());
 
         ListView& list = get<ListView>("lsv_center");
+        const Vec2 place = list.scrolled();
         list.clearItems();
         for (std::size_t index = 0; index < _warCellNum; ++index)
             drawStage(list.pushItem(layout().instantiate("pnl_cell_right")), _stages[index], index + 1, record);
@@ -106,7 +109,7 @@ private:
         if (_warCellNum > cellsInView)
             list.scrollToEnd(.3);
         else
-            list.scrollToStart();
+            list.scrollTo(_keepsPlace ? place : Vec2{});
     }
 
     void drawStage(Widget& cell, Row stage, std::size_t position, const ResourceWarRecord& record) {
@@ -163,6 +166,7 @@ private:
     }
 
     int _pIndex = 0;
+    bool _keepsPlace = false;
     std::vector<Row> _stages;
     std::size_t _warCellNum = 0;
 };
