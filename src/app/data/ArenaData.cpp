@@ -35,7 +35,8 @@ ArenaFighter ArenaFighter::from(const Value& record) {
 FightRecord FightRecord::from(const Value& record) {
     return {.opponent = PlayerBrief::from(record),
             .time = record["time"].toInt(),
-            .isWin = isFlagSet(record["isWin"]),
+            // 1 is a win and 0 a loss; anything else the server may send is not a win.
+            .isWin = record["isWin"].isBool() ? record["isWin"].toBool() : record["isWin"].toInt() == 1,
             .rankChange = record["rankChange"].toInt(),
             .code = record["code"]};
 }

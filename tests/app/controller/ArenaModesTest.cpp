@@ -34,24 +34,23 @@ TEST(ArenaRules, IncomeFollowsTheRankBands) {
     EXPECT_EQ(ArenaController::getRewardPerDayByRankNum(1), 1920);
 }
 
-TEST(ArenaRules, RecordsMarkTheChangeOfRank) {
+TEST(ArenaRules, RecordsMarkTheChangeOfRankAndOnlyAFlagOf1IsAWin) {
     using enum ArenaController::RankMove::Mark;
     PlayerData.uid = "900";
     struct Case {
         const char* uid;
-        bool isWin;
+        Int isWin;
         Int rankChange;
         ArenaController::RankMove::Mark mark;
         Int places;
     };
     for (const Case& c :
-         {Case{"77", true, -3, rise, 3}, Case{"77", true, 0, unchanged, 0}, Case{"77", false, -3, unchanged, 0},
-          Case{"900", true, 5, unchanged, 0}, Case{"900", false, -5, unchanged, 0}, Case{"900", false, 5, fall, 5},
-          Case{"900", false, 0, fall, 0}}) {
-        FightRecord record;
-        record.opponent.uid = c.uid;
-        record.isWin = c.isWin;
-        record.rankChange = c.rankChange;
+         {Case{"77", 1, -3, rise, 3}, Case{"77", 1, 0, unchanged, 0}, Case{"77", 0, -3, unchanged, 0},
+          Case{"77", 2, -3, unchanged, 0}, Case{"900", 1, 5, unchanged, 0}, Case{"900", 0, -5, unchanged, 0},
+          Case{"900", 0, 5, fall, 5}, Case{"900", 0, 0, fall, 0}, Case{"900", 2, 5, fall, 5}}) {
+        const FightRecord record =
+            FightRecord::from({{"uid", c.uid}, {"isWin", c.isWin}, {"rankChange", c.rankChange}});
+        EXPECT_EQ(record.isWin, c.isWin == 1) << c.isWin;
         const ArenaController::RankMove move = ArenaController::rankMoveOf(record);
         EXPECT_EQ(move.mark, c.mark) << c.uid << " " << c.isWin << " " << c.rankChange;
         EXPECT_EQ(move.places, c.places) << c.uid << " " << c.isWin << " " << c.rankChange;
