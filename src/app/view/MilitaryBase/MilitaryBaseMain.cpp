@@ -152,7 +152,7 @@ private:
              {"img_head", "img_is", "img_xuncha", "img_tarmac", "img_plane", "img_choose", "lbl_name"})
             cell.widget(mark).setVisible(false);
         if (isAdd) {
-            onTap(cell, Sound::windowOpen, [this] { open("Friends", {.param = searchTab}); });
+            onTap(cell, Sound::none, [this] { open("Friends", {.param = searchTab}); });
             return;
         }
         const BaseOwner& entry = _owners[index];
@@ -174,7 +174,8 @@ private:
         cell.image("img_choose").setVisible(index == _curSelectIndex);
         cell.label("lbl_name").setText(entry.name);
         cell.label("lbl_name").setVisible(true);
-        onTap(cell, [this, index] { visitChooseCallback(index); });
+        // The strip's cells are the list's own touches, which make no sound.
+        onTap(cell, Sound::none, [this, index] { visitChooseCallback(index); });
     }
 
     void btnMine() {
