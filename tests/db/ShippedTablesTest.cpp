@@ -205,11 +205,13 @@ TEST(ShippedTables, CurvesPassThroughTheAgreedValues) {
         {getBossBuyTime(25), "cost", 50},
         {getTips(3333), "feedback", -1111},
         {getNotice(1001), "content", "960040"},
+        {getIcon(64), "valid", 0},
+        {getIcon(69), "valid", 0},
     };
     for (const auto& [row, column, value] : cases) EXPECT_EQ(row[column].toText(), value.toText()) << column;
 
     const std::pair<Getter, Int> counts[] = {
-        {getDropGuid, 74}, {getIcon, 36},    {getEquipFragment, 97}, {getUnlock, 102},       {getNewFunction, 38},
+        {getDropGuid, 74}, {getIcon, 35},    {getEquipFragment, 97}, {getUnlock, 102},       {getNewFunction, 38},
         {getMail, 64},     {getMarquee, 18}, {getHelp, 34},          {getArenaWorldWar, 38}, {getGoalDes, 29}};
     for (const auto& [getter, count] : counts) EXPECT_EQ(getter().count(), count) << getter.table;
 

@@ -5,6 +5,7 @@
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/view/Bag/BagActions.h"
+#include "app/view/MainCity/MainCity.h"
 #include "app/view/PlaneLottery/PlaneLottery.h"
 #include "app/view/common/ItemCell.h"
 
@@ -40,6 +41,8 @@ constexpr std::string_view expiryTimer = "BagMainLimitToolTimer";
 class BagMain final : public Screen {
     void controlRegister() override {
         strip().onScroll([this] { showArrows(); });
+        // The supply chests hold what comes to the bag once they are opened.
+        onTap("btn_treasure", Sound::windowOpen, [] { MainCity::btnTreasure(); });
     }
 
     void noticeRegister() override {

@@ -110,7 +110,6 @@ std::map<Int, IconHooks> activityFunctions() {
         {403, aliasIcon(btnFund, isFundVisible, "Fund")},
         {404, aliasIcon(btnHalfMonth, isHalfMonthVisible, "HalfMonth")},
         {405, {.btnFn = btnActDrawPlane, .visibleFn = isActDrawPlaneVisible}},
-        {406, {.btnFn = btnTreasure}},
         {501, oneTimeGiftIcon(1)},
         {502, oneTimeGiftIcon(2)},
         {503, oneTimeGiftIcon(3)},
