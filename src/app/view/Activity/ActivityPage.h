@@ -14,6 +14,12 @@ protected:
     /// The id of the tab's show, which is also that of its top node.
     Int showId() const { return _param.toInt(); }
     const ActShow* show() const { return ActivityController::getActShow(showId()); }
+    /// A node as requests name it: the show's own node by its number, a node below it by the text key under which the
+    /// tree holds it.
+    Value requestId(ActivityController::ActId node) const {
+        if (!node) return {};
+        return *node == showId() ? Value(*node) : Value(std::to_string(*node));
+    }
 
     /// Loads the layout that the show names: the server's choice, unless it is none or would reach outside the layouts.
     void loadShownLayout(std::string_view fallback) {

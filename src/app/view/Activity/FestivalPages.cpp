@@ -27,11 +27,6 @@ constexpr float dailyGiftSide = 94;
 class FestivalPage : public ActivityPage {
 protected:
     /// The node's id as the claim requests carry it: a number for the show's own node, else the leaf's key as text.
-    Value nodeId() const {
-        if (!_node) return {};
-        return *_node == showId() ? Value(*_node) : Value(std::to_string(*_node));
-    }
-
     /// The title picture, hidden when the server names none.
     void showTitle() {
         const ActShow* tab = show();
@@ -96,7 +91,7 @@ class ActFestival final : public FestivalPage {
     }
 
     void claim() {
-        send("Activity_FestivalReward", {{"code", _serial}, {"actId", nodeId()}}, [this](const Value& reply) {
+        send("Activity_FestivalReward", {{"code", _serial}, {"actId", requestId(_node)}}, [this](const Value& reply) {
             SpecialEffects::showItemGot(reply["addItems"]);
             refresh();
         });
@@ -143,7 +138,7 @@ class ActFestivalRewardWithDay final : public FestivalPage {
     }
 
     void claim() {
-        send("Activity_FestivalRewardWithDay", {{"actId", nodeId()}}, [this](const Value& reply) {
+        send("Activity_FestivalRewardWithDay", {{"actId", requestId(_node)}}, [this](const Value& reply) {
             SpecialEffects::showItemGot(reply["addItems"]);
             refresh();
         });

@@ -1,9 +1,9 @@
 #include "app/controller/ActivityController.h"
 #include "app/controller/PlayerController.h"
 #include "app/data/PlayerData.h"
-#include "app/manager/core/Screen.h"
 #include "app/manager/util/SpecialEffects.h"
 #include "app/network/Reports.h"
+#include "app/view/Activity/ActivityPage.h"
 #include "app/view/common/ItemCell.h"
 
 #include <algorithm>
@@ -28,12 +28,11 @@ struct DayGift {
 
 /// An activity page with a gift for each login day of its event, claimable ones first, then those ahead, then those
 /// claimed. `_param` is its show.
-class LoginDaysPage : public Screen {
+class LoginDaysPage : public ActivityPage {
 protected:
     void initWidget() override {
-        _activity = getCurAct(_param.optInt(), "LoginAct");
-        if (const ActShow* show = getActShow(_param.optInt()))
-            image("img_actname").setPicture(getTitlePicture(show->titlePic));
+        _activity = getCurAct(showId(), "LoginAct");
+        if (const ActShow* tab = show()) image("img_actname").setPicture(getTitlePicture(tab->titlePic));
     }
 
     void refreshData() override {
@@ -58,14 +57,17 @@ protected:
 
     /// `index` is the place in the list.
     virtual void showGift(Widget& cell, const DayGift& gift, int index) = 0;
+    /// How the claim names the login node.
+    virtual Value claimedId() const { return _activity ? Value(*_activity) : Value(); }
     /// `vipScore` is the player's before the claim.
     virtual void afterClaim(const DayGift& gift, const Value& reply, Int vipScore) = 0;
 
     void claim(const DayGift& gift) {
-        send("RewardCenter_ServerGot", {{"days", gift.day}, {"actId", _activity}},
+        send("RewardCenter_ServerGot", {{"days", gift.day}, {"actId", claimedId()}},
              [this, gift, vipScore = PlayerData.vipScore](const Value& reply) { afterClaim(gift, reply, vipScore); });
     }
 
+    ActId _activity;
     Int _loginDays = 0;
     std::vector<DayGift> _gifts;
 
@@ -77,8 +79,6 @@ private:
         cell.button("btn_get").setVisible(gift.state == DayGift::claimable);
         onTap(cell.button("btn_get"), "propGet", [this, gift] { claim(gift); });
     }
-
-    ActId _activity;
 };
 
 /// The gifts of a recruit's first login days.
@@ -119,6 +119,8 @@ class HalfMonthReward final : public LoginDaysPage {
                 });
         }
     }
+
+    Value claimedId() const override { return requestId(_activity); }
 
     void afterClaim(const DayGift& gift, const Value&, Int) override {
         SpecialEffects::showItemGot(gift.rewards);

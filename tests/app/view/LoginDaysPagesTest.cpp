@@ -1,0 +1,76 @@
+#include "app/controller/ActivityController.h"
+#include "app/data/ActivityData.h"
+#include "app/data/PlayerData.h"
+#include "app/manager/core/Dialogs.h"
+#include "app/manager/include/MessageIds.h"
+#include "app/sdk/Scramble.h"
+#include "engine/core/Json.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Widgets.h"
+#include "tests/support/SandboxedClient.h"
+
+#include <gtest/gtest.h>
+
+namespace sortie {
+namespace {
+
+constexpr Int halfMonthShow = 150;
+
+/// The content of a game message that a request carries, or nothing for what is not that message.
+Value contentOf(const HttpRequest& request, std::string_view message) {
+    if (!request.body) return {};
+    const std::optional<std::string> plain = Scramble::decodeParams(*request.body);
+    if (!plain) return {};
+    const Value sent = Json::decode(*plain);
+    if (MessageIds::nameOf(sent["messageId"].toInt()).value_or("") != message) return {};
+    return sent["content"];
+}
+
+Value node(std::string_view serverClass, Int parentId, Value actData = {}) {
+    return {{"class", serverClass},
+            {"parentId", parentId},
+            {"timePair", {{"beginTime", 0}, {"endTime", PlayerData.KAV_SERVER_TIME + Time::msPerDay}}},
+            {"actData", actData}};
+}
+
+// A claim names the login node by its number when it is the show's own node, and by the text key under which the tree
+// holds it when it is a leaf below the show.
+TEST(HalfMonthReward, AClaimNamesALeafByItsKeyAndTheShowsOwnNodeByItsNumber) {
+    const struct {
+        bool isLeaf;
+        Value actId;
+    } cases[] = {{false, halfMonthShow}, {true, std::to_string(halfMonthShow + 1)}};
+    for (const auto& [isLeaf, actId] : cases) {
+        SCOPED_TRACE(isLeaf ? "a leaf" : "the show's own node");
+        SandboxedClient client;
+        client.logIn("900");
+        const Value rows = ActivityData.actDetail[std::to_string(halfMonthShow)];
+        const Value state{{"loginDays", 3}, {"rewardGot", Value::map()}};
+        if (isLeaf) {
+            ActivityController::formatActInfo(
+                {{std::to_string(halfMonthShow), node("LoginGroup", 0)},
+                 {std::to_string(halfMonthShow + 1), node("LoginAct", halfMonthShow, state)}});
+            ActivityData.actDetail.set(std::to_string(halfMonthShow + 1), rows);
+        } else {
+            ActivityController::formatActInfo({{std::to_string(halfMonthShow), node("LoginAct", 0, state)}});
+        }
+        Value claimed;
+        client.net->faults = [&claimed](const HttpRequest& request) {
+            if (const Value content = contentOf(request, "RewardCenter_ServerGot"); content.isMap()) claimed = content;
+            return sandbox::InProcessNet::Fault{};
+        };
+        Dialogs::showDialog("HalfMonthReward", {.param = halfMonthShow});
+        client.advance(1);
+        const Node* claim = client.stage.scene().find("btn_get");
+        ASSERT_TRUE(claim);
+        const Vec2 place = claim->screenBox().center();
+        client.stage.input().touchDown(place);
+        client.stage.input().touchUp(place);
+        client.advance(1);
+        EXPECT_EQ(claimed["days"], 1);
+        EXPECT_EQ(claimed["actId"], actId);
+    }
+}
+
+} // namespace
+} // namespace sortie
