@@ -11,24 +11,40 @@ bool holds(const Rect& room, const Rect& box) {
     return box.x >= room.x && box.right() <= room.right() && box.y >= room.y && box.top() <= room.top();
 }
 
-TEST(SpyTowerPopups, TheBestStagesRewardsStandInTheMiddleUpToFourAndScrollBeyond) {
+Value rewardsOf(int count) {
+    Value rewards = Value::list();
+    for (int item = 0; item < count; ++item) rewards.push({{"code", 100001}, {"type", 1}, {"num", 10 + item}});
+    return rewards;
+}
+
+TEST(SpyTowerPopups, RewardsThatFitStandInTheMiddleAndMoreScroll) {
     SandboxedClient client;
     client.logIn("900");
-    for (const int count : {1, 3, 4, 6}) {
-        Value rewards = Value::list();
-        for (int item = 0; item < count; ++item) rewards.push({{"code", 100001}, {"type", 1}, {"num", 10 + item}});
-        Screen& popup = *Dialogs::showDialog("SpyActionTop", {.param = rewards});
+    struct Case {
+        const char* popup;
+        float side;
+        int count;
+        bool isCentred;
+    };
+    for (const Case& c :
+         {Case{"SpyActionTop", 134, 1, true}, Case{"SpyActionTop", 134, 3, true}, Case{"SpyActionTop", 134, 4, true},
+          Case{"SpyActionTop", 134, 6, false}, Case{"SpyActionWin", 100, 2, true}}) {
+        const bool isTop = std::string_view(c.popup) == "SpyActionTop";
+        const ScreenOptions options = isTop ? ScreenOptions{.param = rewardsOf(c.count)}
+                                            : ScreenOptions{.param = {{"extraRewardList", rewardsOf(c.count)}},
+                                                            .extparam = {{"type", 1}, {"stage", 4}}};
+        Screen& popup = *Dialogs::showDialog(c.popup, options);
         client.advance(1);
         const auto& list = dynamic_cast<const ScrollView&>(popup.widget("lsv_item"));
         const Rect box = list.screenBox(), parent = list.parent()->screenBox();
-        EXPECT_EQ(list.content().width(), 134.f * count) << count;
-        if (count <= 4) {
-            EXPECT_EQ(box.width, 134.f * count) << count;
-            EXPECT_NEAR(box.center().x, parent.center().x, 1) << count;
+        EXPECT_EQ(list.content().width(), c.side * c.count) << c.popup << " " << c.count;
+        if (c.isCentred) {
+            EXPECT_EQ(box.width, c.side * c.count) << c.popup << " " << c.count;
+            EXPECT_NEAR(box.center().x, parent.center().x, 1) << c.popup << " " << c.count;
         } else {
-            EXPECT_GT(box.width, 134.f * 4) << count;
+            EXPECT_LT(box.width, c.side * c.count) << c.popup << " " << c.count;
         }
-        Dialogs::closeDialog("SpyActionTop");
+        Dialogs::closeDialog(c.popup);
         client.advance(.1);
     }
 }

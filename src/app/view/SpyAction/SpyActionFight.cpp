@@ -67,4 +67,9 @@ void SpyActionPopups::showStageAndRewards(Widget& root, const Value& param, cons
     root.widget("pnl_reward").setVisible(param["reward"].size() > 0);
 }
 
+void SpyActionPopups::showRewardsInMiddle(Widget& list, const Value& rewards, float side) {
+    const float width = side * static_cast<float>(showRewards(list, rewards, side).size());
+    if (width <= list.width()) list.setWidth(width);
+}
+
 } // namespace sortie

@@ -1,10 +1,12 @@
 #include "app/data/SpyActionData.h"
 #include "app/manager/core/Dialogs.h"
 #include "app/manager/core/Screen.h"
-#include "app/view/common/ItemCell.h"
+#include "app/view/SpyAction/SpyActionPopups.h"
 
 namespace sortie {
 namespace {
+
+constexpr float cellSide = 100;
 
 /// A stage passed: the score it earned and what the contact or the quiz paid besides.
 class SpyActionWin final : public Screen {
@@ -15,7 +17,7 @@ class SpyActionWin final : public Screen {
     void onEnter() override {
         label("lbl_lost").setText(L(10002, {_extparam["stage"].toInt()}));
         label("lbl_integral").setText(L(110163, {_param["scoreGot"].toInt()}));
-        showRewards(widget("lsv_item"), _param["extraRewardList"]);
+        SpyActionPopups::showRewardsInMiddle(widget("lsv_item"), _param["extraRewardList"], cellSide);
         widget("lsv_item").setVisible(_param["extraRewardList"].size() > 0);
         _hasStageReward = _param["rewardList"].size() > 0;
     }
