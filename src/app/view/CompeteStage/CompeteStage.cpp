@@ -40,11 +40,13 @@ Value reportBetween(const Finalist* first, const Finalist* second) {
 class CompeteStage final : public Screen {
     void controlRegister() override {
         bindHelp("btn_help", L(16012), SQL::getHelp(helpRow)["desc"].toText());
-        onTap("btn_history", [this] { send("CompeteStage_History", {}, [this] { open("CompeteStageHistory"); }); });
-        onTap("btn_rank", [this] { send("CompeteStage_Rank", {}, [this] { open("CompeteStageRank"); }); });
-        onTap("btn_reward", [this] { open("CompeteStageReward"); });
-        onTap("btn_formation", [this] { open("FormationMain", {.extparam = true}); });
-        onTap("btn_guess", [this] { btnGuess(); });
+        onTap("btn_history", Sound::windowOpen,
+              [this] { send("CompeteStage_History", {}, [this] { open("CompeteStageHistory"); }); });
+        onTap("btn_rank", Sound::windowOpen,
+              [this] { send("CompeteStage_Rank", {}, [this] { open("CompeteStageRank"); }); });
+        onTap("btn_reward", Sound::windowOpen, [this] { open("CompeteStageReward"); });
+        onTap("btn_formation", Sound::windowOpen, [this] { open("FormationMain", {.extparam = true}); });
+        onTap("btn_guess", Sound::windowOpen, [this] { btnGuess(); });
         onTap("btn_replay1_1", Sound::none, [this] { replay(_report1[1]); });
         for (int k = 1; k <= 2; ++k)
             onTap(fmt::format("btn_replay2_{}", k), Sound::none, [this, k] { replay(_report2[k]); });
