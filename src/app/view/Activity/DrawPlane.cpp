@@ -9,6 +9,7 @@
 #include "app/view/common/ItemCell.h"
 #include "app/view/common/PlaneCell.h"
 #include "engine/core/Strings.h"
+#include "engine/text/Text.h"
 
 #include <algorithm>
 
@@ -22,8 +23,23 @@ constexpr int offeredPlanes = 4;
 constexpr Int helpRow = 24;
 constexpr Int slotNames[] = {1043, 1044, 1045};
 
+/// A description in lines as wide as the block, each under the indent, so that a long one keeps its place in the
+/// steps of the skills.
+std::string indentedLines(std::string_view text, const std::string& indent, float width, const TextStyle& style) {
+    const auto measure = [&style](std::string_view part) { return measureText(part, style); };
+    const float room = width - measure(indent);
+    std::string lines;
+    while (!text.empty()) {
+        const std::size_t taken = Markup::cut(text, room, true, measure);
+        if (!lines.empty()) lines += "[/br]";
+        lines += indent + std::string(text.substr(0, taken));
+        text.remove_prefix(taken);
+    }
+    return lines;
+}
+
 /// The skills of a plane, each further in than the one before.
-std::string skillText(const Row& plane) {
+std::string skillText(const Row& plane, const Label& block) {
     std::string text, indent;
     const auto grow = [&indent] { indent += "    "; };
     int slot = 0;
@@ -34,8 +50,8 @@ std::string skillText(const Row& plane) {
         text +=
             indent + Colors::span(Colors::var_gold, L(slotNames[slot - 1])) + " " + skill["name"].toText() + "[/br]";
         grow();
-        // The block wraps at its width, so a description is one line of the text however long it is.
-        text += indent + PlaneController::calcSkillDes(skill, 1, slot);
+        text +=
+            indentedLines(PlaneController::calcSkillDes(skill, 1, slot), indent, block.size().width, block.textStyle());
         text += "[/br]";
         grow();
     }
@@ -66,9 +82,9 @@ class ActDrawPlane final : public Screen {
         }
         fillList("lsv_1", _planes, [this](Widget& cell, Int code) {
             const Row plane = SQL::getPlane(code);
-            PlaneCell::in(cell.widget("img_plane"), PlaneCell::TYPE_1).show(code);
+            PlaneCell::in(cell.widget("img_plane"), PlaneCell::TYPE_8).show(code);
             cell.label("lbl_planename").setText(plane["name"].toText());
-            PrintOut::exchange(cell.label("lbl_info"), skillText(plane));
+            PrintOut::exchange(cell.label("lbl_info"), skillText(plane, cell.label("lbl_info")));
             onTap(cell.widget("img_plane"), Sound::windowOpen, [this, code] {
                 open("PlaneDetail", {.param = {{"code", code}}});
             });
