@@ -46,7 +46,8 @@ class SpyAction final : public Screen {
         onTap("btn_sweep", Sound::windowOpen, [this] { btnSweep(); });
         for (int position = 1; position <= slotCount; ++position) {
             Widget& slot = widget(slotNames[position - 1]);
-            onTap(slot.widget("pnl_touch"), [this, position] { touchOption(position); });
+            // Silent: the tap sounds only when the suspect takes it.
+            onTap(slot.widget("pnl_touch"), Sound::none, [this, position] { touchOption(position); });
             onTap(slot.widget("btn_choose"), Sound::baseButton, [this, position] { btnChoose(position); });
         }
     }
