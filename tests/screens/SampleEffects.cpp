@@ -25,7 +25,7 @@ private:
 
 class SampleEffects final : public Screen {
     void controlRegister() override {
-        bindHelp("btn_help", "Effects", "Tap a button.");
+        bindHelp("btn_help", Sound::baseButton, "Effects", "Tap a button.");
         onTap("btn_toast", [] { Message::show("Not enough gold"); });
         onTap("btn_results", showResults);
         onTap("btn_force", [] { SpecialEffects::showUpdateForce(1250); });

@@ -1,5 +1,5 @@
 // What a player sees.
-#include "engine/audio/Audio.h"
+#include "app/lib/Music.h"
 #include "engine/core/Strings.h"
 #include "engine/host/Host.h"
 #include "engine/ui/Widgets.h"
@@ -8,7 +8,6 @@
 #include "tools/drive/Tree.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace sortie::drive {
 namespace {
@@ -106,11 +105,10 @@ std::string checkClipboard(Journey&, const Words& words) {
     return host::clipboard() == words.rest(0) ? "" : fmt::format("the clipboard holds \"{}\"", host::clipboard());
 }
 
-/// An effect is named by its file's stem: "planeGrow" is "music/effect/planeGrow.mp3".
+/// An effect is named as the sound table names it: "windowOpen", though it plays the file of "baseButton".
 std::string checkSounds(Journey& journey, const Words& words) {
     std::vector<std::string> heard, wanted;
-    for (const std::string& file : audio::latestEffects(audio::effectsStarted() - journey.effectsBeforeAction()))
-        heard.push_back(std::filesystem::path(file).stem().string());
+    heard = Music::latestEffects(Music::effectsStarted() - journey.effectsBeforeAction());
     for (std::size_t index = 0; index < words.size(); ++index) wanted.push_back(words.text(index));
     return heard == wanted ? "" : fmt::format("heard \"{}\"", Strings::join(heard, " "));
 }

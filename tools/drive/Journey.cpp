@@ -1,7 +1,7 @@
 #include "tools/drive/Journey.h"
 
+#include "app/lib/Music.h"
 #include "app/sdk/StateRegistry.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
@@ -80,7 +80,7 @@ void Journey::runScript(std::istream& script, const std::string& name, const Wor
         if (words.size() < 2 || words[0] != "expect" || words[1] != "diagnostic") failOnDiagnostics();
         _places.back() = {name, number, std::string(Strings::trim(line))};
         if (_verbose) fmt::print(stderr, "{:8.3f} {}\n", _stage->elapsed(), _places.back().text);
-        if (words[0] != "expect") _effectsBeforeAction = audio::effectsStarted();
+        if (words[0] != "expect") _effectsBeforeAction = Music::effectsStarted();
         run(words);
     }
     if (_places.size() > 1) _places.pop_back();

@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,9 @@ inline constexpr std::string_view musicSwitch = "music", effectSwitch = "effect"
 void playEffect(std::string_view key, bool loop = false);
 /// The effect that was started last; 0 before the first.
 int getEffectID();
+/// How many effects have started, and the names of the latest of them, oldest first: what a tap played.
+std::size_t effectsStarted();
+std::vector<std::string> latestEffects(std::size_t count);
 void stopEffect(int id);
 /// Whether the sound of that id plays.
 audio::PlayState getMusicState(int id);

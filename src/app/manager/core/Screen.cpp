@@ -1,5 +1,6 @@
 #include "app/manager/core/Screen.h"
 
+#include "app/db/SQL.h"
 #include "app/manager/core/CommonBg.h"
 #include "app/manager/core/MaskLayer.h"
 #include "app/manager/core/Seams.h"
@@ -63,11 +64,20 @@ Node* Screen::commonBg() const {
     return child(commonBgName);
 }
 
-void Screen::bindHelp(WidgetRef helpButton, std::string title, std::string content) {
+void Screen::bindHelp(WidgetRef helpButton, std::string_view sound, std::string title, std::string content) {
     Widget& button = resolve(helpButton);
     if (Widget* glyph = button.find<Widget>("img_help")) TaskCodeHelp::runHelpAni(*glyph, name());
     const Value param{{"title", std::move(title)}, {"content", std::move(content)}, {"record", name()}};
-    onTap(button, [this, param] { open("Help", {.param = param}); });
+    onTap(button, sound, [this, param] { open("Help", {.param = param}); });
+}
+
+void Screen::bindHelp(WidgetRef helpButton, std::string_view sound, std::string title, Int helpRow) {
+    bindHelp(helpButton, sound, std::move(title), SQL::getHelp(helpRow)["desc"].toText());
+}
+
+void Screen::bindHelp(WidgetRef helpButton, std::string_view sound, Int helpRow) {
+    const Row help = SQL::getHelp(helpRow);
+    bindHelp(helpButton, sound, help["name"].toText(), help["desc"].toText());
 }
 
 } // namespace sortie

@@ -54,8 +54,13 @@ protected:
         return _record.emplace<Record>();
     }
 
-    /// Makes a button open the help screen. Its child "img_help" pulses until this screen's help has been read.
-    void bindHelp(WidgetRef helpButton, std::string title, std::string content);
+    /// Makes a button open the help screen, with the tap sound of that button. Its child "img_help" pulses until this
+    /// screen's help has been read.
+    void bindHelp(WidgetRef helpButton, std::string_view sound, std::string title, std::string content);
+    /// The same with the description of a row of the help table as the content.
+    void bindHelp(WidgetRef helpButton, std::string_view sound, std::string title, Int helpRow);
+    /// The same with that row's own title.
+    void bindHelp(WidgetRef helpButton, std::string_view sound, Int helpRow);
 
     /// What it was opened with. They are set before `initWidget`.
     Value _param, _extparam;

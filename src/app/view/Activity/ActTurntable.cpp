@@ -59,7 +59,7 @@ class ActTurntable final : public ActivityPage {
     void controlRegister() override {
         onTap("btn_recharge", Sound::windowOpen, [this] { open("Recharge"); });
         onTap("btn_lottery1", Sound::baseButton, [this] { btnLottery(); });
-        bindHelp("btn_help", L(111221), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_help", Sound::windowOpen, L(111221), helpRow);
         Global::addTouchDrag(wheel(), {.onDrop =
                                            [this](Vec2) {
                                                _dragging = false;

@@ -3,7 +3,6 @@
 #include "app/controller/SortController.h"
 #include "app/data/Codes.h"
 #include "app/data/PlayerData.h"
-#include "app/db/SQL.h"
 #include "app/lib/Sort.h"
 #include "app/manager/core/MaskLayer.h"
 #include "app/manager/core/RedPoint.h"
@@ -63,7 +62,7 @@ class BlackTech final : public ActivityPage {
     }
 
     void controlRegister() override {
-        bindHelp("btn_help", L(101429), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_help", Sound::windowOpen, L(101429), helpRow);
         onTap("btn_rewards", Sound::windowOpen, [this] { open("BlackTechRewards", {.param = *_node}); });
         onTap("btn_times_1", Sound::baseButton, [this] { draw(1); });
         onTap("btn_times_10", Sound::baseButton, [this] { draw(10); });

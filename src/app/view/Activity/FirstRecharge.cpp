@@ -19,7 +19,7 @@ class FirstRecharge final : public Screen {
         onTap("btn_gift1", Sound::baseButton, [this] { btnGift(1); });
         onTap("btn_gift2", Sound::baseButton, [this] { btnGift(2); });
         onTap("btn_recharge", Sound::none, [this] { btnRecharge(); });
-        bindHelp("btn_help", L(110196), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_help", Sound::windowOpen, L(110196), helpRow);
     }
 
     void noticeRegister() override { refreshOn({"RECHARGE_BUY"}); }

@@ -28,7 +28,7 @@ class Fund final : public Screen {
         onTap("btn_toFund", Sound::tabSwitch, [this] { chooseTab(RewardType::byLevel); });
         onTap("btn_reward", Sound::tabSwitch, [this] { chooseTab(RewardType::byBuyers); });
         onTap("btn_buy", Sound::none, [this] { buy(); });
-        bindHelp("btn_help", L(63001), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_help", Sound::baseButton, L(63001), helpRow);
     }
 
     void noticeRegister() override { refreshOn({"UPDATE_HOMECITY_INFO"}); }

@@ -1,4 +1,3 @@
-#include "app/db/SQL.h"
 #include "app/manager/util/SpecialEffects.h"
 #include "app/view/Activity/ActivityPage.h"
 #include "app/view/common/ItemCell.h"
@@ -35,7 +34,7 @@ class HackerAttack final : public ActivityPage {
     void controlRegister() override {
         onTap("btn_cracker1", Sound::windowOpen, [this] { attack(1); });
         onTap("btn_cracker10", Sound::windowOpen, [this] { attack(10); });
-        bindHelp("btn_help", L(101453), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_help", Sound::windowOpen, L(101453), helpRow);
     }
 
     void noticeRegister() override {

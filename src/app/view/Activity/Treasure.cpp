@@ -26,7 +26,7 @@ class Treasure final : public Screen {
                 onTap(panel.button(open), Sound::baseButton, [this, slot] { btnOpen(slot); });
             onTap(panel.button("button_break"), Sound::baseButton, [this, slot] { btnBegin(slot); });
         }
-        bindHelp("btn_help", L(101324), L(20028));
+        bindHelp("btn_help", Sound::windowOpen, L(101324), L(20028));
     }
 
     void onEnter() override {

@@ -4,7 +4,6 @@
 #include "app/data/ArenaWorldWarData.h"
 #include "app/data/BagData.h"
 #include "app/data/PlayerData.h"
-#include "app/db/SQL.h"
 #include "app/lib/Asset.h"
 #include "app/lib/Colors.h"
 #include "app/manager/Requests.h"
@@ -42,8 +41,7 @@ void showHead(Widget& panel, const PlayerBrief& player) {
 /// with the bets before 17:00 and the bracket after. `goArenaWorldWarMain` opens it.
 class ArenaWorldWarMain final : public Screen {
     void controlRegister() override {
-        const Row help = SQL::getHelp(helpRow);
-        bindHelp("btn_help", help["name"].toText(), help["desc"].toText());
+        bindHelp("btn_help", Sound::baseButton, helpRow);
         onTap("btn_refresh", [this] { btnRefresh(); });
         for (Int group = 1; group <= ArenaWorldWarState::GROUP_COUNT; ++group)
             onTap(fmt::format("btn_tab{}", group), Sound::tabSwitch, [this, group] { btnTab(group); });

@@ -45,7 +45,7 @@ std::string linkName(Int one, Int other) {
 /// The battlefield's map of the current chapter: twelve enemy points, linked up to the chapter's box.
 class Battlefield final : public Screen {
     void controlRegister() override {
-        bindHelp("btn_help", L(8007), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_help", Sound::windowOpen, L(8007), helpRow);
         label("lbl_btnname").setText(L(110265));
         onTap("pnl_box", Sound::windowOpen, [this] { open("BattlefieldBox"); });
         onTap("btn_next", Sound::baseButton, [this] { btnNext(); });

@@ -46,7 +46,7 @@ std::string windowText(BesiegeState::Hours hours, Int what) {
 /// openers have fetched the list.
 class Besiege final : public Screen {
     void controlRegister() override {
-        bindHelp("btn_help", L(110255), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_help", Sound::baseButton, L(110255), helpRow);
         onTap("btn_formation", [this] { open("FormationMain"); });
         onTap("btn_exchange", [] { ShopsLead::btnBossShop(); });
         onTap("btn_rank", [this] { send("Besiege_GetRankList", Value::map(), [this] { open("BesiegeRank"); }); });

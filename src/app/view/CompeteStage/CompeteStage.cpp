@@ -1,7 +1,6 @@
 #include "app/battle/BattleManager.h"
 #include "app/controller/CompeteStageController.h"
 #include "app/data/PlayerData.h"
-#include "app/db/SQL.h"
 #include "app/lib/Colors.h"
 #include "app/manager/core/Dialogs.h"
 #include "app/manager/core/Global.h"
@@ -39,7 +38,7 @@ Value reportBetween(const Finalist* first, const Finalist* second) {
 /// The evening tournament: the groups in the fight hour and before, the finalists to bet on, then the knockout.
 class CompeteStage final : public Screen {
     void controlRegister() override {
-        bindHelp("btn_help", L(16012), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_help", Sound::windowOpen, L(16012), helpRow);
         onTap("btn_history", Sound::windowOpen,
               [this] { send("CompeteStage_History", {}, [this] { open("CompeteStageHistory"); }); });
         onTap("btn_rank", Sound::windowOpen,

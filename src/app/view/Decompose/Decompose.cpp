@@ -101,7 +101,7 @@ class DecomposeScreen final : public Screen {
         onTap("Button_have", Sound::baseButton, [this] { btnRemoveOnPlane(); });
         for (const auto& [name, grade] : gradeButtons)
             onTap(name, Sound::baseButton, [this, grade] { btnChoice(grade); });
-        bindHelp("btn_help", L(50013), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_help", Sound::baseButton, L(50013), helpRow);
         RecyclingView& strip = get<RecyclingView>("lsv_title");
         strip.onScroll([this] { showArrows(); });
     }
@@ -224,7 +224,8 @@ class DecomposeScreen final : public Screen {
             button.setText(L(tab.caption));
             button.setBright(tab.kind != _curType);
             button.setTextColor(tab.kind == _curType ? Colors::btn_highlight : Colors::btn_normal);
-            onTap(button, [this, kind = tab.kind] { btnType(kind, true); });
+            // The tab change plays its own sound.
+            onTap(button, Sound::none, [this, kind = tab.kind] { btnType(kind, true); });
         });
         showArrows();
 

@@ -32,7 +32,7 @@ bool holds(Int tool) {
 /// The expedition's board game: the player spends a die or a card, and the pawn walks as the server says.
 class Expedition final : public Screen {
     void controlRegister() override {
-        bindHelp("btn_help", L(110338), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_help", Sound::windowOpen, L(110338), helpRow);
         onTap("btn_dice", [this] { btnDice(); });
         onTap("btn_stayCard", [this] { btnStayCard(); });
         onTap("btn_wishCard", Sound::windowOpen, [this] { btnWishCard(); });

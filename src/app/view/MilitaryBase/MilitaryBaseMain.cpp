@@ -47,7 +47,7 @@ private:
     }
 
     void controlRegister() override {
-        bindHelp("btn_help", L(60021), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_help", Sound::baseButton, L(60021), helpRow);
         onTap("btn_mine", [this] { btnMine(); });
         onTap("btn_visit",
               [this] { open("MilitaryBaseFriend", {.param = ownersValue(), .extparam = _curSelectIndex}); });

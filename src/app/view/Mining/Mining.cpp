@@ -3,7 +3,6 @@
 #include "app/controller/MiningWarController.h"
 #include "app/data/MiningWarData.h"
 #include "app/data/PlayerData.h"
-#include "app/db/SQL.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/RedPoint.h"
 #include "app/manager/core/Screen.h"
@@ -56,7 +55,7 @@ const GoToEntry toMiningWar{"Mining:btnGoMiningWar", [](const Value&) { btnGoMin
 /// The player's mines: three kinds as tabs, and the five mines of the chosen kind, whose stock counts up by the second.
 class Mining final : public Screen {
     void controlRegister() override {
-        bindHelp("btn_desc", L(101315), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_desc", Sound::baseButton, L(101315), helpRow);
         onTap("btn_get_0", Sound::baseButton, [this] { collect(0); });
         onTap("btn_miningpvp", Sound::baseButton, [] { btnGoMiningWar(); });
         get<RecyclingView>("lsv_Mine").onCellTouched([this](Widget&, int index) {

@@ -57,7 +57,7 @@ void addSea(Widget& holder) {
 /// The mining war's main screen: the player's gauges, six wells over the sea, and the ways into the rest of the war.
 class MiningWar final : public Screen {
     void controlRegister() override {
-        bindHelp("btn_help", SQL::getHelp(helpRow)["name"].toText(), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_help", Sound::baseButton, helpRow);
         onTap("btn_close", Sound::windowClose, [this] { btnClose(); });
         onTap("btn_refresh", Sound::baseButton, [this] { btnRefresh(); });
         onTap("btn_formation", Sound::windowOpen, [] { Dialogs::showDialog("FormationMain"); });

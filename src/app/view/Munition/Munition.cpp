@@ -5,7 +5,6 @@
 #include "app/data/Codes.h"
 #include "app/data/MunitionData.h"
 #include "app/data/StoreData.h"
-#include "app/db/SQL.h"
 #include "app/lib/Asset.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/Screen.h"
@@ -34,7 +33,7 @@ std::string coinIcon() {
 /// The supply war's main screen: the camp and standing, three opponents with their coins, and the ways on.
 class Munition final : public Screen {
     void controlRegister() override {
-        bindHelp("btn_help", L(110320), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_help", Sound::windowOpen, L(110320), helpRow);
         onTap("btn_reward", Sound::windowOpen, [this] {
             open("MunitionReward", {.param = {{"winTimes", _info.winTimes}, {"warTimes", _info.warTimes}}});
         });

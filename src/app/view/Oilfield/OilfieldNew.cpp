@@ -37,7 +37,7 @@ class OilfieldNew final : public Screen {
         onTap("btn_guajiStart", Sound::baseButton, [this] { btnGuajiStart(); });
         onTap("btn_revert", Sound::baseButton, [this] { btnRevert(); });
         onTap("btn_guajiInfo", Sound::windowOpen, [this] { btnGuajiInfo(); });
-        bindHelp("btn_help", L(10003), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_help", Sound::windowOpen, L(10003), helpRow);
     }
 
     void noticeRegister() override {

@@ -1,7 +1,6 @@
 #include "app/controller/RobController.h"
 #include "app/data/Codes.h"
 #include "app/data/PlayerData.h"
-#include "app/db/SQL.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/Screen.h"
 #include "app/view/DropGuide/GoToTargets.h"
@@ -25,7 +24,7 @@ void btnWorship() {
 /// The arena's ladder: the commanders round the player's rank.
 class PVP final : public Screen {
     void controlRegister() override {
-        bindHelp("btn_help", L(8006), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_help", Sound::baseButton, L(8006), helpRow);
         onTap("btn_rank", [this] { send("Arena_GetRankList", {{"page", 1}}, [this] { open("pvp_rank"); }); });
         onTap("btn_record", [this] {
             send("War_GetBattleReport", {{"type", BATTLE_REPORT_TYEP::ARENA}}, [this] { open("pvp_record"); });

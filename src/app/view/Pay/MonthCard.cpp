@@ -42,7 +42,7 @@ void showTips(Int diamonds) {
 
 /// Sells the two cards that pay diamonds every day, and hands those out.
 class MonthCard final : public Screen {
-    void controlRegister() override { bindHelp("btn_help", L(110150), SQL::getHelp(helpRow)["desc"].toText()); }
+    void controlRegister() override { bindHelp("btn_help", Sound::windowClose, L(110150), helpRow); }
 
     void noticeRegister() override {
         on("RECHARGE_BUY", [this] { refreshUI(); });

@@ -35,7 +35,7 @@ class PlaneLotteryHub final : public Screen {
         onTap("Panel_2", Sound::baseButton, PlaneLottery::btnUpstageManufac);
         onTap("Panel_tactic", Sound::baseButton, PlaneLottery::btnTacticManufac);
         onTap("Panel_uav", Sound::baseButton, PlaneLottery::btnUAVManufac);
-        bindHelp("Button_help3", L(50002), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("Button_help3", Sound::baseButton, L(50002), helpRow);
     }
 
     void noticeRegister() override { refreshOn({"PLANE_LOTTERY_DRAW_SUCCESS"}); }

@@ -111,8 +111,8 @@ class PlaneLotteryNew final : public Screen {
     }
 
     void controlRegister() override {
-        onTap("btn_draw_one", [this] { btnDrawPlane(one); });
-        onTap("btn_draw_ten", [this] { btnDrawPlane(ten); });
+        onTap("btn_draw_one", Sound::none, [this] { btnDrawPlane(one); });
+        onTap("btn_draw_ten", Sound::none, [this] { btnDrawPlane(ten); });
         onTap("btn_plane", Sound::windowClose, [] { Footer::btnPlaneMain(); });
         onTap("btn_partner_preview", Sound::windowOpen, [this] {
             Value param{{"type", pool()}};

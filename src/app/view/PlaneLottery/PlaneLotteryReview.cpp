@@ -31,7 +31,7 @@ class PlaneLotteryReview final : public Screen {
         for (const std::string_view tab : nationTabs)
             onTap(tab, Sound::tabSwitch, [this, nation = nation++] { showNation(nation); });
         const PoolTexts& texts = _param.has("redAct") ? redPlaneTexts : poolTexts[pool() - 1];
-        bindHelp("Button_help", L(texts.helpTitle), L(texts.help));
+        bindHelp("Button_help", Sound::baseButton, L(texts.helpTitle), L(texts.help));
     }
 
     void onEnter() override {

@@ -58,7 +58,7 @@ class Raider final : public Screen {
     }
 
     void controlRegister() override {
-        bindHelp("btn_help", L(9004), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_help", Sound::baseButton, L(9004), helpRow);
         onTap("btn_onceRob", Sound::windowOpen, [this] { btnOnceRob(); });
         onTap("btn_compose", Sound::none, [this] { btnCompose(); });
         onTap("btn_formation", Sound::windowOpen, [this] { open("FormationMain"); });

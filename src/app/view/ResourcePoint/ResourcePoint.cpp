@@ -33,7 +33,7 @@ void showGoods(Widget& holder, const PointRecord& point, std::optional<Int> coun
 /// The map of resource points, eight a page, the kind chooser and the player's holdings with their countdowns.
 class ResourcePoint final : public Screen {
     void controlRegister() override {
-        bindHelp("btn_help", L(111169), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_help", Sound::windowOpen, L(111169), helpRow);
         onTap("btn_L", Sound::baseButton, [this] { turnPage(-1); });
         onTap("btn_R", Sound::baseButton, [this] { turnPage(1); });
         onTap("btn_option", Sound::baseButton,

@@ -75,7 +75,7 @@ void RuneResearch::controlRegister() {
     const char* starButtons[] = {"Button_E", "Button_D", "Button_C", "Button_B", "Button_A"};
     for (Int grade = 1; grade <= 5; ++grade)
         onTap(starButtons[grade - 1], Sound::tabSwitch, [this, grade] { btnTypeSearch(grade); });
-    bindHelp("btn_help", L(101520), SQL::getHelp(helpRow)["desc"].toText());
+    bindHelp("btn_help", Sound::baseButton, L(101520), helpRow);
 }
 
 void RuneResearch::noticeRegister() {

@@ -60,6 +60,7 @@ private:
     void controlRegister() override {
         for (int tab = 1; tab <= tabCount; ++tab)
             onTap(tabName(tab), Sound::baseButton, [this, tab] { chooseTab(tab); });
+        onTap("btn_close", Sound::baseButton, [this] { btnClose(); });
         onTap("img_highGrade", Sound::baseButton, [this] { openPrize(); });
         onTap("pnl_gift/btn_get", Sound::baseButton, [this] { claim(offer()); });
         strip().onScroll([this] { refreshArrows(); });

@@ -57,7 +57,7 @@ class SoldierRank final : public HonorScreen {
     void controlRegister() override {
         onTap("btn_upgrade", Sound::none, [this] { activate(); });
         onTap("btn_Honor", Sound::tabSwitch, btnHonor);
-        bindHelp("btn_help", L(5411), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_help", Sound::baseButton, L(5411), helpRow);
     }
 
     void noticeRegister() override { refreshOn({"UPDATE_HOMECITY_INFO"}); }

@@ -37,7 +37,7 @@ using SpyActionController::Suspect;
 /// appear one by one, talk, and wait for the player to name one of them.
 class SpyAction final : public Screen {
     void controlRegister() override {
-        bindHelp("btn_help", L(110153), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_help", Sound::windowOpen, L(110153), helpRow);
         onTap("btn_ok", Sound::baseButton, [this] { btnStartOrReset(); });
         onTap("btn_formation", Sound::windowOpen, [this] { open("SpyActionReward"); });
         onTap("btn_exchange", Sound::windowOpen, [] { SpyActionScreen::btnExchange(); });

@@ -1,6 +1,5 @@
 #include "app/controller/ActivityController.h"
 #include "app/data/PlayerData.h"
-#include "app/db/SQL.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/manager/util/SpecialEffects.h"
@@ -22,7 +21,7 @@ constexpr Int helpRow = 27;
 class RechargeScoreStore final : public Screen {
     void controlRegister() override {
         onTap("btn_add", Sound::windowOpen, [this] { btnAdd(); });
-        bindHelp("btn_help", L(101435), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_help", Sound::windowOpen, L(101435), helpRow);
     }
 
     void noticeRegister() override { refreshOn({"ACTIVITY_SCORE_STORE_SUCCESS", "RECHARGE_BUY"}); }

@@ -2,7 +2,6 @@
 #include "app/battleX/Battle.h"
 #include "app/controller/TacticsController.h"
 #include "app/data/Codes.h"
-#include "app/db/SQL.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/Unlock.h"
@@ -40,7 +39,7 @@ class TacticMain final : public Screen {
     Widget& slotPanel(Int slot) { return widget(fmt::format("pnl_tactic{}", slot)); }
 
     void controlRegister() override {
-        bindHelp("btn_help", L(111091), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_help", Sound::windowOpen, L(111091), helpRow);
         onTap("btn_autoUpgrade", Sound::windowClose, [this] { btnAutoUpgrade(); });
         onTap("btn_getMore", Sound::windowOpen, [this] {
             openPopup("DropGuide", {.param = {{"code", CNSM_CODE::RAND_TACTICS}, {"type", TOOL_TYPE::GIFT}}});

@@ -98,7 +98,7 @@ class Union final : public Screen {
     }
 
     void controlRegister() override {
-        bindHelp("btn_help", L(50004), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_help", Sound::baseButton, L(50004), helpRow);
         onTap("btn_quit", [this] { btnQuit(); });
         onTap("btn_jiesan", [this] { btnDismiss(); });
         onTap("btn_notice", Sound::windowOpen, [] { showDialog("UnionNotice"); });

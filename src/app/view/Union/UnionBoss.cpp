@@ -23,7 +23,7 @@ constexpr Int payWhenOut = 0, onlyFree = 1;
 /// `Union_BossGetInfo` has filled `UnionData`; the server decides whether a fight may go ahead.
 class UnionBoss final : public Screen {
     void controlRegister() override {
-        bindHelp("btn_help", L(110271), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_help", Sound::windowOpen, L(110271), helpRow);
         onTap("btn_formation", [this] { open("FormationMain"); });
         onTap("btn_fight", [] { btnFight(); });
         get<CheckBox>("cb_option").onChanged([this](bool ticked) { btnOption(ticked); });

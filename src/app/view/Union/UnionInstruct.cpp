@@ -24,7 +24,7 @@ bool isDonation(Int kind) {
 /// `UnionData` as the last reply left it and keeps no copy.
 class UnionInstruct final : public Screen {
     void controlRegister() override {
-        bindHelp("btn_help", L(110270), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_help", Sound::windowOpen, L(110270), helpRow);
         onTap("btn_refresh", [this] { btnRefresh(); });
         onTap("btn_close", Sound::windowClose, [] { Dialogs::showDialog("Union"); });
     }

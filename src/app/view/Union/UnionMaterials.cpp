@@ -47,7 +47,7 @@ struct MaterialEntry {
 /// The guild's research board. It shows `UnionData` as the replies left it and sends nothing but from its buttons.
 class UnionMaterials final : public Screen {
     void controlRegister() override {
-        bindHelp("btn_help", L(110269), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_help", Sound::windowOpen, L(110269), helpRow);
         onTap("btn_science", Sound::windowOpen, [] {
             // The tree may lie under the board, where it is brought back as it was: it redraws on the notice.
             Requests::send("Union_ScienceGetInfo", Value::map(), [] {

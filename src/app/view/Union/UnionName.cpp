@@ -13,7 +13,7 @@ constexpr int nameUnits = 8;
 class UnionName final : public Screen {
     void controlRegister() override {
         ExWord::editHandler(get<EditBox>("edit_name"), nameUnits, L(13004));
-        onTap("btn_cancel", Sound::windowClose, [this] { close(); });
+        onTap("btn_cancel", Sound::baseButton, [this] { close(); });
         onTap("btn_confirm",
               [this] { confirm(L(13010), L(13011, {UnionState::CHANGE_NAME_COST_DIAMOND}), [this] { rename(); }); });
     }

@@ -36,7 +36,7 @@ bool isClosedHour() {
 /// fights, and the rewards of a kill. The hub opens it once `WorldBoss_GetInfo` has filled `WorldBossData`.
 class WorldBoss final : public Screen {
     void controlRegister() override {
-        bindHelp("btn_help", L(15016), L(20007));
+        bindHelp("btn_help", Sound::baseButton, L(15016), L(20007));
         onTap("btn_fight", Sound::baseButton, [this] { btnFight(); });
         onTap("btn_reward", Sound::windowOpen, [this] { open("WorldBossRewardCheck"); });
         onTap("btn_exchange", Sound::baseButton, [] { ShopsLead::btnBossShop(); });

@@ -1,7 +1,6 @@
 #include "app/controller/ArenaController.h"
 #include "app/data/ArenaData.h"
 #include "app/data/PlayerData.h"
-#include "app/db/SQL.h"
 #include "app/lib/Asset.h"
 #include "app/manager/core/Screen.h"
 
@@ -14,7 +13,7 @@ constexpr int podiumPlaces = 3, countingSteps = 40;
 /// The arena's top three, to be saluted for oil.
 class Worship final : public Screen {
     void controlRegister() override {
-        bindHelp("btn_help", L(13220), SQL::getHelp(helpRow)["desc"].toText());
+        bindHelp("btn_help", Sound::baseButton, L(13220), helpRow);
         onTap("Button_Get", [this] { open("WorshipReword"); });
         for (int place = 1; place <= podiumPlaces; ++place) {
             onTap(panel(place).button("btn_salute"), [this, place] { salute(place); });
