@@ -25,7 +25,9 @@ void addRanking(std::vector<Activity>& activities, Int id, Int rankType, const T
             {{"id", rows.size() + 1}, {"subtype", rankType}, {"low", low}, {"top", top}, {"rewards", items(rewards)}});
     };
     add(1, 1, "170230,17,1;100001,1,2000;100002,1,900000");
-    add(2, 3, "170221,17,1;100001,1,1000;100002,1,600000");
+    // The first three places wear medals, so each is a row of its own.
+    add(2, 2, "170221,17,1;100001,1,1000;100002,1,600000");
+    add(3, 3, "170221,17,1;100001,1,800;100002,1,450000");
     add(4, 10, "170220,17,1;100001,1,500;100002,1,300000");
     add(11, 50, "120041,12,1;100001,1,200;100002,1,100000");
     activities.push_back({.id = id, .serverClass = "ActContainer", .season = weekly, .show = show(tab)});
