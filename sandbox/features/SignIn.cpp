@@ -31,6 +31,11 @@ void signIn(Call& call) {
     for (const auto& [key, day] : act.detail.entries())
         if (day["signDays"].toInt() == days) row = &day;
     call.require(row != nullptr, ErrorCode::ACTIVITY_NOT_REACH_TIME);
+    // A new cycle has its tiers to claim again.
+    if (days == 1)
+        for (const Activity& tiers : activityCalendar())
+            if (tiers.parentId == act.id && tiers.serverClass == "TotalSignReward")
+                stateIn(call, tiers).set("rewardGot", Value::map());
     state.merge({{"signDays", days}, {"lastSignTime", call.now}});
     grant(call, Goods::from((*row)["reward"]));
 }

@@ -144,7 +144,8 @@ class ActSign final : public ActivityPage {
         }
         label("lbl_needDays").setText(L(971242, {needed}));
         label("lbl_days").setText(std::to_string(reached));
-        widget("img_notReach").setVisible(reached < needed);
+        // Once every tier is claimed the mark says so alone, though the new cycle is short of the last tier again.
+        widget("img_notReach").setVisible(!allClaimed && reached < needed);
     }
 
     void claimTier(Int tier) {
