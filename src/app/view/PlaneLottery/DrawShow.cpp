@@ -326,8 +326,10 @@ void DrawShow::describeTactic(Widget& card, const Row& tactic) {
 
 void DrawShow::describeUAV(Widget& card, const Row& fragment) {
     const Row figures = SQL::getUAVReform(fragment["planeCode"].toInt(), 0);
+    // Some captions end in their own space.
     const auto figure = [&](Int caption, std::string_view column) {
-        return L(caption) + " " + figures[column].toText();
+        const std::string text = L(caption);
+        return text + (text.ends_with(' ') ? "" : " ") + figures[column].toText();
     };
     card.label("lbl_des").setText(SQL::getUAV(fragment["planeCode"])["des"].toText());
     card.label("lbl_num1").setText(figure(111276, "basicAttack"));
