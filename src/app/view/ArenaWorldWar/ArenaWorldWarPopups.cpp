@@ -104,7 +104,8 @@ class ArenaWorldWarReport final : public Screen {
                                                {{"image", record["defImg"]}, {"lv", record["defLv"]}}, 4);
             const double seconds = (PlayerData.KAV_SERVER_TIME - record["fightTime"].toInt()) / 1000.0;
             cell.label("lbl_time").setText(ExWord::convertTime(seconds));
-            const bool isAtkScore = record["isDefender"].toBool() ? !isWin : isWin;
+            // A flag of 0 is not a defence, whether it comes as a number or as false.
+            const bool isAtkScore = isFlagSet(record["isDefender"]) ? !isWin : isWin;
             cell.label("lbl_score").setText(record[isAtkScore ? "atkScore" : "defScore"].toText());
             cell.label("lbl_role").setText(L(record["atkuid"].toText() == PlayerData.uid ? 111406 : 111407));
         });
