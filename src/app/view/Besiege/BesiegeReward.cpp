@@ -24,12 +24,12 @@ class BesiegeReward final : public Screen {
 
     void refreshData() override {
         _rows = BesiegeData.rewardNotGot;
-        _claimed = _rows.size();
+        _waiting = _rows.size();
         _rows.insert(_rows.end(), BesiegeData.rewardGot.begin(), BesiegeData.rewardGot.end());
     }
 
     void refreshUI() override {
-        const std::size_t got = _rows.size() - _claimed;
+        const std::size_t got = _rows.size() - _waiting;
         bar("bar_progress_0").setPercent(_rows.empty() ? 0 : got * 100.0 / _rows.size());
         label("lbl_progress_0").setText(std::to_string(got) + "/" + std::to_string(_rows.size()));
         fillList("scv_list", _rows,
@@ -39,7 +39,7 @@ class BesiegeReward final : public Screen {
     }
 
     void showCell(Widget& cell, const HonorReward& row, int index) {
-        const bool isClaimed = std::size_t(index) >= _claimed, isReached = row.honor <= _honor;
+        const bool isClaimed = std::size_t(index) >= _waiting, isReached = row.honor <= _honor;
         cell.widget("btn_buy").setVisible(!isClaimed);
         cell.button("btn_buy").setBright(isReached);
         cell.widget("img_get").setVisible(isClaimed);
@@ -73,9 +73,9 @@ class BesiegeReward final : public Screen {
     }
 
     Int _honor = 0;
-    /// Those not claimed, then those claimed; the first `_claimed` are waiting.
+    /// Those not claimed, then those claimed; the first `_waiting` are not claimed yet.
     std::vector<HonorReward> _rows;
-    std::size_t _claimed = 0;
+    std::size_t _waiting = 0;
 };
 
 const ScreenEntry<BesiegeReward> entry{"BesiegeReward", {.layout = "besiegeExchange", .popup = true}};
