@@ -1,5 +1,6 @@
 #include "init/InitGame.h"
 
+#include "app/lib/Notices.h"
 #include "app/network/Reports.h"
 #include "app/sdk/AppData.h"
 #include "app/sdk/AppInit.h"
@@ -37,12 +38,12 @@ void addUpdateFolders() {
 void relayAppState() {
     Notices& notices = stage().notices();
     notices.listen(EngineNotice::background, [&notices](const Value&) {
-        notices.post("event_come_to_background");
-        notices.post("APP_ENTER_BACKGROUND_EVENT");
+        notices.post(Notice::event_come_to_background);
+        notices.post(Notice::APP_ENTER_BACKGROUND_EVENT);
     });
     notices.listen(EngineNotice::foreground, [&notices](const Value&) {
-        notices.post("event_come_to_foreground");
-        notices.post("APP_ENTER_FOREGROUND_EVENT");
+        notices.post(Notice::event_come_to_foreground);
+        notices.post(Notice::APP_ENTER_FOREGROUND_EVENT);
         NativeHost::resume();
     });
 }

@@ -32,9 +32,9 @@ Int seedFromClock() {
 void enterGame(Node& scene) {
     host::setKeepScreenOn(true);
     Global::addNotice(
-        "event_come_to_foreground", [] { audio::setMusicVolume(1); }, scene);
+        Notice::event_come_to_foreground, [] { audio::setMusicVolume(1); }, scene);
     Global::addNotice(
-        "event_come_to_background", [] { audio::setMusicVolume(0); }, scene);
+        Notice::event_come_to_background, [] { audio::setMusicVolume(0); }, scene);
     AppBridge::start();
     G_SDK_REPORT(splashFinished);
     Dialogs::showDialog("Login");

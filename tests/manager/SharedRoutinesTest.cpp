@@ -119,7 +119,7 @@ TEST(TaskCodeHelp, RowsLeaveNoRoomForHiddenNodes) {
 TEST(SpecialEffects, ThePowerFigureCountsDownwardsAndGoes) {
     Stage stage;
     int notices = 0;
-    Global::addNotice("UPDATE_PLAYER_FORCE", [&] { ++notices; });
+    Global::addNotice(Notice::UPDATE_PLAYER_FORCE, [&] { ++notices; });
     SpecialEffects::showUpdateForce(100);
     SpecialEffects::showUpdateForce(-45);
     const Handle<Label> figure = stage.scene().find<Label>("lbl_forceChange");

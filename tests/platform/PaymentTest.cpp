@@ -1,5 +1,6 @@
 #include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
+#include "app/lib/Notices.h"
 #include "app/manager/Requests.h"
 #include "app/manager/core/Alerts.h"
 #include "app/platform/AppBridge.h"
@@ -112,8 +113,8 @@ TEST_F(OnAPhone, TheForegroundRefreshRunsOnceAtATimeAndAgainAfterARefusal) {
     AppBridge::start();
     client.server().refuseNext("User_RefreshData", sandbox::badRequest);
     for (int comeback = 1; comeback <= 3; ++comeback) {
-        client.stage.notices().post("APP_ENTER_FOREGROUND_EVENT");
-        client.stage.notices().post("APP_ENTER_FOREGROUND_EVENT");
+        client.stage.notices().post(Notice::APP_ENTER_FOREGROUND_EVENT);
+        client.stage.notices().post(Notice::APP_ENTER_FOREGROUND_EVENT);
         client.advance(0.5);
         EXPECT_EQ(requestsTo("/hr?"), comeback);
     }

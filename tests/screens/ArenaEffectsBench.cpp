@@ -19,7 +19,7 @@ class ArenaEffectsBench final : public Screen {
     }
 
     void noticeRegister() override {
-        on("BESIEGE_TRIGGER", [this] { label("lbl_alarms").setText(++_alarms); });
+        on(Notice::BESIEGE_TRIGGER, [this] { label("lbl_alarms").setText(++_alarms); });
     }
 
     void talk(const char* line, bool animated) {

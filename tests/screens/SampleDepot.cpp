@@ -28,7 +28,7 @@ class SampleDepot final : public Screen {
         everySecond([this] { label("lbl_time").setText(Clock::formatTime1(--_secondsLeft)); });
     }
 
-    void noticeRegister() override { refreshOn({"UPDATE_PLAYER_LV"}); }
+    void noticeRegister() override { refreshOn({Notice::UPDATE_PLAYER_LV}); }
 
     void refreshUI() override {
         markTab({"btn_all", "btn_waiting"}, _onlyWaiting ? 1 : 0);

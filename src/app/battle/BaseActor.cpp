@@ -294,7 +294,7 @@ void BaseActor::dead() {
     if (const std::string effect = _config.puppet["deadEffect"].toText(); !effect.empty())
         TaskCodeHelp::createPuEffect(*this, effect, {.scale = scale}).setGlobalOrder(GZ_BAOZHA + 0.5f);
     after(0.1, [this] { vanish(); });
-    if (isUav()) Global::UIPushNotice("UAV_DEAD", camp());
+    if (isUav()) Global::UIPushNotice(Notice::UAV_DEAD, camp());
 }
 
 void BaseActor::vanish() {

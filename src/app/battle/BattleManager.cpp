@@ -174,7 +174,7 @@ void BattleManagerState::enterPVP(const Value& fid, const Value& second, Int typ
         GuideManager::count();
         playFight(ARENA, {{"fid", fid}, {"pvpServData", reply}}, reply["process"]);
         if (Engine* engine = Engine::getInstance()) dumpBattleReport(*engine->getContext().report);
-        Requests::send("Arena_GetInfo", Value::map(), [] { Global::UIPushNotice("ARENA_GETINFO_SUCCESS"); });
+        Requests::send("Arena_GetInfo", Value::map(), [] { Global::UIPushNotice(Notice::ARENA_GETINFO_SUCCESS); });
     });
 }
 
@@ -190,7 +190,7 @@ void BattleManagerState::enterRaider(const Value& fid, Int code, const Value& is
 void BattleManagerState::enterRobRevenge(const Value& mailId) {
     WarData.curMapType = WarState::WAR_MAP_TYPE_ROB_REVENGE;
     Requests::send("Mail_RobRevenge", {{"id", mailId}}, [mailId](const Value& reply) {
-        Global::UIPushNotice("ROB_REVENGE_SUCCESS", reply);
+        Global::UIPushNotice(Notice::ROB_REVENGE_SUCCESS, reply);
         playReply(ROBREVENGE, reply, {{"mailId", mailId}});
     });
 }
@@ -200,7 +200,7 @@ void BattleManagerState::enterBattlefieldFight(Int index) {
     // The server keys the points by their number as text.
     Requests::send("Battlefield_Fight", {{"index", std::to_string(index)}}, [index](const Value& reply) {
         playReply(BATTLEFIELDFIGHT, reply, {{"index", index}});
-        Global::UIPushNotice("BATTLEFIELD_FIGHT_SUCCESS");
+        Global::UIPushNotice(Notice::BATTLEFIELD_FIGHT_SUCCESS);
     });
 }
 
@@ -210,14 +210,14 @@ void BattleManagerState::enterMunitionFight(const Value& index, const Value& rep
     Requests::send("Munition_Fight", {{"index", index}}, [](const Value& reply) {
         GuideManager::count();
         playReply(MUNITIONFIGHT, reply);
-        Global::UIPushNotice("MUNITION_FIGHT_SUCCESS", reply);
+        Global::UIPushNotice(Notice::MUNITION_FIGHT_SUCCESS, reply);
     });
 }
 
 void BattleManagerState::enterUnionBossFight(Int isCost) {
     Requests::send("Union_BossFight", {{"isCost", isCost}}, [](const Value& reply) {
         playReply(UNIONBOSS, reply);
-        Global::UIPushNotice("UNION_BOSS_FIGHT_SUCCESS");
+        Global::UIPushNotice(Notice::UNION_BOSS_FIGHT_SUCCESS);
     });
 }
 

@@ -77,30 +77,32 @@ void showChapterLoss(const Value& reply, Int code, std::string_view notice) {
 
 void endInstance(Value reply, Int code) {
     reply.set("code", code);
-    if (wonOrElseLost(reply["fightWin"]) == Outcome::lost) return showChapterLoss(reply, code, "CHAPTER_INSTANCE_LOSE");
+    if (wonOrElseLost(reply["fightWin"]) == Outcome::lost)
+        return showChapterLoss(reply, code, Notice::CHAPTER_INSTANCE_LOSE);
     announceFirstWin(code);
     WarController::updateWarInstanceStars(code, reply["star"].optInt());
     WarController::updateInstanceFightTimes(code, reply["curCodeFightTimes"].optInt());
     WarController::updateInstanceTalkTimes(code, reply["curCodeTalkTimes"].optInt());
-    showChapterWin(reply, code, "CHAPTER_INSTANCE_WIN", ChapterWinMode::INSTANCE);
+    showChapterWin(reply, code, Notice::CHAPTER_INSTANCE_WIN, ChapterWinMode::INSTANCE);
 }
 
 void endDungeon(Value reply, Int code) {
-    if (wonOrElseLost(reply["fightWin"]) == Outcome::lost) return showChapterLoss(reply, code, "CHAPTER_ELITE_LOSE");
+    if (wonOrElseLost(reply["fightWin"]) == Outcome::lost)
+        return showChapterLoss(reply, code, Notice::CHAPTER_ELITE_LOSE);
     WarController::updateWarEliteStars(code, reply["star"].optInt());
     WarController::updateDungeonFightTimes(code, reply["curCodeFightTimes"].optInt());
-    showChapterWin(reply.set("code", code), code, "CHAPTER_ELITE_WIN", ChapterWinMode::DUNGEON);
+    showChapterWin(reply.set("code", code), code, Notice::CHAPTER_ELITE_WIN, ChapterWinMode::DUNGEON);
 }
 
 void endOilField(Value reply, Int code) {
     const Outcome outcome = wonOrElseLost(reply["fightWin"]);
     resultOf(outcome, reply, Win::OILFIELD, Lose::OILFIELD, {{"code", code}}).show();
-    if (outcome == Outcome::lost) Global::UIPushNotice("OILFIELD_FAIL");
+    if (outcome == Outcome::lost) Global::UIPushNotice(Notice::OILFIELD_FAIL);
 }
 
 void endActivity(Value reply, Int code) {
     const Outcome outcome = outcomeOf(reply["fightWin"]);
-    if (outcome == Outcome::won) Global::UIPushNotice("RESOURCE_FIGHT_SUCCESS");
+    if (outcome == Outcome::won) Global::UIPushNotice(Notice::RESOURCE_FIGHT_SUCCESS);
     resultOf(outcome, reply.set("code", code), Win::ACTIVITY, Lose::ACTIVITY, {{"code", code}}).show();
 }
 
@@ -207,7 +209,7 @@ void BattleManagerState::endBattle(const std::function<void()>& onDone) {
     case TACTICSHOW: return Callback(onDone)();
     default:
         if (std::exchange(Battle::IS_PLAY_BATTLE_BACK, false)) return;
-        if (mode == ARENAWORLDWAR && data.has("process")) Global::UIPushNotice("AREANWORLDWAR_REFRESHENEMY");
+        if (mode == ARENAWORLDWAR && data.has("process")) Global::UIPushNotice(Notice::AREANWORLDWAR_REFRESHENEMY);
         ResultScreen::ofServerFight(*mode, data).show();
     }
 }

@@ -96,16 +96,16 @@ void BattleUI::noticeRegister() {
         BattleMessage::paused, [this] { setPaused(true); }, this, this);
     MsgDispatcher::registerListener(
         BattleMessage::resumed, [this] { setPaused(false); }, this, this);
-    on("BATTLE_START", [this] { enterBattle(); });
-    on("BATTLE_CONTINUE", [this] { continueTutorial(); });
-    on("UAV_DEAD", [this](const Value& camp) {
+    on(Notice::BATTLE_START, [this] { enterBattle(); });
+    on(Notice::BATTLE_CONTINUE, [this] { continueTutorial(); });
+    on(Notice::UAV_DEAD, [this](const Value& camp) {
         if (Node* grid = widget("pnl_buff" + camp.toText()).child(uavGridName)) grid->setVisible(false);
     });
 }
 
 void BattleUI::onEnter() {
-    Global::UIPushNotice("MAINCITY_LIGHT_ENABLED", false);
-    Global::UIPushNotice("ENTER_BATTLEUI");
+    Global::UIPushNotice(Notice::MAINCITY_LIGHT_ENABLED, false);
+    Global::UIPushNotice(Notice::ENTER_BATTLEUI);
 }
 
 void BattleUI::onExit() {

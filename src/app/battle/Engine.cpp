@@ -147,7 +147,7 @@ void Engine::startBattle() {
         run(forever(sequence(call([this] { playNextRound(); }), delay(INTERVAL))));
     for (const auto& [camp, actors] : _context.listUnit)
         for (const auto& [unicode, actor] : actors) actor->resetEnergy();
-    Global::UIPushNotice("BATTLE_START");
+    Global::UIPushNotice(Notice::BATTLE_START);
 }
 
 void Engine::startForward() {
@@ -183,7 +183,7 @@ void Engine::sendNotice() {
     Value list = Value::list();
     for (const battle::BattleUnit& unit : _context.battleEngine->side(CAMP_PLAYER).all)
         list.push({{"hp", unit.getRealRunAttr(ATTR_HP)}, {"maxHp", unit.getMaxAttr(ATTR_HP)}});
-    Global::UIPushNotice("SCOUT_OILFIELD_CONDITION", {{"list", list}});
+    Global::UIPushNotice(Notice::SCOUT_OILFIELD_CONDITION, {{"list", list}});
 }
 
 void Engine::pauseBattle() {

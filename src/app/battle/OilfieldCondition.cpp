@@ -2,6 +2,7 @@
 
 #include "app/battleX/consts.h"
 #include "app/lib/Colors.h"
+#include "app/lib/Notices.h"
 #include "app/lib/Text.h"
 #include "engine/ui/Widgets.h"
 
@@ -70,7 +71,7 @@ std::optional<Standing> judge(Int winType, std::string_view winParam, const Valu
 void show(Widget& panel, Row floor, std::function<void(bool isMet)> onJudged) {
     Label &condition = panel.label("lbl_condition"), &info = panel.label("lbl_info");
     condition.setText(describe(floor));
-    info.onNotice("SCOUT_OILFIELD_CONDITION", [&condition, &info, floor, onJudged](const Value& round) {
+    info.onNotice(Notice::SCOUT_OILFIELD_CONDITION, [&condition, &info, floor, onJudged](const Value& round) {
         const Standing standing =
             judge(floor["winType"].toInt(), floor["winParam"].toText(), round["list"]).value_or(Standing{});
         condition.setTextColor(standing.isMet ? Colors::c_green : Colors::c_red);

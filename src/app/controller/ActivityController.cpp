@@ -146,7 +146,7 @@ void updateActData(const Value& changes) {
         changed.set(id.toInt(), true);
     }
     countTechCards();
-    Global::UIPushNotice("UPDATE_ACT_DATA", changed);
+    Global::UIPushNotice(Notice::UPDATE_ACT_DATA, changed);
 }
 
 const ActShow* getActShow(ActId id) {

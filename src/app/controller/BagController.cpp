@@ -97,7 +97,7 @@ void storeRecord(const Value& record) {
 
 void updateGoodsOfCurrentBag(const Value& records) {
     for (const Value& record : records) storeRecord(record);
-    Global::UIPushNotice("UPDATE_GOODS_OF_CURRENT_BAG");
+    Global::UIPushNotice(Notice::UPDATE_GOODS_OF_CURRENT_BAG);
 }
 
 void updateBagEquipAttr(const Value& record) {
@@ -108,23 +108,23 @@ void consumeAnItemOfCurrentBag(Int id, Int count, const Value& kind) {
     const Int type = typeOfKind(kind);
     if (type == TOOL_TYPE::EQUIP) lowerCount(BagData.equipments, id, count);
     if (Bucket<BagItem>* bucket = consumableBucket(type)) lowerCount(*bucket, id, count);
-    Global::UIPushNotice("CONSUME_AN_ITEM_OF_CURRENT_BAG");
+    Global::UIPushNotice(Notice::CONSUME_AN_ITEM_OF_CURRENT_BAG);
 }
 
 void removeGoodsFromCurrentBag(Int id, Int type) {
     if (type == TOOL_TYPE::EQUIP) BagData.equipments.erase(id);
     if (Bucket<BagItem>* bucket = type == TOOL_TYPE::RUNE ? &BagData.tools : bucketOfType(type)) bucket->erase(id);
-    Global::UIPushNotice("REMOVE_GOODS_FROM_CURRENT_BAG_SUCCESS");
+    Global::UIPushNotice(Notice::REMOVE_GOODS_FROM_CURRENT_BAG_SUCCESS);
 }
 
 void updateEquipFragmentData(Int id, Int count) {
     setCount(BagData.fragments, id, count);
-    Global::UIPushNotice("REFRESH_EQUIP_FRAGMENT");
+    Global::UIPushNotice(Notice::REFRESH_EQUIP_FRAGMENT);
 }
 
 void updatePlaneFragmentData(Int id, Int count) {
     setCount(BagData.planes, id, count);
-    Global::UIPushNotice("REFRESH_BAG_MAIN");
+    Global::UIPushNotice(Notice::REFRESH_BAG_MAIN);
 }
 
 void updateEquipIsPutOn(Int planeId, const std::vector<Int>& equipIds) {

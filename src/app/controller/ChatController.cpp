@@ -57,7 +57,7 @@ void deliverWhisper(const Value& content) {
     const ChatRecord record = ChatRecord::read(content);
     updateChatList(ChatData.listSecret, record);
     updateSecretList(record, true);
-    Global::UIPushNotice("CHAT_UPDATE_WHISPER", content);
+    Global::UIPushNotice(Notice::CHAT_UPDATE_WHISPER, content);
     if (record.from.id != PlayerData.uid) announceWhisper(record.from);
 }
 
@@ -117,11 +117,11 @@ void LoginCallback(const Value& result) {
 }
 
 void SendWorldCallback(const Value& result) {
-    deliver(ChatData.listWorld, "CHAT_UPDATE_WORLD", result["content"]);
+    deliver(ChatData.listWorld, Notice::CHAT_UPDATE_WORLD, result["content"]);
 }
 
 void SendClubCallback(const Value& result) {
-    deliver(ChatData.listUnion, "CHAT_UPDATE_LEGION", result["content"]);
+    deliver(ChatData.listUnion, Notice::CHAT_UPDATE_LEGION, result["content"]);
 }
 
 void SendSecretCallback(const Value& result) {

@@ -18,7 +18,7 @@ void discountSendGoods(const Value& delivery) {
         if (row["rechargeId"].optInt() != rechargeId) continue;
         Requests::send("DailyAct_DiscountGet", {{"code", key.toText()}, {"actId", delivery["actId"]}},
                        [](const Value& result) {
-                           Global::UIPushNotice("REAL_MONEY_RMB_SUCCESS", {{"addItems", result["addItems"]}});
+                           Global::UIPushNotice(Notice::REAL_MONEY_RMB_SUCCESS, {{"addItems", result["addItems"]}});
                        });
         return;
     }

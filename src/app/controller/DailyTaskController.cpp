@@ -62,7 +62,7 @@ void updateDailyMissions(const Value& states) {
         DailyTaskData.dailyTask[kind] = state;
         changed = true;
     }
-    if (changed) Global::UIPushNotice("UPDATE_DAILY_MISSIONS");
+    if (changed) Global::UIPushNotice(Notice::UPDATE_DAILY_MISSIONS);
 }
 
 void GetGiftCallback(const Value& result) {

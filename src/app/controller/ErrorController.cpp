@@ -40,7 +40,7 @@ void noticeAndTip(std::string_view notice, const Value& content, const Value& pa
 void endAutoFight(const Value& content) {
     if (!content.has("autoFight")) return;
     AutoFightEndHook::run(content["autoFight"]);
-    Global::UIPushNotice("AUTO_FIGHT_END");
+    Global::UIPushNotice(Notice::AUTO_FIGHT_END);
 }
 
 void reportEmptyReply() {
@@ -93,12 +93,12 @@ void dropExpiredTool(const Value& content) {
     const auto id = content["deleteToolId"].optInt();
     if (!id) return;
     BagData.tools.erase(*id);
-    noticeAndTip("PLANE_LOTTERY_LIMIT_TOOL_NOT_ENOUGH", content);
+    noticeAndTip(Notice::PLANE_LOTTERY_LIMIT_TOOL_NOT_ENOUGH, content);
 }
 
 void resyncFragments(const Value& content) {
     if (content["equipFragments"].isContainer()) BagData.fragments = readBagItems(content["equipFragments"]);
-    Global::UIPushNotice("RAIDER_COMPOSE_LACK_FRAGMENT");
+    Global::UIPushNotice(Notice::RAIDER_COMPOSE_LACK_FRAGMENT);
 }
 
 /// Refusals for want of something, which open the screen that can supply it. False for any other code.
@@ -109,7 +109,7 @@ bool handleShortage(Int code, const Value& content) {
     case ErrorCode::LACK_DIAMOND: offerDiamonds(content); break;
     case ErrorCode::LACK_GOLD: offerGold(); break;
     case ErrorCode::RUNE_LACK_GOLD:
-        Global::UIPushNotice("RUNE_DRAW_FAILD", content);
+        Global::UIPushNotice(Notice::RUNE_DRAW_FAILD, content);
         offerGold();
         break;
     case ErrorCode::LACK_EQUIP_FRAGMENT: resyncFragments(content); break;
@@ -125,7 +125,7 @@ bool handleAccount(Int code, const Value& content) {
     case ErrorCode::NO_ROLE: openRoleCreation(content); break;
     case ErrorCode::ROLE_EXISTS:
         Dialogs::closeDialog("ChoosePerson");
-        Global::UIPushNotice("USER_REGISTER_SUCCESS");
+        Global::UIPushNotice(Notice::USER_REGISTER_SUCCESS);
         break;
     case ErrorCode::SESSION_REPLACED: endSession(); break;
     case ErrorCode::WRONG_SERVER: Message::show(L(110416, {AppData.gameUid, content["sid"]})); break;
@@ -151,10 +151,10 @@ bool handleMode(Int code, const Value& content) {
         showTip(content);
         break;
     case ErrorCode::COMPETESTAGE_HAS_OCCUPIED:
-        noticeAndTip("COMPETESTAGE_HAS_OCCUPIED", content, {{"curInfo", content["curInfo"]}});
+        noticeAndTip(Notice::COMPETESTAGE_HAS_OCCUPIED, content, {{"curInfo", content["curInfo"]}});
         break;
-    case ErrorCode::COMPETESTAGE_HAS_CHANGED: noticeAndTip("COMPETESTAGE_HAS_CHANGED", content); break;
-    case ErrorCode::COMPETESTAGE_OVER_FIGHT_TIME: noticeAndTip("COMPETESTAGE_OVER_FIGHT_TIME", content); break;
+    case ErrorCode::COMPETESTAGE_HAS_CHANGED: noticeAndTip(Notice::COMPETESTAGE_HAS_CHANGED, content); break;
+    case ErrorCode::COMPETESTAGE_OVER_FIGHT_TIME: noticeAndTip(Notice::COMPETESTAGE_OVER_FIGHT_TIME, content); break;
     default:
         if (code > ErrorCode::MILITARY_BASE_STALE_FIRST || code < ErrorCode::MILITARY_BASE_STALE_LAST) return false;
         noticeAndTip(UIEvent::EVENT_MILITARY_BASE_ITEM_DATA_CHANGE, content);

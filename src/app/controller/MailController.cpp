@@ -54,7 +54,7 @@ void addNewMail(const Value& mail) {
 void deleteMailById(const Value& id) {
     const auto mail = std::ranges::find(MailData.mails, id, &MailRecord::id);
     if (mail != MailData.mails.end()) MailData.mails.erase(mail);
-    Global::UIPushNotice("DELETE_MAIL_SUCCESS");
+    Global::UIPushNotice(Notice::DELETE_MAIL_SUCCESS);
 }
 
 void updateMailStateById(const Value& id) {

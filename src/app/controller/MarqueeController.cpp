@@ -110,7 +110,7 @@ void RecvHandleCallback(const Value& record) {
     std::ranges::stable_sort(MarqueeData.waiting, {}, &MarqueeEntry::priority);
     if (!MarqueeData.marquees.empty() || MarqueeData.waiting.empty()) return;
     MarqueeData.marquees = std::exchange(MarqueeData.waiting, {});
-    Global::UIPushNotice("MARQUEE_RUN_ANI");
+    Global::UIPushNotice(Notice::MARQUEE_RUN_ANI);
 }
 
 void announceOwn(Int code, std::string_view subject, const std::vector<Value>& furtherParams) {

@@ -118,7 +118,7 @@ void RecvHandleCallback(const Value& record) {
     if (!SQL::getNotice(notice.eventCode)) return Log::warning("no notice has the event code {}", notice.eventCode);
     if (!hasKnownRange(notice) || isNoticeBanned(notice)) return;
     NoticeData.notices.push_back(notice);
-    Global::UIPushNotice("CHAT_BUTTON_RUN_NOTICE_ANI", record);
+    Global::UIPushNotice(Notice::CHAT_BUTTON_RUN_NOTICE_ANI, record);
 }
 
 std::string getTitle(const EventNotice& notice) {

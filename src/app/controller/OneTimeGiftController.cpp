@@ -59,8 +59,8 @@ void sendGoods(const Value& delivery) {
     const Rows gifts = SQL::getOneTime().getArrDataByField("rechargeId", delivery["rechargeId"].toInt());
     if (gifts.empty()) return;
     Requests::send("Activity_getOneTimeGift", {{"code", gifts.front().id()}, {"pid", delivery["productId"]}}, [] {
-        Global::UIPushNotice("ONE_TIME_GIFT_REFRESH");
-        Global::UIPushNotice("ONE_TIME_GIFT_BUY_SUCCESS");
+        Global::UIPushNotice(Notice::ONE_TIME_GIFT_REFRESH);
+        Global::UIPushNotice(Notice::ONE_TIME_GIFT_BUY_SUCCESS);
     });
 }
 

@@ -90,12 +90,12 @@ void updatePlaneInfo(const Value& record) {
         for (const auto& [slotType, equipId] : unit.equip) worn.push_back(equipId);
         BagController::updateEquipIsPutOn(unit.id, worn);
     }
-    Global::UIPushNotice("UPDATE_PLANE_INFO");
+    Global::UIPushNotice(Notice::UPDATE_PLANE_INFO);
 }
 
 void updatePlaneData(Int id, const Value& fields) {
     mergeInto(id, fields);
-    Global::UIPushNotice("REFRESH_PLANE_FLUSH_DATA");
+    Global::UIPushNotice(Notice::REFRESH_PLANE_FLUSH_DATA);
 }
 
 void deletePlanesById(const Value& ids) {

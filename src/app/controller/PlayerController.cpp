@@ -39,7 +39,7 @@ void openAfterDelay(const char* screen, const Value& param = {}) {
 
 void storeAndAnnounce(Int& holder, Int amount) {
     holder = clampAmount(amount);
-    Global::UIPushNotice("UPDATE_HOMECITY_INFO");
+    Global::UIPushNotice(Notice::UPDATE_HOMECITY_INFO);
 }
 
 Recovery recovery(Int amount, Int cap, Int period, Int lastStep) {
@@ -69,7 +69,7 @@ void updateAttrs(const Value& attributes) {
         else
             Log::info("no holder for the attribute {}", key.toText());
     }
-    Global::UIPushNotice("UPDATE_HOMECITY_INFO");
+    Global::UIPushNotice(Notice::UPDATE_HOMECITY_INFO);
 }
 
 void updateDiamond(Int amount) {
@@ -117,19 +117,19 @@ void updatePlayerLv(Int level) {
     if (level != PlayerData.lv) PlayerData.IS_UPGRADE = true;
     PlayerData.lv = clampAmount(level);
     applyCaps();
-    Global::UIPushNotice("UPDATE_PLAYER_LV");
+    Global::UIPushNotice(Notice::UPDATE_PLAYER_LV);
 }
 
 void updatePlayerExp(Int exp) {
     PlayerData.exp = clampAmount(exp);
-    Global::UIPushNotice("EXP_BAR_REFRESH");
+    Global::UIPushNotice(Notice::EXP_BAR_REFRESH);
 }
 
 void updatePlayerVipLv(Int vipLv, Int oldScore) {
     if (vipLv > PlayerData.vipLv) {
         PlayerData.vipLv = vipLv;
-        Global::UIPushNotice("VIP_LV_UP");
-        Global::UIPushNotice("ACT_VIPWELFARE_UPDATEVIP_SUCCESS");
+        Global::UIPushNotice(Notice::VIP_LV_UP);
+        Global::UIPushNotice(Notice::ACT_VIPWELFARE_UPDATEVIP_SUCCESS);
         openAfterDelay("VipLvUp");
         return;
     }

@@ -96,7 +96,7 @@ void GetAllInfoCallback(const Value& result) {
 
 void FightCallback(const Value& result) {
     refreshSelfData(result);
-    Global::UIPushNotice("RESOURCE_POINT_FIGHT_SUCCESS");
+    Global::UIPushNotice(Notice::RESOURCE_POINT_FIGHT_SUCCESS);
 }
 
 void GetRewardCallback(const Value& result) {
@@ -104,7 +104,7 @@ void GetRewardCallback(const Value& result) {
     PointRecord* point = findRecord(row["page"].toInt(), row["pos"].toInt());
     if (point && point->uid == PlayerData.uid) *point = PointRecord::fromRow(row);
     ResourcePointData.selfData.erase(row.id());
-    Global::UIPushNotice("RESOURCE_POINT_GETREWARD_SUCCESS");
+    Global::UIPushNotice(Notice::RESOURCE_POINT_GETREWARD_SUCCESS);
 }
 
 void refreshAllData(const Value& result) {

@@ -22,7 +22,7 @@ bool isHalfPrice(Row task) {
 
 void updateSevenActs(const Value& states) {
     for (const auto& [id, state] : readTaskStates(states)) SevenActData.sevenActs[id] = state;
-    Global::UIPushNotice("SEVENACT_REFRESH");
+    Global::UIPushNotice(Notice::SEVENACT_REFRESH);
 }
 
 void GetCallback(const Value& result) {

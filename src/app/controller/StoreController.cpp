@@ -38,32 +38,32 @@ namespace StoreController {
 namespace {
 
 constexpr std::pair<Int, Protocol> PROTOCOLS[] = {
-    {STORE_TYPE::PTSD, {"Store_Buy", "NORMAL_STORE_SUCCESS"}},
-    {STORE_TYPE::SMSD, {"MysShop_Buy", "MYS_STORE_SUCCESS"}},
-    {STORE_TYPE::JTSD, {"Union_ShopExchange", "UNION_STORE_SUCCESS"}},
-    {STORE_TYPE::JJSD, {"Arena_StoreExchange", "AREANA_STORE_SUCCESS"}},
-    {STORE_TYPE::BSSD, {"WorldBoss_ShopExchange", "WORLDBOSS_STORE_SUCCESS"}},
-    {STORE_TYPE::ZBSD, {"Equip_Exchange", "EQUIP_STORE_SUCCESS"}},
-    {STORE_TYPE::TZSD, {"Union_ShopWarExchange", "UNION_WArSTORE_SUCCESS"}},
-    {STORE_TYPE::JFSC, {"Activity_ScoreStoreExchange", "ACTIVITY_SCORE_STORE_SUCCESS"}},
-    {STORE_TYPE::YXSD, {"MilitaryExercise_Exchange", "MILITARY_EXCHANGE_SUCCESS"}},
-    {STORE_TYPE::DZSD, {"SpyAction_Store", "SPYACTION_STORE_SUCCESS"}},
-    {STORE_TYPE::GOLD, {"BuyQuick_BuyGold", "BUY_GOLD_RESET_BUTTON_STATE"}},
-    {STORE_TYPE::SPYS, {"Arena_BuyChallengeTimes", "BUY_SPY_SUCCESS"}},
-    {STORE_TYPE::OILS, {"BuyQuick_BuyOil", "BUY_OIL_SUCCESS"}},
-    {STORE_TYPE::WGZL, {"Besiege_BuyTimes", "BUY_BESIEGE_SUCCESS"}},
-    {STORE_TYPE::YZSD, {"Expedition_ItemBuy", "BUY_EXPEDITION_SUCCESS"}},
-    {STORE_TYPE::JXSD, {"Munition_StoreBuy", "MUNITION_STORE_SUCCESS"}},
-    {STORE_TYPE::JRDH, {"Activity_FestivalExchange", "ACTIVITY_FESTIVAL_EXCHANGE_SUCCESS"}},
-    {STORE_TYPE::BVDH, {"Battlefield_ShopBuy", "BATTLEFIELD_SHOP_BUY_SUCCESS"}},
-    {STORE_TYPE::SJZB, {"ArenaWorldWar_buy", "ARENAWORLDWAR_STORE_SUCCESS"}},
+    {STORE_TYPE::PTSD, {"Store_Buy", Notice::NORMAL_STORE_SUCCESS}},
+    {STORE_TYPE::SMSD, {"MysShop_Buy", Notice::MYS_STORE_SUCCESS}},
+    {STORE_TYPE::JTSD, {"Union_ShopExchange", Notice::UNION_STORE_SUCCESS}},
+    {STORE_TYPE::JJSD, {"Arena_StoreExchange", Notice::AREANA_STORE_SUCCESS}},
+    {STORE_TYPE::BSSD, {"WorldBoss_ShopExchange", Notice::WORLDBOSS_STORE_SUCCESS}},
+    {STORE_TYPE::ZBSD, {"Equip_Exchange", Notice::EQUIP_STORE_SUCCESS}},
+    {STORE_TYPE::TZSD, {"Union_ShopWarExchange", Notice::UNION_WArSTORE_SUCCESS}},
+    {STORE_TYPE::JFSC, {"Activity_ScoreStoreExchange", Notice::ACTIVITY_SCORE_STORE_SUCCESS}},
+    {STORE_TYPE::YXSD, {"MilitaryExercise_Exchange", Notice::MILITARY_EXCHANGE_SUCCESS}},
+    {STORE_TYPE::DZSD, {"SpyAction_Store", Notice::SPYACTION_STORE_SUCCESS}},
+    {STORE_TYPE::GOLD, {"BuyQuick_BuyGold", Notice::BUY_GOLD_RESET_BUTTON_STATE}},
+    {STORE_TYPE::SPYS, {"Arena_BuyChallengeTimes", Notice::BUY_SPY_SUCCESS}},
+    {STORE_TYPE::OILS, {"BuyQuick_BuyOil", Notice::BUY_OIL_SUCCESS}},
+    {STORE_TYPE::WGZL, {"Besiege_BuyTimes", Notice::BUY_BESIEGE_SUCCESS}},
+    {STORE_TYPE::YZSD, {"Expedition_ItemBuy", Notice::BUY_EXPEDITION_SUCCESS}},
+    {STORE_TYPE::JXSD, {"Munition_StoreBuy", Notice::MUNITION_STORE_SUCCESS}},
+    {STORE_TYPE::JRDH, {"Activity_FestivalExchange", Notice::ACTIVITY_FESTIVAL_EXCHANGE_SUCCESS}},
+    {STORE_TYPE::BVDH, {"Battlefield_ShopBuy", Notice::BATTLEFIELD_SHOP_BUY_SUCCESS}},
+    {STORE_TYPE::SJZB, {"ArenaWorldWar_buy", Notice::ARENAWORLDWAR_STORE_SUCCESS}},
 };
 
 void announceDelivery(const Goods& goods, std::string_view storeNotice) {
     GuideManager::count(true);
-    Global::UIPushNotice("REAL_MONEY_BUY_SUCCESS", {{"addItems", Value::list({goods.toValue()})}});
+    Global::UIPushNotice(Notice::REAL_MONEY_BUY_SUCCESS, {{"addItems", Value::list({goods.toValue()})}});
     Global::UIPushNotice(storeNotice);
-    Global::UIPushNotice("UPDATE_HOMECITY_INFO");
+    Global::UIPushNotice(Notice::UPDATE_HOMECITY_INFO);
 }
 
 } // namespace
@@ -135,12 +135,12 @@ void updateStoreBuyTimes(const Value& boughtTimes) {
 void BuyCallback(const Value& result) {
     if (result.has("vipGiftBuy")) {
         StoreData.vipGiftBuy = result["vipGiftBuy"].toInts();
-        Global::UIPushNotice("NORMAL_STORE_SUCCESS");
+        Global::UIPushNotice(Notice::NORMAL_STORE_SUCCESS);
     }
     updateStoreBuyTimes(result["storeBuyTimes"]);
     if (result.has("weekGiftBuy")) {
         StoreData.weekGiftBuy = result["weekGiftBuy"];
-        Global::UIPushNotice("NORMAL_STORE_SUCCESS");
+        Global::UIPushNotice(Notice::NORMAL_STORE_SUCCESS);
     }
 }
 

@@ -36,7 +36,7 @@ void updateMissions(const Value& states) {
         TaskMainData.missions[id] = state;
         changed = true;
     }
-    if (changed) Global::UIPushNotice("UPDATE_MISSION_INFO");
+    if (changed) Global::UIPushNotice(Notice::UPDATE_MISSION_INFO);
 }
 
 void GetGiftCallback(const Value& result) {

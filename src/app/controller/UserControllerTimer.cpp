@@ -43,13 +43,13 @@ void recover(Int& amount, Int& toNextPoint, Int& toFull, Int period) {
         toNextPoint = toFull > 1 ? period : 0;
     if (gains) {
         ++amount;
-        Global::UIPushNotice("UPDATE_HOMECITY_INFO");
+        Global::UIPushNotice(Notice::UPDATE_HOMECITY_INFO);
     }
     toFull = toFull >= 1 ? toFull - 1 : 0;
 }
 
 void redrawOpenActivities() {
-    if (Dialogs::getCurDialogName() == "ActivityParent") Global::UIPushNotice("UPDATE_ACTIVITY");
+    if (Dialogs::getCurDialogName() == "ActivityParent") Global::UIPushNotice(Notice::UPDATE_ACTIVITY);
 }
 
 void requestRefresh() {

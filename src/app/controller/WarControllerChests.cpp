@@ -97,7 +97,7 @@ void checkNormalNewSection(Callback callback, Int code) {
         Dialogs::showDialog("ChapterReward", {.param = {{"sectionSerial", index}}, .callback = std::move(callback)});
         return;
     }
-    Global::UIPushNotice("CHAPTER_REWARD_CLOSE");
+    Global::UIPushNotice(Notice::CHAPTER_REWARD_CLOSE);
     callback();
 }
 

@@ -36,10 +36,10 @@ const StateEntry entry{"AppBridge", refreshing};
 
 void showRefreshedState() {
     refreshing = false;
-    Global::UIPushNotice("UPDATE_HOMECITY_INFO");
+    Global::UIPushNotice(Notice::UPDATE_HOMECITY_INFO);
     if (!TaskCodeHelp::isSameDay(PlayerData.KAV_SERVER_TIME, PlayerData.lastLoadTime) &&
         Dialogs::getCurDialogName() == "ActivityParent")
-        Global::UIPushNotice("UPDATE_ACTIVITY");
+        Global::UIPushNotice(Notice::UPDATE_ACTIVITY);
     Dialogs::checkUIRedPoint();
     Dialogs::refreshUIResource();
 }
@@ -130,7 +130,7 @@ void refresh() {
 } // namespace
 
 void start() {
-    stage().notices().listen("APP_ENTER_FOREGROUND_EVENT", [](const Value&) {
+    stage().notices().listen(Notice::APP_ENTER_FOREGROUND_EVENT, [](const Value&) {
         if (!std::exchange(refreshing, true)) stage().timers().after(settleSeconds, refresh);
     });
 }

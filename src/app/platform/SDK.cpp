@@ -66,9 +66,9 @@ void finishHostLogin() {
     Seams::setSDKProgress(progressServerList);
     AppInit::getServerList([] {
         Config.initAccountData();
-        Global::UIPushNotice("SELECT_SERVER_OK", {{"sid", AppData.gameLastLoginSid},
-                                                  {"name", AppData.gameLoginSidName},
-                                                  {"url", AppData.gameServerRootUrl}});
+        Global::UIPushNotice(Notice::SELECT_SERVER_OK, {{"sid", AppData.gameLastLoginSid},
+                                                        {"name", AppData.gameLoginSidName},
+                                                        {"url", AppData.gameServerRootUrl}});
         Seams::setSDKProgress(progressReady);
     });
 }

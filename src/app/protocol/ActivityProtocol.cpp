@@ -47,7 +47,7 @@ void storeRedPlaneNation(const Value& content) {
 
 void announceOneTimeGift(const Value& giftId, const Value& result) {
     storeOneTimeGifts(result);
-    Global::UIPushNotice("ONE_TIME_GIFT_REFRESH");
+    Global::UIPushNotice(Notice::ONE_TIME_GIFT_REFRESH);
     ActivityData.activateOneTimeGift = giftId.optInt();
 }
 

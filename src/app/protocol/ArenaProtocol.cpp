@@ -20,7 +20,7 @@ void FightBeginCallback(const Value& content) {
     PlayerData.exp += content["gotExp"].toInt();
     PlayerData.exploit = content["exploit"].toInt(PlayerData.exploit);
     if (content["deleteId"]) MailController::deleteMailById(content["deleteId"]);
-    Global::UIPushNotice("ARENA_FIGHT_BEGIN_SUCCESS");
+    Global::UIPushNotice(Notice::ARENA_FIGHT_BEGIN_SUCCESS);
 }
 
 Value GetRankListCallback(const Reply& reply) {
@@ -30,7 +30,7 @@ Value GetRankListCallback(const Reply& reply) {
 
 /// The buy button waits for an answer, whatever it is.
 void resetSpyButton() {
-    Global::UIPushNotice("BUY_SPY_RESET_BUTTON_STATE");
+    Global::UIPushNotice(Notice::BUY_SPY_RESET_BUTTON_STATE);
 }
 
 Value BuyChallengeTimesCallback(const Reply& reply) {
@@ -41,13 +41,13 @@ Value BuyChallengeTimesCallback(const Reply& reply) {
 
 Value RewardCallback(const Reply& reply) {
     if (ArenaData.getInfoData) ArenaData.getInfoData->rewardNum = 0;
-    Global::UIPushNotice("ARENA_REWARD_SUCCESS", reply.content);
+    Global::UIPushNotice(Notice::ARENA_REWARD_SUCCESS, reply.content);
     return reply.content;
 }
 
 /// The store's collect button is unlocked again by the same notice, and the income stays.
 void RewardRefused(const Value& content) {
-    Global::UIPushNotice("ARENA_REWARD_SUCCESS", content);
+    Global::UIPushNotice(Notice::ARENA_REWARD_SUCCESS, content);
 }
 
 void GetCardOrbitRewardCallback(const Value& content) {

@@ -28,7 +28,7 @@ Value UseCallback(const Reply& reply) {
 
 /// Told of any answer, with its feedback alone.
 void tellExtended(const Value& content) {
-    Global::UIPushNotice("BAG_EXT_SUCCESS", {{"feedback", content["feedback"]}});
+    Global::UIPushNotice(Notice::BAG_EXT_SUCCESS, {{"feedback", content["feedback"]}});
 }
 
 Value ExtBagCallback(const Reply& reply) {

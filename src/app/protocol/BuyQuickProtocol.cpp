@@ -12,13 +12,13 @@ Value withMessageId(Value content, Int messageId) {
 
 /// The buy button waits for an answer, whatever it is.
 void resetOilButton() {
-    Global::UIPushNotice("BUY_OIL_RESET_BUTTON_STATE");
+    Global::UIPushNotice(Notice::BUY_OIL_RESET_BUTTON_STATE);
 }
 
 /// The screens that show the gold refresh after any answer.
 void refreshGold() {
-    Global::UIPushNotice("SCIENCE_DROPGUIDE_REFRESH");
-    Global::UIPushNotice("UPDATE_HOMECITY_INFO");
+    Global::UIPushNotice(Notice::SCIENCE_DROPGUIDE_REFRESH);
+    Global::UIPushNotice(Notice::UPDATE_HOMECITY_INFO);
 }
 
 Value BuyOilCallback(const Reply& reply) {

@@ -30,7 +30,7 @@ Value StrenAllCallback(const Reply& reply) {
 
 Value PolishCallback(const Reply& reply) {
     const Value result = StrenCallback(reply);
-    Global::UIPushNotice("EQUIP_POLIST_SUCCESS", result);
+    Global::UIPushNotice(Notice::EQUIP_POLIST_SUCCESS, result);
     return result;
 }
 
@@ -49,7 +49,7 @@ Value ExchangeCallback(const Reply& reply) {
 std::function<Value(const Reply&)> consuming(std::string_view field) {
     return [field](const Reply& reply) {
         BagController::deleteEquipById(reply.content[field].toInts());
-        Global::UIPushNotice("REFRESH_BAG_MAIN");
+        Global::UIPushNotice(Notice::REFRESH_BAG_MAIN);
         return reply.content;
     };
 }

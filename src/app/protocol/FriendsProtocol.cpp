@@ -30,7 +30,7 @@ void clearRequests(const Value&) {
 
 Value DeleteCallback(const Reply& reply) {
     removePlayer(FriendsData.friends, reply.content["deleteFid"].toText());
-    Global::UIPushNotice("FRIENDS_DELETE_SUCCESS", reply.content);
+    Global::UIPushNotice(Notice::FRIENDS_DELETE_SUCCESS, reply.content);
     return reply.chosen();
 }
 

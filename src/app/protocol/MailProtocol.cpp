@@ -10,7 +10,7 @@ void storeMails(const Value& content) {
 }
 
 void announceReward(const Value&) {
-    Global::UIPushNotice("REWARD_MAIL_SUCCESS");
+    Global::UIPushNotice(Notice::REWARD_MAIL_SUCCESS);
 }
 
 Value RobRevengeCallback(const Reply& reply) {

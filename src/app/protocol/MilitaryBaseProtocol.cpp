@@ -86,7 +86,7 @@ void AKeyCruiseCallback(const Value& content) {
 void GetAwardCallback(const Value& content) {
     state.selfMilitaryBases = state.militaryBases = readByNumber<BaseRecord>(content["militaryBase"]);
     recountPostedPlanes();
-    Global::UIPushNotice("MILITARY_GET_AWARD_SUCCESS");
+    Global::UIPushNotice(Notice::MILITARY_GET_AWARD_SUCCESS);
 }
 
 void HelpCallback(const Value& content) {
@@ -105,7 +105,7 @@ void AssistCallback(const Value& content) {
 
 void TarmacCallback(const Value& content) {
     if (const Value& planes = content["militaryBaseTarmacPlanes"]) state.militaryBaseTarmacPlanes = planes.toInts();
-    Global::UIPushNotice("MILITARYBASE_TARMAC_CHANGE", {{"militaryBaseTarmac", content["militaryBaseTarmac"]}});
+    Global::UIPushNotice(Notice::MILITARYBASE_TARMAC_CHANGE, {{"militaryBaseTarmac", content["militaryBaseTarmac"]}});
 }
 
 const MessageModule MilitaryBaseProtocol{"MilitaryBase",

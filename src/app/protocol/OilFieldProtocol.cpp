@@ -12,7 +12,7 @@ void store(Int& field, const Value& value) {
 void FightBeginCallback(const Value& content) {
     store(OilfieldData.topFloor, content["topFloor"]);
     store(OilfieldData.currentFloor, content["currentFloor"]);
-    Global::UIPushNotice("OILFIELD_FIGHTEND", content);
+    Global::UIPushNotice(Notice::OILFIELD_FIGHTEND, content);
 }
 
 void FightResetCallback(const Value& content) {
@@ -23,12 +23,12 @@ void FightResetCallback(const Value& content) {
 void BuyResetTimesCallback(const Value& content) {
     store(OilfieldData.freeResetTimes, content["freeTowerResetTimes"]);
     store(OilfieldData.buyTowerResetTimes, content["buyTowerResetTimes"]);
-    Global::UIPushNotice("OILFIELD_TOWER_RESET_TIMES_CHANGE");
+    Global::UIPushNotice(Notice::OILFIELD_TOWER_RESET_TIMES_CHANGE);
 }
 
 void SweepCallback(const Value& content) {
     store(OilfieldData.currentFloor, content["currentFloor"]);
-    Global::UIPushNotice("OILFIELD_SWEEP_SUCCESS");
+    Global::UIPushNotice(Notice::OILFIELD_SWEEP_SUCCESS);
 }
 
 void storeIdleSweep(const Value& content) {

@@ -7,7 +7,7 @@ namespace sortie {
 namespace {
 
 void resetButtons() {
-    Global::UIPushNotice("LOTTERY_RESET_BUTTON_STATE");
+    Global::UIPushNotice(Notice::LOTTERY_RESET_BUTTON_STATE);
 }
 
 Value DrawBoxGiftGotCallback(const Reply& reply) {

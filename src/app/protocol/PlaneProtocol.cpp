@@ -15,7 +15,7 @@ void storeWarTeams(const Value& content) {
 
 /// The growth buttons wait for an answer, whatever it is.
 void resetButtons() {
-    Global::UIPushNotice("PLANE_RESET_BUTTON_STATE");
+    Global::UIPushNotice(Notice::PLANE_RESET_BUTTON_STATE);
 }
 
 Value resetButtonsOnReply(const Reply& reply) {

@@ -20,7 +20,7 @@ Value ChangeNameCallback(const Reply& reply) {
 Value ChangeHeadFrameCallback(const Reply& reply) {
     PlayerData.frame = reply.content["frame"].toInt();
     if (reply.content.has("headFrames")) BagData.headFrames = readBagItems(reply.content["headFrames"]);
-    Global::UIPushNotice("PLAYER_CHANGEFRAME_SUCCESS");
+    Global::UIPushNotice(Notice::PLAYER_CHANGEFRAME_SUCCESS);
     return reply.content;
 }
 

@@ -22,7 +22,7 @@ Value GetListCallback(const Reply& reply) {
 
 /// A refused list lets the player ask again.
 void GetListRefused() {
-    Global::UIPushNotice("RAIDER_PLAYERLIST_RESET_BUTTON_STATE");
+    Global::UIPushNotice(Notice::RAIDER_PLAYERLIST_RESET_BUTTON_STATE);
 }
 
 void storeNonce(const Value& content) {
@@ -30,7 +30,7 @@ void storeNonce(const Value& content) {
 }
 
 void ComposeRefused() {
-    Global::UIPushNotice("RAIDER_COMPOSE_RESET_BUTTON_STATE");
+    Global::UIPushNotice(Notice::RAIDER_COMPOSE_RESET_BUTTON_STATE);
 }
 
 const MessageModule RaiderProtocol{

@@ -41,16 +41,16 @@ void creditProduct(const Value& content) {
         return;
     const auto product = static_cast<DeliveryStep>(subType);
 
-    if (product == DeliveryStep::diamonds) Global::UIPushNotice("RECHARGE_BUY");
+    if (product == DeliveryStep::diamonds) Global::UIPushNotice(Notice::RECHARGE_BUY);
     if (product == DeliveryStep::newPlayerPack) {
         PlayerData.isGetNewPlayerRechargeReward = isFlagSet(content["isGetNewPlayerRechargeReward"]);
         Dialogs::closeDialog("NewPlayer");
-        Global::UIPushNotice("NEW_PLAYER_RECHARGE_REWARD_GET");
+        Global::UIPushNotice(Notice::NEW_PLAYER_RECHARGE_REWARD_GET);
     }
     DeliveryHook::run(product, content);
-    if (product == DeliveryStep::monthCard) Global::UIPushNotice("RECHARGE_BUY");
+    if (product == DeliveryStep::monthCard) Global::UIPushNotice(Notice::RECHARGE_BUY);
     if (product == DeliveryStep::specialCharge) {
-        Global::UIPushNotice("CHARGE_SPECIAL_ACT_SUCCESS", {{"addItems", content["addItems"]}});
+        Global::UIPushNotice(Notice::CHARGE_SPECIAL_ACT_SUCCESS, {{"addItems", content["addItems"]}});
     }
 }
 
@@ -96,8 +96,8 @@ Value Delivery::credit(const Value& content) {
     creditPlanes(content);
     creditProduct(content);
     if (!content["updateChargeActs"].empty()) DeliveryHook::run(DeliveryStep::chargeActivities, content);
-    Global::UIPushNotice("RECHARGE_SUCCESS");
-    Global::UIPushNotice("UPDATE_HOMECITY_INFO");
+    Global::UIPushNotice(Notice::RECHARGE_SUCCESS);
+    Global::UIPushNotice(Notice::UPDATE_HOMECITY_INFO);
     return content;
 }
 

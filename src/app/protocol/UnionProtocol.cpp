@@ -81,7 +81,7 @@ Value GetLogCallback(const Reply& reply) {
 
 /// The upgrade button waits for an answer, whatever it is.
 void resetUpgradeButton() {
-    Global::UIPushNotice("UNION_UPGRADE_RESET_BUTTON_STATE");
+    Global::UIPushNotice(Notice::UNION_UPGRADE_RESET_BUTTON_STATE);
 }
 
 Value UpgradeCallback(const Reply& reply) {
@@ -197,7 +197,7 @@ void storeBossFight(const Value& content) {
     UnionData.guildBossInfo = GuildBossInfo::from(content["boss"]);
     if (!content.has("guildCoin")) return;
     storeCoins(content);
-    Global::UIPushNotice("UNION_GUILDCOIN_DROP");
+    Global::UIPushNotice(Notice::UNION_GUILDCOIN_DROP);
 }
 
 const MessageModule duties{
@@ -233,7 +233,7 @@ void storeDonation(const Value& content) {
 
 void storeResearchReward(const Value& content) {
     UnionData.setResearch(content["guildResearch"]);
-    Global::UIPushNotice("UNION_DONATE_GET_REWARD");
+    Global::UIPushNotice(Notice::UNION_DONATE_GET_REWARD);
 }
 
 void storeScience(const Value& content) {

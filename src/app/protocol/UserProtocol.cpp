@@ -11,7 +11,7 @@ Value AccessCallback(const Reply& reply) {
     // The login endpoint's answer is its envelope: the uid and the feedback that counts stand there.
     if (succeeded(reply.envelope)) {
         PlayerData.uid = AppData.gameUid = reply.envelope["uid"].toText();
-        Global::UIPushNotice("ACCESS_GAME");
+        Global::UIPushNotice(Notice::ACCESS_GAME);
     }
     return {{"feedback", reply.envelope["feedback"]}};
 }

@@ -36,18 +36,18 @@ void FightBeginCallback(const Value& content) {
     WorldBossData.todayTotalBossHarm = content["todayTotalBossHarm"].toInt();
     WorldBossData.bossDiamFightTimes = content["bossDiamFightTimes"].toInt();
     WorldBossData.myRank = content["myRank"].toInt();
-    Global::UIPushNotice("WORLDBOSS_FIGHTEND_SUCCESS");
+    Global::UIPushNotice(Notice::WORLDBOSS_FIGHTEND_SUCCESS);
 }
 
 Value FightBuyCallback(const Reply& reply) {
     WorldBossData.buyBossTimes = reply.content["buyBossTimes"].toInt();
     WorldBossData.bossFightTimes = reply.content["bossFightTimes"].toInt();
-    Global::UIPushNotice("WORLDBOSS_FIGHTBUY_SUCCESS");
+    Global::UIPushNotice(Notice::WORLDBOSS_FIGHTBUY_SUCCESS);
     return reply.chosen({"diamond"});
 }
 
 Value ShopRefreshCallback(const Reply& reply) {
-    Global::UIPushNotice("WORLDBOSS_STORE_REFRESH_SUCCESS", reply.content);
+    Global::UIPushNotice(Notice::WORLDBOSS_STORE_REFRESH_SUCCESS, reply.content);
     return wrapped(reply);
 }
 

@@ -58,7 +58,7 @@ TEST_F(PlaneMessages, StrengtheningShowsEachOrdinaryPieceBeforeAndAfter) {
     Value result;
     const HeardNotices owner{};
     Global::addNotice(
-        "EQUIP_POLIST_SUCCESS", [&](const Value& payload) { result = payload; }, &owner);
+        Notice::EQUIP_POLIST_SUCCESS, [&](const Value& payload) { result = payload; }, &owner);
     deliver("Equip_Polish", {{"updateEquip", {{"id", 5}, {"code", autocannon}, {"lv", 4}}}});
     EXPECT_EQ(result["predata"]["lv"], 3);
     EXPECT_EQ(result["nextdata"]["lv"], 4);

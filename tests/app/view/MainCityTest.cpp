@@ -75,7 +75,7 @@ TEST_F(MainCityTest, AClaimedDayRewardHandsItsPlaceToTheNext) {
     enter();
     const Vec2 place = icon("secondDayBtn").position();
     PlayerData.isGetNthDayReward = {{"2", 1}};
-    Global::UIPushNotice("SECOND_DAY_REWARD_CHANGE");
+    Global::UIPushNotice(Notice::SECOND_DAY_REWARD_CHANGE);
     client.advance(2.5);
 
     EXPECT_FALSE(icon("secondDayBtn").visible());
@@ -97,7 +97,7 @@ TEST_F(MainCityTest, OnlyAFigureThatChangesPops) {
     Screen& city = enter();
     EXPECT_EQ(city.label("lbl_oil1").actionCount(), 0U);
     PlayerData.oil += 25;
-    Global::UIPushNotice("UPDATE_HOMECITY_INFO");
+    Global::UIPushNotice(Notice::UPDATE_HOMECITY_INFO);
     EXPECT_EQ(city.label("lbl_oil1").actionCount(), 1U);
     EXPECT_EQ(city.label("lbl_gold").actionCount(), 0U);
 }

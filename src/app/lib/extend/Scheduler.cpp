@@ -1,5 +1,6 @@
 #include "app/lib/extend/Scheduler.h"
 
+#include "app/lib/Notices.h"
 #include "engine/scene/Stage.h"
 
 namespace sortie::Scheduler {
@@ -29,7 +30,7 @@ void setTimeScale(double scale) {
     if (scale == stage().timeScale()) return;
     stage().setTimeScale(scale);
     // What keeps the wall clock's pace over a sped-up battle, such as the marquee, adjusts its own speed.
-    stage().notices().post("CHANGE_TIME_SCALE");
+    stage().notices().post(Notice::CHANGE_TIME_SCALE);
 }
 
 double getTimeScale() {

@@ -40,7 +40,7 @@ std::string open(std::string_view name, const std::string& id, ScreenOptions opt
     Screen& screen = *made;
     screen.setField("id", id);
     if (name != loading) screen.setCommonBg(Background::black);
-    screen.on("ENTER_BATTLEUI", [id] { setTopZOrder(id); });
+    screen.on(Notice::ENTER_BATTLEUI, [id] { setTopZOrder(id); });
 
     // The newest lies above the others, also when those have been raised or have closed out of order.
     const Screen* previous = alerts.empty() ? nullptr : alerts.back().screen.get();
@@ -73,7 +73,7 @@ bool closeAlert(std::string_view id) {
     if (!alert) return true;
     if (--alert->references > 0) return false;
     alert->screen->dispose();
-    if (getAlertsTbl().empty()) Global::UIPushNotice("CHAT_BTN_SETVISIBLE");
+    if (getAlertsTbl().empty()) Global::UIPushNotice(Notice::CHAT_BTN_SETVISIBLE);
     return true;
 }
 

@@ -205,21 +205,21 @@ void updateScreens() {
     if (!base) return;
     updateBanner(*base);
     if (base->name() == "PlaneMain" || base->name() == "PlaneTrain")
-        Global::UIPushNotice("AIRPORT_LIGHT_ENABLED", true);
-    if (hangarHidden) Global::UIPushNotice("AIRPORT_LIGHT_ENABLED", false);
+        Global::UIPushNotice(Notice::AIRPORT_LIGHT_ENABLED, true);
+    if (hangarHidden) Global::UIPushNotice(Notice::AIRPORT_LIGHT_ENABLED, false);
 }
 
 void updateMainCity() {
     const Screen* city = findStacked("MainCity");
     if (!city) return;
     if (city == top() && city->visible()) {
-        Global::UIPushNotice("MAIN_CITY_VISIBLE", true);
-        Global::UIPushNotice("MAINCITY_LIGHT_ENABLED", true);
+        Global::UIPushNotice(Notice::MAIN_CITY_VISIBLE, true);
+        Global::UIPushNotice(Notice::MAINCITY_LIGHT_ENABLED, true);
     }
     if (city->visible()) {
         Seams::resumeMainCity();
     } else if (city != top()) {
-        Global::UIPushNotice("MAIN_CITY_VISIBLE", false);
+        Global::UIPushNotice(Notice::MAIN_CITY_VISIBLE, false);
         Seams::pauseMainCity();
     }
 }
@@ -260,7 +260,7 @@ Screen* showDialog(std::string_view requestedName, ScreenOptions options) {
         screen->addGuide();
         Seams::checkGuide(name);
     }
-    Global::UIPushNotice("CHAT_BTN_SETVISIBLE");
+    Global::UIPushNotice(Notice::CHAT_BTN_SETVISIBLE);
     return screen.get();
 }
 
@@ -287,7 +287,7 @@ void closeDialog(std::string_view requestedName) {
         if (!traits(topName).closeNoCheckGuide) Seams::checkGuide(topName);
     }
     openWhatWaits(name);
-    Global::UIPushNotice("CHAT_BTN_SETVISIBLE");
+    Global::UIPushNotice(Notice::CHAT_BTN_SETVISIBLE);
 }
 
 void clearQueue() {

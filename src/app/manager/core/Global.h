@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/lib/Callback.h"
+#include "app/lib/Notices.h"
 #include "engine/core/Value.h"
 #include "engine/scene/Subscription.h"
 
@@ -24,13 +25,4 @@ void removeNotice(Subscription listener);
 
 } // namespace Global
 
-/// Notices of the military base and the main city.
-namespace UIEvent {
-inline constexpr std::string_view EVENT_MILITARY_BASE_ITEM_DATA_CHANGE = "militaryBaseDataChange";
-inline constexpr std::string_view GET_MILITARY_BASE_REWARDS_FINISH = "GET_MILITARY_BASE_REWARDS_FINISH";
-inline constexpr std::string_view MILITARY_BASE_FIGHT_FINISH = "MILITARY_BASE_FIGHT_FINISH";
-inline constexpr std::string_view MILITARY_BASE_PLANE_BATTLE = "MILITARY_BASE_PLANE_BATTLE";
-inline constexpr std::string_view UPDATE_HOMECITY_INFO = "UPDATE_HOMECITY_INFO";
-inline constexpr std::string_view VISIT_FRIEND_MILITARY_BASE = "VISIT_FRIEND_MILITARY_BASE";
-} // namespace UIEvent
 } // namespace sortie

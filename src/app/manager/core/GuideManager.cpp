@@ -265,7 +265,7 @@ void touchEnded(const Touch&) {
     // The battle decides whether to play on first or to count the row at once.
     hide();
     freeInput();
-    Global::UIPushNotice("BATTLE_CONTINUE");
+    Global::UIPushNotice(Notice::BATTLE_CONTINUE);
 }
 
 } // namespace
@@ -290,7 +290,7 @@ void stop() {
 
     const std::string top = Dialogs::getCurDialogName();
     Seams::setChatBtnVisible(DialogsData::showsChatButton(top, NoticeData.isMainOnly));
-    Global::UIPushNotice("UPDATE_MISSION_INFO");
+    Global::UIPushNotice(Notice::UPDATE_MISSION_INFO);
     if (top == "ChapterNormal" || top == "ChapterWar") Seams::reenterChapterNormal();
     freeInput();
     Seams::resetFooterState(top);

@@ -63,7 +63,8 @@ void showUpdateForce(Int change, std::optional<Vec2> onScreen) {
     Label& figure = scene.addChild(makeNode<BitmapLabel>(prefix + "0", "ui/bmfont/red.fnt"), ZOrder::effects);
     figure.setName("lbl_forceChange").setTag(forceFigureTag).setAnchor({0.5, 0.5});
     figure.setPosition(onScreen.value_or(Vec2{scene.width() / 2, scene.height() * 0.68f}));
-    figure.run(sequence(count(figure, prefix, 0, change), call([] { Global::UIPushNotice("UPDATE_PLAYER_FORCE"); })));
+    figure.run(
+        sequence(count(figure, prefix, 0, change), call([] { Global::UIPushNotice(Notice::UPDATE_PLAYER_FORCE); })));
     figure.run(sequence(delay(1), removeSelf()));
 }
 

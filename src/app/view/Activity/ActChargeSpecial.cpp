@@ -27,12 +27,12 @@ struct Pack {
 /// Real-money packs under one purchase limit for all of them; a pack never bought shows a bonus for the first time.
 class ActChargeSpecial final : public ActivityPage {
     void noticeRegister() override {
-        on("CHARGE_SPECIAL_ACT_SUCCESS", [this](const Value& delivery) {
+        on(Notice::CHARGE_SPECIAL_ACT_SUCCESS, [this](const Value& delivery) {
             refresh();
             SpecialEffects::showItemGot(delivery["addItems"], {}, true);
         });
         // The delivery announces itself before its new counts are applied: they arrive here.
-        on("UPDATE_ACT_DATA", [this](const Value& changed) {
+        on(Notice::UPDATE_ACT_DATA, [this](const Value& changed) {
             if (_node && changed.has(*_node)) refresh();
         });
     }

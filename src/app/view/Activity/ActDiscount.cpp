@@ -39,12 +39,12 @@ void takeOff(const Goods& cost) {
 /// Deals of one kind: goods for goods at a discount, or real-money packs, each a limited number of times.
 class ActDiscount final : public ActivityPage {
     void noticeRegister() override {
-        on("REAL_MONEY_RMB_SUCCESS", [this](const Value& delivery) {
+        on(Notice::REAL_MONEY_RMB_SUCCESS, [this](const Value& delivery) {
             Music::playEffect("storeBuy");
             SpecialEffects::showItemGot(delivery["addItems"]);
             refresh();
         });
-        on("UPDATE_ACT_DATA", [this](const Value& changed) {
+        on(Notice::UPDATE_ACT_DATA, [this](const Value& changed) {
             if (changed.has(showId())) refresh();
         });
     }

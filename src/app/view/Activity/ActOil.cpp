@@ -22,7 +22,7 @@ class ActOil final : public ActivityPage {
     }
 
     void noticeRegister() override {
-        on("UPDATE_ACT_DATA", [this](const Value& changed) {
+        on(Notice::UPDATE_ACT_DATA, [this](const Value& changed) {
             if (_node && changed.has(*_node)) refresh();
         });
     }
@@ -51,7 +51,7 @@ class ActOil final : public ActivityPage {
     void claim(Int window) {
         const Goods oil{ATTR_CODE::OIL, _oil["type"].toInt(), _oil["num"].toInt()};
         send("BuyQuick_GetOil", {{"actId", _node}, {"overtimeIndex", window}}, [this, oil] {
-            Global::UIPushNotice("UPDATE_HOMECITY_INFO");
+            Global::UIPushNotice(Notice::UPDATE_HOMECITY_INFO);
             SpecialEffects::showItemGot(std::vector{oil});
             Music::playEffect("storeBuy");
             refresh();

@@ -52,7 +52,7 @@ class ActRecommend final : public Screen {
             SpecialEffects::showItemGot(std::vector{goods});
             refresh();
             if (isBought()) close();
-            Global::UIPushNotice("ACTRECOMMEND_REWARDS_GET");
+            Global::UIPushNotice(Notice::ACTRECOMMEND_REWARDS_GET);
         });
     }
 

@@ -25,8 +25,8 @@ struct Group {
 /// Two tiers of daily recharge goals side by side: each day done opens that day's gift.
 class ActSerialCharge final : public ActivityPage {
     void noticeRegister() override {
-        refreshOn({"RECHARGE_SUCCESS"});
-        on("UPDATE_ACT_DATA", [this](const Value& changed) {
+        refreshOn({Notice::RECHARGE_SUCCESS});
+        on(Notice::UPDATE_ACT_DATA, [this](const Value& changed) {
             if (_node && changed.has(*_node)) refresh();
         });
     }

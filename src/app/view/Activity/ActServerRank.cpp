@@ -55,7 +55,7 @@ class ActServerRank final : public ActivityPage {
     }
 
     void noticeRegister() override {
-        on("RECHARGE_SUCCESS", [this] { askInfo(); });
+        on(Notice::RECHARGE_SUCCESS, [this] { askInfo(); });
     }
 
     void onEnter() override {

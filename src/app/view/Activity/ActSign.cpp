@@ -40,7 +40,7 @@ class ActSign final : public ActivityPage {
     }
 
     void noticeRegister() override {
-        on("SIGN_IN_SUCCESS", [this](const Value&) {
+        on(Notice::SIGN_IN_SUCCESS, [this](const Value&) {
             _justEntered = false;
             refresh();
         });
@@ -107,7 +107,7 @@ class ActSign final : public ActivityPage {
         if (day.isSigned || day.day != _today) return showItemTip(day.reward);
         send("Sign_SignIn", {{"actId", _sign.value_or(0)}}, [this](const Value& reply) {
             GuideManager::count(true);
-            Global::UIPushNotice("SIGN_IN_SUCCESS");
+            Global::UIPushNotice(Notice::SIGN_IN_SUCCESS);
             after(rewardDelay, [this, items = reply["addItems"]] {
                 // The items stand over the city once the popup is gone, since they would go with it.
                 const Value got = items;
@@ -151,7 +151,7 @@ class ActSign final : public ActivityPage {
     void claimTier(Int tier) {
         send("Sign_TotalSign", {{"index", tier}, {"actId", _total.value_or(0)}}, [this, tier](const Value&) {
             const Value rewards = getActDetail(_total)[std::to_string(tier)]["rewards"];
-            Global::UIPushNotice("SIGN_IN_SUCCESS");
+            Global::UIPushNotice(Notice::SIGN_IN_SUCCESS);
             if (isPopup() && _signedToday) btnClose();
             SpecialEffects::showItemGot(rewards);
         });

@@ -71,7 +71,7 @@ class ActTurntable final : public ActivityPage {
     }
 
     void noticeRegister() override {
-        on("UPDATE_ACT_DATA", [this](const Value& changed) {
+        on(Notice::UPDATE_ACT_DATA, [this](const Value& changed) {
             if (!_banNotice && _node && changed.has(*_node)) refresh();
         });
     }

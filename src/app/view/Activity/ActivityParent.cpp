@@ -45,7 +45,7 @@ private:
     // The tree is replaced after midnight and on every refresh: the tabs are read again, and the page is made afresh
     // when its show is gone.
     void noticeRegister() override {
-        on("UPDATE_ACTIVITY", [this] { rebuild(); });
+        on(Notice::UPDATE_ACTIVITY, [this] { rebuild(); });
     }
 
     void onEnter() override {

@@ -74,7 +74,7 @@ class BlackTech final : public ActivityPage {
     }
 
     void noticeRegister() override {
-        on("RECHARGE_BUY", [this](const Value&) {
+        on(Notice::RECHARGE_BUY, [this](const Value&) {
             showRecords();
             showState();
         });

@@ -149,7 +149,7 @@ class ActRedPlane final : public Screen {
 
     void buy() {
         send("Activity_ActRedPlane", {}, [this](const Value& reply) {
-            Global::UIPushNotice("RED_PLANE_BUY_SUCCESS");
+            Global::UIPushNotice(Notice::RED_PLANE_BUY_SUCCESS);
             SpecialEffects::showItemGot(reply["addItems"]);
             close();
         });

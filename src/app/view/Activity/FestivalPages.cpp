@@ -109,7 +109,7 @@ class ActFestivalRewardWithDay final : public FestivalPage {
     }
 
     void noticeRegister() override {
-        on("UPDATE_ACT_DATA", [this](const Value& changed) {
+        on(Notice::UPDATE_ACT_DATA, [this](const Value& changed) {
             if (_node && changed.has(*_node)) refresh();
         });
     }
@@ -167,11 +167,11 @@ class ActFestivalExchange final : public FestivalPage {
     // The notices of a payment come before its reply has been applied: the coins are read again once they have
     // changed, and the rows once the node's own state has.
     void noticeRegister() override {
-        refreshOn({"ACTIVITY_FESTIVAL_EXCHANGE_SUCCESS", "RECHARGE_BUY"});
-        on("UPDATE_ACT_DATA", [this](const Value& changed) {
+        refreshOn({Notice::ACTIVITY_FESTIVAL_EXCHANGE_SUCCESS, Notice::RECHARGE_BUY});
+        on(Notice::UPDATE_ACT_DATA, [this](const Value& changed) {
             if (_node && changed.has(*_node)) refresh();
         });
-        on("UPDATE_HOMECITY_INFO", [this] {
+        on(Notice::UPDATE_HOMECITY_INFO, [this] {
             if (PlayerData.festivalCoin != _shownCoins) refresh();
         });
     }

@@ -22,7 +22,7 @@ class FirstRecharge final : public Screen {
         bindHelp("btn_help", Sound::windowOpen, L(110196), helpRow);
     }
 
-    void noticeRegister() override { refreshOn({"RECHARGE_BUY"}); }
+    void noticeRegister() override { refreshOn({Notice::RECHARGE_BUY}); }
 
     void onEnter() override {
         _tier = defaultTier;
@@ -72,7 +72,7 @@ class FirstRecharge final : public Screen {
         Music::playEffect(Sound::baseButton);
         const Int gift = _row["giftId"].toInt();
         send("Recharge_GetReward", {{"index", _tier}}, [this, gift] {
-            Global::UIPushNotice("FIRST_RECHARGE_REWARD_GET");
+            Global::UIPushNotice(Notice::FIRST_RECHARGE_REWARD_GET);
             btnClose();
             SpecialEffects::showItemGot(std::vector<Goods>{{.code = gift, .type = TOOL_TYPE::GIFT, .num = 1}});
         });

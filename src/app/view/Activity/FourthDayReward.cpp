@@ -31,7 +31,7 @@ class FourthDayReward final : public Screen {
         if (_restTime > 0) everySecond(timerKey, [this] { FourthDayRewardTimer(); });
     }
 
-    void onExit() override { Global::UIPushNotice("MAIN_CITY_VISIBLE", true); }
+    void onExit() override { Global::UIPushNotice(Notice::MAIN_CITY_VISIBLE, true); }
 
     void FourthDayRewardTimer() {
         _restTime = static_cast<Int>(ActivityController::getLeftTimeToXthDay(fourthDay));
@@ -50,7 +50,8 @@ class FourthDayReward final : public Screen {
     void btnGet() {
         if (ActivityController::isGetNthDayReward(fourthDay) || _restTime > 0) return;
         Requests::send("Activity_NthDayReward", {{"day", fourthDay}, {"index", 0}}, [](const Value& reply) {
-            SpecialEffects::showItemGot(reply["addItems"], [] { Global::UIPushNotice("FOURTH_DAY_REWARD_CHANGE"); });
+            SpecialEffects::showItemGot(reply["addItems"],
+                                        [] { Global::UIPushNotice(Notice::FOURTH_DAY_REWARD_CHANGE); });
             Dialogs::closeDialog("FourthDayReward");
         });
     }

@@ -31,7 +31,7 @@ class Fund final : public Screen {
         bindHelp("btn_help", Sound::baseButton, L(63001), helpRow);
     }
 
-    void noticeRegister() override { refreshOn({"UPDATE_HOMECITY_INFO"}); }
+    void noticeRegister() override { refreshOn({Notice::UPDATE_HOMECITY_INFO}); }
 
     void refreshUI() override {
         const bool byLevel = _tab == RewardType::byLevel;
@@ -99,7 +99,7 @@ class Fund final : public Screen {
             Music::playEffect("storeBuy");
             chooseTab(RewardType::byLevel);
             open("PlaneLvUp", {.param = {{"type", "buyFund"}}});
-            Global::UIPushNotice("FUND_BUY_SUCCESS");
+            Global::UIPushNotice(Notice::FUND_BUY_SUCCESS);
         });
     }
 

@@ -36,7 +36,7 @@ protected:
     explicit GoalPage(GoalFields fields) : _fields(fields) {}
 
     void noticeRegister() override {
-        on("UPDATE_ACT_DATA", [this](const Value& changed) {
+        on(Notice::UPDATE_ACT_DATA, [this](const Value& changed) {
             if (changed.has(showId())) refresh();
         });
     }
@@ -94,7 +94,7 @@ private:
     void claim(Int serial) {
         send("Activity_SimpleGoalActGetReward", {{"actId", showId()}, {"serial", serial}}, [](const Value& reply) {
             SpecialEffects::showItemGot(reply["addItems"]);
-            Global::UIPushNotice("GET_AWARDS_SUCCESS");
+            Global::UIPushNotice(Notice::GET_AWARDS_SUCCESS);
         });
     }
 
@@ -110,7 +110,7 @@ public:
 private:
     void noticeRegister() override {
         GoalPage::noticeRegister();
-        refreshOn({"GET_AWARDS_SUCCESS", "MYS_SHOP_REFRESH_SUCCESS"});
+        refreshOn({Notice::GET_AWARDS_SUCCESS, Notice::MYS_SHOP_REFRESH_SUCCESS});
     }
 
     void order(std::vector<Goal>& goals) const override {
@@ -139,7 +139,7 @@ public:
 private:
     void noticeRegister() override {
         GoalPage::noticeRegister();
-        refreshOn({"RECHARGE_SUCCESS", "GET_AWARDS_SUCCESS"});
+        refreshOn({Notice::RECHARGE_SUCCESS, Notice::GET_AWARDS_SUCCESS});
     }
 
     // One kind of goal is shown: that of the first row.

@@ -38,7 +38,7 @@ class HackerAttack final : public ActivityPage {
     }
 
     void noticeRegister() override {
-        on("UPDATE_ACT_DATA", [this](const Value& changed) {
+        on(Notice::UPDATE_ACT_DATA, [this](const Value& changed) {
             if (_node && changed.has(*_node)) refresh();
         });
     }

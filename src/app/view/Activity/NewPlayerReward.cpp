@@ -96,7 +96,7 @@ class NewPlayerReward final : public LoginDaysPage {
             PlayerController::updatePlayerVipLv(reply["vipLv"].toInt(), vipScore);
         SpecialEffects::showItemGot(gift.rewards);
         refresh();
-        Global::UIPushNotice("GOT_SERVERGIFT_SUCCESS");
+        Global::UIPushNotice(Notice::GOT_SERVERGIFT_SUCCESS);
     }
 };
 
@@ -125,7 +125,7 @@ class HalfMonthReward final : public LoginDaysPage {
     void afterClaim(const DayGift& gift, const Value&, Int) override {
         SpecialEffects::showItemGot(gift.rewards);
         refresh();
-        Global::UIPushNotice("GOT_HALFMONTHGIFT_SUCCESS");
+        Global::UIPushNotice(Notice::GOT_HALFMONTHGIFT_SUCCESS);
     }
 
     static constexpr int rewardSlots = 4;

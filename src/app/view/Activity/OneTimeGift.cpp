@@ -33,7 +33,7 @@ class OneTimeGift final : public Screen {
     }
 
     void noticeRegister() override {
-        on("ONE_TIME_GIFT_BUY_SUCCESS", [this] {
+        on(Notice::ONE_TIME_GIFT_BUY_SUCCESS, [this] {
             SpecialEffects::showItemGot(std::vector{_reward});
             btnClose();
         });

@@ -22,7 +22,7 @@ struct OnlineRow {
 /// Rewards for time online, each some minutes after the one before, taken in order: the next one is always first.
 class OnlineReward final : public ActivityPage {
     void noticeRegister() override {
-        on("UPDATE_ACT_DATA", [this](const Value& changed) {
+        on(Notice::UPDATE_ACT_DATA, [this](const Value& changed) {
             if (_node && changed.has(*_node)) refresh();
         });
     }

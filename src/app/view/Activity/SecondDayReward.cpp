@@ -50,7 +50,7 @@ class SecondDayReward final : public Screen {
         if (_restTime > 0) everySecond(timerKey, [this] { SecondDayRewardTimer(); });
     }
 
-    void onExit() override { Global::UIPushNotice("MAIN_CITY_VISIBLE", true); }
+    void onExit() override { Global::UIPushNotice(Notice::MAIN_CITY_VISIBLE, true); }
 
     void SecondDayRewardTimer() {
         _restTime = static_cast<Int>(ActivityController::getLeftTimeToXthDay(_day));
@@ -79,12 +79,13 @@ class SecondDayReward final : public Screen {
         Vec2 target = panel.position();
         if (IconCell* icon = IconController::getIconCellByName("secondDayBtn"))
             target = panel.parent()->toLocal(icon->getBtn().worldPosition());
-        panel.run(together(scaleTo(flyTime, flyScale), moveTo(flyTime, target),
-                           sequence(delay(fadeDelay), call([] { Global::UIPushNotice("SECOND_DAY_REWARD_SHOW"); }),
-                                    fadeOut(fadeTime), delay(unmaskDelay), call([this] {
-                                        MaskLayer::remove(layout());
-                                        close();
-                                    }))));
+        panel.run(
+            together(scaleTo(flyTime, flyScale), moveTo(flyTime, target),
+                     sequence(delay(fadeDelay), call([] { Global::UIPushNotice(Notice::SECOND_DAY_REWARD_SHOW); }),
+                              fadeOut(fadeTime), delay(unmaskDelay), call([this] {
+                                  MaskLayer::remove(layout());
+                                  close();
+                              }))));
     }
 
     Int _day = 2;

@@ -69,8 +69,8 @@ class ActVIPDiscount final : public ActivityPage {
     }
 
     void noticeRegister() override {
-        refreshOn({"ACT_VIPWELFARE_UPDATEVIP_SUCCESS"});
-        on("UPDATE_ACT_DATA", [this](const Value& changed) {
+        refreshOn({Notice::ACT_VIPWELFARE_UPDATEVIP_SUCCESS});
+        on(Notice::UPDATE_ACT_DATA, [this](const Value& changed) {
             if (changed.has(showId())) refresh();
         });
     }
@@ -198,8 +198,8 @@ class ActVipWelfare final : public ActivityPage {
     }
 
     void noticeRegister() override {
-        refreshOn({"ACT_VIPWELFARE_UPDATEVIP_SUCCESS"});
-        on("UPDATE_ACT_DATA", [this](const Value& changed) {
+        refreshOn({Notice::ACT_VIPWELFARE_UPDATEVIP_SUCCESS});
+        on(Notice::UPDATE_ACT_DATA, [this](const Value& changed) {
             if (changed.has(showId())) refresh();
         });
     }

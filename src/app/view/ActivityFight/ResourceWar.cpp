@@ -161,7 +161,7 @@ private:
         if (!isCanFight(stage)) return;
         send("ResourceWar_Fight", {{"code", id}, {"isWin", WIN_CODE}}, [id](const Value& reply) {
             SpecialEffects::showItemGot(std::vector<Goods>{sweptGoods(SQL::getResourceWar(id), reply)});
-            Global::UIPushNotice("RESOURCE_FIGHT_SUCCESS");
+            Global::UIPushNotice(Notice::RESOURCE_FIGHT_SUCCESS);
         });
     }
 
@@ -183,7 +183,7 @@ class ResourceWar final : public Screen {
     }
 
     void noticeRegister() override {
-        on("RESOURCE_FIGHT_SUCCESS", [this] { afterFight(); });
+        on(Notice::RESOURCE_FIGHT_SUCCESS, [this] { afterFight(); });
     }
 
     void onEnter() override {
@@ -252,7 +252,7 @@ class ResourceWar final : public Screen {
         if (!Unlock::isResourceOneKeySweep()) return;
         send("ResourceWar_Sweep", Value::map(), [](const Value& reply) {
             SpecialEffects::showItemGot(reply["addItems"]);
-            Global::UIPushNotice("RESOURCE_FIGHT_SUCCESS");
+            Global::UIPushNotice(Notice::RESOURCE_FIGHT_SUCCESS);
         });
     }
 

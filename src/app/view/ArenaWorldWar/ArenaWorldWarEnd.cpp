@@ -149,7 +149,7 @@ class ArenaWorldWarRankUp final : public Screen {
     void btnOk() {
         playTimeline({.from = heldFrame, .onLastFrame = [this] {
                           ArenaWorldWarData.group = _param["newGroup"].toInt();
-                          Global::UIPushNotice("AREANWORLDWAR_REFRESH");
+                          Global::UIPushNotice(Notice::AREANWORLDWAR_REFRESH);
                           Dialogs::showDialog("ArenaWorldWarEnd", {.param = _param});
                           close();
                       }});

@@ -71,7 +71,7 @@ class ArenaWorldWarMain final : public Screen {
             button(fmt::format("btn_tab{}", group)).setText(getFroupName(group));
     }
 
-    void noticeRegister() override { refreshOn({"AREANWORLDWAR_REFRESH", "AREANWORLDWAR_REFRESHENEMY"}); }
+    void noticeRegister() override { refreshOn({Notice::AREANWORLDWAR_REFRESH, Notice::AREANWORLDWAR_REFRESHENEMY}); }
 
     void refreshData() override { _tabSelect = std::max<Int>(1, ArenaWorldWarData.group); }
 
@@ -117,7 +117,8 @@ class ArenaWorldWarMain final : public Screen {
         // Diamonds matter only once the free refreshes are used up.
         const bool isPaid = ArenaWorldWarData.refreshTimes >= getFreeRefreshTimes();
         if (isPaid && getRefreshCost() > PlayerData.diamond) return UIHelper::isGuideToRecharge(L(10025));
-        send("ArenaWorldWar_refresh", {{"uid", PlayerData.uid}}, [] { Global::UIPushNotice("AREANWORLDWAR_REFRESH"); });
+        send("ArenaWorldWar_refresh", {{"uid", PlayerData.uid}},
+             [] { Global::UIPushNotice(Notice::AREANWORLDWAR_REFRESH); });
     }
 
     static void btnTactics() {

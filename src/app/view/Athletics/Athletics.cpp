@@ -35,7 +35,7 @@ class Hub final : public Screen {
     }
 
     void noticeRegister() override {
-        refreshOn({"UPDATE_HOMECITY_INFO", "COMPETESTAGE_COLSE", "MUNITION_FIGHT_SUCCESS"});
+        refreshOn({Notice::UPDATE_HOMECITY_INFO, Notice::COMPETESTAGE_COLSE, Notice::MUNITION_FIGHT_SUCCESS});
     }
 
     void onEnter() override {

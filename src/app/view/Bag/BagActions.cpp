@@ -46,7 +46,7 @@ void openGift(BagRow gift, Int count) {
     } else {
         Requests::send("Bag_Use", {{"index", 0}, {"id", gift.id}, {"num", count}}, [giftType](const Value& reply) {
             showContents(giftType, reply["addItems"]);
-            Global::UIPushNotice("GIFT_USE_SUCCESS");
+            Global::UIPushNotice(Notice::GIFT_USE_SUCCESS);
         });
     }
 }
@@ -60,7 +60,7 @@ void showComposed(const BagRow& fragments, Int planes) {
     const Goods made{fragments.record["planeCode"].toInt(), isUav ? TOOL_TYPE::UAV : TOOL_TYPE::PLANE, 1};
     const auto showReceipt = [made, planes] {
         SpecialEffects::showItemGot(std::vector<Goods>(planes, made));
-        Global::UIPushNotice("COMPOSE_PLANE_SUCCESS");
+        Global::UIPushNotice(Notice::COMPOSE_PLANE_SUCCESS);
     };
     if (isUav) return showReceipt();
     const Value giftList = Value::list({Goods{made.code, made.type, planes}.toValue()});

@@ -46,8 +46,9 @@ class BagMain final : public Screen {
     }
 
     void noticeRegister() override {
-        refreshOn({"DROPGUIDE_REFRESH", "BUY_SPY_SUCCESS", "BUY_OIL_SUCCESS", "GIFT_USE_SUCCESS",
-                   "COMPOSE_PLANE_SUCCESS", "PLANE_UPGRADESTAR_EQUIP_COMPONENT_SUCCESS"});
+        refreshOn({Notice::DROPGUIDE_REFRESH, Notice::BUY_SPY_SUCCESS, Notice::BUY_OIL_SUCCESS,
+                   Notice::GIFT_USE_SUCCESS, Notice::COMPOSE_PLANE_SUCCESS,
+                   Notice::PLANE_UPGRADESTAR_EQUIP_COMPONENT_SUCCESS});
     }
 
     void onEnter() override {

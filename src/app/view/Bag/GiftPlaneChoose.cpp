@@ -106,7 +106,7 @@ class GiftPlaneChoose final : public Screen {
         send("Bag_Use", {{"num", 1}, {"id", _extparam["id"]}, {"index", *_chosen}}, [this](const Value& reply) {
             close();
             SpecialEffects::showItemGot(reply["planeList"]);
-            Global::UIPushNotice("GIFT_USE_SUCCESS");
+            Global::UIPushNotice(Notice::GIFT_USE_SUCCESS);
         });
     }
 

@@ -253,7 +253,7 @@ class GiftSelectedUI final : public Screen {
         send("Bag_Use", content, [this](const Value& reply) {
             if (!reply["planeList"].empty()) SpecialEffects::showItemGot(reply["planeList"]);
             if (!reply["addItems"].empty()) SpecialEffects::showItemGot(reply["addItems"]);
-            Global::UIPushNotice("GIFT_USE_SUCCESS");
+            Global::UIPushNotice(Notice::GIFT_USE_SUCCESS);
             btnClose();
         });
     }
@@ -267,7 +267,7 @@ class GiftSelectedUI final : public Screen {
         send("SevenAct_Get", {{"code", prize}, {"index", _chosen - 1}}, [this](const Value& reply) {
             SpecialEffects::showItemGot(reply["planeList"]);
             btnClose();
-            Global::UIPushNotice("RED_PLANE_GOT");
+            Global::UIPushNotice(Notice::RED_PLANE_GOT);
         });
     }
 
@@ -276,7 +276,7 @@ class GiftSelectedUI final : public Screen {
         const Int day = _param["_day"].toInt();
         send("Activity_NthDayReward", {{"day", day}, {"index", _chosen - 1}}, [this, day](const Value& reply) {
             SpecialEffects::showItemGot(reply["planeList"], [day] {
-                Global::UIPushNotice(day == 2 ? "SECOND_DAY_REWARD_CHANGE" : "EIGHTH_DAY_REWARD");
+                Global::UIPushNotice(day == 2 ? Notice::SECOND_DAY_REWARD_CHANGE : Notice::EIGHTH_DAY_REWARD);
             });
             btnClose();
             Dialogs::closeDialog("SecondDayReward");

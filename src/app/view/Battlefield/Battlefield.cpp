@@ -57,9 +57,9 @@ class Battlefield final : public Screen {
     }
 
     void noticeRegister() override {
-        for (const char* notice : {"BATTLEFIELD_FIGHT_SUCCESS", "BATTLEFIELD_BOX_GET"})
+        for (const std::string_view notice : {Notice::BATTLEFIELD_FIGHT_SUCCESS, Notice::BATTLEFIELD_BOX_GET})
             on(notice, [this] { redrawUnselected(); });
-        on("VIP_LV_UP", [this] { showResets(); });
+        on(Notice::VIP_LV_UP, [this] { showResets(); });
     }
 
     void onEnter() override {

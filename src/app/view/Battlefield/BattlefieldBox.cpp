@@ -53,7 +53,7 @@ class BattlefieldBox final : public Screen {
         send("Battlefield_GetReward", Value::map(), [this](const Value& reply) {
             const auto redraw = whileAlive([this] {
                 refreshUI();
-                Global::UIPushNotice("BATTLEFIELD_BOX_GET");
+                Global::UIPushNotice(Notice::BATTLEFIELD_BOX_GET);
             });
             // With nothing to show there is no popup to close, so the box follows at once.
             if (reply["addItems"].empty()) return redraw();

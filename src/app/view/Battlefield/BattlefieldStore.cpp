@@ -14,7 +14,7 @@ constexpr Int shopType = BattlefieldState::BATTLEFIELD_SHOP_TYPE;
 /// The battlefield's coin shop: offers dealt by the server, bought once each, and dealt afresh for coins.
 class BattlefieldStore final : public OfferShop {
 public:
-    BattlefieldStore() : OfferShop("Battlefield_ShopBuy", "BATTLEFIELD_SHOP_BUY_SUCCESS") {}
+    BattlefieldStore() : OfferShop("Battlefield_ShopBuy", Notice::BATTLEFIELD_SHOP_BUY_SUCCESS) {}
 
 private:
     void controlRegister() override {
@@ -23,7 +23,7 @@ private:
 
     void noticeRegister() override {
         OfferShop::noticeRegister();
-        refreshOn({"BATTLEFIELD_SHOP_REFRESH_SUCCESS", "VIP_LV_UP"});
+        refreshOn({Notice::BATTLEFIELD_SHOP_REFRESH_SUCCESS, Notice::VIP_LV_UP});
     }
 
     void onEnter() override {
@@ -52,7 +52,7 @@ private:
         if (!StoreController::getMagShopRefreshCost(BattlefieldData.battlefieldShopCurrentRefreshTimes, shopType))
             return void(Message::show(L(17023)));
         send("Tactic_ShopRefresh", {{"shopType", shopType}}, [](const Value& reply) {
-            Global::UIPushNotice("BATTLEFIELD_SHOP_REFRESH_SUCCESS", reply);
+            Global::UIPushNotice(Notice::BATTLEFIELD_SHOP_REFRESH_SUCCESS, reply);
             Music::playEffect("storeRefresh");
         });
     }

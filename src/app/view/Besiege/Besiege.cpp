@@ -61,8 +61,8 @@ class Besiege final : public Screen {
     }
 
     void noticeRegister() override {
-        on("BESIEGE_BATTLE_END_EVENT", [this] { afterFight(); });
-        on("BESIEGE_REWARD_REFRESH", [this] { showRewardHint(); });
+        on(Notice::BESIEGE_BATTLE_END_EVENT, [this] { afterFight(); });
+        on(Notice::BESIEGE_REWARD_REFRESH, [this] { showRewardHint(); });
     }
 
     void onEnter() override {
@@ -79,8 +79,8 @@ class Besiege final : public Screen {
         BesiegeData.RedPoint_Exist_Tip = false;
         BesiegeData.RedPoint_Time_Tip = !_window.any();
         BesiegeData.RedPoint_Trigger = false;
-        Global::UIPushNotice("MAINCITY_LIGHT_ENABLED", false);
-        Global::UIPushNotice("BESIEGE_CLOSE_DIALOG");
+        Global::UIPushNotice(Notice::MAINCITY_LIGHT_ENABLED, false);
+        Global::UIPushNotice(Notice::BESIEGE_CLOSE_DIALOG);
     }
 
     void takeData() { _window = BesiegeController::getSpecialTimeState(); }

@@ -33,8 +33,8 @@ class BesiegeChallenge final : public Screen {
     }
 
     void noticeRegister() override {
-        on("BESIEGE_BATTLE_END_EVENT", [this] { afterFight(); });
-        on("BUY_BESIEGE_SUCCESS", [this] { refresh(); });
+        on(Notice::BESIEGE_BATTLE_END_EVENT, [this] { afterFight(); });
+        on(Notice::BUY_BESIEGE_SUCCESS, [this] { refresh(); });
     }
 
     void initText() override {

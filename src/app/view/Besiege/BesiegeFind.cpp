@@ -19,7 +19,7 @@ class BesiegeFind final : public Screen {
     }
 
     void noticeRegister() override {
-        on("BESIEGE_BATTLE_END_EVENT", [this] {
+        on(Notice::BESIEGE_BATTLE_END_EVENT, [this] {
             if (BesiegeData.curSelectedData.restHp == 0) close();
         });
     }

@@ -68,7 +68,7 @@ class BesiegeReward final : public Screen {
         send("Besiege_GetReward", content, [this](const Value& reply) {
             SpecialEffects::showItemGot(reply["addItems"]);
             refresh();
-            Global::UIPushNotice("BESIEGE_REWARD_REFRESH");
+            Global::UIPushNotice(Notice::BESIEGE_REWARD_REFRESH);
         });
     }
 

@@ -19,7 +19,7 @@ std::optional<Int> unmetRequirement(const StoreRow& row) {
 
 /// Asks how many batches of a good to buy, from any store.
 class BuyEnsure final : public BatchDialog {
-    void noticeRegister() override { refreshOn({"RECHARGE_SUCCESS"}); }
+    void noticeRegister() override { refreshOn({Notice::RECHARGE_SUCCESS}); }
 
     void refreshUI() override {
         BatchDialog::refreshUI();
@@ -43,8 +43,8 @@ class BuyEnsure final : public BatchDialog {
                                      SpecialEffects::showItemGot(std::vector{goods});
                                      Music::playEffect("storeBuy");
                                      Global::UIPushNotice(successNotice);
-                                     Global::UIPushNotice("UPDATE_HOMECITY_INFO");
-                                     Global::UIPushNotice("DROPGUIDE_REFRESH");
+                                     Global::UIPushNotice(Notice::UPDATE_HOMECITY_INFO);
+                                     Global::UIPushNotice(Notice::DROPGUIDE_REFRESH);
                                      leave();
                                  });
     }

@@ -15,7 +15,7 @@ constexpr RefillDialog::Supply oil{.currency = ATTR_CODE::OIL,
                                    .title = 9023,
                                    .portionName = 5013,
                                    .description = 5044,
-                                   .refreshNotice = "RECHARGE_SUCCESS"};
+                                   .refreshNotice = Notice::RECHARGE_SUCCESS};
 
 /// Refills oil when a fight was refused for lack of it. The gift pack is offered only once the player has refilled
 /// or cannot buy any more.
@@ -50,8 +50,8 @@ private:
     }
 
     void used() override {
-        Global::UIPushNotice("UPDATE_HOMECITY_INFO");
-        Global::UIPushNotice("UPDATE_CHAPTER_INFO");
+        Global::UIPushNotice(Notice::UPDATE_HOMECITY_INFO);
+        Global::UIPushNotice(Notice::UPDATE_CHAPTER_INFO);
         redraw();
         Message::show(L(5041));
     }

@@ -14,7 +14,7 @@ constexpr RefillDialog::Supply energy{.currency = ATTR_CODE::SPY,
                                       .title = 9019,
                                       .portionName = 5020,
                                       .description = 5043,
-                                      .refreshNotice = "BUY_SPY_RESET_BUTTON_STATE"};
+                                      .refreshNotice = Notice::BUY_SPY_RESET_BUTTON_STATE};
 
 /// Refills energy for raids, the arena and patrols.
 class BuySpy final : public RefillDialog {
@@ -32,15 +32,15 @@ private:
     }
 
     void bought() override {
-        Global::UIPushNotice("UPDATE_HOMECITY_INFO");
+        Global::UIPushNotice(Notice::UPDATE_HOMECITY_INFO);
         Global::UIPushNotice(energy.refreshNotice);
         Message::show(L(5040));
     }
 
     void used() override {
-        Global::UIPushNotice("USE_SPY_SUCCESS");
-        Global::UIPushNotice("UPDATE_HOMECITY_INFO");
-        Global::UIPushNotice("UPDATE_CHAPTER_INFO");
+        Global::UIPushNotice(Notice::USE_SPY_SUCCESS);
+        Global::UIPushNotice(Notice::UPDATE_HOMECITY_INFO);
+        Global::UIPushNotice(Notice::UPDATE_CHAPTER_INFO);
         Global::UIPushNotice(energy.refreshNotice);
         Message::show(L(5042));
     }

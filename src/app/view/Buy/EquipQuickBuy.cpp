@@ -89,8 +89,8 @@ class EquipQuickBuy final : public Screen {
             close();
             SpecialEffects::showItemGot(bought);
             Music::playEffect("storeBuy");
-            Global::UIPushNotice("UPDATE_HOMECITY_INFO");
-            Global::UIPushNotice("DROPGUIDE_REFRESH");
+            Global::UIPushNotice(Notice::UPDATE_HOMECITY_INFO);
+            Global::UIPushNotice(Notice::DROPGUIDE_REFRESH);
         });
     }
 

@@ -27,9 +27,9 @@ void RefillDialog::controlRegister() {
 
 void RefillDialog::noticeRegister() {
     on(_supply.refreshNotice, [this] { redraw(); });
-    on("REAL_MONEY_BUY_SUCCESS", [this](const Value& delivery) {
+    on(Notice::REAL_MONEY_BUY_SUCCESS, [this](const Value& delivery) {
         StoreSales::openDeliveredPack(*this, delivery, [notice = _supply.refreshNotice] {
-            Global::UIPushNotice("UPDATE_HOMECITY_INFO");
+            Global::UIPushNotice(Notice::UPDATE_HOMECITY_INFO);
             Global::UIPushNotice(notice);
         });
     });

@@ -34,13 +34,14 @@ private:
     }
 
     void noticeRegister() override {
-        for (const char* notice :
-             {"BESIEGE_BATTLE_END_EVENT", "BESIEGE_TRIGGER", "BESIEGE_REWARD_REFRESH", "BESIEGE_CLOSE_DIALOG"})
+        for (const std::string_view notice : {Notice::BESIEGE_BATTLE_END_EVENT, Notice::BESIEGE_TRIGGER,
+                                              Notice::BESIEGE_REWARD_REFRESH, Notice::BESIEGE_CLOSE_DIALOG})
             on(notice, [this] { checkBesiegeHint(); });
-        for (const char* notice : {"INSTANCE_GIFT_SUCCESS", "RECHARGE_SUCCESS", "CHAPTER_POSITION_REFRESH"})
+        for (const std::string_view notice :
+             {Notice::INSTANCE_GIFT_SUCCESS, Notice::RECHARGE_SUCCESS, Notice::CHAPTER_POSITION_REFRESH})
             on(notice, [this] { checkRewardHint(); });
-        refreshOn({"CHAPTER_INSTANCE_WIN", "CHAPTER_BTNREWARD_REFRESH"});
-        on("REFRESH_SOLDIERRANKENTRY", [this] { refreshSoldierRankEntry(); });
+        refreshOn({Notice::CHAPTER_INSTANCE_WIN, Notice::CHAPTER_BTNREWARD_REFRESH});
+        on(Notice::REFRESH_SOLDIERRANKENTRY, [this] { refreshSoldierRankEntry(); });
     }
 
     void onEnter() override { showMode(_param["mapType"].toInt(_extparam.toInt(WarState::WAR_MAP_TYPE_NORMAL))); }

@@ -49,7 +49,7 @@ void raisePendingAlarm(Node& screenLayout) {
 void returnToMap(const Value& code) {
     const Int mode = WarData.curMapType;
     if (code && (mode == WarState::WAR_MAP_TYPE_NORMAL || mode == WarState::WAR_MAP_TYPE_ELITE))
-        Global::UIPushNotice("CHAPTER_POSITION_REFRESH", {{"code", code}});
+        Global::UIPushNotice(Notice::CHAPTER_POSITION_REFRESH, {{"code", code}});
 }
 
 } // namespace sortie::ChapterController

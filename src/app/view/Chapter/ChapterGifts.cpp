@@ -79,7 +79,7 @@ class ChapterPassGift final : public Screen {
 
     void handOver(bool afterPlaneReveal) {
         SpecialEffects::showItemGot(_gifts);
-        Global::UIPushNotice("INSTANCE_GIFT_SUCCESS");
+        Global::UIPushNotice(Notice::INSTANCE_GIFT_SUCCESS);
         if (afterPlaneReveal) GuideManager::count(false, LESSON_ROWS_OF_PLANE_REVEAL);
         close();
     }
@@ -149,7 +149,7 @@ class ChapterStarGift final : public Screen {
             GuideManager::count();
             SpecialEffects::showItemGot(giftsOf(part));
             refresh();
-            Global::UIPushNotice("INSTANCE_GIFT_SUCCESS");
+            Global::UIPushNotice(Notice::INSTANCE_GIFT_SUCCESS);
             if (!staysOpen) close();
         });
     }
@@ -189,8 +189,8 @@ class ChapterReward final : public Screen {
             scope = {{"map", section.map}, {"section", section.section}};
         }
         send("War_InstanceAllGiftGet", scope, [this](const Value& reply) {
-            Global::UIPushNotice("INSTANCE_GIFT_SUCCESS");
-            Global::UIPushNotice("CHAPTER_BTNREWARD_REFRESH");
+            Global::UIPushNotice(Notice::INSTANCE_GIFT_SUCCESS);
+            Global::UIPushNotice(Notice::CHAPTER_BTNREWARD_REFRESH);
             btnClose();
             SpecialEffects::showItemGot(reply["addItems"]);
         });
@@ -200,7 +200,7 @@ class ChapterReward final : public Screen {
     void btnClose() override {
         const Callback onClosed = _callback;
         close();
-        Global::UIPushNotice("CHAPTER_REWARD_CLOSE");
+        Global::UIPushNotice(Notice::CHAPTER_REWARD_CLOSE);
         onClosed();
     }
 };

@@ -75,7 +75,7 @@ class ChapterLose final : public Screen {
         Music::playMusic("homeCity");
         close();
         WarData.warReport.reset();
-        if (WarData.curMapType == WarState::WAR_MAP_TYPE_SPYACTION) Global::UIPushNotice("SPYACTION_FIGHT_LOSE");
+        if (WarData.curMapType == WarState::WAR_MAP_TYPE_SPYACTION) Global::UIPushNotice(Notice::SPYACTION_FIGHT_LOSE);
         ChapterController::returnToMap(_param["parentData"]["code"]);
     }
 

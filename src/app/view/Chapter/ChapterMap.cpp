@@ -52,8 +52,9 @@ void ChapterMap::initWidget() {
 }
 
 void ChapterMap::noticeRegister() {
-    refreshOn({"CHAPTER_INSTANCE_WIN", "CHAPTER_ELITE_WIN", "INSTANCE_GIFT_SUCCESS", "RECHARGE_SUCCESS"});
-    on("CHAPTER_POSITION_REFRESH", [this](const Value& stage) { followStage(stage["code"].toInt()); });
+    refreshOn({Notice::CHAPTER_INSTANCE_WIN, Notice::CHAPTER_ELITE_WIN, Notice::INSTANCE_GIFT_SUCCESS,
+               Notice::RECHARGE_SUCCESS});
+    on(Notice::CHAPTER_POSITION_REFRESH, [this](const Value& stage) { followStage(stage["code"].toInt()); });
 }
 
 // ---- The sections

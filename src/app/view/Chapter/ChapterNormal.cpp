@@ -41,15 +41,15 @@ private:
     }
 
     void noticeRegister() override {
-        refreshOn({"CHAPTER_INSTANCE_WIN", "CHAPTER_ELITE_WIN", "RECHARGE_SUCCESS"});
-        on("INSTANCE_GIFT_SUCCESS", [this] {
+        refreshOn({Notice::CHAPTER_INSTANCE_WIN, Notice::CHAPTER_ELITE_WIN, Notice::RECHARGE_SUCCESS});
+        on(Notice::INSTANCE_GIFT_SUCCESS, [this] {
             _map->showPassChests(section());
             refreshStarChests();
         });
-        on("BESIEGE_BATTLE_END_EVENT", [this] { checkUIHint(); });
-        on("REFRESH_SOLDIERRANKENTRY", [this] { refreshSoldierRankEntry(); });
-        on("CHAPTER_POSITION_REFRESH", [this](const Value& stage) { followStage(stage["code"].toInt()); });
-        on("CHAPTER_REWARD_CLOSE", [this] { moveOn(); });
+        on(Notice::BESIEGE_BATTLE_END_EVENT, [this] { checkUIHint(); });
+        on(Notice::REFRESH_SOLDIERRANKENTRY, [this] { refreshSoldierRankEntry(); });
+        on(Notice::CHAPTER_POSITION_REFRESH, [this](const Value& stage) { followStage(stage["code"].toInt()); });
+        on(Notice::CHAPTER_REWARD_CLOSE, [this] { moveOn(); });
     }
 
     void onEnter() override {
@@ -215,7 +215,7 @@ private:
     void moveOn() {
         const Int nextCode = section().wave(_curWave).row["nextCode"].toInt();
         if (!_extWave && nextCode == WarData.highestInstanceCode)
-            Global::UIPushNotice("CHAPTER_POSITION_REFRESH", {{"code", nextCode}});
+            Global::UIPushNotice(Notice::CHAPTER_POSITION_REFRESH, {{"code", nextCode}});
         else
             refresh();
     }

@@ -42,7 +42,7 @@ class ChapterWar final : public Screen {
         onTap("panel_bg", Sound::windowClose, [this] { btnClose(); });
     }
 
-    void noticeRegister() override { refreshOn({"UPDATE_CHAPTER_INFO"}); }
+    void noticeRegister() override { refreshOn({Notice::UPDATE_CHAPTER_INFO}); }
     void addGuide() override { addStepUI("BtnConquer", "btn_conquer"); }
 
     const StageRecord& stage() const {

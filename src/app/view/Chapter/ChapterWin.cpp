@@ -44,7 +44,7 @@ class ChapterWin final : public Screen {
     }
 
     void noticeRegister() override {
-        on("REMOVE_AUTOFIGHT", [this] { refreshButtons(); });
+        on(Notice::REMOVE_AUTOFIGHT, [this] { refreshButtons(); });
     }
 
     void onEnter() override {

@@ -55,10 +55,10 @@ class ChatMain final : public Screen {
     }
 
     void noticeRegister() override {
-        on("CHAT_UPDATE_WORLD", [this] { redrawIfShown(ChatState::TYPE_WORLD); });
-        on("CHAT_UPDATE_LEGION", [this] { redrawIfShown(ChatState::TYPE_UNION); });
-        on("CHAT_UPDATE_WHISPER", [this] { redrawIfShown(ChatState::TYPE_SECRET); });
-        on("FRIENDS_MANAGE_BACK", [this] { btnType(_curType); });
+        on(Notice::CHAT_UPDATE_WORLD, [this] { redrawIfShown(ChatState::TYPE_WORLD); });
+        on(Notice::CHAT_UPDATE_LEGION, [this] { redrawIfShown(ChatState::TYPE_UNION); });
+        on(Notice::CHAT_UPDATE_WHISPER, [this] { redrawIfShown(ChatState::TYPE_SECRET); });
+        on(Notice::FRIENDS_MANAGE_BACK, [this] { btnType(_curType); });
     }
 
     void onEnter() override { btnType(_param.isNumber() ? _param.toInt() : ChatState::TYPE_WORLD); }

@@ -57,7 +57,7 @@ void ChatNotices::refreshData() {
 
 void ChatNotices::show() {
     btnConfirmShownOrBan();
-    Global::UIPushNotice("CHAT_BUTTON_IN_VIS_NOTICE");
+    Global::UIPushNotice(Notice::CHAT_BUTTON_IN_VIS_NOTICE);
 }
 
 // ---- The list

@@ -54,13 +54,13 @@ class CompeteStage final : public Screen {
     }
 
     void noticeRegister() override {
-        on("COMPETESTAGE_FIGHT_SUCCESS", [this] { refreshGroups(); });
-        on("COMPETESTAGE_HAS_CHANGED", [this] { refreshGroups(); });
-        on("COMPETESTAGE_HAS_OCCUPIED", [this](const Value& payload) {
+        on(Notice::COMPETESTAGE_FIGHT_SUCCESS, [this] { refreshGroups(); });
+        on(Notice::COMPETESTAGE_HAS_CHANGED, [this] { refreshGroups(); });
+        on(Notice::COMPETESTAGE_HAS_OCCUPIED, [this](const Value& payload) {
             refreshGroups();
             if (payload.has("curInfo")) btnViewFormation(TournamentSlot::from(payload["curInfo"]));
         });
-        on("COMPETESTAGE_OVER_FIGHT_TIME", [this] { refreshUI(); });
+        on(Notice::COMPETESTAGE_OVER_FIGHT_TIME, [this] { refreshUI(); });
     }
 
     void onEnter() override {
@@ -68,7 +68,7 @@ class CompeteStage final : public Screen {
         refreshUI();
     }
 
-    void onExit() override { Global::UIPushNotice("COMPETESTAGE_COLSE"); }
+    void onExit() override { Global::UIPushNotice(Notice::COMPETESTAGE_COLSE); }
 
     void initData() {
         _player8.clear();
@@ -173,7 +173,7 @@ class CompeteStage final : public Screen {
         if (!slot.isEmpty()) content.set("fuid", slot.holder.uid);
         send("CompeteStage_Fight", content, [this](const Value& reply) {
             if (reply.has("process")) BattleManager.enterCompeteStageFight(reply);
-            Global::UIPushNotice("COMPETESTAGE_FIGHT_SUCCESS");
+            Global::UIPushNotice(Notice::COMPETESTAGE_FIGHT_SUCCESS);
         });
     }
 

@@ -37,10 +37,10 @@ class DailyTask final : public Screen {
     }
 
     void noticeRegister() override {
-        on("DAILYTASK_GETGIFT_SUCCESS", [this] { showDaily(true); });
-        for (const char* notice : {"UPDATE_DAILY_MISSIONS", "DAILYTASK_REWARD_SUCCESS"})
+        on(Notice::DAILYTASK_GETGIFT_SUCCESS, [this] { showDaily(true); });
+        for (const std::string_view notice : {Notice::UPDATE_DAILY_MISSIONS, Notice::DAILYTASK_REWARD_SUCCESS})
             on(notice, [this] { showDaily(); });
-        for (const char* notice : {"UPDATE_MISSION_INFO", "TASKACHIVE_GETGIFT_SUCCESS"})
+        for (const std::string_view notice : {Notice::UPDATE_MISSION_INFO, Notice::TASKACHIVE_GETGIFT_SUCCESS})
             on(notice, [this] { refreshTaskAchieveData(); });
     }
 
@@ -113,7 +113,7 @@ class DailyTask final : public Screen {
         const Int kind = task.row["type"].toInt();
         send("DailyTask_FinishOneTask", {{"taskCode", kind}}, [kind, rewards = rewardsOf(task)] {
             DailyTaskData.dailyTask[kind] = TaskState::claimed;
-            const auto announce = [] { Global::UIPushNotice("DAILYTASK_GETGIFT_SUCCESS"); };
+            const auto announce = [] { Global::UIPushNotice(Notice::DAILYTASK_GETGIFT_SUCCESS); };
             rewards.empty() ? announce() : SpecialEffects::showItemGot(rewards, announce);
         });
     }
@@ -146,7 +146,7 @@ class DailyTask final : public Screen {
     void claimAchievement(const Entry& achievement) {
         send("TaskMain_GetGift", {{"missionCode", achievement.row.id()}},
              [rewards = rewardsOf(achievement)](const Value& reply) {
-                 Global::UIPushNotice("TASKACHIVE_GETGIFT_SUCCESS", reply);
+                 Global::UIPushNotice(Notice::TASKACHIVE_GETGIFT_SUCCESS, reply);
                  SpecialEffects::showItemGot(rewards);
              });
     }

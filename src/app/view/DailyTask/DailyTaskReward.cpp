@@ -34,7 +34,7 @@ class DailyTaskReward final : public Screen {
         send("DailyTask_GetGift", {{"score", _score}}, [this] {
             close();
             SpecialEffects::showItemGot(_rewards);
-            Global::UIPushNotice("DAILYTASK_REWARD_SUCCESS");
+            Global::UIPushNotice(Notice::DAILYTASK_REWARD_SUCCESS);
         });
     }
 

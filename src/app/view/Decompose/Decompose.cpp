@@ -107,7 +107,7 @@ class DecomposeScreen final : public Screen {
     }
 
     void noticeRegister() override {
-        on("UPDATE_DECOMPOSE_INFO", [this](const Value& kind) {
+        on(Notice::UPDATE_DECOMPOSE_INFO, [this](const Value& kind) {
             TaskCodeHelp::playAniAfterReaserach(layout(), isRebirth(kind.toInt()) ? TaskCodeHelp::Stamp::Reborn
                                                                                   : TaskCodeHelp::Stamp::Decompose);
             btnType(kind.toInt(), false);

@@ -115,7 +115,7 @@ class DecomposeEnsure final : public Screen {
         } else if (_kind == G_TYPE_5 || _kind == G_TYPE_7) {
             for (const Int id : reply["deletePlaneFragmentIds"].toInts()) BagData.planes.erase(id);
         }
-        Global::UIPushNotice("UPDATE_DECOMPOSE_INFO", _kind);
+        Global::UIPushNotice(Notice::UPDATE_DECOMPOSE_INFO, _kind);
         SpecialEffects::showItemGot(_itemGotList);
         close();
     }

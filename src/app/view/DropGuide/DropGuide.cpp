@@ -24,7 +24,7 @@ class DropGuide final : public Screen {
     void btnClose() override {
         if (removed()) return;
         close();
-        Global::UIPushNotice("DROPGUIDE_REFRESH");
+        Global::UIPushNotice(Notice::DROPGUIDE_REFRESH);
     }
 
     void refreshData() override {

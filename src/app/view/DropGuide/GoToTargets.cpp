@@ -191,7 +191,7 @@ GoTo initSkipState(Int code, const std::optional<std::string>& argument) {
     if (!source) return {};
     return {source->state, [source] {
                 go(*source);
-                if (closesGuide(source->type)) Global::UIPushNotice("DROPGUIDE_REFRESH");
+                if (closesGuide(source->type)) Global::UIPushNotice(Notice::DROPGUIDE_REFRESH);
             }};
 }
 

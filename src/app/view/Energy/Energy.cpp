@@ -35,12 +35,12 @@ constexpr Int firstGoldPrice = 10;
 /// Sells energy, oil and gold within the day's limits, and opens the packs that the player holds.
 class Energy final : public Screen {
     void noticeRegister() override {
-        refreshOn({"BUY_GOLD_RESET_BUTTON_STATE", "BUY_OIL_RESET_BUTTON_STATE", "BUY_SPY_RESET_BUTTON_STATE",
-                   "BUY_SPY_SUCCESS", "BUY_OIL_SUCCESS"});
+        refreshOn({Notice::BUY_GOLD_RESET_BUTTON_STATE, Notice::BUY_OIL_RESET_BUTTON_STATE,
+                   Notice::BUY_SPY_RESET_BUTTON_STATE, Notice::BUY_SPY_SUCCESS, Notice::BUY_OIL_SUCCESS});
     }
 
     void btnClose() override {
-        Global::UIPushNotice("USE_OIL_UPDATE_BUTTON_STATE");
+        Global::UIPushNotice(Notice::USE_OIL_UPDATE_BUTTON_STATE);
         close();
     }
 
@@ -92,7 +92,7 @@ class Energy final : public Screen {
             return;
         }
         send("Bag_Use", {{"index", 0}, {"num", 1}, {"id", pack->id}}, [this, refill] {
-            if (refill.storeType == STORE_TYPE::OILS) Global::UIPushNotice("UPDATE_CHAPTER_INFO");
+            if (refill.storeType == STORE_TYPE::OILS) Global::UIPushNotice(Notice::UPDATE_CHAPTER_INFO);
             Music::playEffect(Sound::baseButton);
             refresh();
             Message::show(L(refill.usedToast));

@@ -26,7 +26,7 @@ class EquipInfoScreen final : public Screen {
     }
 
     void noticeRegister() override {
-        on("EQUIP_PLACE_SUCCESS", [this] { close(); });
+        on(Notice::EQUIP_PLACE_SUCCESS, [this] { close(); });
     }
 
     void onEnter() override {
@@ -91,7 +91,7 @@ class EquipInfoScreen final : public Screen {
         const Int equipId = _pager.equipId();
         send("Equip_PutOff", {{"equipId", equipId}, {"planeId", planeId()}}, [equipId] {
             if (BagData.equipments.contains(equipId)) BagData.equipments.at(equipId).place = 0;
-            Global::UIPushNotice("EQUIP_PLACE_SUCCESS");
+            Global::UIPushNotice(Notice::EQUIP_PLACE_SUCCESS);
         });
     }
 

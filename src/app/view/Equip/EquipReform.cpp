@@ -23,7 +23,7 @@ private:
         onTap("btn_quickbuy", Sound::windowOpen, [this] { btnEquipQiockBuy(); });
     }
 
-    void noticeRegister() override { refreshOn({"DROPGUIDE_REFRESH"}); }
+    void noticeRegister() override { refreshOn({Notice::DROPGUIDE_REFRESH}); }
 
     void onEnter() override {
         refresh();
@@ -88,7 +88,7 @@ private:
         sendStep("Equip_Polish", {}, [this](const Value&) {
             GuideManager::count(true);
             refreshAfterStep();
-            Global::UIPushNotice("EQUIP_TRAIN_SUCCESS", "EquipReform");
+            Global::UIPushNotice(Notice::EQUIP_TRAIN_SUCCESS, "EquipReform");
         });
     }
 

@@ -30,7 +30,7 @@ private:
     void noticeRegister() override {
         SuperStore::noticeRegister();
         // The tower screen closes: a best height raised meanwhile unlocks its goods.
-        refreshOn({"SCIENCE_DROPGUIDE_REFRESH"});
+        refreshOn({Notice::SCIENCE_DROPGUIDE_REFRESH});
     }
 
     /// The tab of the sought material's grade. Grades start below the first tab's, so a grade with no tab, or a code

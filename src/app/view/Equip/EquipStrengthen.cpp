@@ -20,7 +20,7 @@ private:
         onTap("btn_auto_strength", [this] { btnEquipStrengthToTop(); });
     }
 
-    void noticeRegister() override { refreshOn({"DROPGUIDE_REFRESH"}); }
+    void noticeRegister() override { refreshOn({Notice::DROPGUIDE_REFRESH}); }
 
     void onEnter() override {
         refresh();
@@ -70,7 +70,7 @@ private:
             if (upgradeTimes == 0) return showRefusal(7007, 0);
             announce(upgradeTimes, reply["critTimes"].toInt(),
                      getChangeAttributeValue(reply["predata"], reply["nextdata"]));
-            Global::UIPushNotice("EQUIP_TRAIN_SUCCESS");
+            Global::UIPushNotice(Notice::EQUIP_TRAIN_SUCCESS);
         });
     }
 

@@ -83,7 +83,7 @@ public:
 
 private:
     void noticeRegister() override {
-        on("EQUIP_TRAIN_SUCCESS", [this](const Value& aniType) {
+        on(Notice::EQUIP_TRAIN_SUCCESS, [this](const Value& aniType) {
             _pager.reload();
             if (aniType == "EquipReform")
                 TaskCodeHelp::createPuEffect(widget("pnl_pu"), "varnel_zhuangbeigaizao", {.scale = reformEffectScale});

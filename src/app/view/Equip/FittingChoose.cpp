@@ -104,9 +104,9 @@ class FittingChoose final : public Screen {
             for (const Value& given : _param)
                 if (result.size() < valuesOfTheBag) result.push(given);
             result.push(picks);
-            Global::UIPushNotice("FITTINGCHOOSE_COMPONENT_SUCCESS_BAG", result);
+            Global::UIPushNotice(Notice::FITTINGCHOOSE_COMPONENT_SUCCESS_BAG, result);
         } else {
-            Global::UIPushNotice("FITTINGCHOOSE_COMPONENT_SUCCESS", picks);
+            Global::UIPushNotice(Notice::FITTINGCHOOSE_COMPONENT_SUCCESS, picks);
         }
         close();
     }

@@ -32,7 +32,7 @@ class PartChoose final : public Screen {
     void btnConfirm() {
         Value grades = Value::list();
         for (const Int grade : _ticked) grades.push(grade);
-        Global::UIPushNotice("FITTINGCHOOSE_COMPONENT_SUCCESS", grades);
+        Global::UIPushNotice(Notice::FITTINGCHOOSE_COMPONENT_SUCCESS, grades);
         close();
     }
 

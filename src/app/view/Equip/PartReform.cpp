@@ -16,7 +16,7 @@ public:
     explicit PartReform(Int equipId) : PiecePanel("PlaneParts_2", equipId, StrengthMasterModel::PARTS_TRANS) {}
 
 private:
-    void noticeRegister() override { refreshOn({"DROPGUIDE_REFRESH"}); }
+    void noticeRegister() override { refreshOn({Notice::DROPGUIDE_REFRESH}); }
 
     void refreshUI() override {
         const Row step = nextStep();
@@ -51,7 +51,7 @@ private:
             return;
         }
         sendStep("Equip_ComponentResearch", {}, [this](const Value& reply) {
-            Global::UIPushNotice("STRENTH_SUCCESS");
+            Global::UIPushNotice(Notice::STRENTH_SUCCESS);
             showMessageBox();
             refreshAfterStep();
             showResult(L(7107, {reply["updateEquip"]["transformLv"]}), 0);

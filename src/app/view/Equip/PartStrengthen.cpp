@@ -24,8 +24,8 @@ private:
     }
 
     void noticeRegister() override {
-        on("FITTINGCHOOSE_COMPONENT_SUCCESS", [this](const Value& grades) { chooseGrades(grades.toInts()); });
-        on("STRENTH_SUCCESS", [this] { announceLevel(); });
+        on(Notice::FITTINGCHOOSE_COMPONENT_SUCCESS, [this](const Value& grades) { chooseGrades(grades.toInts()); });
+        on(Notice::STRENTH_SUCCESS, [this] { announceLevel(); });
     }
 
     void refreshData() override {
@@ -108,7 +108,7 @@ private:
     void btnFittingStrength() {
         if (!checkGold(_feeding.fittingAddExp())) return Music::playEffect(Sound::baseButton);
         sendStep("Equip_ComponentUpgrade", {{"materialIds", _feeding.mergeRequestData()}}, [this](const Value&) {
-            Global::UIPushNotice("STRENTH_SUCCESS");
+            Global::UIPushNotice(Notice::STRENTH_SUCCESS);
             refreshUI();
             Music::playEffect("equipGrow");
         });

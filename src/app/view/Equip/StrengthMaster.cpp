@@ -58,11 +58,11 @@ class StrengthMasterScreen final : public Screen {
     }
 
     void noticeRegister() override {
-        on("REFRESH_MASTER",
+        on(Notice::REFRESH_MASTER,
            [this](const Value& kind) { btnType(std::clamp(kind.toInt(), EQUIP_STREN, PARTS_TRANS)); });
     }
 
-    void onExit() override { Global::UIPushNotice("PLANEMAIN_VISIBLE"); }
+    void onExit() override { Global::UIPushNotice(Notice::PLANEMAIN_VISIBLE); }
 
     void btnType(Int kind) {
         if (isOfParts(kind) && !(isFitted(EQUIP_TYPE::HK) && isFitted(EQUIP_TYPE::XK))) {
@@ -131,7 +131,7 @@ class StrengthMasterScreen final : public Screen {
             return;
         }
         send("Equip_StrenAll", {{"planeId", _param}}, [this, before = masterLv(EQUIP_STREN)](const Value& reply) {
-            Global::UIPushNotice("EQUIP_TRAIN_SUCCESS");
+            Global::UIPushNotice(Notice::EQUIP_TRAIN_SUCCESS);
             playSteps(reply, masterLv(EQUIP_STREN) != before);
         });
     }

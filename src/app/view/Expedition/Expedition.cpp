@@ -43,7 +43,7 @@ class Expedition final : public Screen {
         onTap("btn_random", [this] { btnRandom(); });
     }
 
-    void noticeRegister() override { refreshOn({"EXPEDITION_BUY_SUCCESS", "BUY_EXPEDITION_SUCCESS"}); }
+    void noticeRegister() override { refreshOn({Notice::EXPEDITION_BUY_SUCCESS, Notice::BUY_EXPEDITION_SUCCESS}); }
 
     void onEnter() override {
         ExpeditionData.RedPoint_Expedition = false;

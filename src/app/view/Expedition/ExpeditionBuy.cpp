@@ -37,7 +37,7 @@ class ExpeditionBuy final : public Screen {
     void btnBuy(const StoreRow& offer) {
         send("Expedition_ItemBuy", {{"num", offer.buyNum}, {"code", offer.code}}, [this, goods = offer.goods()] {
             SpecialEffects::showItemGot(std::vector{goods});
-            Global::UIPushNotice("EXPEDITION_BUY_SUCCESS");
+            Global::UIPushNotice(Notice::EXPEDITION_BUY_SUCCESS);
             refresh();
         });
     }

@@ -24,7 +24,7 @@ class ExpeditionStore final : public Screen {
         onTap("panel_bg", Sound::windowClose, [this] { btnClose(); });
     }
 
-    void noticeRegister() override { refreshOn({"BUY_EXPEDITION_SUCCESS"}); }
+    void noticeRegister() override { refreshOn({Notice::BUY_EXPEDITION_SUCCESS}); }
 
     void refreshUI() override {
         fillList("list", ExpeditionRules::goodsOnSale(_param.toInt()),
@@ -68,7 +68,7 @@ class ExpeditionStore final : public Screen {
         send("Expedition_ItemBuy", {{"code", row.code}, {"num", row.buyNum}}, [goods = row.goods()] {
             SpecialEffects::showItemGot(std::vector{goods});
             Music::playEffect("storeBuy");
-            Global::UIPushNotice("BUY_EXPEDITION_SUCCESS");
+            Global::UIPushNotice(Notice::BUY_EXPEDITION_SUCCESS);
         });
     }
 

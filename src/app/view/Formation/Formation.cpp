@@ -18,15 +18,15 @@ class Formation final : public FormationScreen {
     }
 
     void noticeRegister() override {
-        on("PLANE_PLACE_SUCCESS", [this](const Value& placement) {
+        on(Notice::PLANE_PLACE_SUCCESS, [this](const Value& placement) {
             PlaneController::formatPlanesOn();
             takeBaseline();
             if (placement.isAbsent()) return;
             refresh();
             announcePlacement(placement);
         });
-        on("PLANE_OFFPLACE_SUCCESS", [this](const Value& takeOff) { reloadAfterTakeOff(takeOff); });
-        on("BATTLE_START", [this] { close(); });
+        on(Notice::PLANE_OFFPLACE_SUCCESS, [this](const Value& takeOff) { reloadAfterTakeOff(takeOff); });
+        on(Notice::BATTLE_START, [this] { close(); });
     }
 
     void reloadAfterTakeOff(const Value& takeOff) {

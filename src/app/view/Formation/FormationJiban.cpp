@@ -59,13 +59,13 @@ class FormationJiban final : public FormationJibanInfo {
     }
 
     void noticeRegister() override {
-        on("PLANE_PLACE_SUCCESS", [this](const Value& placement) {
+        on(Notice::PLANE_PLACE_SUCCESS, [this](const Value& placement) {
             PlaneController::formatPlanesOn();
             if (placement.isAbsent()) return;
             refresh();
             announceFetters(FormationData.planesOn.at(-_lastTappedSlot), placement["isHelper"] == true);
         });
-        on("PLANE_OFFPLACE_SUCCESS", [this](const Value& takeOff) {
+        on(Notice::PLANE_OFFPLACE_SUCCESS, [this](const Value& takeOff) {
             if (takeOff.isAbsent()) return;
             PlaneController::formatPlanesOn();
             refresh();

@@ -33,19 +33,19 @@ class FormationMain final : public FormationScreen {
     }
 
     void noticeRegister() override {
-        on("PLANE_PLACE_SUCCESS", [this](const Value& placement) {
+        on(Notice::PLANE_PLACE_SUCCESS, [this](const Value& placement) {
             PlaneController::formatPlanesOn();
             takeBaseline();
             if (!placement.isAbsent()) refresh();
         });
-        on("PLANE_OFFPLACE_SUCCESS", [this](const Value& takeOff) {
+        on(Notice::PLANE_OFFPLACE_SUCCESS, [this](const Value& takeOff) {
             if (takeOff.isAbsent()) return;
             takeBaseline();
             PlaneController::formatPlanesOn();
             _param = {};
             refresh();
         });
-        on("REFRESH_HELPER_ATTR", [this] { setPlaneHelperAttr(); });
+        on(Notice::REFRESH_HELPER_ATTR, [this] { setPlaneHelperAttr(); });
     }
 
     void addGuide() override {

@@ -198,7 +198,7 @@ void FormationScreen::checkPlaneOn(std::function<void()> followUp) {
     });
     // Without an owner: the other screens must hear of the save that closing sends.
     Requests::send("Plane_Place", Lineup::ofCells().toValue().merge(extraSaveFields()), [onSaved] {
-        Global::UIPushNotice("PLANE_PLACE_SUCCESS");
+        Global::UIPushNotice(Notice::PLANE_PLACE_SUCCESS);
         onSaved();
     });
 }

@@ -38,16 +38,16 @@ class Friends final : public Screen {
 
     // Other screens hear what these replies did, too.
     void noticeRegister() override {
-        on("FRIENDS_GETLIST_SUCCESS", [this] {
+        on(Notice::FRIENDS_GETLIST_SUCCESS, [this] {
             _isListed = true;
             FriendsController::sortFriendsByLevel();
             reload(true);
         });
-        on("FRIENDS_SEARCH_SUCCESS", [this](const Value& reply) {
+        on(Notice::FRIENDS_SEARCH_SUCCESS, [this](const Value& reply) {
             _found = FriendsController::readSearchResults(reply["friends"], _action == SearchAction::random);
             reload(true);
         });
-        on("FRIENDS_REQUEST_SUCCESS", [this](const Value& asked) {
+        on(Notice::FRIENDS_REQUEST_SUCCESS, [this](const Value& asked) {
             Message::show(L(6001));
             if (_action == SearchAction::one)
                 _found.clear();
@@ -55,22 +55,22 @@ class Friends final : public Screen {
                 removePlayer(_found, asked["id"].toText());
             reload();
         });
-        on("FRIENDS_AGREE_SUCCESS", [this] {
+        on(Notice::FRIENDS_AGREE_SUCCESS, [this] {
             Message::show(L(6012));
             reload();
         });
-        on("FRIENDS_REFUSE_SUCCESS", [this] { reload(); });
-        on("FRIENDS_RECEIVE_ALL_SUCCESS", [this](const Value& reply) {
+        on(Notice::FRIENDS_REFUSE_SUCCESS, [this] { reload(); });
+        on(Notice::FRIENDS_RECEIVE_ALL_SUCCESS, [this](const Value& reply) {
             FriendsController::markGiftsTaken(reply["getFids"]);
             reload();
         });
-        on("FRIENDS_AGREE_ALL_SUCCESS", [this](const Value& reply) {
+        on(Notice::FRIENDS_AGREE_ALL_SUCCESS, [this](const Value& reply) {
             FriendsController::removeAcceptedRequests(reply["addFriends"]);
             reload(true);
         });
-        on("FRIENDS_REFUSE_ALL_SUCCESS", [this] { reload(true); });
-        on("FRIENDS_DELETE_SUCCESS", [this] { reload(); });
-        on("FRIENDS_UNBANNED_SUCCESS", [this](const Value& unblocked) {
+        on(Notice::FRIENDS_REFUSE_ALL_SUCCESS, [this] { reload(true); });
+        on(Notice::FRIENDS_DELETE_SUCCESS, [this] { reload(); });
+        on(Notice::FRIENDS_UNBANNED_SUCCESS, [this](const Value& unblocked) {
             FriendsController::removeFromBlackListDetail(unblocked["fid"].toText());
             reload();
         });
@@ -105,7 +105,7 @@ class Friends final : public Screen {
         button("btn_sendAll").setVisible(!isWhispering);
         reload();
         switch (tab) {
-        case Tab::friends: send("Friends_GetList", {}, pushing("FRIENDS_GETLIST_SUCCESS")); break;
+        case Tab::friends: send("Friends_GetList", {}, pushing(Notice::FRIENDS_GETLIST_SUCCESS)); break;
         case Tab::search: searchRandom(); break;
         case Tab::check: send("Friends_GetRequestList", {}, [this] { reload(true); }); break;
         case Tab::ban: send("Friends_GetBannedList", {}, [this] { reload(true); }); break;
@@ -117,7 +117,7 @@ class Friends final : public Screen {
 
     void searchRandom() {
         _action = SearchAction::random;
-        send("Friends_Search", {{"type", 2}, {"fid", 0}}, pushing("FRIENDS_SEARCH_SUCCESS"));
+        send("Friends_Search", {{"type", 2}, {"fid", 0}}, pushing(Notice::FRIENDS_SEARCH_SUCCESS));
     }
 
     void searchByName() {
@@ -126,11 +126,11 @@ class Friends final : public Screen {
         if (Strings::trim(text).empty()) return void(Message::show(L(6002)));
         field.setText("");
         _action = SearchAction::one;
-        send("Friends_Search", {{"type", 1}, {"fid", Codec::urlEncode(text)}}, pushing("FRIENDS_SEARCH_SUCCESS"));
+        send("Friends_Search", {{"type", 1}, {"fid", Codec::urlEncode(text)}}, pushing(Notice::FRIENDS_SEARCH_SUCCESS));
     }
 
     /// A reply handler that tells everybody of the reply.
-    static Callback pushing(std::string notice) {
+    static Callback pushing(std::string_view notice) {
         return [notice](const Value& reply) { Global::UIPushNotice(notice, reply); };
     }
 
@@ -200,19 +200,20 @@ class Friends final : public Screen {
 
     void request(const std::string& uid) {
         send("Friends_Request", {{"fid", uid}}, [uid] {
-            Global::UIPushNotice("FRIENDS_REQUEST_SUCCESS", {{"id", uid}});
+            Global::UIPushNotice(Notice::FRIENDS_REQUEST_SUCCESS, {{"id", uid}});
         });
     }
 
     void answer(std::string_view message, const std::string& uid) {
         const bool isAgree = message == "Friends_Agree";
-        send(message, {{"fid", uid}}, pushing(isAgree ? "FRIENDS_AGREE_SUCCESS" : "FRIENDS_REFUSE_SUCCESS"));
+        send(message, {{"fid", uid}},
+             pushing(isAgree ? Notice::FRIENDS_AGREE_SUCCESS : Notice::FRIENDS_REFUSE_SUCCESS));
     }
 
     void answerAll(std::string_view message) {
         if (FriendsData.askFriends.empty()) return void(Message::show(L(6010)));
         const bool isAgree = message == "Friends_AgreeAll";
-        send(message, {}, pushing(isAgree ? "FRIENDS_AGREE_ALL_SUCCESS" : "FRIENDS_REFUSE_ALL_SUCCESS"));
+        send(message, {}, pushing(isAgree ? Notice::FRIENDS_AGREE_ALL_SUCCESS : Notice::FRIENDS_REFUSE_ALL_SUCCESS));
     }
 
     void giveGift(const std::string& uid) {
@@ -244,7 +245,7 @@ class Friends final : public Screen {
     void receiveAll() {
         if (!_isListed || FriendsData.friends.empty()) return void(Message::show(L(110593)));
         send("Friends_ReceiveAll", {}, [](const Value& reply) {
-            Global::UIPushNotice("FRIENDS_RECEIVE_ALL_SUCCESS", reply);
+            Global::UIPushNotice(Notice::FRIENDS_RECEIVE_ALL_SUCCESS, reply);
             const Int energy = reply["spyGotNum"].toInt();
             Message::show(energy > 0 ? L(101410, {energy}) : L(101411));
         });

@@ -76,7 +76,7 @@ class FriendsManage final : public Screen {
     void unblock() {
         ask("Friends_DeleteFromList", [this] {
             showBlocked(6009);
-            Global::UIPushNotice("FRIENDS_UNBANNED_SUCCESS", {{"fid", _player.uid}});
+            Global::UIPushNotice(Notice::FRIENDS_UNBANNED_SUCCESS, {{"fid", _player.uid}});
         });
     }
 
@@ -95,7 +95,7 @@ class FriendsManage final : public Screen {
 
     void btnClose() override {
         close();
-        Global::UIPushNotice("FRIENDS_MANAGE_BACK");
+        Global::UIPushNotice(Notice::FRIENDS_MANAGE_BACK);
     }
 
     PlayerBrief _player;

@@ -43,8 +43,9 @@ class LevelUp final : public Screen {
     void refreshData() override {
         _level = PlayerData.lv;
         _newFunc = featuresFrom(_level);
-        Global::UIPushNotice("SET_WILL_COME_TXT");
-        if (_level == SQL::getUnlock(secondDayRewardUnlock)["lv"].toInt()) Global::UIPushNotice("SECOND_DAY_REWARD");
+        Global::UIPushNotice(Notice::SET_WILL_COME_TXT);
+        if (_level == SQL::getUnlock(secondDayRewardUnlock)["lv"].toInt())
+            Global::UIPushNotice(Notice::SECOND_DAY_REWARD);
         SDK::achievement(SDK::RoleReport::levelUp);
     }
 
@@ -99,7 +100,7 @@ class LevelUp final : public Screen {
 
     void btnClose() override {
         _callback();
-        Global::UIPushNotice("LEVEL_UP");
+        Global::UIPushNotice(Notice::LEVEL_UP);
         resumeTutorial();
         if (const std::optional<Int> gift = std::exchange(ActivityData.activateOneTimeGift, std::nullopt))
             Dialogs::showDialog("OneTimeGift", {.param = *gift});
@@ -116,12 +117,12 @@ class LevelUp final : public Screen {
             // A lesson that this player has no use for leaves them where they were, and the tutorial stops at the
             // next screen it checks.
             if (!GuideManager::isGuideStart() || !GuideManager::lvLimit(GuideManager::currentId())) return;
-            Global::UIPushNotice("UPDATE_MISSION_INFO");
+            Global::UIPushNotice(Notice::UPDATE_MISSION_INFO);
             goToMainCity();
         }
     }
 
-    void onExit() override { Global::UIPushNotice("REFRESH_BUILDING_LOCK"); }
+    void onExit() override { Global::UIPushNotice(Notice::REFRESH_BUILDING_LOCK); }
 
     Int _level = 0;
     Rows _newFunc;

@@ -109,7 +109,7 @@ class ChoosePerson final : public Screen {
             SDK::achievement(SDK::RoleReport::roleCreated);
             audio::stopAllEffects();
             Music::playEffect("battleWin");
-            Global::UIPushNotice("USER_REGISTER_SUCCESS", request);
+            Global::UIPushNotice(Notice::USER_REGISTER_SUCCESS, request);
             Record::setLastUid(PlayerData.uid);
             G_SDK_REPORT(roleRegistered);
             G_GAME_REPORT("RegistUser");

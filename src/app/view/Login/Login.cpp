@@ -68,14 +68,14 @@ private:
     }
 
     void noticeRegister() override {
-        on("SELECT_SERVER_OK", [this](const Value& server) {
+        on(Notice::SELECT_SERVER_OK, [this](const Value& server) {
             AppData.gameLastLoginSid = server["sid"].toText();
             Config.initAccountData();
             _serverName = server["name"].toText();
             refreshCurServerState();
         });
-        on("USER_REGISTER_SUCCESS", loginGame);
-        on("ACCESS_GAME", loginGame);
+        on(Notice::USER_REGISTER_SUCCESS, loginGame);
+        on(Notice::ACCESS_GAME, loginGame);
     }
 
     void onEnter() override {

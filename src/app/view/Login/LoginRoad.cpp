@@ -69,7 +69,7 @@ void showLastServer() {
     if (const auto listed = AppData.gameServerList.find(AppData.gameLastLoginSid);
         listed != AppData.gameServerList.end())
         server.set("url", listed->second);
-    Global::UIPushNotice("SELECT_SERVER_OK", server);
+    Global::UIPushNotice(Notice::SELECT_SERVER_OK, server);
     setSDKProgress(SDK_LOGIN_STATE_3);
 }
 

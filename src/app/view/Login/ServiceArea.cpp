@@ -107,7 +107,7 @@ class ServiceAreaScreen final : public Screen {
     void choose(Int sid) {
         const auto server = _servers.find(sid);
         if (server == _servers.end()) return;
-        Global::UIPushNotice("SELECT_SERVER_OK",
+        Global::UIPushNotice(Notice::SELECT_SERVER_OK,
                              {{"sid", sid}, {"name", server->second.name}, {"url", server->second.url}});
         close();
     }

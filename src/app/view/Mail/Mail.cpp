@@ -42,8 +42,8 @@ class Mail final : public Screen {
     }
 
     void noticeRegister() override {
-        on("DELETE_MAIL_SUCCESS", [this] { hideLetter(); });
-        on("ROB_REVENGE_SUCCESS", [this](const Value& reply) {
+        on(Notice::DELETE_MAIL_SUCCESS, [this] { hideLetter(); });
+        on(Notice::ROB_REVENGE_SUCCESS, [this](const Value& reply) {
             if (!reply.has("deleteId")) return;
             MailController::sortMails();
             hideLetter();
@@ -57,7 +57,7 @@ class Mail final : public Screen {
         hideLetter();
     }
 
-    void onExit() override { Global::UIPushNotice("MAIN_CITY_VISIBLE", true); }
+    void onExit() override { Global::UIPushNotice(Notice::MAIN_CITY_VISIBLE, true); }
 
     /// The back key puts an open letter away first.
     void btnClose() override {

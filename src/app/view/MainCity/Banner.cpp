@@ -97,8 +97,8 @@ private:
     }
 
     void noticeRegister() override {
-        refreshOn({"UPDATE_HOMECITY_INFO"});
-        on("SHOP_COIN_CHANGED",
+        refreshOn({Notice::UPDATE_HOMECITY_INFO});
+        on(Notice::SHOP_COIN_CHANGED,
            [this](const Value& page) { setCoinVisible(DialogsData::traits(page.toText()).bannerCoin); });
     }
 

@@ -46,12 +46,13 @@ private:
     }
 
     void noticeRegister() override {
-        on("CHAT_BTN_SETVISIBLE", [] {
+        on(Notice::CHAT_BTN_SETVISIBLE, [] {
             const bool isWanted = DialogsData::showsChatButton(Dialogs::getCurDialogName(), NoticeData.isMainOnly);
             ChatButton::setChatBtnVisible(isWanted && !GuideManager::isGuideStart());
         });
-        on("CHAT_BUTTON_RUN_NOTICE_ANI", [this](const Value& record) { runNoticeAni(EventNotice::from(record)); });
-        on("CHAT_BUTTON_IN_VIS_NOTICE", [this] { inVisNotice(); });
+        on(Notice::CHAT_BUTTON_RUN_NOTICE_ANI,
+           [this](const Value& record) { runNoticeAni(EventNotice::from(record)); });
+        on(Notice::CHAT_BUTTON_IN_VIS_NOTICE, [this] { inVisNotice(); });
     }
 
     void refreshUI() override {

@@ -19,15 +19,15 @@ constexpr Color sunColor{255, 233, 150};
 
 CityShowcase::CityShowcase(Node& screen, Widget& panel) : _screen(screen), _panel(panel) {
     Global::addNotice(
-        "PLANE_PLACE_SUCCESS", [this] { initPlane(); }, screen);
+        Notice::PLANE_PLACE_SUCCESS, [this] { initPlane(); }, screen);
     Global::addNotice(
-        "MAINCITY_LIGHT_ENABLED",
+        Notice::MAINCITY_LIGHT_ENABLED,
         [this](const Value& enabled) {
             if (_light) _light->setEnabled(enabled.toBool());
         },
         screen);
     Global::addNotice(
-        "MAIN_CITY_VISIBLE",
+        Notice::MAIN_CITY_VISIBLE,
         [this](const Value& visible) {
             const Names fixtures{"_camera", "_skyCamera", "_skybox", "_unitcore"};
             TaskCodeHelp::setChildrenVisible(_panel, fixtures, visible.toBool());

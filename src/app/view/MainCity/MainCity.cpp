@@ -41,16 +41,16 @@ constexpr NamePair iconByGuideKey[] = {
 };
 
 constexpr NamePair iconByNotice[] = {
-    {"SECOND_DAY_REWARD", "secondDayBtn"},
-    {"FOURTH_DAY_REWARD", "fourthDayBtn"},
-    {"EIGHTH_DAY_REWARD", "eighthDayBtn"},
-    {"FIRST_RECHARGE_REWARD_GET", "firstRechargeBtn"},
-    {"NEW_PLAYER_RECHARGE_REWARD_GET", "newPlayerBtn"},
-    {"ACTRECOMMEND_REWARDS_GET", "recommendBtn"},
-    {"FUND_BUY_SUCCESS", "fundBtn"},
-    {"ONE_TIME_GIFT_REFRESH", "oneTimeBtn1"},
-    {"ONE_TIME_GIFT_REFRESH", "oneTimeBtn2"},
-    {"ONE_TIME_GIFT_REFRESH", "oneTimeBtn3"},
+    {Notice::SECOND_DAY_REWARD, "secondDayBtn"},
+    {Notice::FOURTH_DAY_REWARD, "fourthDayBtn"},
+    {Notice::EIGHTH_DAY_REWARD, "eighthDayBtn"},
+    {Notice::FIRST_RECHARGE_REWARD_GET, "firstRechargeBtn"},
+    {Notice::NEW_PLAYER_RECHARGE_REWARD_GET, "newPlayerBtn"},
+    {Notice::ACTRECOMMEND_REWARDS_GET, "recommendBtn"},
+    {Notice::FUND_BUY_SUCCESS, "fundBtn"},
+    {Notice::ONE_TIME_GIFT_REFRESH, "oneTimeBtn1"},
+    {Notice::ONE_TIME_GIFT_REFRESH, "oneTimeBtn2"},
+    {Notice::ONE_TIME_GIFT_REFRESH, "oneTimeBtn3"},
 };
 
 constexpr std::pair<std::string_view, void (*)()> boundHandlers[] = {
@@ -125,25 +125,25 @@ private:
     }
 
     void noticeRegister() override {
-        refreshOn({"HOMECITY_REFRESHUI"});
-        on("UPDATE_HOMECITY_INFO", [this] { refreshBanner(); });
-        on("UPDATE_PLAYER_FORCE", [this] { refreshForce(); });
-        on("UPDATE_PLAYER_LV", [this] {
+        refreshOn({Notice::HOMECITY_REFRESHUI});
+        on(Notice::UPDATE_HOMECITY_INFO, [this] { refreshBanner(); });
+        on(Notice::UPDATE_PLAYER_FORCE, [this] { refreshForce(); });
+        on(Notice::UPDATE_PLAYER_LV, [this] {
             refreshLv();
             refreshActivityIcon("recommendBtn");
             IconController::refreshAllLock();
         });
-        on("EXP_BAR_REFRESH", [this] { refreshExp(); });
-        on("VIP_LV_UP", [this] { refreshVipLv(); });
-        on("PLAYER_CHANGEFRAME_SUCCESS", [this] { refreshHead(); });
-        on("SET_WILL_COME_TXT", [this] { setWillComeTxt(); });
-        for (const std::string_view notice : {"TASKMAIN_GETGIFT_SUCCESS", "UPDATE_MISSION_INFO"})
+        on(Notice::EXP_BAR_REFRESH, [this] { refreshExp(); });
+        on(Notice::VIP_LV_UP, [this] { refreshVipLv(); });
+        on(Notice::PLAYER_CHANGEFRAME_SUCCESS, [this] { refreshHead(); });
+        on(Notice::SET_WILL_COME_TXT, [this] { setWillComeTxt(); });
+        for (const std::string_view notice : {Notice::TASKMAIN_GETGIFT_SUCCESS, Notice::UPDATE_MISSION_INFO})
             on(notice, [this] { _mainTask->setMainTaskBtn(); });
 
         for (const auto& [notice, icon] : iconByNotice) on(notice, [icon] { refreshActivityIcon(icon); });
-        on("SECOND_DAY_REWARD_CHANGE", [] { handOverDayReward("secondDayBtn", "fourthDayBtn"); });
-        on("FOURTH_DAY_REWARD_CHANGE", [] { handOverDayReward("fourthDayBtn", "eighthDayBtn"); });
-        on("SECOND_DAY_REWARD_SHOW", [] { popSecondDayIcon(); });
+        on(Notice::SECOND_DAY_REWARD_CHANGE, [] { handOverDayReward("secondDayBtn", "fourthDayBtn"); });
+        on(Notice::FOURTH_DAY_REWARD_CHANGE, [] { handOverDayReward("fourthDayBtn", "eighthDayBtn"); });
+        on(Notice::SECOND_DAY_REWARD_SHOW, [] { popSecondDayIcon(); });
     }
 
     void onEnter() override {

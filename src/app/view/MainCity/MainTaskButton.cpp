@@ -55,7 +55,7 @@ void MainTaskButton::btnMainTask(Row mission) {
 
 void MainTaskButton::claim(Row mission) {
     _city.send("TaskMain_GetGift", {{"missionCode", mission.id()}}, [this, mission](const Value& reply) {
-        Global::UIPushNotice("TASKMAIN_GETGIFT_SUCCESS", reply);
+        Global::UIPushNotice(Notice::TASKMAIN_GETGIFT_SUCCESS, reply);
         showRewardsOf(mission);
     });
 }

@@ -30,8 +30,8 @@ public:
 
 private:
     void noticeRegister() override {
-        on("MARQUEE_RUN_ANI", [this] { runMarqueeAni(); });
-        on("CHANGE_TIME_SCALE", [this] { changeMarqueeSpeed(); });
+        on(Notice::MARQUEE_RUN_ANI, [this] { runMarqueeAni(); });
+        on(Notice::CHANGE_TIME_SCALE, [this] { changeMarqueeSpeed(); });
     }
 
     Widget& line() { return widget("lbl_content"); }

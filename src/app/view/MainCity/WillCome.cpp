@@ -21,7 +21,7 @@ class WillCome final : public Screen {
     }
 
     void refreshUI() override {
-        Global::UIPushNotice("SET_WILL_COME_TXT");
+        Global::UIPushNotice(Notice::SET_WILL_COME_TXT);
         const Row feature = MainCity::getComingFeature();
         if (!feature) return void(after(0, [this] { close(); }));
         label("lbl_oil_new").setText(feature["lv"].toText());

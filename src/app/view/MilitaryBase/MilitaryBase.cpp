@@ -54,9 +54,9 @@ class MilitaryBase final : public Screen {
             Message::show(L(60019));
             refreshState();
         });
-        for (const auto notice :
+        for (const std::string_view notice :
              {UIEvent::GET_MILITARY_BASE_REWARDS_FINISH, UIEvent::EVENT_MILITARY_BASE_ITEM_DATA_CHANGE,
-              std::string_view("MILITARY_GET_AWARD_SUCCESS")})
+              Notice::MILITARY_GET_AWARD_SUCCESS})
             on(notice, [this] { refreshState(); });
     }
 

@@ -18,7 +18,7 @@ class MilitaryBaseAKeyCruise final : public Screen {
         onTap("Button_2", [this] { btnOk(); });
     }
 
-    void noticeRegister() override { refreshOn({"MILITARY_BASE_AKEY_CRUISE"}); }
+    void noticeRegister() override { refreshOn({Notice::MILITARY_BASE_AKEY_CRUISE}); }
 
     static BaseRecord recordOf(Int code) {
         const auto found = MilitaryBaseData.militaryBases.find(code);
@@ -142,7 +142,7 @@ class MilitaryBaseAKeyCruise final : public Screen {
         if (PlayerData.energy < needed) return void(open("BuySpy"));
         if (plans.empty()) return void(Message::show(L(111466)));
         send("MilitaryBase_AKeyCruise", {{"mapCodeAndType", plans}}, [this] {
-            Global::UIPushNotice("MILITARY_BASE_PATROL");
+            Global::UIPushNotice(Notice::MILITARY_BASE_PATROL);
             refresh();
         });
     }

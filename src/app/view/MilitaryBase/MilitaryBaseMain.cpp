@@ -59,20 +59,20 @@ private:
     }
 
     void noticeRegister() override {
-        for (const auto notice :
-             {UIEvent::EVENT_MILITARY_BASE_ITEM_DATA_CHANGE, std::string_view("MILITARY_GET_AWARD_SUCCESS"),
+        for (const std::string_view notice :
+             {UIEvent::EVENT_MILITARY_BASE_ITEM_DATA_CHANGE, Notice::MILITARY_GET_AWARD_SUCCESS,
               UIEvent::GET_MILITARY_BASE_REWARDS_FINISH})
             on(notice, [this] { refreshMap(false); });
-        for (const auto notice : {"MILITARY_BASE_PATROL", "CHAPTER_INSTANCE_WIN"})
+        for (const std::string_view notice : {Notice::MILITARY_BASE_PATROL, Notice::CHAPTER_INSTANCE_WIN})
             on(notice, [this] { refreshMap(true); });
-        for (const auto notice : {"FRIENDS_AGREE_SUCCESS", "FRIENDS_AGREE_ALL_SUCCESS"})
+        for (const std::string_view notice : {Notice::FRIENDS_AGREE_SUCCESS, Notice::FRIENDS_AGREE_ALL_SUCCESS})
             on(notice, [this] {
                 send("MilitaryBase_FriendInfo", Value::map(), [this] {
                     _owners = MilitaryBaseController::formatMilitaryBaseData();
                     _curSelectIndex = std::min<Int>(_curSelectIndex, std::ssize(_owners) - 1);
                 });
             });
-        on("MILITARYBASE_TARMAC_CHANGE", [this](const Value& payload) {
+        on(Notice::MILITARYBASE_TARMAC_CHANGE, [this](const Value& payload) {
             owner().militaryBaseTarmac = Tarmac::from(payload["militaryBaseTarmac"]);
             refreshTarmac();
             TaskCodeHelp::reloadList(get<RecyclingView>("lsv_friend"));

@@ -30,7 +30,7 @@ class MilitaryBaseTarmac final : public Screen {
     }
 
     void noticeRegister() override {
-        on("MILITARY_BASE_TARMAC_PLANE_CHOSEN", [this](const Value& payload) {
+        on(Notice::MILITARY_BASE_TARMAC_PLANE_CHOSEN, [this](const Value& payload) {
             _chosenPlane = payload["planeId"].toInt();
             drawPlane();
             drawRewards();

@@ -65,7 +65,7 @@ class Mining final : public Screen {
     }
 
     void noticeRegister() override {
-        on("MINING_UPGRADE_SUCCESS", [this](const Value& reply) {
+        on(Notice::MINING_UPGRADE_SUCCESS, [this](const Value& reply) {
             refreshCell(reply["subType"].toInt(), reply["miningData"]);
             Message::show(L(101326));
         });

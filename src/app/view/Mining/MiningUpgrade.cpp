@@ -45,7 +45,7 @@ class MiningUpgrade final : public Screen {
              [this, position](const Value& reply) {
                  Value payload = reply;
                  payload.set("subType", position);
-                 Global::UIPushNotice("MINING_UPGRADE_SUCCESS", payload);
+                 Global::UIPushNotice(Notice::MINING_UPGRADE_SUCCESS, payload);
                  close();
              });
     }

@@ -77,9 +77,10 @@ class MiningWar final : public Screen {
     }
 
     void noticeRegister() override {
-        refreshOn({"MININGWAR_REFRESHLABEL", "MININGWAR_REFRESH", "SET_MININGWAR_FIGHT_BUFF_SUCCESS"});
-        on("MININGWAR_SET_DEGAULT_SUCCESS", [this] { drawPlace(defaultPlace); });
-        on("MININGWAR_OVER", [this](const Value& result) { afterFight(result); });
+        refreshOn(
+            {Notice::MININGWAR_REFRESHLABEL, Notice::MININGWAR_REFRESH, Notice::SET_MININGWAR_FIGHT_BUFF_SUCCESS});
+        on(Notice::MININGWAR_SET_DEGAULT_SUCCESS, [this] { drawPlace(defaultPlace); });
+        on(Notice::MININGWAR_OVER, [this](const Value& result) { afterFight(result); });
     }
 
     void onEnter() override {

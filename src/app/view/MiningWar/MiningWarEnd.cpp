@@ -77,7 +77,7 @@ class MiningWarEnd final : public Screen {
     void pushOver() {
         if (_told) return;
         _told = true;
-        Global::UIPushNotice("MININGWAR_OVER", _param);
+        Global::UIPushNotice(Notice::MININGWAR_OVER, _param);
     }
 
     void showResult() {

@@ -51,8 +51,8 @@ class MiningWarEnemy final : public Screen {
     }
 
     void noticeRegister() override {
-        on("MININGWAR_OVER", [this](const Value& result) { afterFight(result); });
-        on("SET_MININGWAR_FIGHT_BUFF_SUCCESS", [this] { drawBuff(); });
+        on(Notice::MININGWAR_OVER, [this](const Value& result) { afterFight(result); });
+        on(Notice::SET_MININGWAR_FIGHT_BUFF_SUCCESS, [this] { drawBuff(); });
     }
 
     void onEnter() override {
@@ -204,7 +204,7 @@ class MiningWarEnemy final : public Screen {
     void exitRob() {
         send("MiningWar_ExitRob", {{"fid", enemyUid()}}, [this] {
             close();
-            Global::UIPushNotice("MININGWAR_REFRESH");
+            Global::UIPushNotice(Notice::MININGWAR_REFRESH);
         });
     }
 

@@ -185,7 +185,7 @@ class MiningWarEnemyList final : public Screen {
     void btnSetDefault(std::size_t at) {
         if (refuseClosed()) return;
         send("MiningWar_SetDefaultRevenge", {{"fightTime", recordAt(at).fightTime}}, [this] {
-            Global::UIPushNotice("MININGWAR_SET_DEGAULT_SUCCESS");
+            Global::UIPushNotice(Notice::MININGWAR_SET_DEGAULT_SUCCESS);
             close();
         });
     }

@@ -115,11 +115,11 @@ class MiningWarInspire final : public Screen {
     void buy(Int type) {
         send("MiningWar_SetFightBuff", {{"type", type}}, [this, type] {
             if (type != goldInspire) {
-                Global::UIPushNotice("SET_MININGWAR_FIGHT_BUFF_SUCCESS");
+                Global::UIPushNotice(Notice::SET_MININGWAR_FIGHT_BUFF_SUCCESS);
                 return close();
             }
             loadChosen();
-            Global::UIPushNotice("SET_MININGWAR_FIGHT_BUFF_SUCCESS");
+            Global::UIPushNotice(Notice::SET_MININGWAR_FIGHT_BUFF_SUCCESS);
             if (PlayerData.gold >= static_cast<Int>(MiningWarData.config("inspireGold"))) return startRoll();
             drawGold();
         });

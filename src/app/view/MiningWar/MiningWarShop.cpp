@@ -95,7 +95,7 @@ class MiningWarShop final : public Screen {
 
     void buy(Int code) {
         send("MiningWar_Crossbuy", {{"code", code}}, [this] {
-            Global::UIPushNotice("MININGWAR_REFRESHLABEL");
+            Global::UIPushNotice(Notice::MININGWAR_REFRESHLABEL);
             refresh();
         });
     }
@@ -127,7 +127,7 @@ class MiningWarQuickBuy final : public Screen {
         if (index >= itemList.size()) return;
         send("MiningWar_Crossbuy", {{"code", itemList[index].code}}, [this] {
             refresh();
-            Global::UIPushNotice("MININGWAR_REFRESHLABEL");
+            Global::UIPushNotice(Notice::MININGWAR_REFRESHLABEL);
         });
     }
 

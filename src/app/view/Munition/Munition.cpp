@@ -50,13 +50,14 @@ class Munition final : public Screen {
     }
 
     void noticeRegister() override {
-        refreshOn({"MUNITION_FIGHT_SUCCESS"});
-        on("MUNITION_STORE_SUCCESS", [this] { label("lbl_coin").setText(MunitionData.munitionCoin); });
-        on("MUNITION_RANK_REFRESH", [this](const Value& payload) {
+        refreshOn({Notice::MUNITION_FIGHT_SUCCESS});
+        on(Notice::MUNITION_STORE_SUCCESS, [this] { label("lbl_coin").setText(MunitionData.munitionCoin); });
+        on(Notice::MUNITION_RANK_REFRESH, [this](const Value& payload) {
             _myRank = payload["myRank"].toInt();
             showRank();
         });
-        on("UPDATE_HOMECITY_INFO", [this] { label("lbl_fights").setText(L(1235, {MunitionData.munitionFightTimes})); });
+        on(Notice::UPDATE_HOMECITY_INFO,
+           [this] { label("lbl_fights").setText(L(1235, {MunitionData.munitionFightTimes})); });
     }
 
     void onEnter() override {

@@ -91,7 +91,7 @@ class MunitionRank final : public Screen {
             if (camp == _myCamp) {
                 _myRank = reply["myRank"].toInt();
                 showFooter();
-                Global::UIPushNotice("MUNITION_RANK_REFRESH", {{"myRank", _myRank}});
+                Global::UIPushNotice(Notice::MUNITION_RANK_REFRESH, {{"myRank", _myRank}});
             }
             std::vector<Value>& list = _lists[camp];
             for (const Value& entry : reply["rankList"]) list.push_back(entry);

@@ -12,7 +12,7 @@ public:
 private:
     void noticeRegister() override {
         SuperStore::noticeRegister();
-        refreshOn({"DROPGUIDE_REFRESH"});
+        refreshOn({Notice::DROPGUIDE_REFRESH});
     }
 };
 

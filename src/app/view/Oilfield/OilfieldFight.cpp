@@ -22,8 +22,8 @@ class OilfieldFight final : public Screen {
     }
 
     void noticeRegister() override {
-        refreshOn({"OILFIELD_SUCCESS"});
-        on("OILFIELD_FAIL", [this] { close(); });
+        refreshOn({Notice::OILFIELD_SUCCESS});
+        on(Notice::OILFIELD_FAIL, [this] { close(); });
     }
 
     void addGuide() override { addStepUI("Btn_fight", "btn_fight"); }

@@ -48,7 +48,7 @@ class OilfieldGuaji final : public Screen {
         const Int rows = std::max<Int>(0, std::min(_curFloor, _topFloor - 1) - OilfieldData.currentFloor + 1);
         if (rows == 0 && OilfieldData.towerGuajiStartTime == 0) {
             close();
-            return Global::UIPushNotice("OILFIELD_SWEEP_SUCCESS");
+            return Global::UIPushNotice(Notice::OILFIELD_SWEEP_SUCCESS);
         }
         // A sweep that stopped inside its first floor has passed none: it is done, with nothing but the claim.
         const bool isDone = rows == 0 || _curFloor == _topFloor;
@@ -110,7 +110,7 @@ class OilfieldGuaji final : public Screen {
         send("OilField_GuajiGetReward", {}, [this](const Value& reply) {
             SpecialEffects::showItemGot(reply["addItems"], {}, true);
             close();
-            Global::UIPushNotice("OILFIELD_SWEEP_SUCCESS");
+            Global::UIPushNotice(Notice::OILFIELD_SWEEP_SUCCESS);
         });
     }
 

@@ -41,8 +41,8 @@ class OilfieldNew final : public Screen {
     }
 
     void noticeRegister() override {
-        refreshOn({"OILFIELD_FIGHTEND", "OILFIELD_SWEEP_SUCCESS", "VIP_LV_UP"});
-        on("OILFIELD_SUCCESS", [this] { playPassAnimation(); });
+        refreshOn({Notice::OILFIELD_FIGHTEND, Notice::OILFIELD_SWEEP_SUCCESS, Notice::VIP_LV_UP});
+        on(Notice::OILFIELD_SUCCESS, [this] { playPassAnimation(); });
     }
 
     void onEnter() override {
@@ -51,7 +51,7 @@ class OilfieldNew final : public Screen {
         addGuide();
     }
 
-    void onExit() override { Global::UIPushNotice("SCIENCE_DROPGUIDE_REFRESH"); }
+    void onExit() override { Global::UIPushNotice(Notice::SCIENCE_DROPGUIDE_REFRESH); }
 
     void btnClose() override {
         GuideManager::count();
@@ -198,7 +198,7 @@ class OilfieldNew final : public Screen {
     void reset() {
         send("OilField_FightReset", {}, [this] {
             refresh();
-            Global::UIPushNotice("OILFIELD_TOWER_RESET_TIMES_CHANGE");
+            Global::UIPushNotice(Notice::OILFIELD_TOWER_RESET_TIMES_CHANGE);
         });
     }
 

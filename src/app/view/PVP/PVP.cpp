@@ -43,8 +43,9 @@ class PVP final : public Screen {
     }
 
     void noticeRegister() override {
-        refreshOn({"ARENA_GETINFO_SUCCESS", "PLANE_PLACE_SUCCESS"});
-        for (const char* notice : {"BUY_SPY_SUCCESS", "SWEEP_SUCCESSFUN"}) on(notice, [this] { refreshUI(); });
+        refreshOn({Notice::ARENA_GETINFO_SUCCESS, Notice::PLANE_PLACE_SUCCESS});
+        for (const std::string_view notice : {Notice::BUY_SPY_SUCCESS, Notice::SWEEP_SUCCESSFUN})
+            on(notice, [this] { refreshUI(); });
     }
 
     void refreshData() override {

@@ -39,7 +39,7 @@ class PvpFight final : public Screen {
         });
     }
 
-    void noticeRegister() override { refreshOn({"UPDATE_HOMECITY_INFO"}); }
+    void noticeRegister() override { refreshOn({Notice::UPDATE_HOMECITY_INFO}); }
     void addGuide() override { addStepUI("Btn_fight", "btn_fight"); }
 
     void refreshUI() override {

@@ -29,7 +29,7 @@ private:
 
     void noticeRegister() override {
         SuperStore::noticeRegister();
-        on("ARENA_REWARD_SUCCESS", [this] {
+        on(Notice::ARENA_REWARD_SUCCESS, [this] {
             refreshUI();
             unlockCollect();
         });

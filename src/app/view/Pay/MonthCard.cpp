@@ -45,7 +45,7 @@ class MonthCard final : public Screen {
     void controlRegister() override { bindHelp("btn_help", Sound::windowClose, L(110150), helpRow); }
 
     void noticeRegister() override {
-        on("RECHARGE_BUY", [this] { refreshUI(); });
+        on(Notice::RECHARGE_BUY, [this] { refreshUI(); });
     }
 
     void onEnter() override {

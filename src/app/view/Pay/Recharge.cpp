@@ -19,7 +19,7 @@ class Recharge final : public Screen {
         onTap("btn_recharge", Sound::windowOpen, [this] { open("VipInfo"); });
     }
 
-    void noticeRegister() override { refreshOn({"RECHARGE_SUCCESS"}); }
+    void noticeRegister() override { refreshOn({Notice::RECHARGE_SUCCESS}); }
 
     void refreshUI() override {
         const Rows packs = SQL::getRechargeBySubtype(static_cast<Int>(DeliveryStep::diamonds));

@@ -35,7 +35,7 @@ void EquipPanel::controlRegister() {
 }
 
 void EquipPanel::noticeRegister() {
-    refreshOn({"EQUIP_PLACE_SUCCESS", "EQUIP_TRAIN_SUCCESS", "STRENTH_SUCCESS"});
+    refreshOn({Notice::EQUIP_PLACE_SUCCESS, Notice::EQUIP_TRAIN_SUCCESS, Notice::STRENTH_SUCCESS});
 }
 
 void EquipPanel::onEnter() {

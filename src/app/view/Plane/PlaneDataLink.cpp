@@ -7,7 +7,7 @@ namespace {
 
 /// The fetters of the owned plane whose id is `_param`, each with the cards of its members.
 class PlaneDataLink final : public Screen {
-    void noticeRegister() override { refreshOn({"DROPGUIDE_REFRESH"}); }
+    void noticeRegister() override { refreshOn({Notice::DROPGUIDE_REFRESH}); }
 
     void refreshUI() override {
         const Plane& plane = PlaneData.find(_param.toInt());

@@ -17,7 +17,7 @@ constexpr Int uavGrades[] = {ITEM_QUALITY::BLUE, ITEM_QUALITY::PURPLE, ITEM_QUAL
 
 void announceComposed(const Goods& unit) {
     SpecialEffects::showItemGot(std::vector<Goods>{unit});
-    Global::UIPushNotice("COMPOSE_PLANE_SUCCESS");
+    Global::UIPushNotice(Notice::COMPOSE_PLANE_SUCCESS);
 }
 
 /// The catalogue card of a plane or UAV. `_param` has its `id`, `fragmentCode`, `uavFragmentCode` or `code`. With the
@@ -34,8 +34,8 @@ class PlaneDetail final : public Screen {
     }
 
     void noticeRegister() override {
-        on("COMPOSE_PLANE_SUCCESS", [this] { refreshFragNum(); });
-        refreshOn({"DROPGUIDE_REFRESH"});
+        on(Notice::COMPOSE_PLANE_SUCCESS, [this] { refreshFragNum(); });
+        refreshOn({Notice::DROPGUIDE_REFRESH});
     }
 
     void onEnter() override {
@@ -122,7 +122,7 @@ class PlaneDetail final : public Screen {
     void btnTakeOff() {
         send("Plane_OffPlace", {{"planeId", _card.info.id}}, [this](const Value& reply) {
             close();
-            Global::UIPushNotice("PLANE_OFFPLACE_SUCCESS", {{"force", reply["force"]}, {"isHelper", true}});
+            Global::UIPushNotice(Notice::PLANE_OFFPLACE_SUCCESS, {{"force", reply["force"]}, {"isHelper", true}});
         });
     }
 

@@ -96,7 +96,7 @@ class PlaneHangar final : public Screen {
     }
 
     void noticeRegister() override {
-        refreshOn({"PLANE_PLACE_SUCCESS", "COMPOSE_PLANE_SUCCESS", "PLANE_OFFPLACE_SUCCESS"});
+        refreshOn({Notice::PLANE_PLACE_SUCCESS, Notice::COMPOSE_PLANE_SUCCESS, Notice::PLANE_OFFPLACE_SUCCESS});
     }
 
     // The screens that it leads to may have grown a unit or moved a UAV.

@@ -93,11 +93,11 @@ class PlaneInfo final : public Screen {
     }
 
     void noticeRegister() override {
-        on("PLANE_PLACE_SUCCESS", [this](const Value& placement) {
+        on(Notice::PLANE_PLACE_SUCCESS, [this](const Value& placement) {
             follow(placement);
             if (!placement.isAbsent()) announcePlacement(placement);
         });
-        on("UAV_HELPER_REFRESH", [this](const Value& placement) { follow(placement); });
+        on(Notice::UAV_HELPER_REFRESH, [this](const Value& placement) { follow(placement); });
     }
 
     void onEnter() override {
@@ -171,7 +171,7 @@ class PlaneInfo final : public Screen {
         if (!unit) return;
         if (_isSelf && !_isHelper && unit.isPlane() && unit.id != _planeId) {
             _planeId = unit.id;
-            Global::UIPushNotice("PLANEMAIN_CHANGE_PLANE", {{"planeId", unit.id}, {"page", _curPage + 1}});
+            Global::UIPushNotice(Notice::PLANEMAIN_CHANGE_PLANE, {{"planeId", unit.id}, {"page", _curPage + 1}});
         }
         const Row row = PlaneController::getUnitRow(unit.code);
         PlaneController::createNameBoard(widget("pnl_planename"), row, 1, unit.hangerPlace == 1);
@@ -342,12 +342,13 @@ class PlaneInfo final : public Screen {
         if (unit.place < 0 || (unit.isUAV() && unit.place != 0)) {
             send("Plane_OffPlace", {{"planeId", unit.id}}, [this, isHelper = unit.place < 0](const Value& reply) {
                 close();
-                Global::UIPushNotice("PLANE_OFFPLACE_SUCCESS", {{"force", reply["force"]}, {"isHelper", isHelper}});
+                Global::UIPushNotice(Notice::PLANE_OFFPLACE_SUCCESS,
+                                     {{"force", reply["force"]}, {"isHelper", isHelper}});
             });
         } else if (unit.planeId != 0) {
             send("Plane_UAVHelperOffPlace", {{"uavId", unit.id}}, [this] {
                 close();
-                Global::UIPushNotice("PLANE_UAV_REFRESH");
+                Global::UIPushNotice(Notice::PLANE_UAV_REFRESH);
             });
         }
     }

@@ -16,7 +16,7 @@ namespace {
 constexpr double guideHandDelay = 0.5;
 
 void switchOffCityLights() {
-    Global::UIPushNotice("MAINCITY_LIGHT_ENABLED", false);
+    Global::UIPushNotice(Notice::MAINCITY_LIGHT_ENABLED, false);
 }
 
 void setCameraVisible(bool visible) {
@@ -57,18 +57,18 @@ void PlaneMain::controlRegister() {
 }
 
 void PlaneMain::noticeRegister() {
-    on("UPDATE_PLAYER_FORCE", [this] { refreshForceByAni(); });
-    on("PLANEMAIN_SET_SOME_VISIBLE", [this](const Value& visible) { setSomePnlVisible(visible == true); });
-    on("PLANEMAIN_CHANGE_PLANE", [this](const Value& change) {
+    on(Notice::UPDATE_PLAYER_FORCE, [this] { refreshForceByAni(); });
+    on(Notice::PLANEMAIN_SET_SOME_VISIBLE, [this](const Value& visible) { setSomePnlVisible(visible == true); });
+    on(Notice::PLANEMAIN_CHANGE_PLANE, [this](const Value& change) {
         _curPlaneId = change["planeId"].toInt();
         refreshUI();
     });
-    on("PLANE_PLACE_SUCCESS", [this](const Value& placement) { onPlaced(placement); });
-    on("PLANE_OFFPLACE_SUCCESS", [this](const Value& removal) {
+    on(Notice::PLANE_PLACE_SUCCESS, [this](const Value& placement) { onPlaced(placement); });
+    on(Notice::PLANE_OFFPLACE_SUCCESS, [this](const Value& removal) {
         if (!removal.isAbsent()) onPlaced({});
     });
-    on("PLANEMAIN_VISIBLE", [] { showAirportAgain(); });
-    on("AIRPORT_LIGHT_ENABLED", [](const Value& enabled) { setCameraVisible(enabled == true); });
+    on(Notice::PLANEMAIN_VISIBLE, [] { showAirportAgain(); });
+    on(Notice::AIRPORT_LIGHT_ENABLED, [](const Value& enabled) { setCameraVisible(enabled == true); });
 }
 
 void PlaneMain::onEnter() {

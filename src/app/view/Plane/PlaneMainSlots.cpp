@@ -146,7 +146,7 @@ void PlaneMain::btnSetMainPlane(const Value& content, std::function<void()> done
     const auto onSwapped = [this, finish, newIndex = content["newIndex"].toInt(mainSlot)] {
         _curIndex = newIndex;
         // The hub hears this as well, and redraws from the new line-up.
-        Global::UIPushNotice("PLANE_PLACE_SUCCESS");
+        Global::UIPushNotice(Notice::PLANE_PLACE_SUCCESS);
         finish();
     };
     send("Plane_SetMainPlane", content, onSwapped, finish);

@@ -114,7 +114,7 @@ void PlaneMain::btnStrengthOneKey() {
 void PlaneMain::showStrengthened(const Value& reply, Int planeId, bool isNewMasterLv) {
     StrengthMaster::showSummary(reply);
     if (isNewMasterLv) open("StrengthMasterAni", {.param = planeId, .extparam = equipStrengthMastery});
-    Global::UIPushNotice("EQUIP_TRAIN_SUCCESS");
+    Global::UIPushNotice(Notice::EQUIP_TRAIN_SUCCESS);
     // The redraw that follows other replies has waited for the animation. The power still has to count up.
     const std::string forceBefore = label("lbl_force").text();
     Dialogs::checkUIRedPoint();

@@ -19,7 +19,7 @@ class RuneInfo final : public Screen {
     }
 
     void noticeRegister() override {
-        on("RUNE_PLACE_SUCCESS", [this] { close(); });
+        on(Notice::RUNE_PLACE_SUCCESS, [this] { close(); });
     }
 
     void onEnter() override {
@@ -62,7 +62,7 @@ class RuneInfo final : public Screen {
     void btnTakeOff() {
         send("Rune_TakeOff", {{"bookId", _pager.runeId()}, {"planeId", planeId()}}, [](const Value& reply) {
             RuneController::updateTakeOffPlaceLocalDataById(reply["offBook"]["id"].toInt());
-            Global::UIPushNotice("RUNE_PLACE_SUCCESS");
+            Global::UIPushNotice(Notice::RUNE_PLACE_SUCCESS);
         });
     }
 

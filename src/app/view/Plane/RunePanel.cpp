@@ -11,7 +11,7 @@ namespace {
 
 /// The hub's rune tab: a plane's eight rune slots, and fitting the best runes into all of them.
 class RunePanel final : public HubPanel {
-    void noticeRegister() override { refreshOn({"RUNE_PLACE_SUCCESS"}); }
+    void noticeRegister() override { refreshOn({Notice::RUNE_PLACE_SUCCESS}); }
 
     void onEnter() override {
         refresh();

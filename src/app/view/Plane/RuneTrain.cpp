@@ -29,7 +29,7 @@ private:
     }
 
     void noticeRegister() override {
-        on("RUNE_CHOOSE_SUCCESS", [this](const Value& chosen) {
+        on(Notice::RUNE_CHOOSE_SUCCESS, [this](const Value& chosen) {
             _runeEatData.clear();
             for (const Value& id : chosen) _runeEatData.insert(id.toInt());
             refreshUI();

@@ -70,7 +70,7 @@ class PlaneCross final : public Screen {
     }
 
     void noticeRegister() override {
-        refreshOn({"RAIDER_COMPOSE_SUCCESS", "RUNE_DRAW_SUCCESS", "COMPOSE_PLANE_SUCCESS"});
+        refreshOn({Notice::RAIDER_COMPOSE_SUCCESS, Notice::RUNE_DRAW_SUCCESS, Notice::COMPOSE_PLANE_SUCCESS});
     }
 
     void refreshData() override {
@@ -164,14 +164,14 @@ class PlaneCross final : public Screen {
         send("Equip_PutOn", {{"equipId", piece.id}, {"planeId", _param["planeId"]}}, [this](const Value& reply) {
             const auto replaced = BagData.equipments.find(reply["offEquipId"].toInt());
             if (replaced != BagData.equipments.end()) replaced->second.place = 0;
-            finish("EQUIP_PLACE_SUCCESS");
+            finish(Notice::EQUIP_PLACE_SUCCESS);
         });
     }
 
     void btnReplace(const RuneEntry& rune) {
         send("Rune_PutOn",
              {{"bookId", rune.onlinedata.id}, {"planeId", _param["planeId"]}, {"bookPosition", _param["bookPosition"]}},
-             [this] { finish("RUNE_PLACE_SUCCESS"); });
+             [this] { finish(Notice::RUNE_PLACE_SUCCESS); });
     }
 
     void btnReplace(const Candidate& entry) {
@@ -179,7 +179,9 @@ class PlaneCross final : public Screen {
         switch (_mode) {
         case Mode::uavHelper: return attachUAV(id);
         case Mode::patrol: return postOnBase(entry);
-        case Mode::tarmac: Global::UIPushNotice("MILITARY_BASE_TARMAC_PLANE_CHOSEN", {{"planeId", id}}); return close();
+        case Mode::tarmac:
+            Global::UIPushNotice(Notice::MILITARY_BASE_TARMAC_PLANE_CHOSEN, {{"planeId", id}});
+            return close();
         default: return joinFormation(id);
         }
     }
@@ -191,7 +193,7 @@ class PlaneCross final : public Screen {
         }
         send("Plane_Place", _vacancy.filledWith(id).toValue(), [this, id] {
             PlaneController::formatPlanesOn();
-            finishWithUnit("PLANE_PLACE_SUCCESS",
+            finishWithUnit(Notice::PLANE_PLACE_SUCCESS,
                            {{"isHelper", _mode == Mode::helper}, {"planeId", id}, {"place", _vacancy.place}});
         });
     }
@@ -199,7 +201,7 @@ class PlaneCross final : public Screen {
     void attachUAV(Int id) {
         send("Plane_UAVHelperPlace", {{"pos", _param["pos"]}, {"planeId", _param["planeId"]}, {"uavId", id}},
              [this, id] {
-                 finishWithUnit("UAV_HELPER_REFRESH", {{"planeId", id}});
+                 finishWithUnit(Notice::UAV_HELPER_REFRESH, {{"planeId", id}});
              });
     }
 
@@ -213,8 +215,8 @@ class PlaneCross final : public Screen {
         send("MilitaryBase_BasePlane", {{"planeId", std::to_string(id)}, {"code", _param["baseId"]}}, [this, entry] {
             const Value planeInfo{{"model", entry.model.toValue()}, {"config", entry.config.toValue()}};
             Global::UIPushNotice(UIEvent::MILITARY_BASE_PLANE_BATTLE, {{"planeInfo", planeInfo}});
-            Global::UIPushNotice("MILITARY_BASE_AKEY_CRUISE", {{"planeInfo", planeInfo}});
-            Global::UIPushNotice("MILITARY_GET_AWARD_SUCCESS");
+            Global::UIPushNotice(Notice::MILITARY_BASE_AKEY_CRUISE, {{"planeInfo", planeInfo}});
+            Global::UIPushNotice(Notice::MILITARY_GET_AWARD_SUCCESS);
             close();
             Music::playEffect(Sound::baseButton);
         });

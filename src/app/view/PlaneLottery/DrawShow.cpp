@@ -67,7 +67,7 @@ DrawShow::DrawShow(Host host)
     _camera3D.camera().add<AmbientLight>(Colors::c_white);
     _camera3D.camera().add<DirectionalLight>(Vec3{-1, -1, 0}, Color{255, 233, 150}, .5f);
     _camera3D.setAutoShow(true, Camera3D::showSpeed);
-    onNotice("PLANE3D_TOUCH_ENDED", [this] {
+    onNotice(Notice::PLANE3D_TOUCH_ENDED, [this] {
         if (_camera3D.camera().actionCount() == 0) _camera3D.setAutoShow(true, Camera3D::showSpeed);
     });
 }

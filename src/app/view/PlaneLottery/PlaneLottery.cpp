@@ -19,7 +19,7 @@ constexpr Int helpRow = 14;
 constexpr Int goldBuyWay = 2;
 
 void openPool(Int pool) {
-    Global::UIPushNotice("MAINCITY_LIGHT_ENABLED", false);
+    Global::UIPushNotice(Notice::MAINCITY_LIGHT_ENABLED, false);
     if (pool != Pools::TACTIC_POOL) GuideManager::countOn("PlaneLottery");
     Dialogs::showDialog("PlaneLotteryNew", {.param = pool});
 }
@@ -38,7 +38,7 @@ class PlaneLotteryHub final : public Screen {
         bindHelp("Button_help3", Sound::baseButton, L(50002), helpRow);
     }
 
-    void noticeRegister() override { refreshOn({"PLANE_LOTTERY_DRAW_SUCCESS"}); }
+    void noticeRegister() override { refreshOn({Notice::PLANE_LOTTERY_DRAW_SUCCESS}); }
 
     void onEnter() override { reEnter(); }
 

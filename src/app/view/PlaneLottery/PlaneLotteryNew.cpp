@@ -131,10 +131,11 @@ class PlaneLotteryNew final : public Screen {
     }
 
     void noticeRegister() override {
-        refreshOn({"RECHARGE_SUCCESS", "UPDATE_HOMECITY_INFO", "PLANE_LOTTERY_LIMIT_TOOL_NOT_ENOUGH"});
-        on("PLANE_LOTTERY_LIMIT_TOOL_NOT_ENOUGH", [this] { setDrawButtonsTouchable(true); });
-        on("LOTTERY_RESET_BUTTON_STATE", [this] { setDrawButtonsTouchable(true); });
-        on("RED_PLANE_BUY_SUCCESS", [this] { refreshDrawAct(); });
+        refreshOn(
+            {Notice::RECHARGE_SUCCESS, Notice::UPDATE_HOMECITY_INFO, Notice::PLANE_LOTTERY_LIMIT_TOOL_NOT_ENOUGH});
+        on(Notice::PLANE_LOTTERY_LIMIT_TOOL_NOT_ENOUGH, [this] { setDrawButtonsTouchable(true); });
+        on(Notice::LOTTERY_RESET_BUTTON_STATE, [this] { setDrawButtonsTouchable(true); });
+        on(Notice::RED_PLANE_BUY_SUCCESS, [this] { refreshDrawAct(); });
     }
 
     void onEnter() override {
@@ -186,7 +187,7 @@ class PlaneLotteryNew final : public Screen {
     }
 
     void checkTimeGifts() {
-        Global::UIPushNotice("GIFT_USE_SUCCESS");
+        Global::UIPushNotice(Notice::GIFT_USE_SUCCESS);
         refresh();
     }
 
@@ -275,8 +276,8 @@ class PlaneLotteryNew final : public Screen {
             GuideManager::countOn(name(), true);
         _afterDraw = true;
         readDiscount();
-        Global::UIPushNotice("PLANE_LOTTERY_DRAW_SUCCESS");
-        Global::UIPushNotice("TACTICMAIN_REFRESH_TACTIC_LIST");
+        Global::UIPushNotice(Notice::PLANE_LOTTERY_DRAW_SUCCESS);
+        Global::UIPushNotice(Notice::TACTICMAIN_REFRESH_TACTIC_LIST);
         checkTimeGifts();
     }
 

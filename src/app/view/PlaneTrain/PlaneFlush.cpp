@@ -25,7 +25,7 @@ private:
     }
 
     void noticeRegister() override {
-        on("CULTIVATE_NUM", [this](const Value& choice) {
+        on(Notice::CULTIVATE_NUM, [this](const Value& choice) {
             auto& chosen = PlaneData.curCultivate;
             (choice["type"] == RerollChoice::count ? chosen.num : chosen.type) = choice["num"].toInt();
             refresh();

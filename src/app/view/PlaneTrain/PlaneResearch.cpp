@@ -32,7 +32,7 @@ private:
         onTap("btn_auto", "planeGrow", [this] { btnResearch(automatically); });
     }
 
-    void noticeRegister() override { refreshOn({"DROPGUIDE_REFRESH"}); }
+    void noticeRegister() override { refreshOn({Notice::DROPGUIDE_REFRESH}); }
 
     void onEnter() override {
         refresh();

@@ -72,15 +72,15 @@ class PlaneTrain final : public Screen {
     }
 
     void noticeRegister() override {
-        on("UPDATE_PLAYER_FORCE", [this] { refreshForceByAni(); });
-        on("UPDATE_UAV_GRADE", [this] {
+        on(Notice::UPDATE_PLAYER_FORCE, [this] { refreshForceByAni(); });
+        on(Notice::UPDATE_UAV_GRADE, [this] {
             refreshForceByAni();
             refreshPlaneInfo();
         });
     }
 
     void onEnter() override {
-        Global::UIPushNotice("PLANEMAIN_SET_SOME_VISIBLE", false);
+        Global::UIPushNotice(Notice::PLANEMAIN_SET_SOME_VISIBLE, false);
         refresh();
         refreshPlaneInfo();
         every(0, [this] { frameModel(); });
@@ -92,7 +92,7 @@ class PlaneTrain final : public Screen {
             _airport->dispose();
         else if (_hubPuppet && Airport::current())
             showModel(*_hubPuppet);
-        Global::UIPushNotice("PLANEMAIN_SET_SOME_VISIBLE", true);
+        Global::UIPushNotice(Notice::PLANEMAIN_SET_SOME_VISIBLE, true);
     }
 
     void addGuide() override { addStepUI("Btn_close", "btn_close"); }
@@ -100,7 +100,7 @@ class PlaneTrain final : public Screen {
     void btnClose() override {
         GuideManager::count();
         close();
-        Global::UIPushNotice("REFRESH_HELPER_ATTR");
+        Global::UIPushNotice(Notice::REFRESH_HELPER_ATTR);
     }
 
     void refreshData() override {
@@ -163,7 +163,8 @@ class PlaneTrain final : public Screen {
         if (page == curIndex || !hasPage(page)) return;
         curIndex = page;
         curPlaneId = planeList[page];
-        if (hubFollows()) Global::UIPushNotice("PLANEMAIN_CHANGE_PLANE", {{"planeId", curPlaneId}, {"page", page + 1}});
+        if (hubFollows())
+            Global::UIPushNotice(Notice::PLANEMAIN_CHANGE_PLANE, {{"planeId", curPlaneId}, {"page", page + 1}});
         refreshPlaneInfo();
     }
 

@@ -34,7 +34,7 @@ private:
         for (Int slot = 1; slot <= toolSlots; ++slot) onTap(slotAt(slot), [=, this] { btnEquip(slot); });
     }
 
-    void noticeRegister() override { refreshOn({"PLANE_UPGRADESTAR_EQUIP_PUTON", "DROPGUIDE_REFRESH"}); }
+    void noticeRegister() override { refreshOn({Notice::PLANE_UPGRADESTAR_EQUIP_PUTON, Notice::DROPGUIDE_REFRESH}); }
 
     // The attack goes by the name that the other growth tabs give it.
     void initText() override { widget("row_attack").label("lbl_caption").setText(attackTypeName() + L(110405)); }

@@ -25,8 +25,8 @@ class PlaneUpgradeStarEquip final : public Screen {
     }
 
     void noticeRegister() override {
-        on("PLANE_UPGRADESTAR_EQUIP_COMPONENT_SUCCESS", [this] { changeMode(StarToolMode::putOn); });
-        on("DROPGUIDE_REFRESH", [this] { changeMode(StarToolMode::of(toolCode())); });
+        on(Notice::PLANE_UPGRADESTAR_EQUIP_COMPONENT_SUCCESS, [this] { changeMode(StarToolMode::putOn); });
+        on(Notice::DROPGUIDE_REFRESH, [this] { changeMode(StarToolMode::of(toolCode())); });
     }
 
     void refreshUI() override {
@@ -49,7 +49,7 @@ class PlaneUpgradeStarEquip final : public Screen {
     void btnPutOn() {
         send("Plane_RisingPutOnTool", {{"planeId", _param["planeId"]}, {"position", _param["position"]}}, [this] {
             close();
-            Global::UIPushNotice("PLANE_UPGRADESTAR_EQUIP_PUTON");
+            Global::UIPushNotice(Notice::PLANE_UPGRADESTAR_EQUIP_PUTON);
         });
     }
 

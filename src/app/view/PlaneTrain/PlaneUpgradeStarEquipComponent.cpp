@@ -16,7 +16,7 @@ class PlaneUpgradeStarEquipComponent final : public Screen {
         onTap("btn_component", "planeGrow", [this] { btnComponent(); });
     }
 
-    void noticeRegister() override { refreshOn({"DROPGUIDE_REFRESH"}); }
+    void noticeRegister() override { refreshOn({Notice::DROPGUIDE_REFRESH}); }
 
     void refreshUI() override {
         const Int top = _path.back();
@@ -68,7 +68,7 @@ class PlaneUpgradeStarEquipComponent final : public Screen {
         send("Plane_RisingItemComponent", {{"itemCode", _path.back()}}, [this] {
             if (_path.size() > 1) return btnFatherNode(_path.size() - 1);
             close();
-            Global::UIPushNotice("PLANE_UPGRADESTAR_EQUIP_COMPONENT_SUCCESS");
+            Global::UIPushNotice(Notice::PLANE_UPGRADESTAR_EQUIP_COMPONENT_SUCCESS);
         });
     }
 

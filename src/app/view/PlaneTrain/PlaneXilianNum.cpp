@@ -43,7 +43,7 @@ class PlaneXilianNum final : public Screen {
         const Int value = valueOf(choice), gate = choosesCount() ? GrowthRules::rerollVipLevel(value) : 0;
         if (PlayerData.vipLv < gate)
             return UIHelper::isGuideToRecharge(L(111146, {L(26207, {gate})}) + L(111148, {gate}));
-        Global::UIPushNotice("CULTIVATE_NUM", {{"type", _param["type"]}, {"num", value}});
+        Global::UIPushNotice(Notice::CULTIVATE_NUM, {{"type", _param["type"]}, {"num", value}});
         close();
     }
 

@@ -21,7 +21,7 @@ void ReformPanel::controlRegister() {
 }
 
 void ReformPanel::noticeRegister() {
-    refreshOn({"DROPGUIDE_REFRESH"});
+    refreshOn({Notice::DROPGUIDE_REFRESH});
 }
 
 void ReformPanel::onEnter() {

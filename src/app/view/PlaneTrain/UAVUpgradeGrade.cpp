@@ -30,7 +30,7 @@ private:
         onTap("btn_upgrade_top", [this] { btnUpgradeTop(); });
     }
 
-    void noticeRegister() override { refreshOn({"DROPGUIDE_REFRESH"}); }
+    void noticeRegister() override { refreshOn({Notice::DROPGUIDE_REFRESH}); }
 
     void onEnter() override {
         refresh();
@@ -74,7 +74,7 @@ private:
         send("Plane_UAVUpgradeGrade", {{"id", curPlaneId}}, [this] {
             refresh();
             Music::playEffect("planeDraw2");
-            Global::UIPushNotice("UPDATE_UAV_GRADE");
+            Global::UIPushNotice(Notice::UPDATE_UAV_GRADE);
         });
     }
 

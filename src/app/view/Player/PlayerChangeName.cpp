@@ -30,7 +30,7 @@ class PlayerChangeName final : public Screen {
         if (!MaskWordController::forbidWords(name)) return;
         if (const std::optional<Int> objection = objectionTo(name)) return void(Message::show(L(*objection)));
         send("Player_ChangeName", {{"name", Codec::urlEncode(name)}}, [this] {
-            Global::UIPushNotice("PLAYER_CHANGENAME_SUCCESS");
+            Global::UIPushNotice(Notice::PLAYER_CHANGENAME_SUCCESS);
             close();
         });
     }

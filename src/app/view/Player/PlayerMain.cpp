@@ -30,8 +30,8 @@ class PlayerMain final : public Screen {
     }
 
     void noticeRegister() override {
-        refreshOn({"PLAYER_CHANGENAME_SUCCESS"});
-        on("PLAYER_CHANGEFRAME_SUCCESS", [this] { showPortrait(); });
+        refreshOn({Notice::PLAYER_CHANGENAME_SUCCESS});
+        on(Notice::PLAYER_CHANGEFRAME_SUCCESS, [this] { showPortrait(); });
     }
 
     void onEnter() override {
@@ -39,7 +39,7 @@ class PlayerMain final : public Screen {
         everySecond("PlayerMain", [this] { showCountdowns(); });
     }
 
-    void onExit() override { Global::UIPushNotice("MAIN_CITY_VISIBLE", true); }
+    void onExit() override { Global::UIPushNotice(Notice::MAIN_CITY_VISIBLE, true); }
 
     void refreshUI() override {
         label("lbl_name").setText(PlayerData.name);

@@ -18,7 +18,7 @@ class PokedexHangar final : public Screen {
 
     /// A drag stops the circling, and the plane circles on once the finger lifts.
     void noticeRegister() override {
-        on("PLANE3D_TOUCH_ENDED", [this] {
+        on(Notice::PLANE3D_TOUCH_ENDED, [this] {
             Camera3D* camera = _showcase ? _showcase->camera3D() : nullptr;
             if (camera && camera->camera().actionCount() == 0) camera->setAutoShow(true, Camera3D::showSpeed);
         });

@@ -19,7 +19,7 @@ class ProvocationPreset final : public Screen {
     static void btnAdd(int number, const std::string& text) {
         if (text.empty()) return;
         Requests::send("Arena_ProvocationPreset", {{"code", number}, {"content", Codec::urlEncode(text)}},
-                       [] { Global::UIPushNotice("PROVOCATION_PRESET_REFRESH"); });
+                       [] { Global::UIPushNotice(Notice::PROVOCATION_PRESET_REFRESH); });
     }
 };
 

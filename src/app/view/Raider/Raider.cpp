@@ -70,9 +70,9 @@ class Raider final : public Screen {
     }
 
     void noticeRegister() override {
-        refreshOn({"RAIDER_SWEEP_FINISH", "GET_CARD_REWARD_SUCCESS", "SWEEP_SUCCESSFUN"});
-        on("RAIDER_COMPOSE_SUCCESS", [this] { refresh(); });
-        on("RAIDER_COMPOSE_LACK_FRAGMENT", [this] {
+        refreshOn({Notice::RAIDER_SWEEP_FINISH, Notice::GET_CARD_REWARD_SUCCESS, Notice::SWEEP_SUCCESSFUN});
+        on(Notice::RAIDER_COMPOSE_SUCCESS, [this] { refresh(); });
+        on(Notice::RAIDER_COMPOSE_LACK_FRAGMENT, [this] {
             Message::show(L(100502));
             refresh();
         });
@@ -234,7 +234,7 @@ class Raider final : public Screen {
             GuideManager::count();
             SpecialEffects::showItemGot(reply["updateItems"]);
             RaiderController::consumeFragments(composed);
-            Global::UIPushNotice("RAIDER_COMPOSE_SUCCESS", reply);
+            Global::UIPushNotice(Notice::RAIDER_COMPOSE_SUCCESS, reply);
             Music::playEffect("otherGrow");
         });
     }

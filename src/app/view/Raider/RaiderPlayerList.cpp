@@ -52,9 +52,9 @@ class RaiderPlayerList final : public Screen {
     }
 
     void noticeRegister() override {
-        refreshOn({"UPDATE_HOMECITY_INFO"});
-        on("RAIDER_PLAYERLIST_RESET_BUTTON_STATE", [this] { unlockRefresh(); });
-        on("RAIDER_SWEEP_FINISH", [this](const Value& sweep) {
+        refreshOn({Notice::UPDATE_HOMECITY_INFO});
+        on(Notice::RAIDER_PLAYERLIST_RESET_BUTTON_STATE, [this] { unlockRefresh(); });
+        on(Notice::RAIDER_SWEEP_FINISH, [this](const Value& sweep) {
             const auto tookFragment = [](const Value& raid) { return raid["robSuccess"].toInt() == 1; };
             if (!sweep || std::ranges::any_of(sweep["robResultList"], tookFragment)) close();
         });
@@ -112,7 +112,7 @@ class RaiderPlayerList final : public Screen {
         send("Raider_FightBegin", raid, [this, raid](const Value& reply) {
             Value sweep{{"robResultList", reply["robResultList"]}, {"updateItems", reply["updateItems"]}};
             open("SweepAll", {.param = sweep.merge(raid)});
-            Global::UIPushNotice("RAIDER_SWEEP_FINISH", sweep);
+            Global::UIPushNotice(Notice::RAIDER_SWEEP_FINISH, sweep);
         });
     }
 

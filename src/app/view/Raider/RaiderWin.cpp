@@ -78,7 +78,7 @@ class RaiderWin final : public Screen {
     }
 
     void noticeRegister() override {
-        on("PROVOCATION_PRESET_REFRESH", [this] { showTauntOptions(); });
+        on(Notice::PROVOCATION_PRESET_REFRESH, [this] { showTauntOptions(); });
     }
 
     void onEnter() override { reEnter(); }
@@ -115,9 +115,9 @@ class RaiderWin final : public Screen {
         label("lbl_fragment").setText("");
         if (tookFragment) {
             showGradeName(label("lbl_fragment"), SQL::getEquipFragment(_result["itemCode"]));
-            Global::UIPushNotice("RAIDER_SWEEP_FINISH");
+            Global::UIPushNotice(Notice::RAIDER_SWEEP_FINISH);
         }
-        if (_curType == ACTIVITY) Global::UIPushNotice("ACTIVITY_FIGHT_WIN_SUCCESS");
+        if (_curType == ACTIVITY) Global::UIPushNotice(Notice::ACTIVITY_FIGHT_WIN_SUCCESS);
     }
 
     void showTauntOptions() {
@@ -219,7 +219,7 @@ class RaiderWin final : public Screen {
         send("Arena_GetCardOrbitReward", {{"cardResult", ArenaController::cardResult(ArenaData.arenaRewardRan)}},
              [this] {
                  GuideManager::count();
-                 Global::UIPushNotice("GET_CARD_REWARD_SUCCESS");
+                 Global::UIPushNotice(Notice::GET_CARD_REWARD_SUCCESS);
                  if (!_result.has("revenge")) openCards();
                  close();
              });
@@ -238,18 +238,18 @@ class RaiderWin final : public Screen {
     void returnToMode() {
         WarController::updatePlayerCurExpPercent();
         WarData.warReport = {};
-        if (_curType == OILFIELD) Global::UIPushNotice("OILFIELD_SUCCESS");
+        if (_curType == OILFIELD) Global::UIPushNotice(Notice::OILFIELD_SUCCESS);
         if (_curType == ACTIVITY && ResourceWarData.isHintFree == 1)
             Alerts::showAlert({.alertTitle = L(100018), .alertContent = L(100017)});
         if (_curType == SPYACTION) returnToSpyTower();
         close();
-        Global::UIPushNotice("RAIDERWIN_CLOSE");
+        Global::UIPushNotice(Notice::RAIDERWIN_CLOSE);
     }
 
     void returnToSpyTower() {
         if (Dialogs::isOpen("SpyActionFight")) Dialogs::closeDialog("SpyActionFight");
         if (_result["rewardList"].empty())
-            Global::UIPushNotice("SPYACTION_RETURN");
+            Global::UIPushNotice(Notice::SPYACTION_RETURN);
         else
             open("SpyActionTop", {.param = _result["rewardList"]});
     }

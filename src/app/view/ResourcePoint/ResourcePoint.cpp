@@ -45,7 +45,8 @@ class ResourcePoint final : public Screen {
     }
 
     void noticeRegister() override {
-        for (const char* notice : {"RESOURCE_POINT_FIGHT_SUCCESS", "RESOURCE_POINT_GETREWARD_SUCCESS"})
+        for (const std::string_view notice :
+             {Notice::RESOURCE_POINT_FIGHT_SUCCESS, Notice::RESOURCE_POINT_GETREWARD_SUCCESS})
             on(notice, [this] {
                 sortHoldings();
                 refreshUI();

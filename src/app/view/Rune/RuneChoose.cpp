@@ -52,7 +52,7 @@ class RuneChoose final : public Screen {
     void btnConfirm() {
         const Value chosen = m_data();
         close();
-        Global::UIPushNotice("RUNE_CHOOSE_SUCCESS", chosen);
+        Global::UIPushNotice(Notice::RUNE_CHOOSE_SUCCESS, chosen);
     }
 };
 

@@ -79,8 +79,8 @@ void RuneResearch::controlRegister() {
 }
 
 void RuneResearch::noticeRegister() {
-    on("RUNE_PLACEBAG_SUCCESS", [this](const Value& payload) { onPlacedInBag(payload); });
-    on("RUNE_DRAW_FAILD", [this] { setMergeButtonsEnabled(true); });
+    on(Notice::RUNE_PLACEBAG_SUCCESS, [this](const Value& payload) { onPlacedInBag(payload); });
+    on(Notice::RUNE_DRAW_FAILD, [this] { setMergeButtonsEnabled(true); });
 }
 
 void RuneResearch::onEnter() {
@@ -181,7 +181,8 @@ void RuneResearch::placeBag(bool toasts, std::optional<std::string> type) {
     for (const RuneEntry& rune : board) ids += (ids.empty() ? "" : ",") + std::to_string(rune.onlinedata.id);
     // The reply outlives the screen when it was closed: the rune list still has to follow it.
     Requests::send("Rune_PlaceBag", {{"placeBooksId", ids}}, [type] {
-        Global::UIPushNotice("RUNE_PLACEBAG_SUCCESS", type ? Value{{"continue", true}, {"type", *type}} : Value::map());
+        Global::UIPushNotice(Notice::RUNE_PLACEBAG_SUCCESS,
+                             type ? Value{{"continue", true}, {"type", *type}} : Value::map());
     });
 }
 
@@ -214,7 +215,7 @@ void RuneResearch::btnResearchType() {
         GuideManager::count(true);
         _playerGoldBefore = gold();
         Music::playEffect("soilderRankSlide");
-        Global::UIPushNotice("RUNE_DRAW_SUCCESS", reply["bookList"]);
+        Global::UIPushNotice(Notice::RUNE_DRAW_SUCCESS, reply["bookList"]);
         const Int tier = std::clamp<Int>(reply["currentBookDrawType"].toInt(currentBookDrawType), 1, tiers);
         playAnimation(currentBookDrawType, tier, reply["bookList"], false);
         storeTier(tier);
@@ -231,7 +232,7 @@ void RuneResearch::btn10Research() {
     // Gold may have come in since the last draw, through the where-to-get guide of this screen.
     const Int goldBefore = gold();
     send("Rune_Draw", {{"num", boardSlots - count}}, [this, goldBefore](const Value& reply) {
-        Global::UIPushNotice("RUNE_DRAW_SUCCESS", reply["bookList"]);
+        Global::UIPushNotice(Notice::RUNE_DRAW_SUCCESS, reply["bookList"]);
         Music::playEffect("soilderRankSlide");
         std::vector<Value> records(reply["bookList"].begin(), reply["bookList"].end());
         Message::show(L(14027, {std::ssize(records), goldBefore - gold()}));
@@ -318,7 +319,7 @@ void RuneResearch::btnRuneCompose() {
         "Rune_Compose", {{"bookId", target.onlinedata.id}, {"useBooksId", ids}, {"composeType", 2}},
         [this, target, feed] {
             playMerge(target, feed.eaten, feed.kept);
-            Global::UIPushNotice("RUNE_COMPOSE_SUCCES");
+            Global::UIPushNotice(Notice::RUNE_COMPOSE_SUCCES);
         },
         // Any refusal or a lost reply gives the buttons back.
         [this] { setMergeButtonsEnabled(true); });

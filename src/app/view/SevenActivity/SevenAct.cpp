@@ -73,8 +73,8 @@ private:
 
     void noticeRegister() override {
         // The new states show at once; the order is renewed at the next refresh.
-        on("SEVENACT_REFRESH", [this] { TaskCodeHelp::reloadList(get<RecyclingView>("lsv_task")); });
-        on("RED_PLANE_GOT", [this] { showPrizeEffect(); });
+        on(Notice::SEVENACT_REFRESH, [this] { TaskCodeHelp::reloadList(get<RecyclingView>("lsv_task")); });
+        on(Notice::RED_PLANE_GOT, [this] { showPrizeEffect(); });
     }
 
     void initText() override {

@@ -56,8 +56,8 @@ class PlayerHonor final : public HonorScreen {
     }
 
     void noticeRegister() override {
-        refreshOn({"DROPGUIDE_REFRESH", "ARENA_FIGHT_BEGIN_SUCCESS"});
-        on("MILRANK_UPGRADE_SUCCESS", [this] {
+        refreshOn({Notice::DROPGUIDE_REFRESH, Notice::ARENA_FIGHT_BEGIN_SUCCESS});
+        on(Notice::MILRANK_UPGRADE_SUCCESS, [this] {
             view(PlayerData.milRank, 1);
             Message::show(L(5307));
         });
@@ -66,7 +66,7 @@ class PlayerHonor final : public HonorScreen {
     void addGuide() override { addStepUI("Btn_soldierRank", "btn_SoldierRank"); }
 
     void btnClose() override {
-        Global::UIPushNotice("EXP_BAR_REFRESH");
+        Global::UIPushNotice(Notice::EXP_BAR_REFRESH);
         close();
     }
 
@@ -178,8 +178,8 @@ class PlayerHonor final : public HonorScreen {
     void promoted(const Value& reply) {
         if (PlayerData.milRank < firstHighRank)
             MarqueeController::announceOwn(rankMarquee, PlayerData.name, {PlayerData.milRank});
-        Global::UIPushNotice("MILRANK_UPGRADE_SUCCESS", reply);
-        Global::UIPushNotice("UPDATE_HOMECITY_INFO");
+        Global::UIPushNotice(Notice::MILRANK_UPGRADE_SUCCESS, reply);
+        Global::UIPushNotice(Notice::UPDATE_HOMECITY_INFO);
         Music::playEffect("otherGrow");
     }
 

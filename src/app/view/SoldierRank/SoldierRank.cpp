@@ -60,7 +60,7 @@ class SoldierRank final : public HonorScreen {
         bindHelp("btn_help", Sound::baseButton, L(5411), helpRow);
     }
 
-    void noticeRegister() override { refreshOn({"UPDATE_HOMECITY_INFO"}); }
+    void noticeRegister() override { refreshOn({Notice::UPDATE_HOMECITY_INFO}); }
 
     void addGuide() override {
         addStepUI("Btn_upgrade", "btn_upgrade");
@@ -165,7 +165,7 @@ class SoldierRank final : public HonorScreen {
         if (!opensLaterLevel)
             MarqueeController::announceOwn(medalMarquee, PlayerData.name,
                                            {medal["level"].toText(), medal["rank"].toText()});
-        Global::UIPushNotice("REFRESH_SOLDIERRANKENTRY");
+        Global::UIPushNotice(Notice::REFRESH_SOLDIERRANKENTRY);
     }
 
     void flashBonus(Row medal) {

@@ -53,7 +53,7 @@ class SpyAction final : public Screen {
     }
 
     void noticeRegister() override {
-        on("SPYACTION_RETURN", [this] { onReturn(); });
+        on(Notice::SPYACTION_RETURN, [this] { onReturn(); });
     }
 
     void onEnter() override {
@@ -367,7 +367,7 @@ class SpyAction final : public Screen {
             GuideManager::count();
             refreshData();
             refreshUI();
-            Global::UIPushNotice("SPYACTION_CHALLENGE_TIMES_CHANGE");
+            Global::UIPushNotice(Notice::SPYACTION_CHALLENGE_TIMES_CHANGE);
         };
         if (_data.challengeTimes > 0) return send("SpyAction_Start", Value::map(), started);
         if (_data.resetTimes > 0) {
@@ -385,7 +385,7 @@ class SpyAction final : public Screen {
         const auto sweep = [this] {
             send("SpyAction_Sweep", Value::map(), [this](const Value& reply) {
                 open("SweepAll", {.param = {{"spyScoreList", reply["rewardList"]}}});
-                Global::UIPushNotice("SPYACTION_RETURN");
+                Global::UIPushNotice(Notice::SPYACTION_RETURN);
             });
         };
         if (_data.curStage == 0 && _data.challengeTimes == 0 && _data.resetTimes > 0)

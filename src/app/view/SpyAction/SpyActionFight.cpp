@@ -25,7 +25,7 @@ class SpyActionFight final : public Screen {
     }
 
     void noticeRegister() override {
-        on("SPYACTION_FIGHT_LOSE", [this] {
+        on(Notice::SPYACTION_FIGHT_LOSE, [this] {
             open("SpyActionLose", {.param = {{"type", SpyActionState::TYPE_FIGHT}, {"stage", _param["map"]}}});
             close();
         });
@@ -42,7 +42,7 @@ class SpyActionFight final : public Screen {
     std::string monsters() const { return SQL::getSpyAction(_param["code"])["monster"].toText(); }
 
     void btnClose() override {
-        Global::UIPushNotice("SPYACTION_RETURN");
+        Global::UIPushNotice(Notice::SPYACTION_RETURN);
         close();
     }
 

@@ -63,7 +63,7 @@ class SpyActionGuess final : public Screen {
 
     void btnClose() override {
         close();
-        Global::UIPushNotice("SPYACTION_RETURN");
+        Global::UIPushNotice(Notice::SPYACTION_RETURN);
     }
 
     int _chosen = 0;

@@ -47,7 +47,7 @@ class SpyActionLose final : public Screen {
     void btnClose() override {
         if (_param["type"].toInt() == SpyActionState::TYPE_GUESS) Dialogs::closeDialog("SpyActionGuess");
         close();
-        if (!isAllPassed()) Global::UIPushNotice("SPYACTION_RETURN");
+        if (!isAllPassed()) Global::UIPushNotice(Notice::SPYACTION_RETURN);
     }
 };
 

@@ -13,7 +13,7 @@ public:
 private:
     void noticeRegister() override {
         SuperStore::noticeRegister();
-        on("DROPGUIDE_REFRESH", [this] { refresh(); });
+        on(Notice::DROPGUIDE_REFRESH, [this] { refresh(); });
     }
 
     void refreshUI() override {

@@ -21,7 +21,7 @@ class SpyActionTop final : public Screen {
         SpyActionPopups::showRewardsInMiddle(widget("lsv_item"), _param, cellSide);
     }
 
-    void onExit() override { Global::UIPushNotice("SPYACTION_RETURN"); }
+    void onExit() override { Global::UIPushNotice(Notice::SPYACTION_RETURN); }
 };
 
 const ScreenEntry<SpyActionTop> entry{"SpyActionTop", {.layout = "Tower_top", .popup = true}};

@@ -27,7 +27,7 @@ class SpyActionWin final : public Screen {
         if (_hasStageReward)
             Dialogs::showDialog("SpyActionTop", {.param = _param["rewardList"]});
         else
-            Global::UIPushNotice("SPYACTION_RETURN");
+            Global::UIPushNotice(Notice::SPYACTION_RETURN);
         close();
     }
 

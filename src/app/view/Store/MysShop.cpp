@@ -13,7 +13,7 @@ constexpr Int shopType = MysShopState::MYSSHOP_SHOP_TYPE;
 /// The black market: planes, fragments and materials, dealt anew for a free refresh, a card or diamonds.
 class MysShop final : public OfferShop {
 public:
-    MysShop() : OfferShop("MysShop_Buy", "MYS_SHOP_BUY_SUCCESS") {}
+    MysShop() : OfferShop("MysShop_Buy", Notice::MYS_SHOP_BUY_SUCCESS) {}
 
 private:
     void controlRegister() override {
@@ -22,7 +22,7 @@ private:
 
     void noticeRegister() override {
         OfferShop::noticeRegister();
-        refreshOn({"MYS_SHOP_REFRESH_SUCCESS", "VIP_LV_UP", "DROPGUIDE_REFRESH"});
+        refreshOn({Notice::MYS_SHOP_REFRESH_SUCCESS, Notice::VIP_LV_UP, Notice::DROPGUIDE_REFRESH});
     }
 
     void onEnter() override {
@@ -108,7 +108,7 @@ private:
     void requestOffers(bool withoutDiamonds) {
         send("Tactic_ShopRefresh", {{"shopType", shopType}}, [withoutDiamonds](const Value& reply) {
             if (withoutDiamonds) GuideManager::count(true);
-            Global::UIPushNotice("MYS_SHOP_REFRESH_SUCCESS", reply);
+            Global::UIPushNotice(Notice::MYS_SHOP_REFRESH_SUCCESS, reply);
             if (withoutDiamonds) Music::playEffect("storeRefresh");
         });
     }

@@ -20,9 +20,9 @@ void takeOff(const Goods& cost) {
 
 } // namespace
 
-OfferShop::OfferShop(std::string buyMessage, std::string boughtNotice, std::string ownedNotice)
-    : SuperStore(noStoreType), _buyMessage(std::move(buyMessage)), _boughtNotice(std::move(boughtNotice)),
-      _ownedNotice(std::move(ownedNotice)) {}
+OfferShop::OfferShop(std::string buyMessage, std::string_view boughtNotice, std::string_view ownedNotice)
+    : SuperStore(noStoreType), _buyMessage(std::move(buyMessage)), _boughtNotice(boughtNotice),
+      _ownedNotice(ownedNotice) {}
 
 void OfferShop::noticeRegister() {
     refreshOn({_boughtNotice});

@@ -17,7 +17,7 @@ public:
 
     /// The page is redrawn on the notice, which follows every purchase. `ownedNotice`, when given, tells the screens
     /// that list what the player owns, even once the page has been left.
-    OfferShop(std::string buyMessage, std::string boughtNotice, std::string ownedNotice = {});
+    OfferShop(std::string buyMessage, std::string_view boughtNotice, std::string_view ownedNotice = {});
 
     void refreshData() override;
 
@@ -42,7 +42,8 @@ private:
     void btnBuyDirectly(const StoreRow& row) final;
     Offer offerOf(const StoreRow& row) const;
 
-    std::string _buyMessage, _boughtNotice, _ownedNotice;
+    std::string _buyMessage;
+    std::string_view _boughtNotice, _ownedNotice;
     std::vector<Offer> _offers;
 };
 

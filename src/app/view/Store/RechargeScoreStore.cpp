@@ -24,7 +24,7 @@ class RechargeScoreStore final : public Screen {
         bindHelp("btn_help", Sound::windowOpen, L(101435), helpRow);
     }
 
-    void noticeRegister() override { refreshOn({"ACTIVITY_SCORE_STORE_SUCCESS", "RECHARGE_BUY"}); }
+    void noticeRegister() override { refreshOn({Notice::ACTIVITY_SCORE_STORE_SUCCESS, Notice::RECHARGE_BUY}); }
 
     void onEnter() override {
         initData();

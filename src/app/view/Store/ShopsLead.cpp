@@ -110,7 +110,7 @@ class ShopHub final : public Screen {
     void createShopContent() {
         const std::string page(_shopList[_curTab].page);
         _page = embedPage("lsv_shop", page, {.param = std::exchange(_dropGuideParam, {})});
-        after(0, [page] { Global::UIPushNotice("SHOP_COIN_CHANGED", page); });
+        after(0, [page] { Global::UIPushNotice(Notice::SHOP_COIN_CHANGED, page); });
     }
 
     /// An arrow carries the dots of the tabs that are mostly out of view on its side.

@@ -23,8 +23,8 @@ public:
 private:
     void noticeRegister() override {
         SuperStore::noticeRegister();
-        refreshOn({"RECHARGE_SUCCESS"});
-        on("REAL_MONEY_BUY_SUCCESS", [this](const Value& delivery) {
+        refreshOn({Notice::RECHARGE_SUCCESS});
+        on(Notice::REAL_MONEY_BUY_SUCCESS, [this](const Value& delivery) {
             Music::playEffect("storeBuy");
             StoreSales::openDeliveredPack(*this, delivery);
         });

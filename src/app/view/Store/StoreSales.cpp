@@ -135,7 +135,7 @@ void btnBuyDirectly(const StoreRow& row) {
         SpecialEffects::showItemGot(std::vector{goods});
         Music::playEffect("storeBuy");
         Global::UIPushNotice(successNotice);
-        Global::UIPushNotice("UPDATE_HOMECITY_INFO");
+        Global::UIPushNotice(Notice::UPDATE_HOMECITY_INFO);
     });
 }
 

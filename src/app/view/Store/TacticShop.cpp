@@ -15,7 +15,8 @@ constexpr Int shopType = TacticState::TACTIC_SHOP_TYPE;
 /// Sells tactics for their fragments. The offers change every hour, or sooner for a price.
 class TacticShop final : public OfferShop {
 public:
-    TacticShop() : OfferShop("Tactic_ShopBuy", "TACTIC_SHOP_BUY_SUCCESS", "TACTICMAIN_REFRESH_TACTIC_LIST") {}
+    TacticShop()
+        : OfferShop("Tactic_ShopBuy", Notice::TACTIC_SHOP_BUY_SUCCESS, Notice::TACTICMAIN_REFRESH_TACTIC_LIST) {}
 
 private:
     void controlRegister() override {
@@ -24,7 +25,7 @@ private:
 
     void noticeRegister() override {
         OfferShop::noticeRegister();
-        refreshOn({"TACTIC_SHOP_REFRESH_SUCCESS"});
+        refreshOn({Notice::TACTIC_SHOP_REFRESH_SUCCESS});
     }
 
     void onEnter() override {
@@ -69,14 +70,14 @@ private:
     void resetShopItem() {
         stopEverySecond();
         send("Tactic_ShopAutoReset", Value::map(),
-             [](const Value& reply) { Global::UIPushNotice("TACTIC_SHOP_REFRESH_SUCCESS", reply); });
+             [](const Value& reply) { Global::UIPushNotice(Notice::TACTIC_SHOP_REFRESH_SUCCESS, reply); });
     }
 
     void btnRefresh() {
         if (!StoreController::getMagShopRefreshCost(TacticData.tacticShopRefreshTimes, shopType))
             return void(Message::show(L(17023)));
         send("Tactic_ShopRefresh", {{"shopType", shopType}}, [](const Value& reply) {
-            Global::UIPushNotice("TACTIC_SHOP_REFRESH_SUCCESS", reply);
+            Global::UIPushNotice(Notice::TACTIC_SHOP_REFRESH_SUCCESS, reply);
             Music::playEffect("storeRefresh");
         });
     }

@@ -55,7 +55,7 @@ class SweepAll final : public Screen {
 
     void btnClose() override {
         if (!_isFinished || BesiegeData.isTrigger) return;
-        Global::UIPushNotice("SWEEP_SUCCESSFUN");
+        Global::UIPushNotice(Notice::SWEEP_SUCCESSFUN);
         close();
     }
 

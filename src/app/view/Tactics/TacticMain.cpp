@@ -15,7 +15,7 @@ namespace sortie {
 namespace {
 
 constexpr Int helpRow = 1, lastSlot = TacticState::BATTLE_SLOTS;
-constexpr const char* refreshNotice = "TACTICMAIN_REFRESH_TACTIC_LIST";
+constexpr std::string_view refreshNotice = Notice::TACTICMAIN_REFRESH_TACTIC_LIST;
 
 /// Null for an empty slot. Good until the next reply.
 const Tactic* tacticIn(Int slot) {

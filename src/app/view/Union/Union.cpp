@@ -105,36 +105,38 @@ class Union final : public Screen {
     }
 
     void noticeRegister() override {
-        on("UNION_CHANGE_NOTICE_SUCCESS",
+        on(Notice::UNION_CHANGE_NOTICE_SUCCESS,
            [this](const Value& sent) { showNotice(Codec::urlDecode(sent["notice"].text())); });
-        on("UNION_CHANGE_NAME_SUCCESS", [this](const Value& sent) {
+        on(Notice::UNION_CHANGE_NAME_SUCCESS, [this](const Value& sent) {
             UnionViews::storeName(sent);
             label("lbl_name").setText(UnionData.unionName);
         });
-        on("UNION_SETTING_SUCCESS", [this](const Value& sent) {
+        on(Notice::UNION_SETTING_SUCCESS, [this](const Value& sent) {
             UnionViews::storeSettings(sent);
             refreshUI();
         });
-        on("UNION_REFUSE_SUCCESS",
+        on(Notice::UNION_REFUSE_SUCCESS,
            [](const Value& sent) { UnionController::updateRequestMemberList(sent["uid"].toText()); });
-        on("UNION_AGREE_SUCCESS", [this](const Value& sent) {
+        on(Notice::UNION_AGREE_SUCCESS, [this](const Value& sent) {
             UnionController::updateRequestMemberList(sent["uid"].toText());
             send("Union_GetInfo", {{"guildId", UnionData.guildId}}, [this] { refresh(); });
         });
-        on("UNION_KICK_SUCCESS", [this](const Value& sent) {
+        on(Notice::UNION_KICK_SUCCESS, [this](const Value& sent) {
             UnionController::updateGuildMemberList(sent["uid"].toText());
             refreshUI();
         });
-        on("UNION_APPOINT_VICE_SUCCESS", [this](const Value& sent) { setRole(sent, UnionState::UNION_ROLE_VICE); });
-        on("UNION_DISMISS_VICE_SUCCESS", [this](const Value& sent) { setRole(sent, UnionState::UNION_ROLE_MEMBER); });
-        on("UNION_TRANSFER_UNION_SUCCESS", [this] {
+        on(Notice::UNION_APPOINT_VICE_SUCCESS,
+           [this](const Value& sent) { setRole(sent, UnionState::UNION_ROLE_VICE); });
+        on(Notice::UNION_DISMISS_VICE_SUCCESS,
+           [this](const Value& sent) { setRole(sent, UnionState::UNION_ROLE_MEMBER); });
+        on(Notice::UNION_TRANSFER_UNION_SUCCESS, [this] {
             send("Union_GetInfo", {{"guildId", UnionData.guildId}},
-                 [](const Value& reply) { Global::UIPushNotice("UNION_GETINFO_SUCCESS", reply); });
+                 [](const Value& reply) { Global::UIPushNotice(Notice::UNION_GETINFO_SUCCESS, reply); });
         });
         // The reply hook has stored the record, and the player's new role with it.
-        refreshOn({"UNION_GETINFO_SUCCESS", "UNION_UPGRADE_SUCCESS"});
-        on("UNION_QUIT_SUCCESS", [this] { afterQuit(); });
-        on("UNION_DELETE_SUCCESS", [this] { afterDismiss(); });
+        refreshOn({Notice::UNION_GETINFO_SUCCESS, Notice::UNION_UPGRADE_SUCCESS});
+        on(Notice::UNION_QUIT_SUCCESS, [this] { afterQuit(); });
+        on(Notice::UNION_DELETE_SUCCESS, [this] { afterDismiss(); });
     }
 
     void onEnter() override {
@@ -261,7 +263,7 @@ class Union final : public Screen {
                .yesBtnColor = AlertButtonColor::red,
                .yesCallback = [this] {
                    send("Union_Quit", {{"guildId", UnionData.guildId}},
-                        [] { Global::UIPushNotice("UNION_QUIT_SUCCESS"); });
+                        [] { Global::UIPushNotice(Notice::UNION_QUIT_SUCCESS); });
                }});
     }
 
@@ -275,7 +277,7 @@ class Union final : public Screen {
                .yesCallback = [this] {
                    send("Union_DeleteUnion", {{"guildId", UnionData.guildId}}, [] {
                        UnionData.guildId = 0;
-                       Global::UIPushNotice("UNION_DELETE_SUCCESS");
+                       Global::UIPushNotice(Notice::UNION_DELETE_SUCCESS);
                    });
                }});
     }

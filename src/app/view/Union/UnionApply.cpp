@@ -52,7 +52,7 @@ private:
     void decide(const std::string& uid, bool agree) {
         send(agree ? "Union_Agree" : "Union_Refuse", {{"guildId", UnionData.guildId}, {"fid", uid}},
              [this, uid, agree](const Value& reply) {
-                 Global::UIPushNotice(agree ? "UNION_AGREE_SUCCESS" : "UNION_REFUSE_SUCCESS",
+                 Global::UIPushNotice(agree ? Notice::UNION_AGREE_SUCCESS : Notice::UNION_REFUSE_SUCCESS,
                                       {{"servData", reply}, {"uid", uid}});
                  _answers[uid] = agree ? Answer::agreed : Answer::refused;
                  TaskCodeHelp::reloadList(get<RecyclingView>("list_apply"));

@@ -29,7 +29,7 @@ class UnionBoss final : public Screen {
         get<CheckBox>("cb_option").onChanged([this](bool ticked) { btnOption(ticked); });
     }
 
-    void noticeRegister() override { refreshOn({"UNION_BOSS_FIGHT_SUCCESS"}); }
+    void noticeRegister() override { refreshOn({Notice::UNION_BOSS_FIGHT_SUCCESS}); }
 
     void refreshData() override {
         _record = SQL::getGuildBoss(UnionData.guildBossInfo.bossId);

@@ -46,7 +46,7 @@ class UnionDonate final : public Screen {
         const Int amount = _donatenum;
         send("Union_ResearchDonate", {{"code", _code}, {"num", amount}}, [this, amount] {
             close();
-            Global::UIPushNotice("UNION_DONATE_SUCCESS");
+            Global::UIPushNotice(Notice::UNION_DONATE_SUCCESS);
             SpecialEffects::showItemGot(std::vector<Goods>{{ATTR_CODE::UNION_RESEARCH, TOOL_TYPE::ATTR, amount}});
         });
     }

@@ -77,7 +77,7 @@ public:
     void btnFajoinOut() { widget("pnl_fastjoin").setVisible(false); }
 
     void refreshJoinList() {
-        send("Union_GetList", Value::map(), [] { Global::UIPushNotice("UNION_GETLIST_SUCCESS"); });
+        send("Union_GetList", Value::map(), [] { Global::UIPushNotice(Notice::UNION_GETLIST_SUCCESS); });
     }
 
 private:
@@ -92,8 +92,8 @@ private:
     }
 
     void noticeRegister() override {
-        on("UNION_GETLIST_SUCCESS", [this] { showJoinList(); });
-        on("UNION_SELECT_ICON_SUCCESS", [this](const Value& chosen) {
+        on(Notice::UNION_GETLIST_SUCCESS, [this] { showJoinList(); });
+        on(Notice::UNION_SELECT_ICON_SUCCESS, [this](const Value& chosen) {
             _selectedIcon = chosen["icon"].toText();
             showSelectedIcon();
         });
@@ -104,7 +104,7 @@ private:
         _selectedIcon = badges > 0 ? SQL::getGuildIcon(Random::shared().between(1, badges))["picture"].toText()
                                    : std::string(UnionState::UNION_DEFAULT_ICON);
         selectTab(join);
-        Global::UIPushNotice("UNION_GETLIST_SUCCESS");
+        Global::UIPushNotice(Notice::UNION_GETLIST_SUCCESS);
     }
 
     void addGuide() override { addStepUI("Btn_add", "btn_fajoin"); }

@@ -51,14 +51,14 @@ class UnionMaterials final : public Screen {
         onTap("btn_science", Sound::windowOpen, [] {
             // The tree may lie under the board, where it is brought back as it was: it redraws on the notice.
             Requests::send("Union_ScienceGetInfo", Value::map(), [] {
-                Global::UIPushNotice("UNION_SCIENCE_UPGRADE");
+                Global::UIPushNotice(Notice::UNION_SCIENCE_UPGRADE);
                 Dialogs::showDialog("UnionScience");
             });
         });
         onTap("btn_close", Sound::windowClose, [] { Dialogs::showDialog("Union"); });
     }
 
-    void noticeRegister() override { refreshOn({"UNION_DONATE_SUCCESS", "UNION_DONATE_GET_REWARD"}); }
+    void noticeRegister() override { refreshOn({Notice::UNION_DONATE_SUCCESS, Notice::UNION_DONATE_GET_REWARD}); }
 
     void onEnter() override {
         refresh();

@@ -59,7 +59,8 @@ class UnionMemberInfo final : public Screen {
         confirm(L(isVice ? 13016 : 13017), L(isVice ? 110034 : 110033, {name()}), [this, isVice, role] {
             send(isVice ? "Union_DismissVice" : "Union_AppointVice", request(),
                  [this, isVice, role](const Value& reply) {
-                     Global::UIPushNotice(isVice ? "UNION_DISMISS_VICE_SUCCESS" : "UNION_APPOINT_VICE_SUCCESS",
+                     Global::UIPushNotice(isVice ? Notice::UNION_DISMISS_VICE_SUCCESS
+                                                 : Notice::UNION_APPOINT_VICE_SUCCESS,
                                           {{"uid", reply["viceManagerId"]}});
                      UnionController::updateGuildMemberInfoRole(_member.uid, role);
                      refresh();
@@ -70,7 +71,7 @@ class UnionMemberInfo final : public Screen {
     void btnChief() {
         confirm(L(13225), L(13226, {name()}), [this] {
             send("Union_TransferUnion", request(), [this](const Value& reply) {
-                Global::UIPushNotice("UNION_TRANSFER_UNION_SUCCESS",
+                Global::UIPushNotice(Notice::UNION_TRANSFER_UNION_SUCCESS,
                                      {{"oldChiefId", PlayerData.uid}, {"newChiefId", reply["managerId"]}});
                 close();
             });
@@ -83,7 +84,7 @@ class UnionMemberInfo final : public Screen {
             send("Union_Kick", request(), [this, uid = _member.uid] {
                 Message::show(L(13020));
                 close();
-                Global::UIPushNotice("UNION_KICK_SUCCESS", {{"uid", uid}});
+                Global::UIPushNotice(Notice::UNION_KICK_SUCCESS, {{"uid", uid}});
             });
         });
     }

@@ -25,7 +25,7 @@ class UnionName final : public Screen {
         if (UnionViews::hasWhitespace(name)) return void(Message::show(L(31007)));
         const Value sent{{"guildId", UnionData.guildId}, {"name", Codec::urlEncode(name)}};
         send("Union_ChangeName", sent, [this, sent] {
-            Global::UIPushNotice("UNION_CHANGE_NAME_SUCCESS", sent);
+            Global::UIPushNotice(Notice::UNION_CHANGE_NAME_SUCCESS, sent);
             get<EditBox>("edit_name").setText("");
             Message::show(L(13009));
             close();

@@ -27,7 +27,7 @@ class UnionNotice final : public Screen {
         const Value sent{{"guildId", UnionData.guildId}, {"notice", Codec::urlEncode(notice)}};
         send("Union_ChangeNotice", sent, [this, sent, notice] {
             UnionData.UnionGetInfoTbl.notice = notice;
-            Global::UIPushNotice("UNION_CHANGE_NOTICE_SUCCESS", sent);
+            Global::UIPushNotice(Notice::UNION_CHANGE_NOTICE_SUCCESS, sent);
             close();
             Message::show(L(13009));
         });

@@ -36,7 +36,7 @@ class UnionScience final : public Screen {
         onTap("btn_close", Sound::windowClose, [] { Dialogs::showDialog("Union"); });
     }
 
-    void noticeRegister() override { refreshOn({"UNION_SCIENCE_UPGRADE"}); }
+    void noticeRegister() override { refreshOn({Notice::UNION_SCIENCE_UPGRADE}); }
 
     void refreshData() override {
         _scienceList.clear();
@@ -133,7 +133,7 @@ class UnionScience final : public Screen {
                                            show();
                                            if (msLeft(science) > 0) return;
                                            countdown.stopAllActions();
-                                           Global::UIPushNotice("UNION_SCIENCE_UPGRADE");
+                                           Global::UIPushNotice(Notice::UNION_SCIENCE_UPGRADE);
                                        }))));
     }
 

@@ -95,7 +95,7 @@ class UnionScienceUpgrade final : public Screen {
     void afterwards(const std::string& toast) {
         const NodeState sent = _type;
         send("Union_ScienceGetInfo", Value::map(), [this, sent, toast] {
-            Global::UIPushNotice("UNION_SCIENCE_UPGRADE");
+            Global::UIPushNotice(Notice::UNION_SCIENCE_UPGRADE);
             const NodeState next = sent == ready ? upgrading : recordOf(_scienceId).lv >= TOP_LEVEL ? atTop : ready;
             _param.set("type", Int(next));
             stopEverySecond();

@@ -25,7 +25,7 @@ class UnionSelectIcon final : public Screen {
 
     void choose(const std::string& picture) {
         confirm(L(13034), L(13035), [this, picture] {
-            Global::UIPushNotice("UNION_SELECT_ICON_SUCCESS", {{"icon", picture}});
+            Global::UIPushNotice(Notice::UNION_SELECT_ICON_SUCCESS, {{"icon", picture}});
             close();
         });
     }

@@ -58,15 +58,15 @@ private:
     }
 
     void noticeRegister() override {
-        on("UNION_SETTING_SUCCESS", [this](const Value& sent) {
+        on(Notice::UNION_SETTING_SUCCESS, [this](const Value& sent) {
             UnionViews::storeSettings(sent);
             reread();
         });
-        on("UNION_CHANGE_NAME_SUCCESS", [this](const Value& sent) {
+        on(Notice::UNION_CHANGE_NAME_SUCCESS, [this](const Value& sent) {
             UnionViews::storeName(sent);
             reread();
         });
-        on("UNION_SELECT_ICON_SUCCESS", [this](const Value& chosen) {
+        on(Notice::UNION_SELECT_ICON_SUCCESS, [this](const Value& chosen) {
             _copy.image = chosen["icon"].toText();
             showBadge();
         });
@@ -150,7 +150,7 @@ private:
                          {"lv", _copy.joinLevel}};
         send("Union_Setting", sent, [sent](const Value& reply) {
             Value notice = sent;
-            Global::UIPushNotice("UNION_SETTING_SUCCESS", notice.set("servData", reply));
+            Global::UIPushNotice(Notice::UNION_SETTING_SUCCESS, notice.set("servData", reply));
             Message::show(L(13009));
         });
     }
@@ -164,7 +164,7 @@ private:
                 // Choices not yet confirmed stay as they are shown.
                 _copy.readLevel();
                 refreshUI();
-                Global::UIPushNotice("UNION_UPGRADE_SUCCESS", reply);
+                Global::UIPushNotice(Notice::UNION_UPGRADE_SUCCESS, reply);
                 Message::show(L(13050));
                 checkUIHint();
             });

@@ -14,7 +14,7 @@ private:
     void noticeRegister() override {
         SuperStore::noticeRegister();
         // A boss fight brings coins: the prices change colour, the rows stay.
-        on("UNION_GUILDCOIN_DROP", [this] { refreshUI(); });
+        on(Notice::UNION_GUILDCOIN_DROP, [this] { refreshUI(); });
     }
 
     std::optional<OtherLimit> getOtherLimit() const override {

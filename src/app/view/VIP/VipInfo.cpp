@@ -31,8 +31,9 @@ class VipInfo final : public Screen {
     }
 
     void noticeRegister() override {
-        refreshOn({"RECHARGE_SUCCESS", "NORMAL_STORE_SUCCESS"});
-        on("REAL_MONEY_BUY_SUCCESS", [](const Value& delivery) { SpecialEffects::showItemGot(delivery["addItems"]); });
+        refreshOn({Notice::RECHARGE_SUCCESS, Notice::NORMAL_STORE_SUCCESS});
+        on(Notice::REAL_MONEY_BUY_SUCCESS,
+           [](const Value& delivery) { SpecialEffects::showItemGot(delivery["addItems"]); });
     }
 
     void onEnter() override {

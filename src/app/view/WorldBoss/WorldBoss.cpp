@@ -46,8 +46,8 @@ class WorldBoss final : public Screen {
     }
 
     void noticeRegister() override {
-        refreshOn({"WORLDBOSS_FIGHTEND_SUCCESS", "WORLDBOSS_FIGHTEND_SUCCESS2"});
-        on("WORLDBOSS_FIGHTBUY_SUCCESS", [this] {
+        refreshOn({Notice::WORLDBOSS_FIGHTEND_SUCCESS, Notice::WORLDBOSS_FIGHTEND_SUCCESS2});
+        on(Notice::WORLDBOSS_FIGHTBUY_SUCCESS, [this] {
             WorldBossData.lastBossHarm = 0;
             refresh();
         });

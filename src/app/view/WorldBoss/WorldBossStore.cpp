@@ -17,7 +17,7 @@ public:
 private:
     void noticeRegister() override {
         SuperStore::noticeRegister();
-        refreshOn({"WORLDBOSS_FIGHTEND_SUCCESS"});
+        refreshOn({Notice::WORLDBOSS_FIGHTEND_SUCCESS});
     }
 
     std::optional<OtherLimit> getOtherLimit() const override {

@@ -92,13 +92,13 @@ class WorldBossWin final : public Screen {
         WarData.warReport.reset();
         if (isBesiege()) return close();
         send("WorldBoss_GetInfo", Value::map(), [this] {
-            Global::UIPushNotice("WORLDBOSS_FIGHTEND_SUCCESS2");
+            Global::UIPushNotice(Notice::WORLDBOSS_FIGHTEND_SUCCESS2);
             close();
         });
     }
 
     void onExit() override {
-        if (isBesiege()) Global::UIPushNotice("BESIEGE_BATTLE_END_EVENT");
+        if (isBesiege()) Global::UIPushNotice(Notice::BESIEGE_BATTLE_END_EVENT);
     }
 };
 

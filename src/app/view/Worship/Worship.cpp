@@ -25,8 +25,8 @@ class Worship final : public Screen {
     }
 
     void noticeRegister() override {
-        refreshOn({"WORSHIP_REWARD_SUCCESS", "WORSHIP_UPDATE_MOTTO_SUCCESS"});
-        on("WORSHIP_SUCCESS", [this] { countUpIncomes(); });
+        refreshOn({Notice::WORSHIP_REWARD_SUCCESS, Notice::WORSHIP_UPDATE_MOTTO_SUCCESS});
+        on(Notice::WORSHIP_SUCCESS, [this] { countUpIncomes(); });
     }
 
     void refreshData() override {

@@ -46,7 +46,7 @@ class WorshipMethod final : public Screen {
             }
             refreshUI();
             SpecialEffects::showItemGot(std::vector<Goods>{{ATTR_CODE::OIL, TOOL_TYPE::ATTR, reply["gotOil"].toInt()}},
-                                        [] { Global::UIPushNotice("WORSHIP_SUCCESS"); });
+                                        [] { Global::UIPushNotice(Notice::WORSHIP_SUCCESS); });
         });
     }
 
@@ -73,7 +73,7 @@ class WorshipMotto final : public Screen {
         send("Worship_WorshipMotto", {{"motto", Codec::urlEncode(motto)}}, [this, motto] {
             Message::show(L(13009));
             if (WorshipTarget* target = targetAt(_param["index"])) target->motto = motto;
-            Global::UIPushNotice("WORSHIP_UPDATE_MOTTO_SUCCESS");
+            Global::UIPushNotice(Notice::WORSHIP_UPDATE_MOTTO_SUCCESS);
             close();
         });
     }
@@ -94,7 +94,7 @@ class WorshipReword final : public Screen {
             const Int gold = PlayerData.WorshipIncome - reply["guildWorshipIncome"].toInt();
             if (gold <= 0) return void(Message::show(L(13043)));
             PlayerData.WorshipIncome -= gold;
-            Global::UIPushNotice("WORSHIP_REWARD_SUCCESS");
+            Global::UIPushNotice(Notice::WORSHIP_REWARD_SUCCESS);
             close();
             SpecialEffects::showItemGot(std::vector<Goods>{{ATTR_CODE::GOLD, TOOL_TYPE::ATTR, gold}});
         });

@@ -38,7 +38,7 @@ void startAlarm(Node& screenNode) {
 
 void trigger(Node& screenNode) {
     if (!screenNode.child(alarmName)) startAlarm(screenNode);
-    Global::UIPushNotice("BESIEGE_TRIGGER");
+    Global::UIPushNotice(Notice::BESIEGE_TRIGGER);
 }
 
 } // namespace sortie::BesiegeController

@@ -210,7 +210,7 @@ Claim Camera3D::dragBegan(const Touch& touch) {
     _layerTouch.setSize(screen).setPosition(screen.center());
     if (!_layerTouch.boundingBox().contains(touch.position)) return Claim::Ignore;
     if (touch.position.y > announcedFrom && touch.position.y < announcedTo)
-        Global::UIPushNotice("PLANE3D_TOUCH_BEGAN_OLD");
+        Global::UIPushNotice(Notice::PLANE3D_TOUCH_BEGAN_OLD);
     setAutoShow(false);
     return Claim::Share;
 }
@@ -226,7 +226,7 @@ void Camera3D::dragMoved(Vec2 delta) {
 }
 
 void Camera3D::dragEnded() {
-    if (!_needAcceleration) return Global::UIPushNotice("PLANE3D_TOUCH_ENDED");
+    if (!_needAcceleration) return Global::UIPushNotice(Notice::PLANE3D_TOUCH_ENDED);
     _camera3D.run(forever(call([this, framesLeft = glideFrames]() mutable {
         placeAtYaw(yaw());
         const float speed = float(framesLeft) * glideBraking;

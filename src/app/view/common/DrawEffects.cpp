@@ -1,6 +1,7 @@
 #include "app/view/common/DrawEffects.h"
 
 #include "app/lib/Music.h"
+#include "app/lib/Notices.h"
 #include "app/manager/core/Dialogs.h"
 #include "app/manager/core/GlobalTouch.h"
 #include "app/manager/core/GuideManager.h"
@@ -147,7 +148,7 @@ void showRarePlane(const DrawReveal& reveal) {
 
     const auto circleAgain =
         step(reveal, [](const DrawReveal& shown) { shown.camera->setAutoShow(true, Camera3D::showSpeed); });
-    Subscription afterTouch = reveal.runner->onNotice("PLANE3D_TOUCH_ENDED", circleAgain);
+    Subscription afterTouch = reveal.runner->onNotice(Notice::PLANE3D_TOUCH_ENDED, circleAgain);
     Global::addClick(*reveal.confirm, [reveal, afterTouch]() mutable {
         if (reveal.runner) reveal.runner->resume();
         showAll(reveal.hidden);

@@ -22,14 +22,14 @@ private:
     void initWidget() override { playTimeline({.loop = true}); }
     void controlRegister() override { onTap("pnl_main", Sound::windowOpen, askToStop); }
     void noticeRegister() override {
-        on("REMOVE_AUTOFIGHT", [this] { dispose(); });
+        on(Notice::REMOVE_AUTOFIGHT, [this] { dispose(); });
     }
 
     // The question outlives this overlay when the battle ends while it is open.
     static void askToStop() {
         const auto stop = [] {
             setAutoFight(false);
-            Global::UIPushNotice("REMOVE_AUTOFIGHT");
+            Global::UIPushNotice(Notice::REMOVE_AUTOFIGHT);
         };
         Alerts::showAlert({.alertType = AlertType::TWO,
                            .alertTitle = L(110142),

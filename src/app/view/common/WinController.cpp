@@ -206,7 +206,7 @@ Camera& modelCamera(Node& panel, const ShowcaseOptions& options) {
 } // namespace
 
 void addPlaneModelToPanel(Node& panel, Int code, const ShowcaseOptions& options) {
-    Global::UIPushNotice("MAINCITY_LIGHT_ENABLED", true);
+    Global::UIPushNotice(Notice::MAINCITY_LIGHT_ENABLED, true);
     if (!panel.child("_skybox")) addSky(panel);
 
     Camera& camera = modelCamera(panel, options);
