@@ -18,6 +18,8 @@ constexpr Int titles[] = {110025, 110026, 110989, 110990};
 /// The festival exchange's tab checks its dots at most once in this long, for each user.
 constexpr Int exchangeDotPeriodMs = 86'400'000;
 constexpr RedPoint::Placement tabDot{.dx = -15, .dy = -15, .scale = 1.5f};
+constexpr std::string_view arrowName = "ArrowAnimation";
+constexpr float quarterTurn = 90;
 
 /// The tabs of one classification, from the show records alone, over the page of the chosen tab. A page is the screen
 /// registered under the tab's `clientClass`, embedded with the show id as its `_param`.
@@ -61,6 +63,8 @@ private:
         }
         const bool titled = _classification >= 1 && _classification <= static_cast<Int>(std::size(titles));
         label("lbl_title").setText(titled ? L(titles[_classification - 1]) : std::string());
+        playArrow("img_arrowL", -quarterTurn);
+        playArrow("img_arrowR", quarterTurn);
         fillStrip();
         strip().scrollToCell(_curIndex);
         refreshCurAct();
@@ -149,6 +153,13 @@ private:
         _page = embedPage("pnl_container", tab->clientClass, {.param = tab->id});
         const Background background = DialogsData::traits(tab->clientClass).background;
         if (background != Background::none) setCommonBg(background);
+    }
+
+    /// The shared arrow, which points up and bobs, turned to point along the strip and bob that way.
+    void playArrow(std::string_view panel, float degrees) {
+        TaskCodeHelp::playArrorwAnimation(widget(panel), true, std::string(arrowName));
+        if (Node* arrow = widget(panel).child(arrowName))
+            arrow->setRotation(degrees).setScale(widget(panel).size().width / arrow->size().width);
     }
 
     /// An arrow carries the dots of the tabs that are mostly out of view on its side.
