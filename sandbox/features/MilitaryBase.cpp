@@ -382,7 +382,7 @@ void assist(Call& call) {
                 {"cruiseEndTime", base["cruiseEndTime"].toInt() - row["reduceTime"].toInt() * Time::msPerSecond}});
     call.player.edit("militaryBaseAssistTimes").set(uid, given + 1);
     replyWithBase(call, code, owner);
-    call.reply.merge({{"fid", uid}, {"assistTimes", given + 1}});
+    call.reply.set("assistTimes", given + 1);
 }
 
 // ---- The tarmac

@@ -76,6 +76,15 @@ TEST(SandboxMilitaryBases, AssistsToAFriendStopAtFiveAndTheOwnBasesAreDefendedOn
               noAttemptsLeft);
 }
 
+TEST(SandboxMilitaryBases, AnAssistIsCountedForTheFriendItWasSentFor) {
+    SandboxedClient client;
+    client.logIn("900");
+    const std::string friendId = firstFriend(client);
+    // The count comes back without the friend's uid, which the client knows from what it sent.
+    ASSERT_EQ(client.ask("MilitaryBase_Assist", {{"fid", friendId}, {"baseCode", 1}})["feedback"], success);
+    EXPECT_EQ(MilitaryBaseData.militaryBaseAssistTimes[friendId], 1);
+}
+
 TEST(SandboxMilitaryBases, ATarmacCruiseIsCollectedByThePlaneOwnerOnlyOnceItIsOver) {
     SandboxedClient client;
     client.logIn("900");

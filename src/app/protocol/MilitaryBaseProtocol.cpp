@@ -96,10 +96,17 @@ void HelpCallback(const Value& content) {
     announceChange();
 }
 
+/// The friend that the assist on its way is for: its reply counts the assists given to them, without naming them.
+std::string assistedFriend;
+
+Value AssistRequest(const Value& content, Int) {
+    assistedFriend = content["fid"].toText();
+    return content;
+}
+
 void AssistCallback(const Value& content) {
     storeShownBase(content);
-    if (const auto friendId = content["fid"].optText())
-        take(state.militaryBaseAssistTimes[*friendId], content["assistTimes"]);
+    if (!assistedFriend.empty()) take(state.militaryBaseAssistTimes[assistedFriend], content["assistTimes"]);
     announceChange();
 }
 
@@ -108,21 +115,22 @@ void TarmacCallback(const Value& content) {
     Global::UIPushNotice(Notice::MILITARYBASE_TARMAC_CHANGE, {{"militaryBaseTarmac", content["militaryBaseTarmac"]}});
 }
 
-const MessageModule MilitaryBaseProtocol{"MilitaryBase",
-                                         {
-                                             {.method = "Welcome", .reply = onSuccess(WelcomeCallback)},
-                                             {.method = "FriendInfo", .reply = FriendInfoCallback, .onlyReads = true},
-                                             {.method = "Fight", .reply = onSuccess(FightCallback)},
-                                             {.method = "BasePlane", .reply = onSuccess(BasePlaneCallback)},
-                                             {.method = "BaseOffPlane", .reply = onSuccess(BaseOffPlaneCallback)},
-                                             {.method = "InspectBegin", .reply = onSuccess(InspectBeginCallback)},
-                                             {.method = "AKeyCruise", .reply = onSuccess(AKeyCruiseCallback)},
-                                             {.method = "GetAward", .reply = onSuccess(GetAwardCallback)},
-                                             {.method = "Help", .reply = onSuccess(HelpCallback)},
-                                             {.method = "Assist", .reply = onSuccess(AssistCallback)},
-                                             {.method = "TarmacCruiseBegin", .reply = onSuccess(TarmacCallback)},
-                                             {.method = "TarmacGetReward", .reply = onSuccess(TarmacCallback)},
-                                         }};
+const MessageModule MilitaryBaseProtocol{
+    "MilitaryBase",
+    {
+        {.method = "Welcome", .reply = onSuccess(WelcomeCallback)},
+        {.method = "FriendInfo", .reply = FriendInfoCallback, .onlyReads = true},
+        {.method = "Fight", .reply = onSuccess(FightCallback)},
+        {.method = "BasePlane", .reply = onSuccess(BasePlaneCallback)},
+        {.method = "BaseOffPlane", .reply = onSuccess(BaseOffPlaneCallback)},
+        {.method = "InspectBegin", .reply = onSuccess(InspectBeginCallback)},
+        {.method = "AKeyCruise", .reply = onSuccess(AKeyCruiseCallback)},
+        {.method = "GetAward", .reply = onSuccess(GetAwardCallback)},
+        {.method = "Help", .reply = onSuccess(HelpCallback)},
+        {.method = "Assist", .request = AssistRequest, .reply = onSuccess(AssistCallback)},
+        {.method = "TarmacCruiseBegin", .reply = onSuccess(TarmacCallback)},
+        {.method = "TarmacGetReward", .reply = onSuccess(TarmacCallback)},
+    }};
 
 } // namespace
 } // namespace sortie
