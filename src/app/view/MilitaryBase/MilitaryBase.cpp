@@ -4,7 +4,6 @@
 #include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
 #include "app/lib/Asset.h"
-#include "app/lib/extend/Clock.h"
 #include "app/lib/util/ExWord.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/Screen.h"
@@ -17,7 +16,6 @@
 namespace sortie {
 namespace {
 
-constexpr std::string_view timerKey = "MilitaryBase";
 constexpr Int defaultType = 2, typeCount = 3;
 constexpr double pulseScale = 1.3, pulseSeconds = 1;
 constexpr std::size_t cellsInView = 5;
@@ -76,7 +74,7 @@ class MilitaryBase final : public Screen {
         refreshUI();
     }
 
-    void onExit() override { Clock::removeTimeFun(timerKey); }
+    void onExit() override { stopEverySecond(); }
 
     /// Takes the base's state afresh, keeping what the table says.
     void refreshState() {
@@ -191,8 +189,7 @@ class MilitaryBase final : public Screen {
             widget("btn_plane_change").setVisible(_hasBattlePlane);
         } else if (_baseInfo.isCruising) {
             showPatrolling();
-            Clock::addTimeFun(
-                timerKey, [this] { MilitaryBaseTimer(); }, life());
+            everySecond([this] { MilitaryBaseTimer(); });
             MilitaryBaseTimer();
         } else if (_baseInfo.rewards) {
             widget("btn_Inspect_Or_PK").setVisible(false);
@@ -270,7 +267,7 @@ class MilitaryBase final : public Screen {
         get<ProgressBar>("bar_inspect").setPercent(length > 0 ? left / length * 100 : 0);
         label("lbl_time").setText(ExWord::timeConvert2(std::floor(left)) + " " + L(60023));
         if (left >= 1) return;
-        Clock::removeTimeFun(timerKey);
+        stopEverySecond();
         MilitaryBaseMain::onEnter();
     }
 

@@ -3,7 +3,6 @@
 #include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
 #include "app/lib/Asset.h"
-#include "app/lib/extend/Clock.h"
 #include "app/lib/util/ExWord.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/util/SpecialEffects.h"
@@ -15,7 +14,6 @@
 namespace sortie {
 namespace {
 
-constexpr std::string_view timerKey = "MilitaryBaseTarmac";
 constexpr Int tarmacRow = 1;
 constexpr std::size_t cellsInView = 5;
 
@@ -56,7 +54,7 @@ class MilitaryBaseTarmac final : public Screen {
         refreshUI();
     }
 
-    void onExit() override { Clock::removeTimeFun(timerKey); }
+    void onExit() override { stopEverySecond(); }
 
     bool isTarmacOwner() const { return _extparam.toText() == PlayerData.uid; }
     bool isPlaneOwner() const { return !isTarmacOwner() && _tarmac.fid == PlayerData.uid; }
@@ -72,10 +70,9 @@ class MilitaryBaseTarmac final : public Screen {
         widget("pnlInspectInfo").setVisible(!isTarmacOwner());
         widget("btn_Inspect_Or_PK").setVisible(!cruising && !isTarmacOwner());
         widget("btn_Gain").setVisible(hasEnded() && (isTarmacOwner() || isPlaneOwner()));
-        Clock::removeTimeFun(timerKey);
+        stopEverySecond();
         if (cruising) {
-            Clock::addTimeFun(
-                timerKey, [this] { tick(); }, life());
+            everySecond([this] { tick(); });
             tick();
         }
         drawPlane();
@@ -119,7 +116,7 @@ class MilitaryBaseTarmac final : public Screen {
         get<ProgressBar>("bar_inspect").setPercent(length > 0 ? left / length * 100 : 0);
         label("lbl_time").setText(ExWord::timeConvert2(left) + " " + L(60023));
         if (left > 0) return;
-        Clock::removeTimeFun(timerKey);
+        stopEverySecond();
         widget("btn_Gain").setVisible(isTarmacOwner() || isPlaneOwner());
     }
 
