@@ -182,6 +182,10 @@ class ActServerRankCheck final : public Screen {
         label("lbl_plane_des").setText(L(110450));
     }
 
+    void controlRegister() override {
+        onTap("btn_close", Sound::windowOpen, [this] { btnClose(); });
+    }
+
     void onEnter() override {
         _subType = _param["subType"].toInt();
         _rankName = getRankName(_subType);

@@ -64,6 +64,7 @@ class ActDrawPlane final : public Screen {
         onTap("btn_L", Sound::baseButton, [this] { showPage(_curPage - 1, true); });
         onTap("btn_R", Sound::baseButton, [this] { showPage(_curPage + 1, true); });
         onTap("btn_lottery", Sound::windowOpen, [] { PlaneLottery::btnUpstageManufac(); });
+        onTap("btn_close", Sound::windowOpen, [this] { btnClose(); });
         bindHelp("btn_help", Sound::windowOpen, L(111320), helpRow);
         list().setPaged(true);
         list().onPageSettled([this](int page) { showPage(page + 1, false); });
