@@ -158,10 +158,12 @@ class CompeteStage final : public Screen {
         onTap(cell.widget("btn_view"), Sound::windowOpen, [this, slot] { btnViewFormation(slot); });
     }
 
+    /// A refused request gives the group back, so that the places listed are always those of the chosen group.
     void selectGroup(Int group) {
         if (group == _curSelectGroup) return;
-        _curSelectGroup = group;
-        send("CompeteStage_Info", {}, [this] { refreshGroups(); });
+        const Int shown = std::exchange(_curSelectGroup, group);
+        send(
+            "CompeteStage_Info", {}, [this] { refreshGroups(); }, [this, shown] { _curSelectGroup = shown; });
     }
 
     /// Goes by the hour that the screen was opened in: a late challenge is the server's to refuse, which redraws it.
