@@ -17,3 +17,12 @@ foreach(journey IN LISTS journeys)
     add_test(NAME journey.${name} COMMAND sortie-drive ${journey})
     set_tests_properties(journey.${name} PROPERTIES TIMEOUT 600)
 endforeach()
+
+# Drawing the screens must not change what a journey meets: these play again with pictures, where a screen that the
+# next touch leaves soon and a popup that opens late would tell.
+foreach(name IN ITEMS draws tutorial)
+    add_test(NAME journey.${name}.shots
+             COMMAND sortie-drive --shots ${CMAKE_BINARY_DIR}/journey-shots/${name}
+                     ${CMAKE_SOURCE_DIR}/tests/journeys/${name}.journey)
+    set_tests_properties(journey.${name}.shots PROPERTIES TIMEOUT 600)
+endforeach()

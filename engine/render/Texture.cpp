@@ -116,6 +116,11 @@ void Texture::prefetch() {
         _gpu->decoding = std::async(std::launch::async, decodeFile, _gpu->file);
 }
 
+void Texture::awaitDecoding() {
+    for (const auto& [file, texture] : cache())
+        if (texture->_gpu->decoding.valid()) texture->_gpu->decoding.wait();
+}
+
 void Texture::releaseUnused() {
     if (std::erase_if(cache(), [](const auto& entry) { return entry.second.use_count() == 1; }) == 0) return;
 #ifdef __GLIBC__

@@ -40,6 +40,8 @@ public:
     /// gone.
     static void loadAsync(std::string_view path, std::function<void(std::shared_ptr<Texture>)> done,
                           const Owner* owner = nullptr);
+    /// Waits until no picture is being decoded on another thread.
+    static void awaitDecoding();
     /// Forgets the textures that nothing shows.
     static void releaseUnused();
     /// Makes every later `load` read its file afresh.

@@ -6,12 +6,17 @@
 #include "app/manager/core/Screen.h"
 #include "engine/host/Host.h"
 #include "engine/io/Net.h"
+#include "engine/render/Texture.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Tree.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace sortie::drive {
 namespace {
@@ -55,14 +60,16 @@ bool touches(std::string_view command) {
 }
 
 /// Looks once a frame at what is on top, and draws it once it has stayed there a while with the network quiet. Before a
-/// touch, a screen not yet drawn is given that while first, a popup a shorter one, with the game's clock stopped so
-/// that no countdown or stock moves on. The login's own screens are left alone.
+/// touch, a screen not yet drawn is drawn by a copy of the game, which plays on until the screen has settled and then
+/// ends, so that the journey goes on exactly as it would without pictures. The copy gives a popup a shorter while,
+/// short of the time in which some popups close by themselves, and stops the game's clock, so that no countdown or
+/// stock moves on. The login's own screens are left alone.
 class Photographer {
 public:
     Photographer(Journey& journey, std::filesystem::path folder) : _journey(journey), _folder(std::move(folder)) {
         _frames = stage().timers().everyFrame([this](double) { look(); });
         journey.beforeEachCommand([this](const std::string& command) {
-            if (touches(command) && !isLoggingIn()) letSettle();
+            if (touches(command) && !isLoggingIn()) drawBeforeTouch();
         });
     }
 
@@ -82,25 +89,57 @@ private:
         });
     }
 
+    double shownFor() const { return stage().elapsed() - _since; }
+    bool settled(double seconds) const { return shownFor() >= seconds && !Net::busy(); }
+
     void look() {
         if (const std::string top = topmost(); top != _top) {
             _top = top;
             _since = stage().elapsed();
         }
-        if (_top.empty() || _drawn.contains(_top) || Net::busy() || isLoggingIn()) return;
-        if (stage().elapsed() - _since >= secondsUntilSettled) draw();
+        if (_top.empty() || _drawn.contains(_top) || isLoggingIn()) return;
+        if (settled(secondsUntilSettled)) draw();
     }
 
-    void letSettle() {
+    void drawBeforeTouch() {
         look();
-        if (_top.empty() || _drawn.contains(_top)) return;
-        const bool isPopup = DialogsData::traits(_top.substr(0, _top.find('-'))).popup;
-        const double wanted = isPopup ? secondsBeforeTouchingPopup : secondsUntilSettled;
-        _journey.withClockStopped([&] {
-            _journey.advance(std::max(0.0, wanted - (stage().elapsed() - _since)));
-            _journey.settle();
-        });
-        if (topmost() == _top && !_drawn.contains(_top)) draw();
+        // A copy that found the screen gone before it settled is not made again for it, but it may still be drawn here.
+        if (_top.empty() || _drawn.contains(_top) || !_copied.insert(_top).second) return;
+        if (drawnByCopy()) _drawn.insert(_top);
+    }
+
+    /// Forks: the copy settles and draws, and says by its exit status whether the screen was still on top to be drawn.
+    bool drawnByCopy() {
+        // Only the calling thread goes on in the copy, so nothing may be left for other threads to finish.
+        Texture::awaitDecoding();
+        std::fflush(nullptr);
+        const pid_t copy = fork();
+        if (copy < 0) {
+            Log::warning("{} cannot be drawn: no copy of the game to settle it in", _top);
+            return false;
+        }
+        if (copy == 0) _exit(settleAndDraw() ? EXIT_SUCCESS : EXIT_FAILURE);
+        int status = 0;
+        while (waitpid(copy, &status, 0) < 0 && errno == EINTR) {
+        }
+        return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+    }
+
+    /// In the copy only.
+    bool settleAndDraw() {
+        try {
+            const bool isPopup = DialogsData::traits(_top.substr(0, _top.find('-'))).popup;
+            const double wanted = isPopup ? secondsBeforeTouchingPopup : secondsUntilSettled;
+            _journey.withClockStopped([&] {
+                _journey.advance(std::max(0.0, wanted - shownFor()));
+                _journey.settle();
+            });
+            if (topmost() != _top) return false;
+            draw();
+            return true;
+        } catch (...) {
+            return false;
+        }
     }
 
     void draw() {
@@ -117,7 +156,7 @@ private:
     Subscription _frames;
     std::string _top;
     double _since = 0;
-    std::set<std::string> _drawn;
+    std::set<std::string> _drawn, _copied;
 };
 
 const SetUp photographing{[](Journey& journey) -> std::shared_ptr<void> {

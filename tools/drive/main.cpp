@@ -82,6 +82,9 @@ int main(int argc, char** argv) {
     if (const auto option = std::ranges::find(arguments, "--shots"); option != arguments.end()) {
         if (option + 1 == arguments.end()) return printUsage(), misused;
         drive::drawScreensInto(*(option + 1));
+        // A screen that the next touch would leave is drawn by a copy of the process, in which only the calling thread
+        // goes on, so the software renderer must draw on that thread rather than hand the pixels to threads of its own.
+        setenv("LP_NUM_THREADS", "0", 1);
         arguments.erase(option, option + 2);
     }
     if (arguments.size() > 1 || (!arguments.empty() && arguments[0].starts_with('-'))) {
