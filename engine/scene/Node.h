@@ -50,6 +50,9 @@ inline constexpr CameraMask Default = 1, User1 = 2, User2 = 4, User3 = 8, User4 
 class Node : public Owner {
 public:
     static constexpr int noTag = -1;
+    /// An opening move that a screen is not complete without, such as an aircraft flying in: a picture of the screen
+    /// waits until no action of this tag runs.
+    static constexpr int entranceTag = -3;
 
     Node();
     virtual ~Node();

@@ -29,6 +29,8 @@ constexpr double secondsUntilSettled = 1.5;
 /// soon after (an item's "obtained") would be gone before the touch that the journey meant for it. A page gets as long
 /// as if it had been left alone, for its models to load.
 constexpr double secondsBeforeTouchingPopup = 0.6;
+/// How long an entrance, such as a boss flying in, is waited for at most.
+constexpr double longestEntrance = 5;
 
 /// The innermost page that a screen shows inside itself, as the hub of activities does, or nothing.
 const Screen* pageIn(const Node& node) {
@@ -52,6 +54,13 @@ std::string topmost() {
     return page ? top + "-" + page->name() : top;
 }
 
+/// Whether something on the screen is still making its entrance.
+bool entering(const Node& node) {
+    if (!node.shown()) return false;
+    if (node.hasAction(Node::entranceTag)) return true;
+    return std::ranges::any_of(node.children(), [](const Node* child) { return entering(*child); });
+}
+
 /// The commands that touch the screen, and so may take the player away from what is on top.
 bool touches(std::string_view command) {
     static const std::set<std::string, std::less<>> names{"tap",   "tap-at", "hold", "press", "release", "drag",
@@ -59,11 +68,11 @@ bool touches(std::string_view command) {
     return names.contains(command);
 }
 
-/// Looks once a frame at what is on top, and draws it once it has stayed there a while with the network quiet. Before a
-/// touch, a screen not yet drawn is drawn by a copy of the game, which plays on until the screen has settled and then
-/// ends, so that the journey goes on exactly as it would without pictures. The copy gives a popup a shorter while,
-/// short of the time in which some popups close by themselves, and stops the game's clock, so that no countdown or
-/// stock moves on. The login's own screens are left alone.
+/// Looks once a frame at what is on top, and draws it once it has stayed there a while with the network quiet and
+/// nothing still making its entrance. Before a touch, a screen not yet drawn is drawn by a copy of the game, which
+/// plays on until the screen has settled and then ends, so that the journey goes on exactly as it would without
+/// pictures. The copy gives a popup a shorter while, short of the time in which some popups close by themselves, and
+/// stops the game's clock, so that no countdown or stock moves on. The login's own screens are left alone.
 class Photographer {
 public:
     Photographer(Journey& journey, std::filesystem::path folder) : _journey(journey), _folder(std::move(folder)) {
@@ -90,7 +99,7 @@ private:
     }
 
     double shownFor() const { return stage().elapsed() - _since; }
-    bool settled(double seconds) const { return shownFor() >= seconds && !Net::busy(); }
+    bool settled(double seconds) const { return shownFor() >= seconds && !Net::busy() && !entering(stage().root()); }
 
     void look() {
         if (const std::string top = topmost(); top != _top) {
@@ -133,6 +142,8 @@ private:
             _journey.withClockStopped([&] {
                 _journey.advance(std::max(0.0, wanted - shownFor()));
                 _journey.settle();
+                const double deadline = stage().elapsed() + longestEntrance;
+                while (entering(stage().root()) && stage().elapsed() < deadline) _journey.tick();
             });
             if (topmost() != _top) return false;
             draw();

@@ -90,7 +90,9 @@ public:
         _scale = SQL::getPlane(code)["scale"].orElse(SQL::getPuppet(code)["scale"]).toDouble();
         _leader = addPlane(code, "_unitcore", "flyAni");
         _leader->setPuTail();
-        _leader->sprite().setPosition3D(entryOffset).run(moveTo3D(entrySeconds, {}).eased(Ease::SineOut));
+        _leader->sprite()
+            .setPosition3D(entryOffset)
+            .run(moveTo3D(entrySeconds, {}).eased(Ease::SineOut), Node::entranceTag);
         _cameraPath = KeyPath::load("camera/firstfight/1/firstfightcamera_1_1_friend");
         _leaderPath = KeyPath::load(_scale > largeScale ? "camera/firstfight/1/firstfightplaneani_1_1_friend2"
                                                         : "camera/firstfight/1/firstfightplaneani_1_1_friend1");
@@ -215,7 +217,7 @@ void addPlaneModelToPanel(Node& panel, Int code, const ShowcaseOptions& options)
     camera.lookAt(waitingTarget);
     if (code == 0) return;
     const auto show = std::make_shared<Airshow>(panel, camera, options);
-    camera.run(sequence(delay(buildDelay), call([show, code] { show->start(code); })));
+    camera.run(sequence(delay(buildDelay), call([show, code] { show->start(code); })), Node::entranceTag);
 }
 
 } // namespace sortie::WinController
