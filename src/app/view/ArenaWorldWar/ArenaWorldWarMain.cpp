@@ -142,8 +142,14 @@ class ArenaWorldWarMain final : public Screen {
             button(fmt::format("btn_tab{}", group)).setEnabled(group != _tabSelect);
         widget("list_guess").setVisible(isCanGuess());
         widget("pnl_bracket").setVisible(isFinalFight());
-        if (isCanGuess()) send("ArenaWorldWar_getGuessList", Value::map(), [this] { showGuesses(); });
-        if (isFinalFight()) send("ArenaWorldWar_getGuessList", Value::map(), [this] { showBracket(); });
+        // Without a reply the tab still shows its own group, from the lists of all four last received, so that what a
+        // touch acts on is what it shows.
+        if (isCanGuess())
+            send(
+                "ArenaWorldWar_getGuessList", Value::map(), [this] { showGuesses(); }, [this] { showGuesses(); });
+        if (isFinalFight())
+            send(
+                "ArenaWorldWar_getGuessList", Value::map(), [this] { showBracket(); }, [this] { showBracket(); });
     }
 
     void showGuesses() {
