@@ -41,11 +41,13 @@ class WorldBossRank final : public Screen {
     void btnTab(Type type, std::string_view message) {
         _curType = type;
         markTab({"btn_people", "btn_guild"}, type);
-        send(message, Value::map(), [this, type] {
+        // Refused, the tab shows what is held of its ranking, so that a touch acts on what it shows.
+        const auto show = [this, type] {
             _curType = type;
             refresh();
             get<RecyclingView>("list").scrollToStart();
-        });
+        };
+        send(message, Value::map(), show, show);
     }
 
     void refreshUI() override {
