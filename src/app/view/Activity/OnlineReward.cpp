@@ -27,16 +27,7 @@ class OnlineReward final : public ActivityPage {
         });
     }
 
-    void onEnter() override {
-        refresh();
-        startTimer();
-    }
-
     void onExit() override { Clock::removeTimeFun(timerKey); }
-
-    void startTimer() {
-        everySecond(timerKey, [this] { tick(); });
-    }
 
     void refreshData() override {
         _node = getCurLeafAct(0, "OnlineAct");
@@ -54,7 +45,9 @@ class OnlineReward final : public ActivityPage {
         std::ranges::stable_sort(_rows, {}, [](const OnlineRow& row) { return std::pair(row.hasGot, row.id); });
     }
 
+    // The clock runs again whenever the rows are read anew, and the first tick stops it if there is nothing to count.
     void refreshUI() override {
+        everySecond(timerKey, [this] { tick(); });
         tick();
         fillList("lsv_list", _rows, [this](Widget& cell, const OnlineRow& row) { showRow(cell, row); });
     }
@@ -96,7 +89,6 @@ class OnlineReward final : public ActivityPage {
                  SpecialEffects::showItemGot(reply["addItems"]);
                  _wait = unknownWait;
                  refresh();
-                 startTimer();
              });
     }
 
