@@ -7,6 +7,8 @@ namespace sortie {
 /// The names of the notices by which the parts of the client tell each other what happened. Each constant is named as
 /// the notice it names, spelling and all, so that a name missing here does not compile. A notice is sent with
 /// `Global::UIPushNotice` and heard with `Component::on`, `refreshOn` or `Global::addNotice`.
+/// tests/app/lib/NoticesTest.cpp fails on a notice that is sent and never heard or heard and never sent, unless it
+/// lists it with the reason.
 namespace Notice {
 inline constexpr std::string_view ACCESS_GAME = "ACCESS_GAME";
 inline constexpr std::string_view ACT_VIPWELFARE_UPDATEVIP_SUCCESS = "ACT_VIPWELFARE_UPDATEVIP_SUCCESS";
