@@ -2,6 +2,7 @@
 #include "app/data/ActivityData.h"
 #include "app/data/PlayerData.h"
 #include "app/data/TacticData.h"
+#include "app/data/TaskState.h"
 #include "app/data/WorldBossData.h"
 #include "app/db/SQL.h"
 #include "app/manager/core/Dialogs.h"
@@ -164,6 +165,16 @@ const CountdownCase cases[] = {
              const Int gift = SQL::getOneTime().begin()->id();
              ActivityData.oneTimeGiftActivate[gift] = {0, end};
              Dialogs::showDialog("OneTimeGift", {.param = gift});
+             client.advance(1);
+         },
+     .asks = "Activity_oneTimeGiftMiss"},
+    {.name = "OneTimeGiftIcon",
+     .screen = "MainCity",
+     .open =
+         [](SandboxedClient& client, Int end) {
+             const Int gift = SQL::getOneTime().begin()->id();
+             ActivityData.oneTimeGiftActivate[gift] = {TaskState::claimable, end};
+             Dialogs::showDialog("MainCity");
              client.advance(1);
          },
      .asks = "Activity_oneTimeGiftMiss"},
