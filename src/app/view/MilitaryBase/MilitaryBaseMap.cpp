@@ -236,7 +236,10 @@ void MilitaryBaseMap::tick() {
     // A friend's patrols are theirs to settle: the map only counts them down on its own bases.
     if (!_data.isSelf) return;
     for (const BaseEntry& base : _data.bases) {
-        if (!base.isCruising || base.cruiseEndTime == 0) continue;
+        if (!base.isCruising || base.cruiseEndTime == 0) {
+            _counting.erase(base.id);
+            continue;
+        }
         const double left = secondsLeft(base);
         const double length = static_cast<double>(base.termsOf(base.cruiseType).lastTime);
         Widget& cell = cellOf(base.id);
