@@ -2,6 +2,7 @@
 #include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
 #include "app/lib/Asset.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/view/common/PlaneCell.h"
@@ -92,14 +93,14 @@ class Charts final : public Screen {
         if (isPlane) {
             PlaneCell::in(cell.widget("pnl_plane"), PlaneCell::TYPE_1).show(row.planeCode);
             cell.label("lbl_name").setText(SQL::getPlane(row.planeCode)["name"].toText());
-            cell.label("lbl_sub").setText(L(26018) + std::to_string(row.planeLv) + "  " + row.name);
+            cell.label("lbl_sub").setText(L(26018) + std::to_string(row.planeLv) + "  " + PlayerText::name(row.name));
             cell.label("lbl_force").setText(row.planeAttack);
             return;
         }
         Value head = row.toValue();
         head.erase("uid"); // The row itself opens the card.
         TaskCodeHelp::createRankPlayerCell(cell.widget("pnl_head"), head, place, row.isSelf());
-        cell.label("lbl_name").setText(row.name);
+        cell.label("lbl_name").setText(PlayerText::name(row.name));
         cell.label("lbl_sub").setText(L(26018) + std::to_string(row.lv));
         cell.label("lbl_force").setText(row.totalAttack);
         cell.label("lbl_white").setText(row.whiteAllStars);
@@ -112,7 +113,7 @@ class Charts final : public Screen {
         const std::string badge = badgeOf(guild.image);
         cell.image("img_badge").setVisible(!badge.empty());
         if (!badge.empty()) cell.image("img_badge").setPicture(badge);
-        cell.label("lbl_name").setText(guild.name);
+        cell.label("lbl_name").setText(PlayerText::name(guild.name));
         cell.label("lbl_members")
             .setText(fmt::format("{}/{}", guild.memberNum, SQL::getGuildUpgrade(guild.guildLv)["memberMax"].toInt()));
         cell.label("lbl_active").setText(guild.activeValue);
@@ -142,14 +143,14 @@ class Charts final : public Screen {
         }
         case ChartsTab::stars:
             label("lbl_myTitle").setText(L(101527));
-            label("lbl_myName").setText(PlayerData.name);
+            label("lbl_myName").setText(PlayerText::name(PlayerData.name));
             label("lbl_myValueTitle").setText(L(110531));
             label("lbl_myValue").setText(own.row.whiteAllStars);
             label("lbl_myGolden").setText(own.row.goldenAllStars);
             break;
         default:
             label("lbl_myTitle").setText(L(101527));
-            label("lbl_myName").setText(PlayerData.name);
+            label("lbl_myName").setText(PlayerText::name(PlayerData.name));
             label("lbl_myValueTitle").setText(L(110451));
             label("lbl_myValue").setText(own.row.totalAttack);
             break;
@@ -161,7 +162,7 @@ class Charts final : public Screen {
         widget("pnl_myGold").setVisible(false);
         label("lbl_myRank").setText(own.rank > 0 ? std::to_string(own.rank) : L(10008));
         label("lbl_myTitle").setText(L(110533));
-        label("lbl_myName").setText(own.row.name);
+        label("lbl_myName").setText(PlayerText::name(own.row.name));
         label("lbl_myValueTitle").setText(L(101526));
         label("lbl_myValue").setText(own.row.guildLv);
     }

@@ -4,6 +4,7 @@
 #include "app/data/PlayerData.h"
 #include "app/data/UnionData.h"
 #include "app/db/SQL.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/Seams.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
@@ -26,7 +27,8 @@ constexpr Int channelTabs[] = {ChatState::TYPE_WORLD, ChatState::TYPE_UNION, Cha
                                ChatState::TYPE_SYSTEM};
 
 std::string shownName(const ChatParty& party) {
-    return party.isGameMaster ? "【GM】" + party.name : party.name;
+    const std::string name = PlayerText::name(party.name);
+    return party.isGameMaster ? "【GM】" + name : name;
 }
 
 Color nameColor(const ChatParty& party) {
@@ -186,9 +188,11 @@ class ChatMain final : public Screen {
                          {"frame", record.fromHeadFrame}, {"milRank", record.milRank}};
         TaskCodeHelp::createRankPlayerCell(cell.widget("pnl_head"), head, unrankedHead, isOwn);
         const bool isMaster = record.from.isGameMaster && !isRecruit;
-        cell.label("lbl_name").setText(isMaster ? shownName(record.from) : record.from.name);
+        cell.label("lbl_name").setText(isMaster ? shownName(record.from) : PlayerText::name(record.from.name));
         cell.label("lbl_name").setColor(isMaster ? Colors::var_red : Colors::name);
-        cell.label("lbl_content").setText(record.content).setColor(isMaster ? Colors::var_red : Colors::normal);
+        cell.label("lbl_content")
+            .setText(PlayerText::shortened(record.content))
+            .setColor(isMaster ? Colors::var_red : Colors::normal);
         cell.label("lbl_time").setText(record.date);
         if (isOwn) return;
         cell.button("btn_join").setVisible(isRecruit);
@@ -286,7 +290,7 @@ class ChatMain final : public Screen {
             PlayerCell::in(cell.widget("pnl_head")).show({{"image", record.from.headPicture}});
             cell.label("lbl_time").setText(record.date);
             cell.label("lbl_content")
-                .setText(record.content)
+                .setText(PlayerText::shortened(record.content))
                 .setColor(record.from.isGameMaster ? Colors::var_red : Colors::normal);
         }
         // A conversation opens at its newest line, which a short screen may not reach with only a few.

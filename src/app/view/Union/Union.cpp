@@ -2,6 +2,7 @@
 #include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
 #include "app/lib/Asset.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/view/DropGuide/GoToTargets.h"
@@ -109,7 +110,7 @@ class Union final : public Screen {
            [this](const Value& sent) { showNotice(Codec::urlDecode(sent["notice"].text())); });
         on(Notice::UNION_CHANGE_NAME_SUCCESS, [this](const Value& sent) {
             UnionViews::storeName(sent);
-            label("lbl_name").setText(UnionData.unionName);
+            label("lbl_name").setText(PlayerText::name(UnionData.unionName));
         });
         on(Notice::UNION_SETTING_SUCCESS, [this](const Value& sent) {
             UnionViews::storeSettings(sent);
@@ -156,7 +157,7 @@ class Union final : public Screen {
         button("btn_notice").setVisible(isOfficer);
         button("btn_jiesan").setVisible(UnionData.guildRole == UnionState::UNION_ROLE_CHIEF);
         button("btn_quit").setVisible(true);
-        label("lbl_name").setText(UnionData.unionName);
+        label("lbl_name").setText(PlayerText::name(UnionData.unionName));
         label("lbl_lv").setText(L(1019, {UnionData.unionLv}));
         label("lbl_research").setText(L(1019, {guild.researchLv}));
         label("lbl_id").setText(UnionData.guildId);
@@ -212,7 +213,7 @@ class Union final : public Screen {
             Value head = member.toValue();
             head.erase("uid");
             TaskCodeHelp::createRankPlayerCell(cell.widget("pnl_head"), head, rankOf(member.role), member.isSelf());
-            cell.label("lbl_name").setText(member.name);
+            cell.label("lbl_name").setText(PlayerText::name(member.name));
             cell.widget("img_chief").setVisible(member.role == UnionState::UNION_ROLE_CHIEF);
             cell.widget("img_vice").setVisible(member.role == UnionState::UNION_ROLE_VICE);
             cell.widget("img_member").setVisible(member.role == UnionState::UNION_ROLE_MEMBER);

@@ -1,6 +1,7 @@
 #include "app/controller/ChatController.h"
 #include "app/data/PlayerData.h"
 #include "app/data/UnionData.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Message.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/view/Union/UnionTabs.h"
@@ -38,7 +39,7 @@ private:
         widget("img_empty").setVisible(_requests.empty());
         fillList("list_apply", _requests, [this](Widget& cell, const PlayerBrief& applicant) {
             TaskCodeHelp::createRankPlayerCell(cell.widget("pnl_head"), applicant.toValue(), neutralRank);
-            cell.label("lbl_name").setText(applicant.name);
+            cell.label("lbl_name").setText(PlayerText::name(applicant.name));
             const Answer answer = _answers.contains(applicant.uid) ? _answers.at(applicant.uid) : Answer::none;
             cell.widget("btn_agree").setVisible(answer == Answer::none);
             cell.widget("btn_refuse").setVisible(answer == Answer::none);

@@ -2,6 +2,7 @@
 #include "app/controller/UnionController.h"
 #include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/Seams.h"
@@ -34,7 +35,7 @@ void btnJoinInstant(const JoinRequest& request);
 /// Shows a guild in a row of the join list or the search result, or in the quick-join panel.
 void showGuild(Widget& cell, const GuildBrief& guild, bool hasResearch = true) {
     cell.label("lbl_id").setText(guild.guildId);
-    cell.label("lbl_name").setText(guild.name);
+    cell.label("lbl_name").setText(PlayerText::name(guild.name));
     cell.label("lbl_members")
         .setText(std::to_string(guild.memberNum) + "/" + SQL::getGuildUpgrade(guild.guildLv)["memberMax"].toText());
     cell.label("lbl_notice").setText(guild.notice.empty() ? L(13099) : guild.notice);

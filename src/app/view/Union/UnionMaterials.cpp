@@ -3,6 +3,7 @@
 #include "app/data/PlayerData.h"
 #include "app/data/UnionData.h"
 #include "app/db/SQL.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/lib/util/ExWord.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
@@ -92,7 +93,7 @@ class UnionMaterials final : public Screen {
         const MaterialEntry& entry = _materialList[index];
         const GuildResearchInfo& record = entry.onlineData;
         const bool hasDonor = !record.maxUid.empty();
-        cell.label("lbl_name").setText(hasDonor ? record.maxName : noDonor);
+        cell.label("lbl_name").setText(hasDonor ? PlayerText::name(record.maxName) : noDonor);
         cell.label("lbl_num").setText(record.maxNum).setVisible(hasDonor);
         cell.label("lbl_num_0").setText(entry.own().num);
         cell.label("lbl_total").setText(fmt::format("{}/{}", record.totalNum, entry.threshold(milestones)));

@@ -1,6 +1,7 @@
 #include "app/controller/UnionController.h"
 #include "app/data/ChatData.h"
 #include "app/data/PlayerData.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/view/Union/UnionViews.h"
@@ -33,7 +34,7 @@ class UnionMemberInfo final : public Screen {
 
     void refreshUI() override {
         TaskCodeHelp::createRankPlayerCell(widget("pnl_head"), _member.toValue(), neutralRank, _member.isSelf());
-        label("lbl_name").setText(_member.name);
+        label("lbl_name").setText(PlayerText::name(_member.name));
         label("lbl_role").setText(UnionController::getRoleDesByType(_member.role));
         label("lbl_active").setText(_member.activeValue);
         label("lbl_login").setText(UnionViews::sinceLastLogin(_member));

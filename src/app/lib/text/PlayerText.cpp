@@ -1,0 +1,51 @@
+#include "app/lib/text/PlayerText.h"
+
+#include "engine/core/Utf8.h"
+
+namespace sortie::PlayerText {
+namespace {
+
+constexpr bool isLineBreak(char32_t character) {
+    switch (character) {
+    case U'\n':
+    case U'\r':
+    case U'\v':
+    case U'\f':
+    case U'\u0085':
+    case U'\u2028':
+    case U'\u2029': return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+std::string name(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t position = 0; position < text.size();) {
+        const std::size_t start = position;
+        const char32_t character = Utf8::next(text, position);
+        if (!isLineBreak(character)) {
+            shown.append(text.substr(start, position - start));
+            continue;
+        }
+        if (character == U'\r' && position < text.size() && text[position] == '\n') ++position;
+        shown += ' ';
+    }
+    return shown;
+}
+
+std::string shortened(std::string_view text) {
+    std::size_t units = 0, lines = 1;
+    for (std::size_t position = 0; position < text.size();) {
+        const std::size_t start = position;
+        const char32_t character = Utf8::next(text, position);
+        units += character < 0x80 ? 1 : 2;
+        if (units > maxUnits || (character == U'\n' && ++lines > maxLines))
+            return std::string(text.substr(0, start)) + std::string(ellipsis);
+    }
+    return std::string(text);
+}
+
+} // namespace sortie::PlayerText

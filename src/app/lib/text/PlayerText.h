@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+/// What other players wrote, made fit to show: names keep to one line and long texts to a bounded height. The records
+/// keep the texts whole; only what a label shows is changed.
+namespace sortie::PlayerText {
+
+/// A long text shows at most this width in units, a Latin letter one and any other character two, or this many lines:
+/// about two screens of a chat bubble, whatever its letters.
+inline constexpr std::size_t maxUnits = 2400;
+inline constexpr std::size_t maxLines = 80;
+inline constexpr std::string_view ellipsis = "…";
+
+/// A name on one line: each line break (CR, LF, CR LF, and the other line and paragraph separators) reads as a space.
+std::string name(std::string_view text);
+/// A text as a list shows it: cut with an ellipsis after `maxUnits` units or `maxLines` lines.
+std::string shortened(std::string_view text);
+
+} // namespace sortie::PlayerText
