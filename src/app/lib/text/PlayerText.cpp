@@ -36,13 +36,13 @@ std::string name(std::string_view text) {
     return shown;
 }
 
-std::string shortened(std::string_view text) {
-    std::size_t units = 0, lines = 1;
+std::string shortened(std::string_view text, std::size_t units, std::size_t lines) {
+    std::size_t used = 0, line = 1;
     for (std::size_t position = 0; position < text.size();) {
         const std::size_t start = position;
         const char32_t character = Utf8::next(text, position);
-        units += character < 0x80 ? 1 : 2;
-        if (units > maxUnits || (character == U'\n' && ++lines > maxLines))
+        used += character < 0x80 ? 1 : 2;
+        if (used > units || (character == U'\n' && ++line > lines))
             return std::string(text.substr(0, start)) + std::string(ellipsis);
     }
     return std::string(text);

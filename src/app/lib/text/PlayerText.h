@@ -16,7 +16,8 @@ inline constexpr std::string_view ellipsis = "…";
 
 /// A name on one line: each line break (CR, LF, CR LF, and the other line and paragraph separators) reads as a space.
 std::string name(std::string_view text);
-/// A text as a list shows it: cut with an ellipsis after `maxUnits` units or `maxLines` lines.
-std::string shortened(std::string_view text);
+/// A text as a list shows it: cut with an ellipsis after `units` units or `lines` lines. A quote in a popup, which
+/// does not scroll, takes less.
+std::string shortened(std::string_view text, std::size_t units = maxUnits, std::size_t lines = maxLines);
 
 } // namespace sortie::PlayerText

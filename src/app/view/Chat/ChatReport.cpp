@@ -1,5 +1,6 @@
 #include "app/data/ChatData.h"
 #include "app/data/PlayerData.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "engine/core/Codec.h"
 
@@ -8,6 +9,8 @@ namespace {
 
 constexpr Int TYPE_A = 1, TYPE_B = 2, TYPE_C = 3;
 constexpr Int reportCooldownMs = 30 * 1000;
+/// The popup does not scroll, so the line it quotes keeps to a few lines.
+constexpr std::size_t quoteUnits = 240, quoteLines = 4;
 
 /// Reports a line of the chat to the game masters. One report at a time, and then a pause.
 class ChatReport final : public Screen {
@@ -21,7 +24,9 @@ class ChatReport final : public Screen {
 
     void refreshUI() override {
         const ChatRecord& line = data<ChatRecord>();
-        label("lbl_line").setText(line.from.name + ": " + line.content);
+        label("lbl_line")
+            .setText(PlayerText::name(line.from.name) + ": " +
+                     PlayerText::shortened(line.content, quoteUnits, quoteLines));
         markTab({"btn_a", "btn_b", "btn_c"}, static_cast<int>(_reason) - 1);
     }
 
