@@ -102,7 +102,7 @@ class Union final : public Screen {
         bindHelp("btn_help", Sound::baseButton, L(50004), helpRow);
         onTap("btn_quit", [this] { btnQuit(); });
         onTap("btn_jiesan", [this] { btnDismiss(); });
-        onTap("btn_notice", Sound::windowOpen, [] { showDialog("UnionNotice"); });
+        onTap("btn_notice", [] { showDialog("UnionNotice"); });
     }
 
     void noticeRegister() override {

@@ -48,7 +48,7 @@ public:
 private:
     void controlRegister() override {
         onTap("btn_changeIcon", [this] { btnChangeIcon(); });
-        onTap("btn_changeName", Sound::windowOpen, [] { btnChangeName(); });
+        onTap("btn_changeName", [] { btnChangeName(); });
         onTap("btn_preJoin", [this] { btnPreJoin(); });
         onTap("btn_nextJoin", [this] { btnNextJoin(); });
         btnPreLvBegan();
