@@ -29,10 +29,10 @@ class OilfieldGuaji final : public Screen {
         onTap("btn_finish", Sound::baseButton, [this] { btnQuickFinish(); });
     }
 
+    // The close button brings its own sound.
     void btnClose() override {
         if (_isClosing) return;
         _isClosing = true;
-        Music::playEffect(Sound::windowClose);
         closeTowardsTower();
     }
 
