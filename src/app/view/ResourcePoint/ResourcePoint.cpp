@@ -41,6 +41,7 @@ class ResourcePoint final : public Screen {
         onTap("btn_find", Sound::baseButton, [this] { btnFind(); });
         onTap("btn_formation", Sound::windowOpen, [this] { open("FormationMain"); });
         onTap("btn_tactics", Sound::windowOpen, [] { PlaneMain::btnTactic(); });
+        onTap("btn_close", Sound::windowOpen, [this] { btnClose(); });
         map().onPageSettled([this](int page) { showPageInfo(page + 1); });
     }
 
@@ -207,7 +208,7 @@ class ResourcePoint final : public Screen {
         if (!hasHolding) {
             ItemCell::in(goods).clear().setVisible(false);
             cell.image("resourceCell").setPicture(Asset::getItemBgByQuality());
-            if (isOpen) return onTap(goods, [] {});
+            if (isOpen) return onTap(goods, Sound::none, [] {});
             return onTap(goods, Sound::baseButton, [unlock] {
                 Message::show(L(101100, {unlock["vipLv"], unlock["lv"], unlock["note"]}));
             });
