@@ -7,7 +7,8 @@ target_link_libraries(drive PUBLIC sandbox)
 
 # The driver also holds the screens that exist only for journeys.
 sortie_sources(test_screens tests/screens)
-sortie_program(sortie-drive SOURCES tools/drive/main.cpp ${test_screens} WHOLE client sandbox drive)
+# The leak check leaves out what the tests leave out.
+sortie_program(sortie-drive SOURCES tools/drive/main.cpp tests/support/LeakChecks.cpp ${test_screens} WHOLE client sandbox drive)
 target_precompile_headers(sortie-drive PRIVATE ${SORTIE_COMMON_HEADERS})
 file(RELATIVE_PATH tests_from_program ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}/tests)
 set_source_files_properties(tools/drive/main.cpp PROPERTIES

@@ -143,16 +143,12 @@ std::vector<Goods> rollGroupApart(Call& call, Int groupId, std::size_t count) {
 }
 
 std::vector<Goods> rollDrops(Call& call, const Value& dropSpec) {
-    constexpr std::size_t fields = 3; // group, count, weight
-    const std::vector<std::string> halves = Strings::split(dropSpec.toText(), "|");
-    if (halves.size() != 2) return {};
+    const Drops spec = Drops::parse(dropSpec);
+    if (spec.entries.empty()) return {};
     std::vector<std::vector<Int>> entries;
-    for (const std::string& entry : Strings::split(halves[1], ";")) {
-        entries.push_back(Strings::splitInts(entry));
-        entries.back().resize(fields);
-    }
+    for (const Drops::Entry& entry : spec.entries) entries.push_back({entry.group, entry.count, entry.weight});
     std::vector<Goods> drops;
-    for (Int rounds = Strings::toInt(halves[0]).value_or(1); rounds > 0; --rounds) {
+    for (Int rounds = spec.rounds; rounds > 0; --rounds) {
         const std::vector<Int> picked = pickByWeight(call.random, entries);
         for (Int roll = 0; !picked.empty() && roll < picked[1]; ++roll) {
             if (const auto goods = rollGroup(call, picked[0])) drops.push_back(*goods);

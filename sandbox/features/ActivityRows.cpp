@@ -40,9 +40,7 @@ Value item(std::string_view goods) {
 }
 
 Value items(std::string_view goods) {
-    Value list = Value::list();
-    for (const Goods& entry : Goods::parseList(goods)) list.push(entry.toValue());
-    return list;
+    return Goods::toList(Goods::parseList(goods));
 }
 
 Value slots(std::string_view goods) {

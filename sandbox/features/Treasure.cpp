@@ -51,9 +51,7 @@ void open(Call& call) {
     }
     const std::vector<Goods> rewards = rollDrops(call, SQL::getTreasures(chest["code"])["drops1"]);
     grant(call, rewards);
-    Value list = Value::list();
-    for (const Goods& goods : rewards) list.push(goods.toValue());
-    call.reply.set("rewardList", list);
+    call.reply.set("rewardList", Goods::toList(rewards));
     chest = Value{{"code", 0}, {"time", emptySlot}};
     report(call);
 }

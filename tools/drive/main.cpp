@@ -40,31 +40,6 @@ int play(std::istream& script, const std::string& name, bool verbose) {
 
 } // namespace
 
-#ifdef __SANITIZE_ADDRESS__
-// `shot` loads the graphics driver and a sound loads the desktop bus library; the buffers that these keep for
-// themselves count as lost at exit. Leaks of the game's own code are still reported. The check does not read threads'
-// local storage, whose records of the libraries' dynamic storage can be stale and crash the checker itself; nothing of
-// ours keeps memory there, and the loader, SDL and GLib buffers that it would then miss are named below.
-extern "C" const char* __lsan_default_options() {
-    return "use_tls=0";
-}
-
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n"
-           "leak:libSDL2\n"
-           "leak:libglib-2.0\n"
-           "leak:_dl_map_object_deps\n"
-           "leak:add_to_global_resize\n"
-           "leak:dl_open_worker\n"
-           "leak:libEGL_mesa.so\n"
-           "leak:libGLX_mesa.so\n"
-           "leak:libglapi.so\n"
-           "leak:libgallium\n"
-           "leak:_dri.so\n"
-           "leak:libLLVM\n";
-}
-#endif
-
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const bool verbose = std::erase(arguments, "--verbose") + std::erase(arguments, "-v") > 0;

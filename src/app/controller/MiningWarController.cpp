@@ -17,19 +17,6 @@ constexpr int OPENING_HOUR = 8;
 constexpr double OWN_WELL_FACTOR = 3, OTHER_WELL_FACTOR = 2.7;
 constexpr Int FULL_ABOVE_PERCENT = 50, EMPTY_UP_TO_PERCENT = 10;
 
-/// A kind of resource of the mining war, its worth and its pictures.
-struct Resource {
-    Int kind;
-    Int code;
-    double worthInGold;
-    const char *full, *half, *empty, *title;
-};
-constexpr Resource resources[] = {
-    {MiningState::GOLD_MINE_TYPE, ATTR_CODE::GOLD, 1, "MiningPVP1", "MiningPVP2", "MiningPVP3", "Mine_TitleGold"},
-    {MiningState::OIL_MINE_TYPE, ATTR_CODE::OIL, 1691, "MiningPVP7", "MiningPVP8", "MiningPVP9", "Mine_TitleOil"},
-    {MiningState::SPY_MINE_TYPE, ATTR_CODE::SPY, 2699, "MiningPVP4", "MiningPVP5", "MiningPVP6", "Mine_TitleSpy"},
-};
-
 Int intervalMs(std::string_view configKey) {
     return floorToInt(MiningWarData.config(configKey) * Time::msPerSecond);
 }
@@ -144,7 +131,7 @@ Well getMaxResource(std::string_view uid, const Mines& mines, const RobbedStore&
     const double factor = uid == PlayerData.uid ? OWN_WELL_FACTOR : OTHER_WELL_FACTOR;
     Well well{ATTR_CODE::GOLD};
     double bestWorth = 0;
-    for (const Resource& resource : resources) {
+    for (const MineKind& resource : mineKinds) {
         const Stock stock = getMiningdata(mines, uid, resource.kind);
         const double amount = static_cast<double>(stock.amount) + store.amountOf(resource.kind);
         if (amount * resource.worthInGold < bestWorth) continue;
@@ -155,8 +142,8 @@ Well getMaxResource(std::string_view uid, const Mines& mines, const RobbedStore&
 }
 
 WellPictures getMiningWarCellImg(Int resourceCode, Int percent) {
-    const Resource* resource = std::ranges::find(resources, resourceCode, &Resource::code);
-    if (resource == std::end(resources)) return {};
+    const MineKind* resource = std::ranges::find(mineKinds, resourceCode, &MineKind::code);
+    if (resource == std::end(mineKinds)) return {};
     if (percent > FULL_ABOVE_PERCENT) return {resource->full, resource->title};
     return {percent <= EMPTY_UP_TO_PERCENT ? resource->empty : resource->half, resource->title};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/data/Codes.h"
+#include "app/data/MiningData.h"
 #include "app/data/MiningWarData.h"
 
 namespace sortie {
@@ -8,6 +10,25 @@ struct Plane;
 
 /// What the client works out for itself in the mining war. What draws is in view/common/MiningWarViews.h.
 namespace sortie::MiningWarController {
+
+/// A kind of mine of the mining war: its resource and that resource's worth, the field of the raid store that holds
+/// it, and its pictures (the title for `Asset::getCommonImg`, the wells for `Asset::getIcon`).
+struct MineKind {
+    Int kind;
+    Int code;
+    double worthInGold;
+    std::string_view storeField;
+    const char *full, *half, *empty, *title;
+};
+/// In the order the screens show them.
+inline constexpr MineKind mineKinds[] = {
+    {MiningState::GOLD_MINE_TYPE, ATTR_CODE::GOLD, 1, "gold", "MiningPVP1", "MiningPVP2", "MiningPVP3",
+     "Mine_TitleGold"},
+    {MiningState::OIL_MINE_TYPE, ATTR_CODE::OIL, 1691, "oil", "MiningPVP7", "MiningPVP8", "MiningPVP9",
+     "Mine_TitleOil"},
+    {MiningState::SPY_MINE_TYPE, ATTR_CODE::SPY, 2699, "spy", "MiningPVP4", "MiningPVP5", "MiningPVP6",
+     "Mine_TitleSpy"},
+};
 
 void GetInfoCallback(const Value& result);
 /// Takes over each field that the result's `miningWar` carries.

@@ -3,6 +3,8 @@
 #include "app/data/Codes.h"
 #include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
+#include "app/manager/Requests.h"
+#include "app/manager/core/Dialogs.h"
 #include "app/manager/core/Unlock.h"
 #include "engine/core/Time.h"
 
@@ -77,6 +79,16 @@ void sort(std::vector<Tactic>& tactics) {
 void resetRecoveryTime() {
     const Int due = TacticData.resetTime + TacticState::REFRESH_RECOVERY_INTERVAL * Time::msPerSecond;
     TacticData.recoveryTime = std::max<Int>(0, (due - PlayerData.KAV_SERVER_TIME) / Time::msPerSecond);
+}
+
+void openTactics(std::function<void()> beforeOpen) {
+    const auto open = [beforeOpen = std::move(beforeOpen)] {
+        if (beforeOpen) beforeOpen();
+        Dialogs::showDialog("TacticMain");
+    };
+    const auto isUnassembled = [](const auto& owned) { return owned.second.lv == 0 && owned.second.num > 0; };
+    if (std::ranges::none_of(BagData.tactics, isUnassembled)) return open();
+    Requests::send("Bag_TacticComponent", {{"uid", PlayerData.uid}}, open);
 }
 
 } // namespace sortie::TacticsController

@@ -3,6 +3,7 @@
 #include "app/data/BagData.h"
 #include "app/data/TacticData.h"
 
+#include <functional>
 #include <vector>
 
 /// The rules over the owned tactics. The tactic cell is with the shared views.
@@ -29,5 +30,8 @@ bool checkCanReplace(Int code, Int grade);
 void sort(std::vector<Tactic>& tactics);
 /// Works out the shop's countdown from its last reset.
 void resetRecoveryTime();
+/// Opens the tactics screen, once the server has assembled the tactics that hold pieces but were never made.
+/// `beforeOpen` runs just before it opens.
+void openTactics(std::function<void()> beforeOpen = {});
 
 } // namespace sortie::TacticsController

@@ -21,6 +21,18 @@ std::vector<Goods> Goods::parseList(const Value& recordsOrText) {
     return list;
 }
 
+Drops Drops::parse(const Value& text) {
+    const std::vector<std::string> halves = Strings::split(text.toText(), "|");
+    if (halves.size() != 2) return {};
+    Drops drops{.rounds = Strings::toInt(halves[0]).value_or(1)};
+    for (const std::string& entry : Strings::split(halves[1], ";")) {
+        std::vector<Int> numbers = Strings::splitInts(entry);
+        numbers.resize(3);
+        drops.entries.push_back({numbers[0], numbers[1], numbers[2]});
+    }
+    return drops;
+}
+
 std::vector<Goods> Goods::fromSlots(const Value& record) {
     std::vector<Goods> list;
     for (const std::string slot : {"1", "2", "3", "4"}) {
@@ -32,6 +44,12 @@ std::vector<Goods> Goods::fromSlots(const Value& record) {
 
 Value Goods::toValue() const {
     return {{"code", code}, {"type", type}, {"num", num}};
+}
+
+Value Goods::toList(const std::vector<Goods>& goods) {
+    Value list = Value::list();
+    for (const Goods& item : goods) list.push(item.toValue());
+    return list;
 }
 
 } // namespace sortie

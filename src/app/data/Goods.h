@@ -20,7 +20,21 @@ struct Goods {
     static std::vector<Goods> fromSlots(const Value& record);
 
     Value toValue() const;
+    /// A list of records {code, type, num}, as screens and replies pass goods on.
+    static Value toList(const std::vector<Goods>& goods);
     bool operator==(const Goods&) const = default;
+};
+
+/// A drop text, "rounds|group,count,weight;...": so many times one entry is picked by its weight, and the entry rolls
+/// its drop group `count` times. A text without exactly one bar drops nothing.
+struct Drops {
+    struct Entry {
+        Int group = 0, count = 0, weight = 0;
+    };
+    Int rounds = 1;
+    std::vector<Entry> entries;
+
+    static Drops parse(const Value& text);
 };
 
 } // namespace sortie

@@ -48,9 +48,7 @@ void showItemGot(const Value& items, Callback closeCallFunc, bool isCloseWithCli
 }
 
 void showItemGot(const std::vector<Goods>& items, Callback closeCallFunc, bool isCloseWithClick) {
-    Value records;
-    for (const Goods& goods : items) records.push(goods.toValue());
-    showItemGot(records, std::move(closeCallFunc), isCloseWithClick);
+    showItemGot(Goods::toList(items), std::move(closeCallFunc), isCloseWithClick);
 }
 
 void showUpdateForce(Int change, std::optional<Vec2> onScreen) {

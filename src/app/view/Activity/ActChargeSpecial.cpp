@@ -37,11 +37,7 @@ class ActChargeSpecial final : public ActivityPage {
         });
     }
 
-    void onEnter() override {
-        refresh();
-        if (const ActShow* tab = show()) image("img_title").setPicture(getTitlePicture(tab->titlePic));
-        showCountdown("lbl_time", showId());
-    }
+    void onEnter() override { enterWithCountdown(); }
 
     void refreshData() override {
         _node = getCurAct(showId(), "ChargeSpecialAct");

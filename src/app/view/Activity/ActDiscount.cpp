@@ -44,16 +44,10 @@ class ActDiscount final : public ActivityPage {
             SpecialEffects::showItemGot(delivery["addItems"]);
             refresh();
         });
-        on(Notice::UPDATE_ACT_DATA, [this](const Value& changed) {
-            if (changed.has(showId())) refresh();
-        });
+        refreshOnShowData();
     }
 
-    void onEnter() override {
-        refresh();
-        if (const ActShow* tab = show()) image("img_title").setPicture(getTitlePicture(tab->titlePic));
-        showCountdown("lbl_time", showId());
-    }
+    void onEnter() override { enterWithCountdown(); }
 
     // One kind of deal is shown: that of the first row.
     void refreshData() override {

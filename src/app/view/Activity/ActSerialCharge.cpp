@@ -41,7 +41,7 @@ class ActSerialCharge final : public ActivityPage {
         }
         if (_groups.size() > groupCount) _groups.resize(groupCount);
         refresh();
-        if (const ActShow* tab = show()) image("img_title").setPicture(getTitlePicture(tab->titlePic));
+        showTitle();
         showCountdown("lbl_beginTime", showId());
     }
 

@@ -84,7 +84,7 @@ class ActServerRank final : public ActivityPage {
 
     void showInfo() {
         readRows();
-        if (const ActShow* tab = show()) image("img_title").setPicture(getTitlePicture(tab->titlePic));
+        showTitle();
         label("lbl_union").setText(getRankRuleDes(_subType));
         for (const char* name : {"img_title", "lbl_rank", "lbl_union", "lbl_timeover"}) widget(name).setVisible(true);
         if (_info.myRank != 0) {

@@ -42,19 +42,9 @@ float clockwiseAngle(Vec2 offset) {
 
 /// Eight prizes on a turning wheel. Each draw lands on a prize not won before, which then stays marked.
 class ActTurntable final : public ActivityPage {
-    void initWidget() override {
-        widget("pnl_stage").whenResized([this] { fitWheel(); });
-        fitWheel();
-    }
-
     /// The wheel grows with a tall screen, up to the size its pictures are drawn for, rather than leaving a band
     /// under it.
-    void fitWheel() {
-        const Widget& stage = widget("pnl_stage");
-        Widget& wheel = widget("pnl_wheel");
-        const float room = std::min(stage.height() / wheel.height(), stage.width() / wheel.width());
-        wheel.setScale(std::clamp(room, 1.0f, largestWheel));
-    }
+    void initWidget() override { fitWheel(1.0f, largestWheel); }
 
     void controlRegister() override {
         onTap("btn_recharge", Sound::windowOpen, [this] { open("Recharge"); });
@@ -84,7 +74,7 @@ class ActTurntable final : public ActivityPage {
                 {.serial = key.toInt(), .reward = Goods::from(row["reward"]), .isShine = row["isShine"] == 1});
         std::ranges::stable_sort(_prizes, {}, &Prize::serial);
         if (_prizes.size() > positions) _prizes.resize(positions);
-        if (const ActShow* tab = show()) image("img_actname").setPicture(getTitlePicture(tab->titlePic));
+        showTitle("img_actname");
         showGoals();
         refresh();
         showCountdown("lbl_acttime", _node);

@@ -2,7 +2,11 @@
 
 #include "app/controller/ActivityController.h"
 #include "app/lib/Asset.h"
+#include "app/lib/Notices.h"
 #include "app/manager/core/Screen.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace sortie {
 
@@ -26,6 +30,40 @@ protected:
         const ActShow* tab = show();
         const bool named = tab && !tab->layout.empty() && !Asset::path("", tab->layout, "").empty();
         loadLayout(named ? std::string_view(tab->layout) : fallback);
+    }
+
+    /// The show's title picture in that image.
+    void showTitle(std::string_view imageName = "img_title") {
+        if (const ActShow* tab = show())
+            image(imageName).setPicture(ActivityController::getTitlePicture(tab->titlePic));
+    }
+
+    /// Redraws the page whenever a reply changes the data of its show.
+    void refreshOnShowData() {
+        on(Notice::UPDATE_ACT_DATA, [this](const Value& changed) {
+            if (changed.has(showId())) refresh();
+        });
+    }
+
+    /// How a page that counts down to its show's end enters: drawn, titled, and the time left in "lbl_time".
+    void enterWithCountdown() {
+        refresh();
+        showTitle();
+        showCountdown("lbl_time", showId());
+    }
+
+    /// Scales the wheel "pnl_wheel" to the room that "pnl_stage" gives it, within the bounds, now and whenever the
+    /// stage changes size. `fitted` runs after each fit.
+    void fitWheel(float smallest, float largest, std::function<void()> fitted = {}) {
+        const auto fit = [this, smallest, largest, fitted = std::move(fitted)] {
+            const Widget& stage = widget("pnl_stage");
+            Widget& wheel = widget("pnl_wheel");
+            const float room = std::min(stage.height() / wheel.height(), stage.width() / wheel.width());
+            wheel.setScale(std::clamp(room, smallest, largest));
+            if (fitted) fitted();
+        };
+        widget("pnl_stage").whenResized(fit);
+        fit();
     }
 
     /// What else a page redraws every second, while its countdown runs.

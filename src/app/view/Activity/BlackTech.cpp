@@ -47,18 +47,12 @@ struct RecordRow {
 
 /// Twelve slots that a highlight runs round; black-tech cards buy one draw or ten, and the server picks the slots.
 class BlackTech final : public ActivityPage {
-    void initWidget() override {
-        widget("pnl_stage").whenResized([this] { fitWheel(); });
-        fitWheel();
-    }
-
     /// The wheel shrinks to fit a short screen; its counts do not.
-    void fitWheel() {
-        const Widget& stage = widget("pnl_stage");
-        Widget& wheel = widget("pnl_wheel");
-        wheel.setScale(std::min({stage.height() / wheel.height(), stage.width() / wheel.width(), 1.0f}));
-        for (int slot = 1; slot <= slots; ++slot)
-            ItemCell::in(position(slot).widget("img_item")).setOuterScale(wheel.scale());
+    void initWidget() override {
+        fitWheel(0.0f, 1.0f, [this] {
+            for (int slot = 1; slot <= slots; ++slot)
+                ItemCell::in(position(slot).widget("img_item")).setOuterScale(widget("pnl_wheel").scale());
+        });
     }
 
     void controlRegister() override {

@@ -72,10 +72,8 @@ class ActDrawPlane final : public Screen {
 
     void onEnter() override {
         _node = getCurAct(_param.optInt(), "DrawPlaneAct");
-        const std::string drops = getActExtendField(_node)["drawDrop"].toText();
-        const std::size_t bar = drops.find('|');
-        for (const std::string& entry : Strings::split(bar == std::string::npos ? "" : drops.substr(bar + 1), ";")) {
-            const Row group = SQL::getDropGroups(entry.substr(0, entry.find(',')));
+        for (const Drops::Entry& entry : Drops::parse(getActExtendField(_node)["drawDrop"]).entries) {
+            const Row group = SQL::getDropGroups(entry.group);
             for (int column = 1; group && group[fmt::format("dropItems{}", column)].isPresent(); ++column) {
                 const Goods goods = Goods::from(group[fmt::format("dropItems{}", column)]);
                 if (goods.type == TOOL_TYPE::PLANE) _planes.push_back(goods.code);

@@ -28,7 +28,7 @@ class FestivalPage : public ActivityPage {
 protected:
     /// The node's id as the claim requests carry it: a number for the show's own node, else the leaf's key as text.
     /// The title picture, hidden when the server names none.
-    void showTitle() {
+    void showTitleIfNamed() {
         const ActShow* tab = show();
         const bool titled = tab && !tab->titlePic.empty();
         image("img_title").setVisible(titled);
@@ -55,7 +55,7 @@ class ActFestival final : public FestivalPage {
 
     void onEnter() override {
         _node = getCurAct(showId(), "RewardAct");
-        showTitle();
+        showTitleIfNamed();
         showTip("lbl_tip");
         if (const ActShow* tab = show()) image("img_bg").setPicture(Asset::getFontImg(tab->imgBg));
         refresh();
@@ -117,7 +117,7 @@ class ActFestivalRewardWithDay final : public FestivalPage {
     void onEnter() override {
         _node = getCurAct(showId(), "RewardAct");
         _day = getEventDay(_node);
-        showTitle();
+        showTitleIfNamed();
         showTip("lbl_tip");
         if (const ActShow* tab = show()) image("img_bg").setPicture(Asset::getActBgImg(tab->imgBg));
         label("lbl_day").setText(L(3001, {_day}));
@@ -178,7 +178,7 @@ class ActFestivalExchange final : public FestivalPage {
 
     void onEnter() override {
         _node = getCurAct(showId(), "ExchangeAct");
-        showTitle();
+        showTitleIfNamed();
         if (const ActShow* tab = show()) image("img_bg").setPicture(Asset::getFontImg(tab->imgBg));
         widget("btn_help").setVisible(false);
         refresh();
@@ -281,7 +281,7 @@ class ActFestivalOther final : public FestivalPage {
     }
 
     void onEnter() override {
-        showTitle();
+        showTitleIfNamed();
         showTip("lbl_tip");
         if (const ActShow* tab = show()) image("img_bg").setPicture(Asset::getFontImg(tab->imgBg));
         showCountdown("lbl_time", showId());

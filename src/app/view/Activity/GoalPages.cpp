@@ -35,17 +35,9 @@ class GoalPage : public ActivityPage {
 protected:
     explicit GoalPage(GoalFields fields) : _fields(fields) {}
 
-    void noticeRegister() override {
-        on(Notice::UPDATE_ACT_DATA, [this](const Value& changed) {
-            if (changed.has(showId())) refresh();
-        });
-    }
+    void noticeRegister() override { refreshOnShowData(); }
 
-    void onEnter() override {
-        refresh();
-        if (const ActShow* tab = show()) image("img_title").setPicture(getTitlePicture(tab->titlePic));
-        showCountdown("lbl_time", showId());
-    }
+    void onEnter() override { enterWithCountdown(); }
 
     void refreshData() override {
         const Value& checkData = getActData(showId())["checkData"];

@@ -19,8 +19,7 @@ std::vector<Goods> rewardList;
 /// earlier run, since what it held was never read in this one.
 void showRewardTip(const Value& /*delivery*/) {
     if (rewardList.empty()) return;
-    Value gifts = Value::list();
-    for (const Goods& goods : rewardList) gifts.push(goods.toValue());
+    const Value gifts = Goods::toList(rewardList);
     Dialogs::showDialog("GetPlane",
                         {.param = {{"giftList", gifts}}, .callback = [gifts] { SpecialEffects::showItemGot(gifts); }});
 }

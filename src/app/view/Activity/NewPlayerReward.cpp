@@ -32,7 +32,7 @@ class LoginDaysPage : public ActivityPage {
 protected:
     void initWidget() override {
         _activity = getCurAct(showId(), "LoginAct");
-        if (const ActShow* tab = show()) image("img_actname").setPicture(getTitlePicture(tab->titlePic));
+        showTitle("img_actname");
     }
 
     void refreshData() override {

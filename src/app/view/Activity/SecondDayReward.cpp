@@ -65,10 +65,8 @@ class SecondDayReward final : public Screen {
     void btnReview() { openViewer(); }
 
     void openViewer() {
-        Value choices = Value::list();
-        for (const Goods& goods : _choices) choices.push(goods.toValue());
-        open("GiftSelectedUI",
-             {.param = {{"_type", 5}, {"_from", 3}, {"_restTime", _restTime}, {"_day", _day}}, .extparam = choices});
+        open("GiftSelectedUI", {.param = {{"_type", 5}, {"_from", 3}, {"_restTime", _restTime}, {"_day", _day}},
+                                .extparam = Goods::toList(_choices)});
     }
 
     void btnClose() override {

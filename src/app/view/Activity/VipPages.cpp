@@ -24,10 +24,14 @@ void showRewards(Widget& cell, std::string_view prefix, const std::vector<Goods>
     }
 }
 
-/// Runs a purchase in diamonds, or offers recharging when the player has too few.
-void payDiamonds(Int price, const std::function<void()>& buy) {
+/// Sends a purchase in diamonds, or offers recharging when the player has too few; then shows what it brought and
+/// redraws the page.
+void buyForDiamonds(ActivityPage& page, Int price, std::string_view message, const Value& content) {
     if (PlayerData.diamond < price) return StoreSales::btnCostLimit(ATTR_CODE::DIAMOND);
-    buy();
+    page.send(message, content, [&page](const Value& reply) {
+        SpecialEffects::showItemGot(reply["addItems"]);
+        page.refresh();
+    });
 }
 
 // ---- VIP discount
@@ -70,16 +74,10 @@ class ActVIPDiscount final : public ActivityPage {
 
     void noticeRegister() override {
         refreshOn({Notice::ACT_VIPWELFARE_UPDATEVIP_SUCCESS});
-        on(Notice::UPDATE_ACT_DATA, [this](const Value& changed) {
-            if (changed.has(showId())) refresh();
-        });
+        refreshOnShowData();
     }
 
-    void onEnter() override {
-        refresh();
-        if (const ActShow* tab = show()) image("img_title").setPicture(getTitlePicture(tab->titlePic));
-        showCountdown("lbl_time", showId());
-    }
+    void onEnter() override { enterWithCountdown(); }
 
     void refreshData() override { _rows = ActVIPDiscountData::getDetail(showId()); }
 
@@ -99,12 +97,7 @@ class ActVIPDiscount final : public ActivityPage {
         cell.widget("img_sold").setVisible(row.left <= 0);
         cell.button("btn_buy").setVisible(row.left > 0);
         onTap(cell.button("btn_buy"), "propGet", [this, row] {
-            payDiamonds(row.disPrice, [this, id = row.id] {
-                send("ActVIPDiscount_Buy", {{"actId", showId()}, {"id", id}}, [this](const Value& reply) {
-                    SpecialEffects::showItemGot(reply["addItems"]);
-                    refresh();
-                });
-            });
+            buyForDiamonds(*this, row.disPrice, "ActVIPDiscount_Buy", {{"actId", showId()}, {"id", row.id}});
         });
     }
 
@@ -199,14 +192,12 @@ class ActVipWelfare final : public ActivityPage {
 
     void noticeRegister() override {
         refreshOn({Notice::ACT_VIPWELFARE_UPDATEVIP_SUCCESS});
-        on(Notice::UPDATE_ACT_DATA, [this](const Value& changed) {
-            if (changed.has(showId())) refresh();
-        });
+        refreshOnShowData();
     }
 
     void onEnter() override {
         refresh();
-        if (const ActShow* tab = show()) image("img_actname").setPicture(getTitlePicture(tab->titlePic));
+        showTitle("img_actname");
     }
 
     void refreshData() override { _rows = ActVipWelfareData::getActRewardsData(showId()); }
@@ -228,14 +219,9 @@ class ActVipWelfare final : public ActivityPage {
         claim.setVisible(true);
         cell.label("lbl_cost").setText(row.cost);
         onTap(claim, "propGet", [this, row] {
-            payDiamonds(row.cost, [this, row] {
-                send("ActVipWelfare_GetRewards",
-                     {{"typeIndex", row.typeIndex}, {"vipIndex", row.vipIndex}, {"actId", showId()}, {"id", row.id}},
-                     [this](const Value& reply) {
-                         SpecialEffects::showItemGot(reply["addItems"]);
-                         refresh();
-                     });
-            });
+            buyForDiamonds(
+                *this, row.cost, "ActVipWelfare_GetRewards",
+                {{"typeIndex", row.typeIndex}, {"vipIndex", row.vipIndex}, {"actId", showId()}, {"id", row.id}});
         });
     }
 

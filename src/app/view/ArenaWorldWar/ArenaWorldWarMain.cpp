@@ -1,6 +1,7 @@
 #include "app/battle/BattleManager.h"
 #include "app/controller/ActivityController.h"
 #include "app/controller/ArenaWorldWarController.h"
+#include "app/controller/TacticsController.h"
 #include "app/data/ArenaWorldWarData.h"
 #include "app/data/BagData.h"
 #include "app/data/PlayerData.h"
@@ -54,7 +55,7 @@ class ArenaWorldWarMain final : public Screen {
         onTap("btn_replayL", Sound::none, [this] { btnProcess(championSlot); });
         onTap("btn_replayR", Sound::none, [this] { btnProcess(championSlot); });
         onTap("btn_formation", [this] { open("FormationMain"); });
-        onTap("btn_tactics", [] { btnTactics(); });
+        onTap("btn_tactics", [] { TacticsController::openTactics(); });
         onTap("btn_record", [this] {
             send("ArenaWorldWar_getRecord", {{"uid", PlayerData.uid}},
                  [this](const Value& reply) { open("ArenaWorldWarReport", {.param = reply}); });
@@ -119,12 +120,6 @@ class ArenaWorldWarMain final : public Screen {
         if (isPaid && getRefreshCost() > PlayerData.diamond) return UIHelper::isGuideToRecharge(L(10025));
         send("ArenaWorldWar_refresh", {{"uid", PlayerData.uid}},
              [] { Global::UIPushNotice(Notice::AREANWORLDWAR_REFRESH); });
-    }
-
-    static void btnTactics() {
-        const auto isUnassembled = [](const auto& owned) { return owned.second.lv == 0 && owned.second.num > 0; };
-        if (std::ranges::none_of(BagData.tactics, isUnassembled)) return void(Dialogs::showDialog("TacticMain"));
-        Requests::send("Bag_TacticComponent", {{"uid", PlayerData.uid}}, [] { Dialogs::showDialog("TacticMain"); });
     }
 
     // ---- Sunday

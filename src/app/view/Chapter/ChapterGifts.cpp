@@ -72,9 +72,7 @@ class ChapterPassGift final : public Screen {
     void claimed() {
         GuideManager::count();
         if (std::ranges::find(_gifts, TOOL_TYPE::PLANE, &Goods::type) == _gifts.end()) return handOver(false);
-        Value giftList = Value::list();
-        for (const Goods& gift : _gifts) giftList.push(gift.toValue());
-        open("GetPlane", {.param = {{"giftList", giftList}}, .callback = [this] { handOver(true); }});
+        open("GetPlane", {.param = {{"giftList", Goods::toList(_gifts)}}, .callback = [this] { handOver(true); }});
     }
 
     void handOver(bool afterPlaneReveal) {

@@ -62,8 +62,7 @@ void MainTaskButton::claim(Row mission) {
 
 void MainTaskButton::showRewardsOf(Row mission) {
     const std::vector<Goods> rewards = Goods::fromSlots(mission.toValue());
-    Value giftList = Value::list();
-    for (const Goods& reward : rewards) giftList.push(reward.toValue());
+    const Value giftList = Goods::toList(rewards);
     const auto showItems = [this, rewards] {
         SpecialEffects::showItemGot(rewards, _city.whileAlive([this] { mainTaskBtnMoveIn(nextMissionFrame); }));
     };

@@ -1,4 +1,5 @@
 #include "app/controller/MiningWarController.h"
+#include "app/controller/TacticsController.h"
 #include "app/data/BagData.h"
 #include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
@@ -61,7 +62,7 @@ class MiningWar final : public Screen {
         onTap("btn_close", Sound::windowClose, [this] { btnClose(); });
         onTap("btn_refresh", Sound::baseButton, [this] { btnRefresh(); });
         onTap("btn_formation", Sound::windowOpen, [] { Dialogs::showDialog("FormationMain"); });
-        onTap("btn_tactics", Sound::windowOpen, [] { btnTactics(); });
+        onTap("btn_tactics", Sound::windowOpen, [] { TacticsController::openTactics(); });
         onTap("btn_revenge", Sound::windowOpen,
               [] { Requests::send("MiningWar_GetEnemyList", {}, [] { Dialogs::showDialog("MiningWarEnemyList"); }); });
         onTap("btn_record", Sound::windowOpen,
@@ -105,12 +106,6 @@ class MiningWar final : public Screen {
             Dialogs::showDialog("Mining");
             Dialogs::closeDialog("MiningWar");
         });
-    }
-
-    static void btnTactics() {
-        const auto isUnassembled = [](const auto& owned) { return owned.second.lv == 0 && owned.second.num > 0; };
-        if (std::ranges::none_of(BagData.tactics, isUnassembled)) return void(Dialogs::showDialog("TacticMain"));
-        Requests::send("Bag_TacticComponent", {{"uid", PlayerData.uid}}, [] { Dialogs::showDialog("TacticMain"); });
     }
 
     // ---- The player's gauges

@@ -14,11 +14,6 @@ namespace {
 
 using namespace MiningWarController;
 
-constexpr Int kinds[] = {MiningState::GOLD_MINE_TYPE, MiningState::OIL_MINE_TYPE, MiningState::SPY_MINE_TYPE};
-constexpr const char* kindIcons[] = {"ui/Common/Mine_TitleGold.png", "ui/Common/Mine_TitleOil.png",
-                                     "ui/Common/Mine_TitleSpy.png"};
-constexpr std::string_view storeFields[] = {"gold", "oil", "spy"};
-
 /// The player's own side of the mining war: mines and raid store by kind, the protected kind, and the collects. It
 /// works on the user info that it was opened with, which it changes as its replies say.
 class MiningWarDefense final : public Screen {
@@ -32,13 +27,13 @@ class MiningWarDefense final : public Screen {
         const Mines mines = Mines::from(_param["miningData"]);
         const Value& store = _param["miningWarExData"];
         const std::string uid = store["uid"].toText();
-        for (std::size_t row = 0; row < std::size(kinds); ++row) {
-            const Int kind = kinds[row];
+        for (std::size_t row = 0; row < std::size(mineKinds); ++row) {
+            const Int kind = mineKinds[row].kind;
             const std::string suffix = std::to_string(row + 1);
             const Stock stock = getMiningdata(mines, uid, kind);
-            const Int stored = store[storeFields[row]].toInt();
+            const Int stored = store[mineKinds[row].storeField].toInt();
             const Int room = floorToInt(static_cast<double>(stock.capacity) * MiningWarData.config("exResource"));
-            image("img_kind" + suffix).setPicture(kindIcons[row]);
+            image("img_kind" + suffix).setPicture(Asset::getCommonImg(mineKinds[row].title));
             bar("bar_mine" + suffix).setPercent(percentOf(stock.amount, stock.capacity));
             label("lbl_mine" + suffix).setText(L(111328, {stock.amount, stock.capacity}));
             bar("bar_store" + suffix).setPercent(percentOf(stored, room));
@@ -86,7 +81,7 @@ class MiningWarDefense final : public Screen {
             MiningWarData.lastGetResourceTime = reply["lastGetResourceTime"].toInt();
             RobbedStore& own = MiningWarData.miningWarExData;
             own.gold = own.spy = own.oil = 0;
-            for (const std::string_view field : storeFields) _param.edit("miningWarExData").set(field, 0);
+            for (const MineKind& mine : mineKinds) _param.edit("miningWarExData").set(mine.storeField, 0);
             SpecialEffects::showItemGot(reply["addItems"]);
             refreshUI();
         });

@@ -21,10 +21,6 @@ namespace {
 
 using namespace MiningWarController;
 
-constexpr Int kinds[] = {MiningState::GOLD_MINE_TYPE, MiningState::OIL_MINE_TYPE, MiningState::SPY_MINE_TYPE};
-constexpr const char* kindIcons[] = {"ui/Common/Mine_TitleGold.png", "ui/Common/Mine_TitleOil.png",
-                                     "ui/Common/Mine_TitleSpy.png"};
-constexpr std::string_view storeFields[] = {"gold", "oil", "spy"};
 constexpr int planeSlots = 6;
 constexpr Int actionPointsGood = 3;
 
@@ -115,15 +111,16 @@ class MiningWarEnemy final : public Screen {
         const Mines mines = Mines::from(m_data["miningData"]);
         const std::string uid = enemyUid().toText();
         const double share = MiningWarData.config("exResource") + MiningWarData.config("enemyMiningPercent");
-        for (std::size_t index = 0; index < std::size(kinds); ++index) {
+        for (std::size_t index = 0; index < std::size(mineKinds); ++index) {
+            const MineKind& mine = mineKinds[index];
             Widget& panel = widget(fmt::format("pnl_resource{}", index + 1));
-            panel.image("img_kind").setPicture(kindIcons[index]);
-            const Stock stock = getMiningdata(mines, uid, kinds[index]);
-            const Int amount = stock.amount + m_data["miningWarExData"][storeFields[index]].toInt();
+            panel.image("img_kind").setPicture(Asset::getCommonImg(mine.title));
+            const Stock stock = getMiningdata(mines, uid, mine.kind);
+            const Int amount = stock.amount + m_data["miningWarExData"][mine.storeField].toInt();
             const Int capacity = floorToInt(static_cast<double>(stock.capacity) * share);
             panel.bar("img_bar1").setPercent(std::min(100.0, percentOf(amount, capacity)));
             panel.label("lbl_resource3").setText(L(111328, {amount, capacity}));
-            panel.widget("img_protect").setVisible(enemy()["protectType"].toInt() == kinds[index]);
+            panel.widget("img_protect").setVisible(enemy()["protectType"].toInt() == mine.kind);
         }
     }
 
@@ -195,7 +192,7 @@ class MiningWarEnemy final : public Screen {
     /// Leaving a raid that has taken some kinds but not all asks first.
     void btnClose() override {
         const std::size_t won = btnState.size();
-        if (won == 0 || won == std::size(kinds)) return exitRob();
+        if (won == 0 || won == std::size(mineKinds)) return exitRob();
         alert({.alertType = AlertType::TWO, .alertTitle = L(111392), .alertContent = L(111393), .yesCallback = [this] {
                    exitRob();
                }});

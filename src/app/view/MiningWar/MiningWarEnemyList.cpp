@@ -19,7 +19,6 @@ namespace {
 using namespace MiningWarController;
 
 constexpr Int callForHelp = 1, cancelCall = 2;
-constexpr Int kinds[] = {MiningState::GOLD_MINE_TYPE, MiningState::OIL_MINE_TYPE, MiningState::SPY_MINE_TYPE};
 
 /// "3h ago": the hours since a fight, counted up from its minutes, both rounded up.
 std::string ageOf(Int fightTime) {
@@ -139,11 +138,11 @@ class MiningWarEnemyList final : public Screen {
         showPlayer(row, record);
         row.label("lbl_name").setText(record.opponent.name);
         row.label("lbl_force").setText(L(6004) + std::to_string(record.opponent.force));
-        for (std::size_t index = 0; index < std::size(kinds); ++index) {
+        for (std::size_t index = 0; index < std::size(mineKinds); ++index) {
             const std::string suffix = std::to_string(index + 1);
-            row.label("lbl_resource" + suffix)
-                .setText(getMiningdata(record.miningData, record.attacker, kinds[index]).amount);
-            row.widget("img_shield" + suffix).setVisible(record.protectType == kinds[index]);
+            const Int kind = mineKinds[index].kind;
+            row.label("lbl_resource" + suffix).setText(getMiningdata(record.miningData, record.attacker, kind).amount);
+            row.widget("img_shield" + suffix).setVisible(record.protectType == kind);
         }
         row.button("btn_select").setEnabled(!record.isDefault);
         Button& accept = row.button("btn_accept");

@@ -1,6 +1,7 @@
 #include "app/controller/EquipController.h"
 #include "app/controller/HangerController.h"
 #include "app/controller/PlaneController.h"
+#include "app/controller/TacticsController.h"
 #include "app/data/PlayerData.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
@@ -126,13 +127,7 @@ void PlaneMain::showStrengthened(const Value& reply, Int planeId, bool isNewMast
 }
 
 void PlaneMain::btnTactic() {
-    const auto openTactics = [] {
-        GuideManager::countOn("PlaneMain");
-        Dialogs::showDialog("TacticMain");
-    };
-    const auto isUnassembled = [](const auto& owned) { return owned.second.lv == 0 && owned.second.num > 0; };
-    if (std::ranges::none_of(BagData.tactics, isUnassembled)) return openTactics();
-    Requests::send("Bag_TacticComponent", {{"uid", PlayerData.uid}}, openTactics);
+    TacticsController::openTactics([] { GuideManager::countOn("PlaneMain"); });
 }
 
 void PlaneMain::btnMaster() {

@@ -83,15 +83,13 @@ class SpyAction final : public Screen {
         label("lbl_towertop").setText(L(10002, {_data.curTopStage}));
         everySecond("SpyAction", [this] { tickWeek(); });
         tickWeek();
-        later(0, [this] {
+        after(0, [this] {
             if (_data.curStage == 0)
                 showEntry();
             else
                 showStage();
         });
     }
-
-    void later(double seconds, std::function<void()> function) { run(sequence(delay(seconds), call(function))); }
 
     /// The time left of the week, until the week is over.
     void tickWeek() {
@@ -185,7 +183,7 @@ class SpyAction final : public Screen {
         ++_index;
         reloadOptionCell(_index);
         const bool more = _index < static_cast<int>(_data.optionTable.size());
-        later(more ? appearStep : appearStep + settleSeconds, [this, more] {
+        after(more ? appearStep : appearStep + settleSeconds, [this, more] {
             if (more)
                 cellByCell();
             else
@@ -301,12 +299,6 @@ class SpyAction final : public Screen {
             release);
     }
 
-    static Value goodsList(const std::vector<Goods>& goods) {
-        Value list = Value::list();
-        for (const Goods& item : goods) list.push(item.toValue());
-        return list;
-    }
-
     static Value suspectRecord(const Suspect& suspect) {
         return {{"name", suspect.name},
                 {"photo", suspect.photo},
@@ -331,14 +323,14 @@ class SpyAction final : public Screen {
             open("SpyActionFight",
                  {.param = {{"code", outcome.id()},
                             {"map", outcome["map"]},
-                            {"reward", goodsList(SpyActionController::getReward(outcome, "extraReward"))}},
+                            {"reward", Goods::toList(SpyActionController::getReward(outcome, "extraReward"))}},
                   .extparam = role});
             break;
         case SpyActionState::TYPE_GUESS:
             open("SpyActionGuess",
                  {.param = {{"questionNum", state.questionNum},
                             {"question", Value::listOf(state.question)},
-                            {"reward", goodsList(SpyActionController::getReward(outcome, "extraReward"))},
+                            {"reward", Goods::toList(SpyActionController::getReward(outcome, "extraReward"))},
                             {"map", outcome["map"]}},
                   .extparam = role});
             break;
