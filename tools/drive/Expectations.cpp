@@ -8,6 +8,7 @@
 #include "tools/drive/Tree.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sortie::drive {
 namespace {
@@ -87,8 +88,10 @@ std::string isDisabled(Widget& widget, const Words&) {
     return widget.responsive() ? "is enabled" : "";
 }
 
+/// A disabled button is drawn dim too.
 std::string isDim(Widget& widget, const Words&) {
-    return !widget.bright() || widget.grey() ? "" : "is bright";
+    const bool dimButton = dynamic_cast<Button*>(&widget) && !widget.enabled();
+    return !widget.bright() || widget.grey() || dimButton ? "" : "is bright";
 }
 
 std::string showsPicture(Image& image, const Words& words) {
@@ -99,6 +102,17 @@ std::string hasCells(ScrollView& list, const Words& words) {
     const auto* recycling = dynamic_cast<RecyclingView*>(&list);
     const auto count = recycling ? recycling->count() : std::ssize(list.content().childWidgets());
     return count == words.number(1) ? "" : fmt::format("has {}", count);
+}
+
+/// The corner is rounded as `tree` prints it. Without a height, which changes with the screen's, only x is checked.
+std::string checkAt(Journey&, const Words& words) {
+    words.allowAtMost(3);
+    return forAnyVisible(words[0], [&](Node& node) {
+        const Rect box = node.screenBox();
+        const bool holds = std::lround(box.x) == std::lround(words.number(1)) &&
+                           (words.size() < 3 || std::lround(box.y) == std::lround(words.number(2)));
+        return holds ? "" : fmt::format("stands at {:.0f},{:.0f}", box.x, box.y);
+    });
 }
 
 std::string checkClipboard(Journey&, const Words& words) {
@@ -117,6 +131,7 @@ const Expectation expectations[] = {
     {"visible", "TARGET", "it can be seen", checkVisible},
     {"hidden", "TARGET", "it exists but cannot be seen", checkHidden},
     {"clear", "TARGET OTHER", "it covers nothing that the other target stands for", checkClearOf},
+    {"at", "TARGET X [Y]", "its box's lower left corner is there on the screen, as `tree` prints it", checkAt},
     {"text", "TARGET TEXT", "it, or a label in it, reads exactly so", checkText(true)},
     {"contains", "TARGET TEXT", "the text is a part of what it reads", checkText(false)},
     {"enabled", "TARGET", "it reacts to touches", checkWidget(isEnabled)},

@@ -24,6 +24,10 @@ constexpr int helpRow = 12;
 constexpr Int highGrade = 4;
 /// Kinds whose grids end in two blank cells, which keep the last row clear of the grade panel.
 constexpr std::size_t blankCells = 2;
+/// A longer list of those kinds does not rest at its very end, but glides back that far from it.
+constexpr std::size_t shortList = 6;
+constexpr float endGlide = 54;
+constexpr double endGlideSeconds = 0.1;
 
 /// The tabs in the order of the strip.
 struct Tab {
@@ -104,6 +108,7 @@ class DecomposeScreen final : public Screen {
         bindHelp("btn_help", Sound::baseButton, L(50013), helpRow);
         RecyclingView& strip = get<RecyclingView>("lsv_title");
         strip.onScroll([this] { showArrows(); });
+        get<RecyclingView>("lsv_title_0").onScroll([this] { glideBackFromEnd(); });
     }
 
     void noticeRegister() override {
@@ -245,6 +250,12 @@ class DecomposeScreen final : public Screen {
     }
 
     RecyclingView& shownGrid() { return get<RecyclingView>(isRebirth(_curType) ? "lsv_title_0_0" : "lsv_title_0"); }
+
+    void glideBackFromEnd() {
+        RecyclingView& grid = get<RecyclingView>("lsv_title_0");
+        if (!endsInBlanks(_curType) || _curList.size() <= shortList || grid.contentOffset().y != 0) return;
+        grid.setContentOffset({grid.contentOffset().x, -endGlide}, endGlideSeconds);
+    }
 
     void showArrows() {
         const ScrollView& strip = get<ScrollView>("lsv_title");

@@ -359,8 +359,10 @@ void RuneResearch::playMerge(const RuneEntry& target, RuneEntries feed, RuneEntr
 }
 
 void RuneResearch::setMergeButtonsEnabled(bool enabled) {
-    for (const char* name : {"btn_top_research", "Button_92", "btn_compose", "btn_place_bag", "btn_close"})
+    for (const char* name : {"btn_top_research", "btn_compose", "btn_place_bag", "btn_close"})
         widget(name).setEnabled(enabled);
+    // The tabs refuse touches through their strip, so that each keeps the look that says which one is chosen.
+    widget("pnl_tabs").setEnabled(enabled);
 }
 
 // ---- The tiers
