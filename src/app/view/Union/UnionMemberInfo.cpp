@@ -21,7 +21,7 @@ class UnionMemberInfo final : public Screen {
         onTap("btn_vice", [this] { btnVice(); });
         onTap("btn_chief", [this] { btnChief(); });
         onTap("btn_kick", [this] { btnKick(); });
-        onTap("btn_chat", Sound::windowOpen, [this] { btnChat(); });
+        onTap("btn_chat", [this] { btnChat(); });
     }
 
     void refreshData() override {
@@ -52,7 +52,7 @@ class UnionMemberInfo final : public Screen {
     }
 
     Value request() const { return {{"guildId", UnionData.guildId}, {"fid", _member.uid}}; }
-    std::string name() const { return Markup::literal(_member.name); }
+    std::string name() const { return Markup::literal(PlayerText::name(_member.name)); }
 
     void btnVice() {
         const bool isVice = _member.role == UnionState::UNION_ROLE_VICE;
