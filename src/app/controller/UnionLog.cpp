@@ -2,6 +2,7 @@
 
 #include "app/lib/Text.h"
 #include "app/lib/text/Markup.h"
+#include "app/lib/text/PlayerText.h"
 #include "engine/core/Codec.h"
 #include "engine/core/Json.h"
 #include "engine/core/Time.h"
@@ -28,7 +29,8 @@ std::vector<Entry> entriesOf(std::string_view log) {
     if (!list.isList()) return entries;
     for (const Value& record : list) {
         Entry entry{record["time"].toInt(), record["type"].toInt()};
-        for (const Value& param : record["params"]) entry.params.emplace_back(Markup::literal(param.toText()));
+        for (const Value& param : record["params"])
+            entry.params.emplace_back(Markup::literal(PlayerText::name(param.toText())));
         entries.push_back(std::move(entry));
     }
     return entries;

@@ -38,7 +38,7 @@ TEST(GuildJournal, DaysAndTheirEntriesComeNewestFirstAndEachDayEndsWithTwoBreaks
                   "      23:59  Kite left the guild.[/br]" + "[/br] [/br]");
 }
 
-TEST(GuildJournal, WhatPlayersWroteStaysAsTypedAndABrokenJournalIsEmpty) {
+TEST(GuildJournal, WhatPlayersWroteStaysAsTypedOnOneLineAndABrokenJournalIsEmpty) {
     Time::setZone("UTC");
     const std::string text = UnionLog::build(journal(Value::list({
         entry("2026-03-02T10:00", 10, Value::list({"{3}", "[color=255,0,0,100]red[/br]"})),
@@ -49,6 +49,12 @@ TEST(GuildJournal, WhatPlayersWroteStaysAsTypedAndABrokenJournalIsEmpty) {
         shown += Markup::withoutLiteralMarks(run.content);
     }
     EXPECT_NE(shown.find("10:00  {3} wrote a new notice: [color=255,0,0,100]red[/br]"), shown.npos) << shown;
+
+    // A name with a line break keeps its sentence on one line.
+    const std::string joined =
+        UnionLog::build(journal(Value::list({entry("2026-03-02T10:00", 1, Value::list({"Night\njar"}))})));
+    EXPECT_NE(Markup::withoutLiteralMarks(joined).find("10:00  Night jar joined the guild."), std::string::npos)
+        << joined;
 
     for (const char* broken : {"", "%7Bnot%20json", "%7B%22time%22%3A1%7D", "42"})
         EXPECT_EQ(UnionLog::build(broken), "") << broken;
