@@ -135,7 +135,8 @@ private:
         selectTab(create);
         ExWord::editHandler(get<EditBox>("edit_name"), nameUnits, L(13001));
         onTap("btn_modify", [this] { open("UnionSelectIcon", {.param = {{"icon", _selectedIcon}}}); });
-        onTap("btn_build", [this] { btnBuild(); });
+        // Only a refusal of the gate or of the price clicks.
+        onTap("btn_build", Sound::none, [this] { btnBuild(); });
         showSelectedIcon();
     }
 
