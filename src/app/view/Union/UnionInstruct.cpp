@@ -26,7 +26,6 @@ class UnionInstruct final : public Screen {
     void controlRegister() override {
         bindHelp("btn_help", Sound::windowOpen, L(110270), helpRow);
         onTap("btn_refresh", [this] { btnRefresh(); });
-        onTap("btn_close", Sound::windowClose, [] { Dialogs::showDialog("Union"); });
     }
 
     void onEnter() override {
