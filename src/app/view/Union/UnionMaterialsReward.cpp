@@ -11,7 +11,8 @@ constexpr Int claimable = -1, notClaimable = 0;
 /// {rewards: [goods text], protocol, param: the request's content, title, state}.
 class UnionMaterialsReward final : public Screen {
     void controlRegister() override {
-        onTap("btn_get", [this] { btnGet(); });
+        // The button plays the sound of what it does.
+        onTap("btn_get", Sound::none, [this] { btnGet(); });
     }
 
     void refreshData() override {
