@@ -51,7 +51,8 @@ class ChatMain final : public Screen {
 
     void controlRegister() override {
         for (const Int tab : channelTabs) onTap(tabName(tab), Sound::tabSwitch, [this, tab] { btnType(tab); });
-        onTap("btn_send", [this] { btnSend(); });
+        // A send plays its own effects.
+        onTap("btn_send", Sound::none, [this] { btnSend(); });
         onTap("pnl_noUnion", Sound::windowOpen, [this] { btnJoinUnion(); });
         onTap("btn_joinUnion", Sound::windowOpen, [this] { btnJoinUnion(); });
     }
