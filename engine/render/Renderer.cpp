@@ -79,6 +79,11 @@ void Renderer::record(Stage& stage, const Rect& viewportPixels) {
 
 void Renderer::submit() {
     dropHiddenItems();
+    // The pictures that this frame shows for the first time decode side by side rather than one after the other as
+    // they are bound: a page that opens with a score of them waits only for the largest.
+    for (const CameraFrame& frame : _frames)
+        for (const DrawItem& item : frame.items)
+            if (item.texture) item.texture->prefetch();
 
     glViewport(wholePixels(_viewport.x), wholePixels(_viewport.y), wholePixels(_viewport.width),
                wholePixels(_viewport.height));

@@ -7,6 +7,7 @@
 
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <future>
 #include <unordered_map>
 #include <utility>
@@ -19,6 +20,11 @@ namespace sortie {
 namespace {
 
 constexpr int largestSide = 8192;
+/// What the textures that nothing shows may keep, the most recently drawn first. Decoding a page's large picture takes
+/// longer than a frame, and a player often comes back to the page; a sky or a hall's pictures are larger than this.
+constexpr std::size_t keptUnusedBytes = std::size_t{32} << 20;
+/// Counts the binds, so that the textures drawn last are known.
+std::uint64_t bindsSoFar = 0;
 
 /// By the file that the name led to, so that a change of search paths takes effect at once.
 std::unordered_map<std::string, std::shared_ptr<Texture>>& cache() {
@@ -65,6 +71,8 @@ struct Texture::Gpu {
 
     GLuint name = 0;
     bool opaque = false;
+    /// When it was last bound, by `bindsSoFar`.
+    std::uint64_t boundAt = 0;
     std::optional<Sampling> applied;
     /// Where the first upload comes from: a decoding under way, a file, or pixels given.
     std::future<Bitmap> decoding;
@@ -111,7 +119,7 @@ void Texture::loadAsync(std::string_view path, std::function<void(std::shared_pt
             0, [texture, done = std::move(done)] { done(texture); }, owner);
 }
 
-void Texture::prefetch() {
+void Texture::prefetch() const {
     if (gl::available() && !_gpu->name && !_gpu->file.empty() && !_gpu->decoding.valid())
         _gpu->decoding = std::async(std::launch::async, decodeFile, _gpu->file);
 }
@@ -122,7 +130,23 @@ void Texture::awaitDecoding() {
 }
 
 void Texture::releaseUnused() {
-    if (std::erase_if(cache(), [](const auto& entry) { return entry.second.use_count() == 1; }) == 0) return;
+    using Entry = decltype(cache().begin());
+    std::vector<Entry> unused;
+    for (auto entry = cache().begin(); entry != cache().end(); ++entry)
+        if (entry->second.use_count() == 1) unused.push_back(entry);
+    std::ranges::sort(unused, std::ranges::greater{}, [](Entry entry) { return entry->second->_gpu->boundAt; });
+    std::size_t kept = 0, released = 0;
+    for (const Entry entry : unused) {
+        const Texture& texture = *entry->second;
+        const std::size_t bytes = texture.bytes();
+        if (texture._gpu->name && kept + bytes <= keptUnusedBytes) {
+            kept += bytes;
+            continue;
+        }
+        cache().erase(entry);
+        ++released;
+    }
+    if (released == 0) return;
 #ifdef __GLIBC__
     // What the pictures and the renderer's copies leave free lies among blocks still in use, and the allocator would
     // keep it: tens of megabytes once many screens have been seen. Handing it back takes a millisecond or two.
@@ -165,8 +189,15 @@ void Texture::upload() const {
                  bitmap.pixels.data());
 }
 
+std::size_t Texture::bytes() const {
+    const std::size_t level = std::size_t{4} * _width * _height;
+    // The smaller levels of a mipmapped texture add a third.
+    return _sampling.mipmaps ? level + level / 3 : level;
+}
+
 void Texture::bind() const {
     if (!_gpu->name) upload();
+    _gpu->boundAt = ++bindsSoFar;
     glBindTexture(GL_TEXTURE_2D, _gpu->name);
     for (auto& [x, y, bitmap] : std::exchange(_gpu->patches, {})) {
         if (!premultiply(bitmap)) _gpu->opaque = false;

@@ -42,7 +42,8 @@ public:
                           const Owner* owner = nullptr);
     /// Waits until no picture is being decoded on another thread.
     static void awaitDecoding();
-    /// Forgets the textures that nothing shows.
+    /// Forgets the textures that nothing shows, but for those drawn last, up to a few megabytes: a screen opened again
+    /// soon after finds its pictures ready rather than decoding them again.
     static void releaseUnused();
     /// Makes every later `load` read its file afresh.
     static void releaseAll();
@@ -58,9 +59,10 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     /// Starts decoding its file on another thread when frames are being drawn, so that a first draw soon after waits
-    /// only for what is left. Models call it as they load: a hall reads a score of pictures, which then decode side by
-    /// side rather than one after the other inside the first frame.
-    void prefetch();
+    /// only for what is left. Models call it as they load, and the renderer for what a frame shows for the first time:
+    /// a hall or a page reads a score of pictures, which then decode side by side rather than one after the other
+    /// inside the first frame.
+    void prefetch() const;
 
     const std::string& path() const { return _path; }
     Size size() const { return {_width, _height}; }
@@ -75,6 +77,8 @@ public:
     bool opaque() const;
 
 private:
+    /// What it takes on the GPU once uploaded.
+    std::size_t bytes() const;
     struct Gpu;
     void upload() const;
 

@@ -1,6 +1,7 @@
 #include "engine/host/Host.h"
 #include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Shapes.h"
 #include "engine/scene/Sprite.h"
@@ -88,6 +89,27 @@ TEST_F(RenderTest, SheetFramesPlayInNumberOrder) {
     EXPECT_EQ(sprite.picture().region, Picture::load("fire9").region);
     stage.advance(1);
     EXPECT_EQ(sprite.picture().region, Picture::load("fire10").region);
+}
+
+TEST_F(RenderTest, PicturesNothingShowsStayDecodedWhileTheyAreTheLatestFewMegabytes) {
+    // Two pictures of 20 MB on the GPU, one drawn after the other; a few megabytes of the latest stay.
+    const Bitmap plain{2048, 2560, std::vector<std::uint8_t>(std::size_t{4} * 2048 * 2560, 200)};
+    for (const char* name : {"older.png", "newer.png"}) plain.savePng(Files::writableFolder() + name);
+    const auto drawAlone = [&](const char* name) {
+        scene.removeAllChildren();
+        scene.add<Sprite>(name).setAnchor({}).setSize({200, 200});
+        shoot();
+    };
+    drawAlone("older.png");
+    drawAlone("newer.png");
+    scene.removeAllChildren();
+    stage.tick();
+    Texture::releaseUnused();
+    const std::size_t read = Texture::filesRead();
+    drawAlone("newer.png");
+    EXPECT_EQ(Texture::filesRead(), read) << "the latest is kept";
+    drawAlone("older.png");
+    EXPECT_EQ(Texture::filesRead(), read + 1) << "the one before it did not fit";
 }
 
 TEST_F(RenderTest, BadPicturesAreNamedAndDrawNothing) {
