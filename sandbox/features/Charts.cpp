@@ -3,6 +3,8 @@
 #include "sandbox/core/Server.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <ranges>
 #include <vector>
 
@@ -14,10 +16,39 @@ constexpr Int listed = 50;
 constexpr Int listedGuilds = 30;
 constexpr Int badges = 23;
 
+const Value& bestPlane(const Value& player) {
+    const Value* best = &Value::none();
+    for (const Value& plane : player["planes"])
+        if (plane["force"].toInt() > (*best)["force"].toInt()) best = &plane;
+    return *best;
+}
+
+/// What the rankings show of a generated player: its name, head and level, its power, its best plane and its stars.
+/// Every sandbox of a process makes the same generated players, and none of this depends on the clock, so it is taken
+/// once a process from the player in full: making the fifty strongest in full, only to list them, was most of a fresh
+/// sandbox's answer.
+const Value& listedRival(Call& call, Int index) {
+    static std::mutex guard;
+    static std::map<Int, Value> rows;
+    {
+        const std::lock_guard lock(guard);
+        if (const auto found = rows.find(index); found != rows.end()) return found->second;
+    }
+    const Value& rival = call.server.rival(index);
+    Value row = Value::map();
+    for (const char* field :
+         {"uid", "name", "lv", "image", "frame", "vipLv", "force", "whiteAllStars", "goldenAllStars"})
+        row.set(field, rival[field]);
+    if (const Value& plane = bestPlane(rival); plane.isPresent())
+        row.set("planes", Value::list({{{"code", plane["code"]}, {"lv", plane["lv"]}, {"force", plane["force"]}}}));
+    const std::lock_guard lock(guard);
+    return rows.try_emplace(index, std::move(row)).first->second;
+}
+
 /// The strongest generated players, with the player among them where they stand.
 std::vector<const Value*> contenders(Call& call) {
     std::vector<const Value*> players{&call.player};
-    for (Int index = 0; index < listed; ++index) players.push_back(&call.server.rival(index));
+    for (Int index = 0; index < listed; ++index) players.push_back(&listedRival(call, index));
     return players;
 }
 
@@ -36,13 +67,6 @@ Value ranking(Call& call, Figure figure, auto describe) {
 
 Value head(const Value& player) {
     return {{"image", player["image"]}, {"frame", player["frame"]}, {"vipLv", player["vipLv"]}};
-}
-
-const Value& bestPlane(const Value& player) {
-    const Value* best = &Value::none();
-    for (const Value& plane : player["planes"])
-        if (plane["force"].toInt() > (*best)["force"].toInt()) best = &plane;
-    return *best;
 }
 
 Int stars(const Value& player) {
