@@ -4,6 +4,7 @@
 #include "app/db/SQL.h"
 #include "app/lib/Colors.h"
 #include "app/lib/text/Markup.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Dialogs.h"
 #include "app/manager/core/Global.h"
 #include "app/manager/core/Seams.h"
@@ -40,7 +41,7 @@ constexpr std::array gradeColors{Colors::white,  Color{0, 155, 100}, Colors::blu
 using Pieces = std::array<std::string, 3>;
 
 std::string playerText(const Value& encoded, Int grade = RED) {
-    return getColorString(grade, Markup::literal(Codec::urlDecode(encoded.toText())));
+    return getColorString(grade, Markup::literal(PlayerText::name(Codec::urlDecode(encoded.toText()))));
 }
 
 std::string figure(const Value& param) {

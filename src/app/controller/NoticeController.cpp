@@ -8,6 +8,7 @@
 #include "app/lib/Colors.h"
 #include "app/lib/Text.h"
 #include "app/lib/text/Markup.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Global.h"
 #include "engine/core/Codec.h"
 #include "engine/core/Log.h"
@@ -53,7 +54,7 @@ std::string gold(std::string_view text) {
 }
 
 std::string playerName(const Value& encoded) {
-    return gold(Markup::literal(Codec::urlDecode(encoded.toText())));
+    return gold(Markup::literal(PlayerText::name(Codec::urlDecode(encoded.toText()))));
 }
 
 std::string gradedName(Row goods) {
@@ -108,7 +109,8 @@ std::vector<Value> contentArguments(const EventNotice& notice) {
 
 std::string contentPrefix(const EventNotice& notice) {
     if (!hasKnownRange(notice)) return {};
-    return isAboutOthers(notice) ? audience(notice) + gold(Markup::literal(notice.fromName)) + ": " : L(111101);
+    return isAboutOthers(notice) ? audience(notice) + gold(Markup::literal(PlayerText::name(notice.fromName))) + ": "
+                                 : L(111101);
 }
 
 } // namespace

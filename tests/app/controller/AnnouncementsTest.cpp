@@ -47,6 +47,7 @@ TEST_F(Announcements, MarqueeTexts) {
         std::string text;
     } cases[] = {
         {3, Value::list({"Red+Kite"}), " Red Kite/// Red Kite"},
+        {3, Value::list({"Red%0AKite"}), " Red Kite/// Red Kite"},
         {4, Value::list({"A", std::to_string(plane.id()), 6}), " A/ " + planeName + "/ 6/ A"},
         {7, Value::list({"%7B2%7D", "Night+Watch"}), " {2}/ Night Watch// {2}"},
         {11, Value::list({"A", 3}), " A/ " + SQL::getMilrank(3)["name"].toText() + "// A"},
@@ -94,6 +95,8 @@ TEST_F(Announcements, NoticeTexts) {
         {4, 703, Value::list({2}), "[Guild] [/br]: Now holds the post of Vice chief."},
         {1, 801, Value::list({2}), "[You] Entered the top 8 of the Tournament ranking."},
         {1, 1001, Value::list({"Red+Kite", Value{{"code", 100002}, {"num", 50}}}),
+         "[You] Red Kite attacked your mine and took 50 Gold."},
+        {1, 1001, Value::list({"Red%0D%0AKite", Value{{"code", 100002}, {"num", 50}}}),
          "[You] Red Kite attacked your mine and took 50 Gold."},
         {3, 701, {}, "Joined the guild."},
     };
