@@ -1,5 +1,7 @@
 #include "app/controller/DecomposeController.h"
 
+#include "app/controller/EquipController.h"
+#include "app/controller/PlaneController.h"
 #include "app/controller/TacticsController.h"
 #include "app/data/Codes.h"
 #include "app/db/SQL.h"
@@ -63,6 +65,75 @@ std::vector<Row> gradeUpChain(Int code) {
 
 Int componentExpRow(Int grade, Int level) {
     return Value(std::to_string(grade) + std::to_string(level)).toInt();
+}
+
+template <class Key>
+void sortBy(std::vector<DecomposeCandidate>& list, Key key) {
+    std::ranges::stable_sort(list, std::less(), key);
+}
+
+template <class Record>
+const Record& recordOf(const DecomposeCandidate& entry) {
+    return std::get<Record>(entry.record);
+}
+
+/// Bag entries of one item type that the player holds, by grade and then code.
+template <class GradeOf, class Keep>
+std::vector<DecomposeCandidate> bagItems(const Bucket<BagItem>& bucket, Int type, GradeOf gradeOf, Keep keep) {
+    std::vector<DecomposeCandidate> list;
+    for (const auto& [id, item] : bucket) {
+        if (item.type == type && item.num > 0 && keep(item)) list.push_back({.grade = gradeOf(item), .record = item});
+    }
+    sortBy(list, [](const DecomposeCandidate& entry) { return std::pair(entry.grade, recordOf<BagItem>(entry).code); });
+    return list;
+}
+
+std::vector<DecomposeCandidate> units(Int kind, bool hidePlaced) {
+    std::vector<DecomposeCandidate> list;
+    for (const auto& [id, unit] : PlaneData.planes) {
+        if (unit.isUAV() != (kind == G_TYPE_6)) continue;
+        if (kind == G_TYPE_6 && (unit.place != 0 || unit.planeId != 0)) continue;
+        if (kind == G_TYPE_2 && hidePlaced && PlaneController::isInPlace(unit.code)) continue;
+        list.push_back({.grade = unit.grade, .record = unit});
+    }
+    const auto unitOf = [](const DecomposeCandidate& entry) -> const Plane& { return recordOf<Plane>(entry); };
+    if (kind == G_TYPE_3)
+        sortBy(list, [&](const DecomposeCandidate& entry) {
+            return std::tuple(-unitOf(entry).lv, -entry.grade, unitOf(entry).code);
+        });
+    else if (kind == G_TYPE_6)
+        sortBy(list, [&](const DecomposeCandidate& entry) { return std::pair(entry.grade, unitOf(entry).code); });
+    else
+        sortBy(list, [&](const DecomposeCandidate& entry) {
+            return std::tuple(entry.grade, unitOf(entry).lv, unitOf(entry).code);
+        });
+    return list;
+}
+
+/// Parts that are not fitted and have been worked on.
+std::vector<DecomposeCandidate> parts() {
+    std::vector<DecomposeCandidate> list;
+    for (const auto& [id, piece] : BagData.equipments) {
+        const Row row = SQL::getEquip(piece.code);
+        if (row["type"].toInt() < EQUIP_TYPE::HK || piece.place != 0 || EquipController::isInitComponent(id)) continue;
+        list.push_back({.grade = EquipController::getGrade(piece), .record = piece});
+    }
+    sortBy(list,
+           [](const DecomposeCandidate& entry) { return std::pair(entry.grade, recordOf<Equipment>(entry).code); });
+    return list;
+}
+
+/// Tactics in no slot, the best first.
+std::vector<DecomposeCandidate> tactics() {
+    std::vector<DecomposeCandidate> list;
+    for (const auto& [id, tactic] : BagData.tactics) {
+        if (tactic.place == 0) list.push_back({.grade = tactic.grade, .record = tactic});
+    }
+    sortBy(list, [](const DecomposeCandidate& entry) {
+        const Tactic& tactic = recordOf<Tactic>(entry);
+        return std::tuple(-entry.grade, -tactic.lv, -tactic.code);
+    });
+    return list;
 }
 
 } // namespace
@@ -224,6 +295,41 @@ void addTactic(Estimate& estimate, Int code, Int level, Int count) {
     const Row row = SQL::getPlayerSkill(code);
     if (level > 1) count += TacticsController::getReturnAmount(row["grade"].toInt(), level);
     add(estimate, TACTICS_FRAGMENT, count * row["decompose"].toInt(), TOOL_TYPE::COST);
+}
+
+Int DecomposeCandidate::id() const {
+    return std::visit([](const auto& held) { return held.id; }, record);
+}
+
+Int DecomposeCandidate::place() const {
+    if (const auto* unit = std::get_if<Plane>(&record)) return unit->place;
+    if (const auto* part = std::get_if<Equipment>(&record)) return part->place;
+    return 0;
+}
+
+std::vector<DecomposeCandidate> candidates(Int kind, bool hidePlaced) {
+    const auto always = [](const BagItem&) { return true; };
+    switch (kind) {
+    case G_TYPE_1:
+        return bagItems(
+            BagData.tools, TOOL_TYPE::EQCL,
+            [](const BagItem& item) { return SQL::getEquipMaterial(item.code)["grade"].toInt(); }, always);
+    case G_TYPE_5:
+        return bagItems(
+            BagData.planes, TOOL_TYPE::ZJSP,
+            [](const BagItem& item) { return SQL::getPlaneFragment(item.code)["grade"].toInt(); },
+            [hidePlaced](const BagItem& item) {
+                return !hidePlaced ||
+                       !PlaneController::isPlaneOn(SQL::getPlaneFragment(item.code)["planeCode"].toInt());
+            });
+    case G_TYPE_7:
+        return bagItems(
+            BagData.planes, TOOL_TYPE::UAVSP,
+            [](const BagItem& item) { return SQL::getUAVFragment(item.code)["grade"].toInt(); }, always);
+    case G_TYPE_4: return parts();
+    case G_TYPE_8: return tactics();
+    default: return units(kind, hidePlaced);
+    }
 }
 
 } // namespace sortie::DecomposeController

@@ -5,6 +5,8 @@
 #include "app/data/PlaneData.h"
 
 #include <map>
+#include <variant>
+#include <vector>
 
 /// What recycling gives back. The recycling screen shows it as obtained and the server grants exactly it, so both work
 /// it out here from the records and the tables alone.
@@ -24,6 +26,21 @@ inline constexpr Int REBIRTH_PRICE = 50;
 
 bool isKind(Int kind);
 bool isRebirth(Int kind);
+
+/// Something that the recycling screen offers: the record of its kind (a plane or UAV, a part, a material or
+/// fragment, a tactic), and the grade that orders and marks it.
+struct DecomposeCandidate {
+    Int grade = 0;
+    std::variant<Plane, Equipment, BagItem, Tactic> record;
+
+    Int id() const;
+    /// Where a plane, UAV or part stands; 0 for the rest.
+    Int place() const;
+};
+
+/// The candidates of a kind in the order of its list. With `hidePlaced`, planes that stand in a formation row are left
+/// out of the planes to retire, and fragments of planes on the main grid out of the plane fragments.
+std::vector<DecomposeCandidate> candidates(Int kind, bool hidePlaced);
 
 /// An amount of one item code and its item type.
 struct ReturnEntry {

@@ -86,11 +86,6 @@ std::set<Int> patrolSet() {
     return ids;
 }
 
-template <class Key>
-void sortBy(std::vector<DecomposeCandidate>& list, Key key) {
-    std::ranges::stable_sort(list, std::less(), key);
-}
-
 /// Turns surplus planes, UAVs, parts, materials, fragments and tactics back into resources. Opened with a kind, or
 /// with nothing for the first tab.
 class DecomposeScreen final : public Screen {
@@ -131,96 +126,11 @@ class DecomposeScreen final : public Screen {
     void refreshData() override {
         _selectList.clear();
         _patrol = patrolSet();
-        _curList = candidates(_curType);
-    }
-
-    std::vector<DecomposeCandidate> candidates(Int kind) const {
-        std::vector<DecomposeCandidate> list;
-        const auto addItems = [&](const Bucket<BagItem>& bucket, Int type, auto gradeOf, auto keep) {
-            for (const auto& [id, item] : bucket) {
-                if (item.type == type && item.num > 0 && keep(item))
-                    list.push_back({.grade = gradeOf(item), .item = item});
-            }
-            sortBy(list, [](const DecomposeCandidate& entry) { return std::pair(entry.grade, entry.item.code); });
-        };
-        const auto always = [](const auto&) { return true; };
-        switch (kind) {
-        case G_TYPE_1:
-            addItems(
-                BagData.tools, TOOL_TYPE::EQCL,
-                [](const BagItem& item) { return SQL::getEquipMaterial(item.code)["grade"].toInt(); }, always);
-            break;
-        case G_TYPE_5:
-            addItems(
-                BagData.planes, TOOL_TYPE::ZJSP,
-                [](const BagItem& item) { return SQL::getPlaneFragment(item.code)["grade"].toInt(); },
-                [this](const BagItem& item) {
-                    return !_isOnPlaneRemoved ||
-                           !PlaneController::isPlaneOn(SQL::getPlaneFragment(item.code)["planeCode"].toInt());
-                });
-            break;
-        case G_TYPE_7:
-            addItems(
-                BagData.planes, TOOL_TYPE::UAVSP,
-                [](const BagItem& item) { return SQL::getUAVFragment(item.code)["grade"].toInt(); }, always);
-            break;
-        case G_TYPE_4:
-            for (const auto& [id, piece] : BagData.equipments) {
-                const Row row = SQL::getEquip(piece.code);
-                if (row["type"].toInt() < EQUIP_TYPE::HK || piece.place != 0 || EquipController::isInitComponent(id))
-                    continue;
-                list.push_back({.grade = EquipController::getGrade(piece), .piece = piece});
-            }
-            sortBy(list, [](const DecomposeCandidate& entry) { return std::pair(entry.grade, entry.piece.code); });
-            break;
-        case G_TYPE_8:
-            for (const auto& [id, tactic] : BagData.tactics) {
-                if (tactic.place == 0) list.push_back({.grade = tactic.grade, .tactic = tactic});
-            }
-            sortBy(list, [](const DecomposeCandidate& entry) {
-                return std::tuple(-entry.grade, -entry.tactic.lv, -entry.tactic.code);
-            });
-            break;
-        default: addUnits(kind, list);
-        }
-        return list;
-    }
-
-    void addUnits(Int kind, std::vector<DecomposeCandidate>& list) const {
-        for (const auto& [id, unit] : PlaneData.planes) {
-            if (unit.isUAV() != (kind == G_TYPE_6)) continue;
-            if (kind == G_TYPE_6 && (unit.place != 0 || unit.planeId != 0)) continue;
-            if (kind == G_TYPE_2 && _isOnPlaneRemoved && PlaneController::isInPlace(unit.code)) continue;
-            list.push_back({.grade = unit.grade, .unit = unit});
-        }
-        if (kind == G_TYPE_3)
-            sortBy(list, [](const DecomposeCandidate& entry) {
-                return std::tuple(-entry.unit.lv, -entry.grade, entry.unit.code);
-            });
-        else if (kind == G_TYPE_6)
-            sortBy(list, [](const DecomposeCandidate& entry) { return std::pair(entry.grade, entry.unit.code); });
-        else
-            sortBy(list, [](const DecomposeCandidate& entry) {
-                return std::tuple(entry.grade, entry.unit.lv, entry.unit.code);
-            });
-    }
-
-    Int idOf(const DecomposeCandidate& entry) const {
-        switch (_curType) {
-        case G_TYPE_2:
-        case G_TYPE_3:
-        case G_TYPE_6: return entry.unit.id;
-        case G_TYPE_4: return entry.piece.id;
-        case G_TYPE_8: return entry.tactic.id;
-        default: return entry.item.id;
-        }
+        _curList = candidates(_curType, _isOnPlaneRemoved);
     }
 
     /// In the formation, on a base or on the tarmac.
-    bool isBusy(const DecomposeCandidate& entry) const {
-        const Int place = listsUnits(_curType) ? entry.unit.place : _curType == G_TYPE_4 ? entry.piece.place : 0;
-        return _patrol.contains(idOf(entry)) || place != 0;
-    }
+    bool isBusy(const DecomposeCandidate& entry) const { return _patrol.contains(entry.id()) || entry.place() != 0; }
 
     void refreshUI() override {
         const KindTexts texts = textsOf(_curType);
@@ -303,7 +213,7 @@ class DecomposeScreen final : public Screen {
     }
 
     void showUnit(Widget& cell, const DecomposeCandidate& entry, int index) {
-        const Plane& unit = entry.unit;
+        const Plane& unit = std::get<Plane>(entry.record);
         const Row row = unit.isUAV() ? SQL::getUAV(unit.code) : SQL::getPlane(unit.code);
         showGradeName(cell.label("txt_name"), row);
         PlaneController::showType(cell.label("lbl_planeform"), unit.isUAV() ? PLANE_TYPE::WRJ : unit.subtype);
@@ -323,7 +233,7 @@ class DecomposeScreen final : public Screen {
     void showItem(Widget& cell, const DecomposeCandidate& entry, int index) {
         cell.widget("txt_xunchazhong").setVisible(false);
         if (_curType == G_TYPE_4) {
-            const Equipment& part = entry.piece;
+            const Equipment& part = std::get<Equipment>(entry.record);
             const Row row = SQL::getEquip(part.code);
             showGradeName(cell.label("txt_name"), row);
             cell.label("txt_type").setText(EquipController::getTypePosByEquipType(row["type"].toInt()));
@@ -333,7 +243,7 @@ class DecomposeScreen final : public Screen {
             cell.label("txt_reform").setText("+" + std::to_string(part.transformLv));
             EquipController::createEquipCell(cell.widget("img_pic"), part);
         } else {
-            const BagItem& item = entry.item;
+            const BagItem& item = std::get<BagItem>(entry.record);
             const Row row = _curType == G_TYPE_1   ? SQL::getEquipMaterial(item.code)
                             : _curType == G_TYPE_5 ? SQL::getPlaneFragment(item.code)
                                                    : SQL::getUAVFragment(item.code);
@@ -350,7 +260,7 @@ class DecomposeScreen final : public Screen {
     }
 
     void showTactic(Widget& cell, const DecomposeCandidate& entry, int index) {
-        const Tactic& tactic = entry.tactic;
+        const Tactic& tactic = std::get<Tactic>(entry.record);
         Label& name = cell.label("txt_name");
         name.setText(tactic.row["name"].toText()).setTextColor(EquipController::getEquipMaterialColor(tactic.grade));
         cell.label("txt_level").setText(tactic.lv);
@@ -401,7 +311,8 @@ class DecomposeScreen final : public Screen {
         if (index >= std::ssize(_curList)) return;
         const DecomposeCandidate& entry = _curList[index];
         if (isBusy(entry)) return void(Message::show(L(111367)));
-        if (_curType == G_TYPE_4 && entry.piece.lv == 1 && entry.piece.exp == 0 && entry.piece.transformLv == 0)
+        if (const auto* part = std::get_if<Equipment>(&entry.record);
+            part && part->lv == 1 && part->exp == 0 && part->transformLv == 0)
             return void(Message::show(L(26012)));
         ensure({.kind = _curType, .records = {entry}});
     }

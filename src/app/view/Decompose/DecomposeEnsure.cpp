@@ -51,15 +51,23 @@ class DecomposeEnsure final : public Screen {
     static Estimate estimate(const DecomposeChoice& choice) {
         Estimate returns = catalogue(choice.kind);
         for (const DecomposeCandidate& entry : choice.records) {
+            const auto goods = [&] {
+                const BagItem& item = std::get<BagItem>(entry.record);
+                return Goods{item.code, item.type, item.num};
+            };
             switch (choice.kind) {
-            case G_TYPE_1: addMaterial(returns, {entry.item.code, entry.item.type, entry.item.num}); break;
+            case G_TYPE_1: addMaterial(returns, goods()); break;
             case G_TYPE_2:
-            case G_TYPE_3: addPlane(returns, entry.unit, choice.kind == G_TYPE_3); break;
-            case G_TYPE_4: addPart(returns, entry.piece); break;
+            case G_TYPE_3: addPlane(returns, std::get<Plane>(entry.record), choice.kind == G_TYPE_3); break;
+            case G_TYPE_4: addPart(returns, std::get<Equipment>(entry.record)); break;
             case G_TYPE_5:
-            case G_TYPE_7: addFragment(returns, {entry.item.code, entry.item.type, entry.item.num}); break;
-            case G_TYPE_6: addUAV(returns, entry.unit); break;
-            case G_TYPE_8: addTactic(returns, entry.tactic.code, entry.tactic.lv, entry.tactic.num); break;
+            case G_TYPE_7: addFragment(returns, goods()); break;
+            case G_TYPE_6: addUAV(returns, std::get<Plane>(entry.record)); break;
+            case G_TYPE_8: {
+                const Tactic& tactic = std::get<Tactic>(entry.record);
+                addTactic(returns, tactic.code, tactic.lv, tactic.num);
+                break;
+            }
             }
         }
         return returns;
@@ -67,16 +75,7 @@ class DecomposeEnsure final : public Screen {
 
     std::vector<Int> ids() {
         std::vector<Int> ids;
-        for (const DecomposeCandidate& entry : data<DecomposeChoice>().records) {
-            switch (_kind) {
-            case G_TYPE_2:
-            case G_TYPE_3:
-            case G_TYPE_6: ids.push_back(entry.unit.id); break;
-            case G_TYPE_4: ids.push_back(entry.piece.id); break;
-            case G_TYPE_8: ids.push_back(entry.tactic.id); break;
-            default: ids.push_back(entry.item.id);
-            }
-        }
+        for (const DecomposeCandidate& entry : data<DecomposeChoice>().records) ids.push_back(entry.id());
         return ids;
     }
 
