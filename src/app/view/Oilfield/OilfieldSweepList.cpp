@@ -15,7 +15,8 @@ constexpr int rowsInView = 3;
 class OilfieldSweepList final : public Screen {
     void controlRegister() override {
         onTap("panel_bg", Sound::windowClose, [this] { btnClose(); });
-        onTap("pnl_mask", [this] { finishReveal(true); });
+        // A skip shows the rest at once and silently.
+        onTap("pnl_mask", Sound::none, [this] { finishReveal(true); });
     }
 
     // Neither the panel nor the back key closes it while rows are still coming.
