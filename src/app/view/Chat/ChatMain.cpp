@@ -204,8 +204,7 @@ class ChatMain final : public Screen {
             return;
         }
         onTap(cell.widget("pnl_bubble"), [this, index] { touchBubble(index); });
-        onTap(cell.button("btn_report"), Sound::windowOpen,
-              [this, record] { openPopup("ChatReport", {.data = record}); });
+        onTap(cell.button("btn_report"), [this, record] { openPopup("ChatReport", {.data = record}); });
     }
 
     /// At most one line shows its report button.
