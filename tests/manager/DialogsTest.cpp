@@ -4,6 +4,7 @@
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/Seams.h"
 #include "engine/scene/Input.h"
+#include "tests/support/Replies.h"
 #include "tests/support/SandboxedClient.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,22 @@ TEST_F(DialogsTest, AFloodOfPushesChecksTheRedDotsOnceAFrame) {
     client.advance(0.2);
     EXPECT_GE(hintChecks, 1);
     EXPECT_LE(hintChecks, 3);
+}
+
+TEST_F(DialogsTest, AReplyChecksTheRedDotsUnlessItsMessageKeepsThem) {
+    client.logIn("900");
+    client.advance(1);
+    show({"Home"});
+    const struct {
+        const char* message;
+        bool checks;
+    } cases[] = {{"OilField_BuyResetTimes", false}, {"Equip_StrenAll", false}, {"OilField_FightReset", true}};
+    for (const auto& [message, checks] : cases) {
+        hintChecks = 0;
+        deliver(message, {});
+        client.advance(0.2);
+        EXPECT_EQ(hintChecks > 0, checks) << message;
+    }
 }
 
 TEST_F(DialogsTest, AKeepAliveScreenSinksAndRisesWithoutBeingRebuilt) {

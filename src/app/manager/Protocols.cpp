@@ -195,7 +195,7 @@ void Protocols::routerS2C(Int messageId, const Value& envelope) {
     const Value result = operations->reply ? operations->reply(reply) : reply.content;
     applyCommonFields(result);
     operations->handler(result);
-    Requests::executeCallback(*key, result);
+    Requests::executeCallback(*key, result, !operations->keepsRedDots);
 }
 
 void Protocols::applyCommonFields(const Value& result) {

@@ -40,6 +40,8 @@ struct MessageOperations {
     /// The message changes nothing on the server, so that one whose reply was lost may simply be sent again. Any other
     /// may have spent or granted something: the player is shown what the server now holds instead, and taps again.
     bool onlyReads = false;
+    /// Its reply leaves the open screen's red dots as they are.
+    bool keepsRedDots = false;
 };
 
 /// A `request` that sends only these fields of the caller's content.

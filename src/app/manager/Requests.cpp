@@ -52,10 +52,10 @@ void removeCallback(std::string_view key) {
     waitingByKey.erase(std::string(key));
 }
 
-void executeCallback(std::string_view key, const Value& result) {
+void executeCallback(std::string_view key, const Value& result, bool checkRedDots) {
     // Taken out before it runs, so that it can send the same message again.
     if (const auto waiting = waitingByKey.extract(std::string(key))) waiting.mapped().onReply(result);
-    if (key != "OilField_BuyResetTimes_Callback" && key != "Equip_StrenAll_Callback") Dialogs::checkUIRedPoint();
+    if (checkRedDots) Dialogs::checkUIRedPoint();
     Dialogs::refreshUIResource();
 }
 

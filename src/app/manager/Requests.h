@@ -26,8 +26,9 @@ void send(std::string_view name, const Value& content = {}, Callback onReply = {
 void registerCallback(std::string_view name, Callback onReply, Life owner = {});
 /// Takes the callback key: the name followed by "_Callback".
 void removeCallback(std::string_view key);
-/// Ends the dispatch of a reply: the waiting callback, then the open screen's red dots and resources.
-void executeCallback(std::string_view key, const Value& result);
+/// Ends the dispatch of a reply: the waiting callback, then the open screen's red dots, unless told not to, and its
+/// resources.
+void executeCallback(std::string_view key, const Value& result, bool checkRedDots = true);
 /// Runs the failure handlers that wait for the message.
 void fail(std::string_view name, const Value& refusal);
 

@@ -64,7 +64,7 @@ const MessageModule EquipProtocol{
     {
         {.method = "Stren", .reply = StrenCallback},
         {.method = "StrenToTop", .reply = StrenCallback},
-        {.method = "StrenAll", .reply = StrenAllCallback},
+        {.method = "StrenAll", .reply = StrenAllCallback, .keepsRedDots = true},
         {.method = "Polish", .reply = PolishCallback},
         {.method = "Change"},
         {.method = "PutOn"},

@@ -41,18 +41,19 @@ void GuajiGetRewardCallback(const Value& content) {
     storeIdleSweep(content);
 }
 
-const MessageModule OilFieldProtocol{"OilField",
-                                     {
-                                         {.method = "FightBegin", .reply = onSuccess(FightBeginCallback)},
-                                         {.method = "FightReset", .reply = onSuccess(FightResetCallback)},
-                                         {.method = "BuyResetTimes", .reply = onSuccess(BuyResetTimesCallback)},
-                                         {.method = "Sweep", .reply = onSuccess(SweepCallback)},
-                                         {.method = "GuajiStart", .reply = onSuccess(storeIdleSweep)},
-                                         {.method = "GuajiStop", .reply = onSuccess(storeIdleSweep)},
-                                         {.method = "GuajiFinish", .reply = onSuccess(storeIdleSweep)},
-                                         {.method = "GuajiGetReward", .reply = onSuccess(GuajiGetRewardCallback)},
-                                         {.method = "Rank", .onlyReads = true},
-                                     }};
+const MessageModule OilFieldProtocol{
+    "OilField",
+    {
+        {.method = "FightBegin", .reply = onSuccess(FightBeginCallback)},
+        {.method = "FightReset", .reply = onSuccess(FightResetCallback)},
+        {.method = "BuyResetTimes", .reply = onSuccess(BuyResetTimesCallback), .keepsRedDots = true},
+        {.method = "Sweep", .reply = onSuccess(SweepCallback)},
+        {.method = "GuajiStart", .reply = onSuccess(storeIdleSweep)},
+        {.method = "GuajiStop", .reply = onSuccess(storeIdleSweep)},
+        {.method = "GuajiFinish", .reply = onSuccess(storeIdleSweep)},
+        {.method = "GuajiGetReward", .reply = onSuccess(GuajiGetRewardCallback)},
+        {.method = "Rank", .onlyReads = true},
+    }};
 
 } // namespace
 } // namespace sortie
