@@ -1,6 +1,6 @@
 #include "sandbox/core/Session.h"
 
-#include "app/manager/ByteArray2.h"
+#include "app/network/ByteArray2.h"
 #include "app/manager/Requests.h"
 #include "app/manager/include/MessageIds.h"
 #include "engine/core/Codec.h"

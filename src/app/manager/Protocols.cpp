@@ -5,6 +5,7 @@
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/include/MessageIds.h"
 #include "app/network/HttpClient.h"
+#include "app/network/Seams.h"
 #include "app/network/SocketClient.h"
 #include "app/sdk/AppData.h"
 #include "engine/core/Log.h"
@@ -215,5 +216,9 @@ std::vector<std::string> Protocols::unregistered() {
         if (!registry().fields.contains(field.name)) names.emplace_back(field.name);
     return names;
 }
+
+namespace {
+const SeamEntry routing{Seams::routerS2C, Protocols::routerS2C};
+} // namespace
 
 } // namespace sortie

@@ -3,6 +3,7 @@
 #include "app/manager/Protocols.h"
 #include "app/manager/core/Dialogs.h"
 #include "app/manager/include/MessageIds.h"
+#include "app/network/Seams.h"
 #include "app/sdk/StateRegistry.h"
 #include "engine/core/Log.h"
 
@@ -64,6 +65,10 @@ void fail(std::string_view name, const Value& refusal) {
     if (waiting == waitingByKey.end()) return;
     for (const Callback& onFailure : std::exchange(waiting->second.onFailure, {})) guard([&] { onFailure(refusal); });
 }
+
+namespace {
+const SeamEntry sending{Seams::send, [](std::string_view name, const Value& content) { send(name, content); }};
+} // namespace
 
 } // namespace Requests
 } // namespace sortie

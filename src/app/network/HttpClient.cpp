@@ -2,12 +2,8 @@
 
 #include "app/lib/Text.h"
 #include "app/lib/extend/Clock.h"
-#include "app/manager/Protocols.h"
-#include "app/manager/core/Alerts.h"
-#include "app/manager/core/Dialogs.h"
-#include "app/manager/core/Message.h"
-#include "app/manager/core/TaskCodeHelp.h"
 #include "app/network/Reports.h"
+#include "app/network/Seams.h"
 #include "app/sdk/AppData.h"
 #include "app/sdk/Config.h"
 #include "app/sdk/Scramble.h"
@@ -57,15 +53,15 @@ bool route(const Value& reply) {
         Log::info("ERROR: No messageId!");
         return false;
     }
-    Protocols::routerS2C(reply["messageId"].toInt(), reply);
+    Seams::routerS2C(reply["messageId"].toInt(), reply);
     return true;
 }
 
 bool routeUnlessServerState(const Value& reply) {
     switch (reply["responseCode"].toInt()) {
-    case loginExpired: TaskCodeHelp::showTryToLogin(); return false;
-    case serverStopped: TaskCodeHelp::showStopServerMsg(reply); return false;
-    case updateRequired: TaskCodeHelp::showHotUpdateMsg(); return false;
+    case loginExpired: Seams::showTryToLogin(); return false;
+    case serverStopped: Seams::showStopServerMsg(reply); return false;
+    case updateRequired: Seams::showHotUpdateMsg(); return false;
     default: return route(reply);
     }
 }
@@ -90,26 +86,21 @@ void doSend(const Command& command);
 
 /// A command that may have spent or granted is never sent blindly again: the server may have done it already.
 void offerResend(const Command& command) {
-    const auto backToLogin = [] { Dialogs::showLogin(); };
     const bool mayHaveChanged = command.afterLoss == AfterLoss::check;
-    Message::show(L(91004));
-    Alerts::showAlert(
-        {.alertType = AlertType::TWO,
-         .alertTitle = L(101412),
-         .alertContent = L(mayHaveChanged ? mayHaveGoneThrough : 101413),
-         .yesBtnTitle = L(mayHaveChanged ? checkTitle : 101414),
-         .cancelBtnTitle = L(101415),
-         .msgType = AlertLevel::TOP_ZORDER,
-         .yesCallback = [command, mayHaveChanged] { mayHaveChanged ? Seams::checkLostCommand() : doSend(command); },
-         .cancelCallback = backToLogin,
-         .closeCallback = backToLogin});
+    Seams::showToast(L(91004));
+    Seams::ask({.title = L(101412),
+                .text = L(mayHaveChanged ? mayHaveGoneThrough : 101413),
+                .yes = L(mayHaveChanged ? checkTitle : 101414),
+                .no = L(101415),
+                .onYes = [command, mayHaveChanged] { mayHaveChanged ? Seams::checkLostCommand() : doSend(command); },
+                .onNo = [] { Seams::showLogin(); }});
 }
 
 void complete(Int flightId, const HttpResponse& response) {
     const Command command = flights.at(flightId).command;
     flights.erase(flightId);
     Clock::removeTimeFun(countdownKey(flightId));
-    Alerts::closeAlert(Alerts::loading);
+    Seams::closeLoading();
 
     const bool arrived = response.ok() && response.status <= lastSuccessStatus;
     const Outcome outcome = arrived ? handleReply(command, response.body) : Outcome::unreadable;
@@ -128,7 +119,7 @@ void doSend(const Command& command) {
     flight.command = command;
     Net::send({.url = command.url, .body = command.body, .acceptEncoding = "gzip,deflate"}, flight,
               [id](const HttpResponse& response) { complete(id, response); });
-    Alerts::showAlert(Alerts::loading);
+    Seams::showLoading();
     Clock::addTimeFun(
         countdownKey(id),
         [id, &flight] {
@@ -161,10 +152,10 @@ void doLoginCommand(const std::string& url, const Value& params, std::function<v
 
 void doPost(const std::string& url, const Value& params, std::function<void(const Value&)> callback, bool showLoading) {
     Log::debug("post request, url={}", url); // never the body: it holds the channel account and the login key
-    if (showLoading) Alerts::showAlert(Alerts::loading);
+    if (showLoading) Seams::showLoading();
     Net::send({url, getRequestParams(params)}, {}, [callback, showLoading](const HttpResponse& response) {
         if (const Value reply = Json::decode(response.body); reply && callback) guard([&] { callback(reply); });
-        if (showLoading) Alerts::closeAlert(Alerts::loading);
+        if (showLoading) Seams::closeLoading();
     });
 }
 

@@ -1,15 +1,8 @@
 #pragma once
 
-#include "app/lib/Seam.h"
 #include "engine/core/Value.h"
 
 #include <functional>
-
-namespace sortie::Seams {
-/// Fetches what the server now holds after a command whose reply was lost, and tells the player whether it went
-/// through.
-inline Seam<void()> checkLostCommand;
-} // namespace sortie::Seams
 
 /// Carries every message that does not go over the socket.
 namespace sortie::HttpClient {

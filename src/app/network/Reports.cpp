@@ -2,7 +2,7 @@
 
 #include "app/data/PlayerData.h"
 #include "app/data/Record.h"
-#include "app/manager/core/Seams.h"
+#include "app/network/Seams.h"
 #include "app/sdk/AppData.h"
 #include "app/sdk/Config.h"
 #include "app/sdk/DeviceProp.h"

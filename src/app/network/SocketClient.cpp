@@ -1,10 +1,9 @@
 #include "app/network/SocketClient.h"
 
 #include "app/data/PlayerData.h"
-#include "app/manager/ByteArray2.h"
-#include "app/manager/Protocols.h"
-#include "app/manager/core/Dialogs.h"
+#include "app/network/ByteArray2.h"
 #include "app/network/Reports.h"
+#include "app/network/Seams.h"
 #include "app/sdk/StateRegistry.h"
 #include "engine/core/Codec.h"
 #include "engine/core/Json.h"
@@ -21,6 +20,12 @@ constexpr int maxFrameBytes = 16 << 20;
 std::unique_ptr<TcpClient> sock;
 ByteArray2 receiveBuffer;
 const StateEntry entry{"SocketClient", StateScope::run, close};
+
+struct RedrawsHeld {
+    RedrawsHeld() { Seams::holdRedraws(); }
+    RedrawsHeld(const RedrawsHeld&) = delete;
+    ~RedrawsHeld() { Seams::releaseRedraws(); }
+};
 
 /// A message as the socket carries it.
 struct Frame {
@@ -52,14 +57,14 @@ void dispatch(const Frame& frame) {
     }
     const Value serverTime = (*content)["serverTime"];
     content->erase("serverTime");
-    Protocols::routerS2C(frame.messageId,
-                         {{"feedback", frame.feedback}, {"content", *content}, {"serverTime", serverTime}});
+    Seams::routerS2C(frame.messageId,
+                     {{"feedback", frame.feedback}, {"content", *content}, {"serverTime", serverTime}});
 }
 
 void receive(std::string_view bytes) {
     const Life connection = sock->life(); // a handler may close the socket
     receiveBuffer.appendData(bytes);
-    const Dialogs::RefreshBatch batch; // a flood of pushes redraws the screen once
+    const RedrawsHeld held; // a flood of pushes redraws the screen once
     try {
         while (connection.alive()) {
             const auto frame = takeFrame();
@@ -79,7 +84,7 @@ void onEvent(TcpClient::Event event, std::string_view bytes) {
     if (event != TcpClient::Event::connected) return;
     receiveBuffer.init();
     Log::debug("SOCKET CONNECTED!");
-    Requests::send("Role_Login", {{"uid", PlayerData.uid}, {"sid", PlayerData.sid}});
+    Seams::send("Role_Login", {{"uid", PlayerData.uid}, {"sid", PlayerData.sid}});
 }
 
 } // namespace

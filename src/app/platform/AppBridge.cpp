@@ -14,7 +14,7 @@
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/Message.h"
 #include "app/manager/core/TaskCodeHelp.h"
-#include "app/network/HttpClient.h"
+#include "app/network/Seams.h"
 #include "app/platform/SDK.h"
 #include "app/sdk/AppData.h"
 #include "app/sdk/DeviceProp.h"

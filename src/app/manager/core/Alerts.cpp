@@ -2,6 +2,7 @@
 
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/Seams.h"
+#include "app/network/Seams.h"
 #include "app/sdk/StateRegistry.h"
 #include "engine/scene/Stage.h"
 
@@ -104,6 +105,26 @@ Screen* newestGeneric() {
         if (alert.screen && alert.screen->name() == genericName) return alert.screen.get();
     return nullptr;
 }
+
+namespace {
+
+void ask(const Question& question) {
+    showAlert({.alertType = AlertType::TWO,
+               .alertTitle = question.title,
+               .alertContent = question.text,
+               .yesBtnTitle = question.yes,
+               .cancelBtnTitle = question.no,
+               .msgType = AlertLevel::TOP_ZORDER,
+               .yesCallback = question.onYes,
+               .cancelCallback = question.onNo,
+               .closeCallback = question.onNo});
+}
+
+const SeamEntry asking{Seams::ask, ask};
+const SeamEntry showingLoading{Seams::showLoading, [] { showAlert(loading); }};
+const SeamEntry closingLoading{Seams::closeLoading, [] { closeAlert(loading); }};
+
+} // namespace
 
 } // namespace sortie::Alerts
 

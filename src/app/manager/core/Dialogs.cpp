@@ -6,6 +6,7 @@
 #include "app/lib/util/SpriteAction.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/Seams.h"
+#include "app/network/Seams.h"
 #include "app/sdk/StateRegistry.h"
 #include "engine/scene/Shapes.h"
 #include "engine/scene/Stage.h"
@@ -408,14 +409,29 @@ void refreshUIResource() {
     if (state.banner) state.banner->refreshUIResource();
 }
 
-RefreshBatch::RefreshBatch() {
+namespace {
+
+void holdRedraws() {
     ++batching.open;
 }
 
-RefreshBatch::~RefreshBatch() {
+void releaseRedraws() {
     if (--batching.open > 0) return;
     if (std::exchange(batching.redPoints, false)) guard(checkUIRedPoint);
     if (std::exchange(batching.resources, false)) guard(refreshUIResource);
+}
+
+const SeamEntry holding{Seams::holdRedraws, holdRedraws};
+const SeamEntry releasing{Seams::releaseRedraws, releaseRedraws};
+
+} // namespace
+
+RefreshBatch::RefreshBatch() {
+    holdRedraws();
+}
+
+RefreshBatch::~RefreshBatch() {
+    releaseRedraws();
 }
 
 } // namespace sortie::Dialogs

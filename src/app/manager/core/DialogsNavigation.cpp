@@ -2,6 +2,7 @@
 #include "app/manager/core/MaskLayer.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/Seams.h"
+#include "app/network/Seams.h"
 #include "app/network/SocketClient.h"
 #include "app/sdk/AppData.h"
 #include "app/sdk/AppInit.h"
@@ -92,5 +93,9 @@ bool ui_scene(Node& scene) {
     });
     return true;
 }
+
+namespace {
+const SeamEntry backToLogin{Seams::showLogin, [] { Dialogs::showLogin(); }};
+} // namespace
 
 } // namespace sortie

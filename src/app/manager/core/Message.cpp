@@ -2,6 +2,7 @@
 
 #include "app/lib/Colors.h"
 #include "app/manager/core/Dialogs.h"
+#include "app/network/Seams.h"
 #include "app/sdk/StateRegistry.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Widgets.h"
@@ -110,5 +111,9 @@ Size resultArea() {
 std::vector<std::string>& history() {
     return texts;
 }
+
+namespace {
+const SeamEntry toasting{Seams::showToast, [](std::string_view text) { show(text); }};
+} // namespace
 
 } // namespace sortie::Message

@@ -2,6 +2,7 @@
 
 #include "app/lib/Seam.h"
 #include "app/manager/core/DialogsData.h"
+#include "app/network/Seams.h"
 #include "engine/core/Value.h"
 
 #include <functional>
@@ -48,9 +49,7 @@ inline Seam<void()> hideMarquee;
 /// Tells the player as well, when it does.
 inline Seam<bool(std::string_view text)> holdsBannedWord;
 
-// ---- The tutorial
-
-inline Seam<bool()> isGuideStart;
+// ---- The tutorial. `isGuideStart` is with the transports' seams, which this includes.
 
 inline Seam<void(std::string_view screen)> checkGuide;
 

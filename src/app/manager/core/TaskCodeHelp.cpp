@@ -11,6 +11,7 @@
 #include "app/manager/core/Message.h"
 #include "app/manager/core/ScreenRegistry.h"
 #include "app/manager/core/Seams.h"
+#include "app/network/Seams.h"
 #include "app/sdk/AppData.h"
 #include "app/sdk/Deployment.h"
 #include "app/sdk/DeviceProp.h"
@@ -161,5 +162,11 @@ void startMonkeyTest(bool on) {
     tapAnywhere();
     stage().scene().add().every(secondsPerTap, tapAnywhere);
 }
+
+namespace {
+const SeamEntry loginExpired{Seams::showTryToLogin, showTryToLogin};
+const SeamEntry serverStopped{Seams::showStopServerMsg, showStopServerMsg};
+const SeamEntry updateRequired{Seams::showHotUpdateMsg, showHotUpdateMsg};
+} // namespace
 
 } // namespace sortie::TaskCodeHelp

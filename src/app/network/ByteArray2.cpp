@@ -1,4 +1,4 @@
-#include "app/manager/ByteArray2.h"
+#include "app/network/ByteArray2.h"
 
 #include "engine/core/Codec.h"
 
