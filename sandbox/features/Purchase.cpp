@@ -17,11 +17,11 @@ namespace {
 constexpr Int mostPortionsAtOnce = 9999;
 
 void pay(Call& call, const StoreRow& row, Int times) {
-    if (row.buyWay == StoreState::BUY_WAY_REALMONEY) {
+    if (row.buyWay == BUY_WAY_REALMONEY) {
         for (Int paid = 0; paid < times; ++paid) takePayment(call, row.rechargeId);
         return;
     }
-    const std::optional<Goods> currency = StoreState::currencyOf(row.buyWay);
+    const std::optional<Goods> currency = currencyOfBuyWay(row.buyWay);
     call.require(currency.has_value());
     spend(call, Goods{currency->code, currency->type,
                       StoreController::getCost(call.player["storeBuyTimes"], times * row.buyNum, row)});

@@ -209,8 +209,8 @@ bool checkVipHint() {
 
 bool checkVipReward(const Row& gift) {
     const bool isBought = std::ranges::find(StoreData.vipGiftBuy, gift["code"].toInt()) != StoreData.vipGiftBuy.end();
-    return !isBought && gift["limitOthers"].toInt() <= PlayerData.vipLv &&
-           gift["buyWay"] == StoreState::BUY_WAY_DIAMOND && gift["price"].toInt() <= PlayerData.diamond;
+    return !isBought && gift["limitOthers"].toInt() <= PlayerData.vipLv && gift["buyWay"] == BUY_WAY_DIAMOND &&
+           gift["price"].toInt() <= PlayerData.diamond;
 }
 
 } // namespace sortie::PlayerController

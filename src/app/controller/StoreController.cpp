@@ -112,13 +112,13 @@ Int getMaxBuyTimes(const StoreRow& row, Int vipLv) {
 }
 
 Int getMoney(Int buyWay) {
-    if (buyWay == StoreState::BUY_WAY_REALMONEY) return MAX_INT;
-    const auto currency = StoreState::currencyOf(buyWay);
+    if (buyWay == BUY_WAY_REALMONEY) return MAX_INT;
+    const auto currency = currencyOfBuyWay(buyWay);
     return currency ? BagController::getItemNumInBagData(currency->code, currency->type) : 0;
 }
 
 Int getDescriptionByType(Int buyWay) {
-    return StoreState::currencyOf(buyWay).value_or(Goods()).code;
+    return currencyOfBuyWay(buyWay).value_or(Goods()).code;
 }
 
 std::optional<Protocol> getProtocol(Int storeType) {
@@ -145,7 +145,7 @@ void BuyCallback(const Value& result) {
 }
 
 void sendGoods(const Value& delivery) {
-    for (const Row sold : SQL::getStore().getArrDataByField("buyWay", StoreState::BUY_WAY_REALMONEY)) {
+    for (const Row sold : SQL::getStore().getArrDataByField("buyWay", BUY_WAY_REALMONEY)) {
         const StoreRow row = formatStore(sold);
         const auto protocol = getProtocol(row.storeType);
         if (!protocol || delivery["rechargeId"].optInt() != row.rechargeId) continue;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/data/Goods.h"
 #include "engine/core/Int.h"
+
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -120,6 +123,12 @@ inline constexpr Int FRAME = 29; // head frame
 inline constexpr Int UAV = 40;
 inline constexpr Int UAVSP = 41; // UAV fragment
 } // namespace TOOL_TYPE
+
+/// How a shop row is paid: in diamonds, in real money, or in another currency, which `currencyOfBuyWay` names.
+inline constexpr Int BUY_WAY_DIAMOND = 1;
+inline constexpr Int BUY_WAY_REALMONEY = 14;
+/// The currency of a buy way, as goods without a count; nothing for real money.
+std::optional<Goods> currencyOfBuyWay(Int buyWay);
 
 /// Equipment slot types: up to HP equipment, above it parts. Where an item type is expected, each stands for equipment.
 namespace EQUIP_TYPE {

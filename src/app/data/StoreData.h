@@ -9,16 +9,11 @@ namespace sortie {
 
 /// What the player has bought in the stores.
 struct StoreState {
-    static constexpr Int BUY_WAY_DIAMOND = 1;
-    static constexpr Int BUY_WAY_REALMONEY = 14;
     // The tabs of the normal store.
     static constexpr Int ITEM_LOCATION_TOOL = 1;
     static constexpr Int ITEM_LOCATION_ARM = 2;
     static constexpr Int ITEM_LOCATION_VIP = 3;
     static constexpr Int ITEM_LOCATION_WEEK = 4;
-
-    /// The currency of a buy way, as goods without a count; nothing for real money.
-    static std::optional<Goods> currencyOf(Int buyWay);
 
     Value storeBuyTimes;         ///< Row code to the purchases made today.
     std::vector<Int> vipGiftBuy; ///< The row codes of the VIP gifts bought.

@@ -1,7 +1,6 @@
 #include "app/lib/Asset.h"
 
 #include "app/data/Codes.h"
-#include "app/data/StoreData.h"
 #include "app/sdk/Config.h"
 
 #include <algorithm>
@@ -284,9 +283,9 @@ std::string getTypeBg(Int targetType) {
 }
 
 std::string getMoneyIconByType(Int buyWay) {
-    if (buyWay == StoreState::BUY_WAY_REALMONEY)
+    if (buyWay == BUY_WAY_REALMONEY)
         return Config.LANGUAGE == "cn" ? "ui/Common/HUDItemRMB.png" : "ui/Common/HUDItemUSD.png";
-    const std::optional<Goods> currency = StoreState::currencyOf(buyWay);
+    const std::optional<Goods> currency = currencyOfBuyWay(buyWay);
     if (!currency) return "";
     if (currency->code == ATTR_CODE::DIAMOND) return "ui/Common/HUDItemDiom.png";
     if (currency->code == ATTR_CODE::GOLD) return "ui/Common/HUDItemGold.png";

@@ -209,8 +209,7 @@ class ActFestivalExchange final : public FestivalPage {
 
     /// The currency of the first row stands for all of them.
     std::string currencyIcon() const {
-        const std::optional<Goods> currency =
-            _rows.empty() ? std::nullopt : StoreState::currencyOf(_rows.front().row.buyWay);
+        const std::optional<Goods> currency = _rows.empty() ? std::nullopt : currencyOfBuyWay(_rows.front().row.buyWay);
         return currency ? Asset::getItem84Icon(SQL::getItem(currency->code)["picture"]) : std::string();
     }
 

@@ -28,7 +28,7 @@ namespace {
 using namespace StoreController;
 
 bool isRealMoney(const StoreRow& row) {
-    return row.buyWay == StoreState::BUY_WAY_REALMONEY;
+    return row.buyWay == BUY_WAY_REALMONEY;
 }
 
 void showLimit(StoreCell& cell, std::string_view text, bool isOpen, std::optional<Int> left = {}) {

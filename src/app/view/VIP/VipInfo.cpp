@@ -121,7 +121,7 @@ class VipInfo final : public Screen {
         open("StoreVipView", {.param = {{"itemModel", SQL::getStore(gift->row.code).toValue()}}});
     }
 
-    static bool isForMoney(const StoreRow& gift) { return gift.buyWay == StoreState::BUY_WAY_REALMONEY; }
+    static bool isForMoney(const StoreRow& gift) { return gift.buyWay == BUY_WAY_REALMONEY; }
     static int lastPage() { return std::max(static_cast<int>(SQL::getVip().count()) - 1, 0); }
     RecyclingView& pages() { return get<RecyclingView>("scv_updown"); }
 
