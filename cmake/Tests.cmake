@@ -6,7 +6,7 @@ include(GoogleTest)
 sortie_sources(test_sources tests)
 list(FILTER test_sources EXCLUDE REGEX "/tests/screens/") # test screens belong to the driver
 sortie_program(sortie-tests SOURCES ${test_sources} WHOLE client sandbox)
-target_link_libraries(sortie-tests PRIVATE GTest::gtest engine-libraries content-build)
+target_link_libraries(sortie-tests PRIVATE GTest::gtest engine-libraries content-build drive)
 target_precompile_headers(sortie-tests PRIVATE ${SORTIE_COMMON_HEADERS} <gtest/gtest.h>)
 add_dependencies(sortie-tests sortie sortie-sandbox) # one suite runs the real programs
 gtest_discover_tests(sortie-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)

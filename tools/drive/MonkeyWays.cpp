@@ -330,7 +330,8 @@ void Ways::learnFrom(std::pair<std::string, std::string> touch) {
     _touched = std::move(touch);
     _trailBefore = Places::trail();
     Message::history().clear();
-    _clock.noteTaken(key);
+    // By the copy kept, as the touch itself has been moved there.
+    _clock.noteTaken(_touched->second);
 }
 
 void Ways::retryRefusals(bool hasLevelledUp) {
