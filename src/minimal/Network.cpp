@@ -2,6 +2,7 @@
 
 #include "app/sdk/Lang.h"
 #include "app/sdk/StateRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/io/Net.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Widgets.h"
@@ -17,10 +18,17 @@ constexpr double tickSeconds = 0.1;
 constexpr int ticksPerCount = 10;
 constexpr int countdownStart = 30;
 constexpr int dotCycle = 4;
+/// A request whose reply is not whole by then ends as a failed one, which its caller offers to retry.
+constexpr double deadlineSeconds = 30;
+
+/// The request in flight. Its transfer and its deadline end with it, whichever comes first.
+struct Flight : Owner {
+    double secondsLeft = deadlineSeconds;
+};
 
 /// The one request of the update screens, and its waiting overlay.
 struct State : Owner {
-    bool inFlight = false;
+    std::shared_ptr<Flight> flight;
     Handle<Widget> overlay;
 };
 
@@ -38,11 +46,19 @@ void showTick(Widget& overlay, int tick) {
 
 void sendRequest(const Request& request) {
     if (request.force) displayLoadingUI(request.text);
-    if (std::exchange(state.inFlight, true)) return;
-    Net::send({request.url, request.body}, state, [callback = request.callback](const HttpResponse& response) {
+    if (state.flight) return;
+    const auto flight = state.flight = std::make_shared<Flight>();
+    const auto finish = [flight, callback = request.callback](const HttpResponse& response) {
+        flight->endLife();
+        state.flight.reset();
         stopLoadingUI();
-        state.inFlight = false;
         if (callback) callback(response.status, response.body);
+    };
+    Net::send({request.url, request.body}, *flight, finish);
+    Net::onPoll(*flight, [flight, finish, url = request.url](double seconds) {
+        if ((flight->secondsLeft -= seconds) > 0) return;
+        Log::info("no answer from {} within {} seconds", url, deadlineSeconds);
+        finish({.error = "timed out"});
     });
 }
 

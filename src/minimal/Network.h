@@ -18,7 +18,8 @@ struct Request {
     std::function<void(int status, const std::string& response)> callback;
 };
 
-/// A request made while another is in flight is dropped.
+/// A request made while another is in flight is dropped. One that has no whole reply after thirty seconds ends with
+/// status 0.
 void sendRequest(const Request& request);
 /// Takes all touches at once, shows after half a second, and goes by itself after thirty.
 void displayLoadingUI(const std::optional<std::string>& text = {});

@@ -50,12 +50,14 @@ std::string messageOf(const HttpRequest& request) {
     return MessageIds::nameOf(params["messageId"].toInt()).value_or("");
 }
 
-/// Spoils the next game command only, or the next that carries that message.
+/// Spoils the next game command only, or the next that carries that message, or, for a path such as "/login", the
+/// next request of the way in to that path.
 void spoilNext(Fault fault, std::string message = {}) {
     privateSandbox().faults = [pending = std::optional(std::move(fault)),
                                message = std::move(message)](const HttpRequest& request) mutable {
-        const bool isMeant =
-            Strings::contains(request.url, "/hr?") && (message.empty() || messageOf(request) == message);
+        const bool isCommand = Strings::contains(request.url, "/hr?");
+        const bool isMeant = message.starts_with("/") ? !isCommand && Strings::contains(request.url, message)
+                                                      : isCommand && (message.empty() || messageOf(request) == message);
         return isMeant ? std::exchange(pending, {}).value_or(Fault{}) : Fault{};
     };
 }
@@ -105,7 +107,8 @@ const Command commands[] = {
      [](Journey&, const Words& words) {
          privateSandbox().server().refuseNext(words.text(0), floorToInt(words.number(1)));
      }},
-    {"sandbox delay", "SECONDS [MESSAGE]", "the reply of the next command, or of the next such, comes late",
+    {"sandbox delay", "SECONDS [MESSAGE|/PATH]",
+     "the reply of the next command, or of the next such, or of the next request to the path, comes late",
      [](Journey&, const Words& words) {
          words.allowAtMost(2);
          spoilNext({.delayFrames = static_cast<int>(words.number(0) / frameSeconds)},

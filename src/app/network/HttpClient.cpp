@@ -18,6 +18,8 @@ namespace sortie::HttpClient {
 namespace {
 
 constexpr int timeoutTicks = 30;
+/// A plain post that has no whole reply by then has failed.
+constexpr double postDeadlineSeconds = 30;
 constexpr int lastSuccessStatus = 206;
 constexpr Int updateRequired = 801;
 constexpr Int serverStopped = 803;
@@ -150,12 +152,27 @@ void doLoginCommand(const std::string& url, const Value& params, std::function<v
     doSend({url, Scramble::encodeParams(params), route, std::move(onFailure)});
 }
 
-void doPost(const std::string& url, const Value& params, std::function<void(const Value&)> callback, bool showLoading) {
+void doPost(const std::string& url, const Value& params, std::function<void(const Value&)> callback, bool showLoading,
+            std::function<void()> onFailure) {
     Log::debug("post request, url={}", url); // never the body: it holds the channel account and the login key
     if (showLoading) Seams::showLoading();
-    Net::send({url, getRequestParams(params)}, {}, [callback, showLoading](const HttpResponse& response) {
-        if (const Value reply = Json::decode(response.body); reply && callback) guard([&] { callback(reply); });
+    // The request and its deadline end with it, whichever comes first.
+    struct Post : Owner {
+        double secondsLeft = postDeadlineSeconds;
+    };
+    const auto post = std::make_shared<Post>();
+    const auto finish = [post, callback, showLoading, onFailure](const HttpResponse& response) {
+        post->endLife();
+        const Value reply = Json::decode(response.body);
+        if (reply && callback) guard([&] { callback(reply); });
         if (showLoading) Seams::closeLoading();
+        if (!reply && onFailure) guard(onFailure);
+    };
+    Net::send({url, getRequestParams(params)}, *post, finish);
+    Net::onPoll(*post, [post, finish, url](double seconds) {
+        if ((post->secondsLeft -= seconds) > 0) return;
+        Log::info("no answer from {} within {} seconds", url, postDeadlineSeconds);
+        finish({.error = "timed out"});
     });
 }
 

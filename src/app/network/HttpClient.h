@@ -28,8 +28,9 @@ void doSendUserCommand(const Value& params, std::function<void()> onFailure = {}
 /// Likewise, but to the login endpoint, whose replies carry no response codes.
 void doLoginCommand(const std::string& url, const Value& params, std::function<void()> onFailure = {});
 
-/// The plain post of the CP login and the orders, without countdown or resend. The callback gets the decoded reply,
-/// whatever its status, and does not run when there is none.
-void doPost(const std::string& url, const Value& params, std::function<void(const Value&)> callback, bool showLoading);
+/// The plain post of the CP login and the orders, without resend. The callback gets the decoded reply, whatever its
+/// status; when there is none, after thirty seconds at the latest, `onFailure` runs instead.
+void doPost(const std::string& url, const Value& params, std::function<void(const Value&)> callback, bool showLoading,
+            std::function<void()> onFailure = {});
 
 } // namespace sortie::HttpClient

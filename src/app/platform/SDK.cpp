@@ -122,7 +122,11 @@ void callCPLogin(const std::string& openId, const std::string& channel, const st
         Config.RAN_KEY = reply["ranKey"].toText();
         loginGame();
     };
-    HttpClient::doPost(AppData.gameLoginUrl, {{"openId", openId}, {"channel", channel}, {"sid", sid}}, onReply, true);
+    const auto retry = [openId, channel, sid] {
+        AppInit::showNotAnswering(AppData.gameLoginUrl, [openId, channel, sid] { callCPLogin(openId, channel, sid); });
+    };
+    HttpClient::doPost(AppData.gameLoginUrl, {{"openId", openId}, {"channel", channel}, {"sid", sid}}, onReply, true,
+                       retry);
 }
 
 void switchAccount(std::function<void()> onLoggedIn) {

@@ -108,6 +108,10 @@ void AppUtil::sendPostJson(const std::string& url, const Value& params, std::fun
     });
 }
 
+void AppInit::showNotAnswering(const std::string& endpoint, std::function<void()> retry) {
+    if (fallback) fallback(endpoint, std::move(retry));
+}
+
 AppInit::Fallback::Fallback(Function function) {
     fallback = function;
 }

@@ -25,6 +25,9 @@ void getServerList(std::function<void()> continuation);
 /// On the desktop, lays the development preset over `AppData`.
 void initLocal2OnlineData();
 
+/// Shows what a configuration endpoint that does not answer shows: its address, and Retry.
+void showNotAnswering(const std::string& endpoint, std::function<void()> retry);
+
 /// Registers `game/main`, which takes over when the configuration endpoint does not answer.
 struct Fallback {
     using Function = void (*)(const std::string& endpoint, std::function<void()> retry);
