@@ -6,6 +6,8 @@
 #include <sodium.h>
 #include <zip.h>
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -26,17 +28,24 @@ std::string entryName(zip* archive, std::size_t index) {
 
 /// Streams an entry into a file beside its place, never holding more than a buffer of it, and never more bytes than
 /// the archive declares for it; then moves the file in.
-void unpackEntry(zip* archive, std::size_t index, const fs::path& target) {
+void unpackEntry(zip* archive, std::size_t index, const fs::path& target, const Package::Limits& limits) {
     const std::string name = entryName(archive, index);
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
         throw std::runtime_error(name + " has no size");
+    if (stat.size > limits.largestEntryBytes)
+        throw std::runtime_error(
+            fmt::format("{} has {} bytes, more than the {} allowed", name, stat.size, limits.largestEntryBytes));
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(archive, index, 0), &zip_fclose);
     if (!entry) throw std::runtime_error(name + " is damaged");
 
     std::error_code error;
     fs::create_directories(target.parent_path(), error);
+    const std::uintmax_t available = fs::space(target.parent_path()).available; // throws when it cannot be told
+    if (available < limits.freeMarginBytes || available - limits.freeMarginBytes < stat.size)
+        throw std::runtime_error(fmt::format("{} has {} bytes, which would leave less than {} of the {} free", name,
+                                             stat.size, limits.freeMarginBytes, available));
     const fs::path draft = target.string() + ".part";
     std::ofstream file(draft, std::ios::binary | std::ios::trunc);
     char buffer[16384];
@@ -75,7 +84,8 @@ void Package::moveInto(const std::string& fromFolder, const std::string& toFolde
     fs::remove_all(fromFolder);
 }
 
-Package::Package(const std::string& path) : _archive(zip_open(path.c_str(), ZIP_RDONLY, nullptr), &zip_discard) {
+Package::Package(const std::string& path, Limits limits)
+    : _archive(zip_open(path.c_str(), ZIP_RDONLY, nullptr), &zip_discard), _limits(limits) {
     if (!_archive) throw std::runtime_error("the package is no zip archive");
     _entryCount = zip_get_num_entries(_archive.get(), 0);
     for (std::size_t index = 0; index < _entryCount; ++index)
@@ -88,7 +98,7 @@ bool Package::unpackNext(const std::string& folder) {
     if (_next == _entryCount) return false;
     const std::size_t index = _next++;
     const std::string name = entryName(_archive.get(), index);
-    if (!name.ends_with('/')) unpackEntry(_archive.get(), index, fs::path(folder) / name);
+    if (!name.ends_with('/')) unpackEntry(_archive.get(), index, fs::path(folder) / name, _limits);
     return true;
 }
 

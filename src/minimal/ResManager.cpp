@@ -43,6 +43,15 @@ bool isPlainFileName(const std::string& name) {
     return Files::isSafeName(name) && !Strings::contains(name, "/") && !Strings::contains(name, "..") && name != ".";
 }
 
+/// An entry larger than the one setting, or one that would leave less free disk than the other, fails its package.
+Package::Limits unpackLimits() {
+    constexpr double bytesPerMegabyte = 1 << 20;
+    const auto bytes = [](std::string_view setting) {
+        return static_cast<std::uintmax_t>(Deployment::setting(setting).toDouble() * bytesPerMegabyte);
+    };
+    return {.largestEntryBytes = bytes("hotUpdateLargestEntryMB"), .freeMarginBytes = bytes("hotUpdateFreeDiskMB")};
+}
+
 } // namespace
 
 ResManager::ResManager() {
@@ -154,7 +163,7 @@ void ResManager::unpackSome() try {
     if (_archives.empty()) {
         _entriesDone = _entriesInAll = 0;
         for (std::size_t index = 0; index < _packages.size(); ++index)
-            _entriesInAll += _archives.emplace_back(finishedPath(index)).entryCount();
+            _entriesInAll += _archives.emplace_back(finishedPath(index), unpackLimits()).entryCount();
     }
     for (int step = 0; step < entriesPerFrame && !_archives.empty(); ++step) {
         if (_archives.front().unpackNext(staging))

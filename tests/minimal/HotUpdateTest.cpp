@@ -196,6 +196,28 @@ TEST_F(HotUpdateOnAndroid, AHugeEntryIsStreamedToDisk) {
     std::filesystem::remove(path("hot_update/zeros.bin"));
 }
 
+TEST_F(HotUpdateOnAndroid, AnEntryTooLargeForTheCapOrTheFreeDiskFailsThePackageWhole) {
+    zip_t* archive = zip_open(path("draft.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    const std::string small = "first";
+    zip_file_add(archive, "first.txt", zip_source_buffer(archive, small.data(), small.size(), 0), 0);
+    zip_file_add(archive, "zeros.bin", zerosSource(archive, 3 << 20), 0);
+    zip_close(archive);
+    publish("big.zip", *Files::readPath(path("draft.zip")));
+
+    const struct { double largestEntryMB, freeDiskMB; } limits[] = {{2, 0}, {512, 1e12}};
+    for (const auto& [largestEntryMB, freeDiskMB] : limits) {
+        SCOPED_TRACE(largestEntryMB);
+        Deployment::overlay({{"hotUpdateLargestEntryMB", largestEntryMB}, {"hotUpdateFreeDiskMB", freeDiskMB}});
+        start({{"ver", 4}, {"size", sizeOf("updates/big.zip")}, {"files", "big.zip"}, {"silent", 1}});
+        client.advance(1);
+        EXPECT_TRUE(offers("btn_retry"));
+        for (const char* name : {"hot_update", "hot_update.zip", "hot_update.work"})
+            EXPECT_FALSE(std::filesystem::exists(path(name))) << name;
+        EXPECT_FALSE(Store::has(g_KEY_SCRIPT_VERSION));
+    }
+    Deployment::overlay({{"hotUpdateLargestEntryMB", 512}, {"hotUpdateFreeDiskMB", 100}});
+}
+
 TEST_F(HotUpdateOnAndroid, ASpoiltFileOfTheUpdateGivesWayToTheShippedOneAndTheUpdateIsDropped) {
     const std::pair<std::string, std::function<bool()>> spoilt[] = {
         {"hot_update/protocols.json", [] { return Files::readJson("protocols.json").has("User_Login"); }},
