@@ -61,8 +61,9 @@ void RuneResearch::initText() {
 }
 
 void RuneResearch::controlRegister() {
-    onTap("btn_research", [this] { btnResearchType(); });
-    onTap("btn_ten_research", [this] { btn10Research(); });
+    // The draws play their own sounds: that of the reply, or that of a full board going into the bag first.
+    onTap("btn_research", Sound::none, [this] { btnResearchType(); });
+    onTap("btn_ten_research", Sound::none, [this] { btn10Research(); });
     onTap("btn_top_research", Sound::baseButton, [this] { btnTopResearch(); });
     onTap("btn_compose", Sound::baseButton, [this] { btnRuneCompose(); });
     onTap("btn_place_bag", Sound::baseButton, [this] { placeBag(true); });
