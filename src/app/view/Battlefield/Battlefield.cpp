@@ -7,6 +7,8 @@
 #include "app/view/Store/ShopsLead.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
 
 namespace sortie {
 namespace {
@@ -38,6 +40,11 @@ constexpr std::array<std::pair<Int, Int>, 18> links{{{1, 4},
                                                      {11, 13},
                                                      {12, 13}}};
 
+/// The holder of a point; the one after the last is the chapter's box.
+std::string pointName(Int point) {
+    return point > points ? "pnl_box" : fmt::format("pnl_{}", point);
+}
+
 std::string linkName(Int one, Int other) {
     return fmt::format("img_barbg{}{}", std::min(one, other), std::max(one, other));
 }
@@ -68,10 +75,19 @@ class Battlefield final : public Screen {
         redrawUnselected();
     }
 
-    /// The map keeps its drawing and shrinks as a whole on a short screen.
+    /// The map keeps its drawing and shrinks as a whole on a short screen; on a tall one it grows and its points
+    /// spread, so each link is laid again from the middle of one point to the middle of the other.
     void fitMap() {
         Widget& map = widget("pnl_map");
         map.setScale(std::min(1.f, widget("pnl_field").height() / map.height()));
+        for (const auto& [one, other] : links) {
+            const Vec2 from = widget(pointName(one)).position(), to = widget(pointName(other)).position();
+            const Vec2 way = to - from;
+            widget(linkName(one, other))
+                .setWidth(std::hypot(way.x, way.y))
+                .setPosition((from + to) / 2.f)
+                .setRotation(-std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>);
+        }
     }
 
     void checkUIHint() override { RedPoint::hint(button("btn_next"), checkHint()); }
@@ -119,7 +135,7 @@ class Battlefield final : public Screen {
     }
 
     Widget& cellOf(Int point) {
-        Widget& holder = widget(fmt::format("pnl_{}", point));
+        Widget& holder = widget(pointName(point));
         if (holder.childWidgets().empty()) holder.addChild(layout().instantiate("pnl_cell"));
         return *holder.childWidgets().front();
     }
