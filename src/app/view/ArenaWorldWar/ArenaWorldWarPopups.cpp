@@ -93,6 +93,7 @@ class ArenaWorldWarReport final : public Screen {
     void refreshUI() override {
         std::vector<Value> records(_param["revengeList"].begin(), _param["revengeList"].end());
         Sort::by(records, SortController::arenaWorldWarReportSort);
+        fitWindowTo(records.size());
         widget("pnl_empty").setVisible(records.empty());
         fillList("list", records, [](Widget& cell, const Value& record) {
             const bool isWin = record["fightResult"].toInt() == 1;
@@ -109,6 +110,14 @@ class ArenaWorldWarReport final : public Screen {
             cell.label("lbl_score").setText(record[isAtkScore ? "atkScore" : "defScore"].toText());
             cell.label("lbl_role").setText(L(record["atkuid"].toText() == PlayerData.uid ? 111406 : 111407));
         });
+    }
+
+    /// The window is as tall as its fights; a long list ends in part of a row, which shows that it scrolls, and an
+    /// empty one leaves room for its note.
+    void fitWindowTo(std::size_t records) {
+        constexpr float rowHeight = 120, gap = 8, emptyRows = 2, mostRows = 6.4f;
+        const float rows = records == 0 ? emptyRows : std::min(static_cast<float>(records), mostRows);
+        widget("pnl_records").setHeight((rowHeight + gap) * rows - gap);
     }
 };
 
