@@ -19,7 +19,9 @@ const ScreenTraits& traits(std::string_view name) {
 }
 
 bool showsChatButton(std::string_view name, bool isMainOnly) {
-    return traits(name).chatButton.value_or(!isMainOnly);
+    // The button and its notice strip rest at mid-height, where a popup's window stands.
+    const ScreenTraits& found = traits(name);
+    return found.chatButton.value_or(!isMainOnly && !found.popup);
 }
 
 Entry::Entry(std::string name, const ScreenTraits& traits) {

@@ -45,7 +45,7 @@ struct ScreenTraits {
     /// Shows or hides the tab bar. Absent: the screens below decide.
     std::optional<bool> footer = {};
     Background background = Background::none;
-    /// Always or never shows the chat button. Absent: the player's setting decides.
+    /// Always or never shows the chat button. Absent: never over a popup, elsewhere the player's setting decides.
     std::optional<bool> chatButton = {};
     /// No tutorial check when it is shown, or when it comes back to the top after a close.
     bool showNoCheckGuide = false;

@@ -3,6 +3,7 @@
 #include "app/battleX/Battle.h"
 #include "app/data/MarqueeData.h"
 #include "app/lib/extend/Scheduler.h"
+#include "app/manager/core/DialogsData.h"
 #include "app/manager/core/Seams.h"
 #include "app/manager/util/PrintOut.h"
 #include "app/view/MainCity/FloatingLayer.h"
@@ -15,8 +16,10 @@ constexpr double baseSeconds = 5, joinSeconds = 3, unitsPerExtraSecond = 100;
 
 class MarqueeLayer final : public FloatingLayer {
 public:
-    explicit MarqueeLayer(Widget& strip) : FloatingLayer("MarqueePnl", strip, ZOrder::globalTop), _strip(strip) {
+    explicit MarqueeLayer(Widget& strip)
+        : FloatingLayer("MarqueePnl", strip, ZOrder::globalTop), _strip(strip), _restingShift(strip.placement().shift) {
         setCameraMask(CameraFlag::Default | Battle::CAMERA_FLAG);
+        placeBand();
     }
 
     void runMarqueeAni() {
@@ -32,6 +35,15 @@ private:
     void noticeRegister() override {
         on(Notice::MARQUEE_RUN_ANI, [this] { runMarqueeAni(); });
         on(Notice::CHANGE_TIME_SCALE, [this] { changeMarqueeSpeed(); });
+        on(Notice::CHAT_BTN_SETVISIBLE, [this] { placeBand(); });
+    }
+
+    // Under a screen's title bar the band would cut into a popup's window, so over a popup it keeps to the top edge,
+    // over the dimmed top bar, which popups leave free.
+    void placeBand() {
+        Placement place = _strip.placement();
+        place.shift = DialogsData::traits(Dialogs::getCurDialogName()).popup ? Vec2{} : _restingShift;
+        _strip.setPlacement(place);
     }
 
     Widget& line() { return widget("lbl_content"); }
@@ -60,6 +72,7 @@ private:
     void changeMarqueeSpeed() { line().setActionSpeed(scrollTag, 1 / Scheduler::getTimeScale()); }
 
     Widget& _strip;
+    const Vec2 _restingShift;
 };
 
 Handle<MarqueeLayer> layer;
