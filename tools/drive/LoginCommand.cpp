@@ -2,6 +2,7 @@
 
 #include "app/controller/ActivityController.h"
 #include "app/data/PlayerData.h"
+#include "app/data/Record.h"
 #include "app/manager/core/Dialogs.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/view/Login/Login.h"
@@ -55,10 +56,14 @@ void login(Journey& journey, const Words& words, bool withLessons) {
         journey.run("expect screen InputUserId");
     }
     tickAgreement(journey);
-    // After a logout it is the start button that asks for the id.
-    if (!Dialogs::isOpen("InputUserId")) journey.run("tap btn_start");
-    journey.run("fill edit_uid " + uid);
-    journey.run("tap InputUserId/btn_ok");
+    if (Dialogs::isOpen("InputUserId")) {
+        journey.run("fill edit_uid " + uid);
+        journey.run("tap InputUserId/btn_ok");
+    } else if (Record::getLastUid() != uid) {
+        // After a logout without the sign-in box the start button signs in again as the last user.
+        throw Mistake("the start button signs in as user " + Record::getLastUid() +
+                      "; sign in as another through Settings, Switch Account");
+    }
     journey.run("tap btn_start");
     if (Dialogs::isOpen("ChoosePerson")) {
         if (words.size() > 1) journey.run("fill edit_name " + words.text(1));

@@ -97,8 +97,9 @@ public:
 /// What the back key does: closes the top alert or screen, or asks whether to quit.
 void goBack();
 
-/// Why the player is sent back to the login screen.
-enum class LoginAction { ACTION_DEFAULT, ACTION_LOGOUT, ACTION_SWITCH };
+/// Why the player is sent back to the login screen. `ACTION_CHOOSE_USER` is the player's own wish to sign in as
+/// someone else, which asks for the account on every platform.
+enum class LoginAction { ACTION_DEFAULT, ACTION_LOGOUT, ACTION_SWITCH, ACTION_CHOOSE_USER };
 /// Logs out: drops the battle, the player's state and every screen, and opens the login screen.
 void showLogin(LoginAction action = LoginAction::ACTION_DEFAULT);
 

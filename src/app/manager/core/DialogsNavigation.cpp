@@ -36,7 +36,8 @@ void dropSession() {
 
 void resumeLogin(Dialogs::LoginAction action) {
     if (action == Dialogs::LoginAction::ACTION_LOGOUT) return Seams::accessServer();
-    if (action == Dialogs::LoginAction::ACTION_SWITCH || TaskCodeHelp::isDevelop())
+    const bool choosesUser = action == Dialogs::LoginAction::ACTION_CHOOSE_USER;
+    if (action == Dialogs::LoginAction::ACTION_SWITCH || (TaskCodeHelp::isDevelop() && !choosesUser))
         return Seams::setSDKProgress(SDK_LOGIN_STATE_3);
     Seams::setSDKProgress(SDK_LOGIN_STATE_1);
     if (!AppData.gameIsUseSDKPack) return Seams::showInputAccount();

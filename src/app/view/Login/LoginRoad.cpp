@@ -115,8 +115,12 @@ void showInputAccount() {
 }
 
 void start() {
-    // Logging out forgets the account, whichever kind it was.
-    if (!AppData.gameIsUseSDKPack) return AppData.gameUid.empty() ? showInputAccount() : loginGame();
+    // Logging out forgets the account, whichever kind it was; without a channel login the next start signs in again
+    // with the id last used on this device, and asks for one only when there is none.
+    if (!AppData.gameIsUseSDKPack) {
+        if (AppData.gameUid.empty()) AppData.gameUid = Record::getLastUid();
+        return AppData.gameUid.empty() ? showInputAccount() : loginGame();
+    }
     if (AppData.sdkUserId.empty()) return accessServer();
     SDK::callCPLogin(AppData.sdkUserId, AppData.apkPackage, AppData.gameLastLoginSid);
 }

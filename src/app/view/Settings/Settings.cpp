@@ -10,6 +10,11 @@ bool isOn(std::string_view switchKey) {
     return Store::getText(switchKey) == "1";
 }
 
+// The login screen's start signs in again as the same player, so this way back asks for the account at once.
+void switchAccount() {
+    Dialogs::showLogin(Dialogs::LoginAction::ACTION_CHOOSE_USER);
+}
+
 /// The sound switches, and the ways to the announcement, the feedback form and the login screen.
 class SettingsScreen final : public Screen {
     void controlRegister() override {
@@ -17,7 +22,7 @@ class SettingsScreen final : public Screen {
         get<CheckBox>("chk_effect").onChanged([this](bool) { switchEffects(); });
         onTap("btn_notice", [this] { open("Announce"); });
         onTap("btn_contact", [this] { open("Feedback"); });
-        onTap("btn_account", btnAccount);
+        onTap("btn_account", switchAccount);
     }
 
     void refreshUI() override {
