@@ -32,7 +32,7 @@ Activity rechargeGoals() {
         goals.push_back({Event::recharge, amount, fmt::format("Recharge a total of {}", amount), "309",
                          fmt::format("100002,1,{};120007,12,{};120015,12,{}", 5000 * amount, 3 * amount, 5 * amount)});
     }
-    return goalList(210, weekly, {limited, "ActCharge", "recharge", "Top-Ups"}, goals);
+    return goalList(210, weekly, {limited, "ActCharge", "recharge", "Recharge Goals"}, goals);
 }
 
 Activity specialPacks() {
@@ -45,7 +45,7 @@ Activity specialPacks() {
     return {.id = 220,
             .serverClass = "ChargeSpecialAct",
             .season = weekly,
-            .show = show({limited, "ActChargeSpecial", "packs", "Hot Packs"}),
+            .show = show({limited, "ActChargeSpecial", "packs", "Special Packs"}),
             .detail = rows,
             .firstState = {{"totalTimes", 0}, {"chargeTimes", zeroes(rows)}}};
 }
@@ -189,7 +189,7 @@ Activity hackerAttack() {
     return {.id = 290,
             .serverClass = "HackerAttack",
             .season = weekly,
-            .show = show({limited, "HackerAttack", "hacker", "Hack Attack"}),
+            .show = show({limited, "HackerAttack", "hacker", "Hacker Attack"}),
             .detail = prizesAndMilestones({"170216,17,1", "120060,12,20", "12000001,12,40", "170106,17,2",
                                            "120011,12,60", "100002,1,60000", "120050,12,20", "100005,1,300"},
                                           10),

@@ -8,6 +8,7 @@
 #include "app/sdk/DeviceProp.h"
 #include "app/sdk/HostBridge.h"
 #include "app/sdk/NativeHost.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
@@ -22,8 +23,10 @@
 namespace sortie::InitGame {
 namespace {
 
+// The player is told that the servers are away; where they were looked for is the deployer's business.
 const AppInit::Fallback fallback{[](const std::string& endpoint, std::function<void()> retry) {
-    PromptBox::showNetworkError(Lang::fill(Lang::NO_CONFIGURATION, endpoint), std::move(retry));
+    Log::info("no channel configuration from {}", endpoint);
+    PromptBox::showNetworkError(Lang::NO_CONFIGURATION, std::move(retry));
 }};
 
 /// Lets what a hot update has unpacked hide the shipped files.

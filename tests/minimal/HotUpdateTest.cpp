@@ -254,7 +254,7 @@ TEST_F(HotUpdateOnAndroid, AnErrorPageIsNoConfiguration) {
         return sandbox::InProcessNet::Fault{.mangle = [](HttpResponse& response) { response = {500, "{}"}; }};
     };
     start({});
-    EXPECT_TRUE(client.stage.scene().find<Label>("lbl_text")->text().ends_with("http://127.0.0.1:6002/bireport"));
+    EXPECT_EQ(client.stage.scene().find<Label>("lbl_text")->text(), Lang::NO_CONFIGURATION.text());
     client.net->faults = {};
     tap("btn_retry");
     EXPECT_TRUE(offers("img_splash"));
@@ -284,7 +284,7 @@ TEST_F(HotUpdateOnAndroid, AConfigurationThatDripsOrIsOfTheWrongKindsCountsAsNon
         start({});
         client.advance(31);
         ASSERT_TRUE(offers("btn_retry"));
-        EXPECT_TRUE(client.stage.scene().find<Label>("lbl_text")->text().ends_with("http://127.0.0.1:6002/bireport"));
+        EXPECT_EQ(client.stage.scene().find<Label>("lbl_text")->text(), Lang::NO_CONFIGURATION.text());
         client.net->faults = {};
         tap("btn_retry");
         EXPECT_TRUE(offers("img_splash"));

@@ -28,7 +28,8 @@ inline constexpr Text NET_ERROR{"网络错误", "network error"};
 inline constexpr Text NET_WARNING{
     "亲，网络出错了，请检查您的网络，请在良好网络下体验游戏。",
     "Parents, network error, please check your network, please experience the game in a good network."};
-inline constexpr Text NO_CONFIGURATION{"无法连接服务器：\n%s", "The server does not answer:\n%s"};
+inline constexpr Text NO_CONFIGURATION{"无法连接游戏服务器，请检查网络后重试。",
+                                       "The game's servers cannot be reached. Check your connection and try again."};
 inline constexpr Text RETRY{"重试", "retry"};
 inline constexpr Text UPDATE{"更新", "update"};
 inline constexpr Text UPDATE_ERROR{"游戏更新出错，请检查您的网络或者联系客服人员帮助解决。",

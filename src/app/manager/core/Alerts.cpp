@@ -134,6 +134,6 @@ void sortie::UIHelper::isGuideToRecharge(std::string text, bool centred) {
                        .alertContent = std::move(text),
                        .markup = !centred,
                        .yesBtnTitle = L(3015),
-                       .cancelBtnTitle = L(1209),
+                       // The alert's own "Cancel", where "OK" beside "Recharge" would read as a yes.
                        .yesCallback = [] { Dialogs::showDialog("Recharge"); }});
 }

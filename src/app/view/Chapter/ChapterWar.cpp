@@ -155,7 +155,6 @@ class ChapterWar final : public Screen {
                    .alertContent = L(111147),
                    .markup = true,
                    .yesBtnTitle = L(3015),
-                   .cancelBtnTitle = L(1209),
                    .yesCallback = [this] { open("Recharge"); }});
             return;
         }

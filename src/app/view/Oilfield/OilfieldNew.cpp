@@ -191,7 +191,6 @@ class OilfieldNew final : public Screen {
                .alertTitle = L(10009),
                .alertContent = L(111147),
                .yesBtnTitle = L(3015),
-               .cancelBtnTitle = L(1209),
                .yesCallback = [this] { open("Recharge"); }});
     }
 

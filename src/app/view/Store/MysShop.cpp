@@ -101,7 +101,6 @@ private:
                .alertTitle = L(4028),
                .alertContent = L(111147),
                .yesBtnTitle = L(3015),
-               .cancelBtnTitle = L(1209),
                .yesCallback = [this] { open("Recharge"); }});
     }
 

@@ -84,7 +84,6 @@ class Worship final : public Screen {
                .alertTitle = L(29032),
                .alertContent = L(111147),
                .yesBtnTitle = L(3015),
-               .cancelBtnTitle = L(1209),
                .yesCallback = [this] { open("Recharge"); }});
     }
 
