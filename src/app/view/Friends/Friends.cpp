@@ -1,5 +1,6 @@
 #include "app/controller/FriendsController.h"
 #include "app/data/ChatData.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/util/ExWordViews.h"
 #include "app/view/common/PlayerCell.h"
@@ -162,7 +163,7 @@ class Friends final : public Screen {
 
     void showRow(Widget& cell, const PlayerBrief& player) {
         PlayerCell::in(cell.widget("pnl_head")).show(player.toValue());
-        cell.label("lbl_name").setText(player.name);
+        cell.label("lbl_name").setText(PlayerText::name(player.name));
         cell.label("lbl_force").setText(player.force);
         cell.label("lbl_online").setVisible(player.isOnline || player.lastLoadTime.has_value());
         if (player.isOnline)

@@ -2,6 +2,7 @@
 #include "app/data/PlayerData.h"
 #include "app/data/UnionData.h"
 #include "app/db/SQL.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/view/common/PlaneCell.h"
 #include "app/view/common/PlayerCell.h"
@@ -25,7 +26,7 @@ class FriendsManage final : public Screen {
     void refreshUI() override {
         const Value& info = _param["friendInfoSend"];
         _player = PlayerBrief::from(info);
-        label("lbl_name").setText(_player.name);
+        label("lbl_name").setText(PlayerText::name(_player.name));
         label("lbl_lv").setText(_player.lv);
         label("lbl_vip").setText(_player.vipLv);
         label("lbl_force").setText(_player.force);

@@ -5,6 +5,7 @@
 #include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
 #include "app/lib/Asset.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/util/SpecialEffects.h"
 #include "app/view/common/ItemCell.h"
@@ -69,8 +70,8 @@ class Mail final : public Screen {
         widget("pnl_empty").setVisible(MailData.mails.empty());
         RecyclingView& list = fillList("list", MailData.mails, [this](Widget& cell, const MailRecord& mail, int index) {
             cell.image("img_state").setPicture(getMailIconByOpenOrUnOpen(mail.isOpen, mail.isGMSend));
-            cell.label("lbl_name").setText(MailText::title(mail)).setVisible(!mail.isGMSend);
-            cell.label("lbl_gmName").setText(MailText::title(mail)).setVisible(mail.isGMSend);
+            cell.label("lbl_name").setText(PlayerText::name(MailText::title(mail))).setVisible(!mail.isGMSend);
+            cell.label("lbl_gmName").setText(PlayerText::name(MailText::title(mail))).setVisible(mail.isGMSend);
             cell.widget("img_gm").setVisible(mail.isGMSend);
             cell.label("lbl_type")
                 .setText(SQL::getMail(mail.code)["subTitle"].toText())
@@ -111,7 +112,7 @@ class Mail final : public Screen {
         const bool isPending = !_letter.isGot && SQL::getMail(code);
         const bool hasGoods = isPending && !_letter.params.empty(), hasAction = isPending && !hasGoods;
         const std::string headline = MailText::headline(_letter);
-        label("lbl_subject").setText(MailText::title(_letter));
+        label("lbl_subject").setText(PlayerText::name(MailText::title(_letter)));
         label("lbl_headline").setText(headline).setVisible(!headline.empty());
         widget("list_goods").setVisible(hasGoods);
         showRewards(widget("list_goods"), _letter.params, attachmentSize);

@@ -2,6 +2,7 @@
 #include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
 #include "app/lib/Asset.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/platform/SDK.h"
@@ -42,7 +43,7 @@ class PlayerMain final : public Screen {
     void onExit() override { Global::UIPushNotice(Notice::MAIN_CITY_VISIBLE, true); }
 
     void refreshUI() override {
-        label("lbl_name").setText(PlayerData.name);
+        label("lbl_name").setText(PlayerText::name(PlayerData.name));
         label("lbl_vip").setText(PlayerData.vipLv);
         label("lbl_lv").setText(PlayerData.lv);
         label("lbl_force").setText(PlayerData.force);
