@@ -1,8 +1,8 @@
 #include "sandbox/core/Session.h"
 
-#include "app/network/ByteArray2.h"
 #include "app/manager/Requests.h"
 #include "app/manager/include/MessageIds.h"
+#include "app/network/ByteArray2.h"
 #include "engine/core/Codec.h"
 #include "engine/core/Json.h"
 
