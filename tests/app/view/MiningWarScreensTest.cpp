@@ -1,6 +1,8 @@
 #include "app/data/MiningWarData.h"
+#include "app/lib/Music.h"
 #include "app/manager/core/Dialogs.h"
 #include "app/manager/core/Screen.h"
+#include "engine/io/Store.h"
 #include "tests/support/HeardNotices.h"
 #include "tests/support/SandboxedClient.h"
 
@@ -48,6 +50,19 @@ TEST(MiningWarScreens, TheFightEndTellsTheWarOnceWhetherItsOpeningEndsOrItIsClos
     tapOn(client, late->widget("btn_close"));
     EXPECT_FALSE(Dialogs::isOpen("MiningWarEnd"));
     EXPECT_TRUE(heard.take().empty());
+}
+
+TEST(MiningWarScreens, TheFightEndsOkSoundsLikeAButtonNotAClosingWindow) {
+    SandboxedClient client;
+    client.logIn("900");
+    client.ask("MiningWar_GetInfo");
+    Store::set(Music::effectSwitch, 1);
+    Screen* end = Dialogs::showDialog("MiningWarEnd", {.param = wonFight()});
+    client.advance(3);
+    const std::size_t before = Music::effectsStarted();
+    tapOn(client, end->widget("btn_close"));
+    ASSERT_EQ(Music::effectsStarted(), before + 1);
+    EXPECT_EQ(Music::latestEffects(1), std::vector<std::string>{"baseButton"});
 }
 
 } // namespace

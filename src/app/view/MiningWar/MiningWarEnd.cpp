@@ -50,6 +50,8 @@ OwnMines ownMines(Int kind) {
 class MiningWarEnd final : public Screen {
     void controlRegister() override {
         onTap("btn_report", Sound::baseButton, [this] { open("BattleOfflineReport", {.param = _param["process"]}); });
+        // Its OK goes on with the raid rather than closing a window, and sounds like it.
+        onTap("btn_close", Sound::baseButton, [this] { btnClose(); });
     }
 
     void onEnter() override {
