@@ -190,8 +190,8 @@ class ActServerRankCheck final : public Screen {
         _subType = _param["subType"].toInt();
         _rankName = getRankName(_subType);
         label("lbl_charts").setText(L(110116, {_rankName}));
-        // The title names the race already; the spy tower's ranking uses that line for its week.
-        widget("lbl_rankname").setVisible(false);
+        // The arena race ranks by place, which its title says already.
+        label("lbl_rankname").setText(_rankName).setVisible(_subType != TYPE_12);
         label("lbl_player").setText(L(_subType == TYPE_9 ? 13218 : 101527));
         // Power and plane lines caption their own figures.
         label("lbl_value").setText(_rankName).setVisible(_subType != TYPE_10 && _subType != TYPE_11);

@@ -96,8 +96,7 @@ class ActTurntable final : public ActivityPage {
             if (!exists) continue;
             const Prize& prize = _prizes[position - 1];
             ItemCell::in(panel.widget("img_item")).show(prize.reward, {.count = ""});
-            // A slot of the wheel has room for the amount only; the picture tells what it is.
-            panel.label("lbl_itemname").setText(fmt::format("x {}", prize.reward.num));
+            panel.label("lbl_itemname").setText(fmt::format("{} x {}", itemName(prize.reward), prize.reward.num));
             panel.widget("img_get").setVisible(prize.isGot);
             panel.widget("pnl_shine").setVisible(prize.isShine && !prize.isGot);
         }
