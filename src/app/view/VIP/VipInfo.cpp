@@ -48,13 +48,17 @@ class VipInfo final : public Screen {
         pages().setItems(lastPage() + 1, [this](Widget& page, int level) { reloadItemCell(page, level); });
     }
 
+    /// The arrows take no touches while a page glides in, so a quick second tap is neither heard nor acted on.
     void turnPage(int step) {
-        if (_areArrowsLocked) return;
         _curPage = std::clamp(_curPage + step, 0, lastPage());
         pages().scrollToPage(_curPage);
         setBtnLRState();
-        _areArrowsLocked = true;
-        after(arrowLockSeconds, [this] { _areArrowsLocked = false; });
+        lockArrows(true);
+        after(arrowLockSeconds, [this] { lockArrows(false); });
+    }
+
+    void lockArrows(bool isLocked) {
+        for (const char* arrow : {"btn_left", "btn_right"}) widget(arrow).setTouchEnabled(!isLocked);
     }
 
     void setBtnLRState() {
@@ -126,7 +130,6 @@ class VipInfo final : public Screen {
     RecyclingView& pages() { return get<RecyclingView>("scv_updown"); }
 
     int _curPage = 0;
-    bool _areArrowsLocked = false;
 };
 
 const ScreenEntry<VipInfo> entry{
