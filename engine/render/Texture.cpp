@@ -22,7 +22,8 @@ namespace {
 constexpr int largestSide = 8192;
 /// What the textures that nothing shows may keep, the most recently drawn first. Decoding a page's large picture takes
 /// longer than a frame, and a player often comes back to the page; a sky or a hall's pictures are larger than this.
-constexpr std::size_t keptUnusedBytes = std::size_t{32} << 20;
+/// Much more would take the memory of a session that has seen every screen past its target (32 MB came to 400 MB).
+constexpr std::size_t keptUnusedBytes = std::size_t{24} << 20;
 /// Counts the binds, so that the textures drawn last are known.
 std::uint64_t bindsSoFar = 0;
 

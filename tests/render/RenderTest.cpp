@@ -92,8 +92,8 @@ TEST_F(RenderTest, SheetFramesPlayInNumberOrder) {
 }
 
 TEST_F(RenderTest, PicturesNothingShowsStayDecodedWhileTheyAreTheLatestFewMegabytes) {
-    // Two pictures of 20 MB on the GPU, one drawn after the other; a few megabytes of the latest stay.
-    const Bitmap plain{2048, 2560, std::vector<std::uint8_t>(std::size_t{4} * 2048 * 2560, 200)};
+    // Two pictures of 16 MB on the GPU, one drawn after the other; a few megabytes of the latest stay.
+    const Bitmap plain{2048, 2048, std::vector<std::uint8_t>(std::size_t{4} * 2048 * 2048, 200)};
     for (const char* name : {"older.png", "newer.png"}) plain.savePng(Files::writableFolder() + name);
     const auto drawAlone = [&](const char* name) {
         scene.removeAllChildren();
