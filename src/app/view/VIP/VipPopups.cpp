@@ -4,8 +4,6 @@
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/view/VIP/VipViews.h"
 
-#include <utility>
-
 namespace sortie {
 namespace {
 
@@ -33,12 +31,11 @@ protected:
 private:
     void btnClose() override {
         constexpr double listFade = 1.0 / 3, wholeFade = 0.375;
-        if (std::exchange(_isClosing, true)) return;
+        // While it fades, a tap still lands on the popup, not on the screen below, but does nothing and is not heard.
+        onTap("pnl_main", Sound::none, [] {});
         privilegeList().run(fadeOut(listFade));
         layout().run(sequence(fadeOut(wholeFade), call([this] { close(); })));
     }
-
-    bool _isClosing = false;
 };
 
 /// The new VIP level and all that it grants.
