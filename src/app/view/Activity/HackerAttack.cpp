@@ -80,11 +80,14 @@ class HackerAttack final : public ActivityPage {
             const bool claimed = state["hackerRewards"][std::to_string(i)].toInt() == claimedState;
             widget(fmt::format("img_shine{}", i)).setVisible(reached && !claimed);
             widget(fmt::format("img_get{}", i)).setVisible(reached && claimed);
+            // A box to claim takes the touch; any other shows its item's tip, which sounds by itself.
+            const bool claimable = reached && !claimed;
             ItemCell& cell = ItemCell::in(widget(fmt::format("img_award{}", i)));
-            cell.show(box.goods, {.tappable = !(reached && !claimed)});
-            onTap(widget(fmt::format("img_award{}", i)), Sound::baseButton, [this, i, reached, claimed] {
-                if (reached && !claimed) claim(i);
-            });
+            cell.show(box.goods, {.tappable = !claimable});
+            onTap(widget(fmt::format("img_award{}", i)), claimable ? Sound::baseButton : Sound::none,
+                  [this, i, claimable] {
+                      if (claimable) claim(i);
+                  });
         }
         bar("bar_times").setPercent(TaskCodeHelp::getBarPercent(static_cast<double>(times), marks));
         checkUIHint();
