@@ -1,9 +1,11 @@
+#include "app/lib/Music.h"
 #include "app/manager/core/Dialogs.h"
 #include "app/manager/core/Screen.h"
 #include "app/view/common/Camera3D.h"
 #include "app/view/common/Hangar.h"
 #include "app/view/common/HangarShowcase.h"
 #include "app/view/common/Plane3DNew.h"
+#include "engine/io/Store.h"
 #include "engine/model/Light.h"
 #include "engine/ui/RecyclingView.h"
 #include "tests/support/SandboxedClient.h"
@@ -121,6 +123,25 @@ TEST_F(Showroom, TheRevealStaysWhereTheDragLeftIt) {
     input.touchUp(middle + Vec2{-100, 0});
     EXPECT_GT(std::abs(yaw(reveal) - before), 30);
     EXPECT_EQ(turnDuringASecond(reveal), 0);
+}
+
+TEST_F(Showroom, TheRevealsNameBoardOpensTheDetailWithOneSound) {
+    Store::set(Music::effectSwitch, 1);
+    const Value gifts = Value::list().push({{"code", jet}, {"type", 10}, {"num", 1}});
+    Screen& reveal = *Dialogs::showDialog("GetPlane", {.param = {{"giftList", gifts}}});
+    client.advance(1);
+    const auto tapBoard = [&] {
+        const Vec2 board = reveal.widget("Panel_L").screenBox().center();
+        input.touchDown(board);
+        input.touchUp(board);
+        client.advance(.5);
+    };
+
+    const std::size_t before = Music::effectsStarted();
+    tapBoard();
+    EXPECT_TRUE(Dialogs::isOpen("PlaneDetail"));
+    ASSERT_EQ(Music::effectsStarted(), before + 1);
+    EXPECT_EQ(Music::latestEffects(1), std::vector<std::string>{"windowOpen"});
 }
 
 } // namespace

@@ -30,7 +30,7 @@ class GetPlane final : public Screen {
         Music::playEffect("planeDraw2");
         widget("pnl_hall").add<HangarShowcase>().show(plane);
         PlaneController::createNameBoard(widget("Panel_L"), plane);
-        onTap("Panel_L", [this, plane] {
+        onTap("Panel_L", Sound::none, [this, plane] {
             if (GuideManager::isGuideStart()) return;
             Music::playEffect(Sound::windowOpen);
             open("PlaneDetail", {.param = {{"code", plane.id()}}});
