@@ -229,4 +229,14 @@ ActId getCurSerialGoalAct(ActId id) {
     return {};
 }
 
+void markNothingToClaim(Int id) {
+    Value state = getActData(id);
+    state.set("rewardGot", -1);
+    ActivityData.actInfo[id].actData = state;
+}
+
+void seenShow(Int id) {
+    ActivityData.redHintMap.erase(id);
+}
+
 } // namespace sortie::ActivityController

@@ -123,4 +123,9 @@ bool checkSecondDayReward();
 bool checkFourthDayReward();
 bool checkEighthDayReward();
 
+/// The player is not ranked in the show: there is nothing to claim, and the hub's dot goes out.
+void markNothingToClaim(Int id);
+/// The hub has shown the show.
+void seenShow(Int id);
+
 } // namespace sortie::ActivityController

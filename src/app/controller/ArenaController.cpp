@@ -67,4 +67,42 @@ Int getWorshipsLeft() {
     return getWorshipAllowance() - PlayerData.WorshipTimes;
 }
 
+void seenStore() {
+    ArenaData.RedPoint_Medal_Tip = ArenaData.RedPoint_Reward_Tip = false;
+}
+
+void seenMedals() {
+    ArenaData.RedPoint_Medal_Tip = false;
+}
+
+void seenWorships() {
+    PlayerData.IS_WORHIP = false;
+}
+
+void collectedWorshipIncome(Int gold) {
+    PlayerData.WorshipIncome -= gold;
+}
+
+namespace {
+WorshipTarget* podiumAt(const Value& place) {
+    const Int index = place.toInt() - 1;
+    return index >= 0 && index < std::ssize(WorshipData.rankList) ? &WorshipData.rankList[index] : nullptr;
+}
+} // namespace
+
+const WorshipTarget* worshipTargetAt(const Value& place) {
+    return podiumAt(place);
+}
+
+void saluted(const Value& place, Int kind) {
+    if (WorshipTarget* target = podiumAt(place)) {
+        ++target->getWorshipTimes;
+        target->accumulatedIncome += SQL::getGuildWorship(kind)["income"].toInt();
+    }
+}
+
+void storeMotto(const Value& place, const std::string& motto) {
+    if (WorshipTarget* target = podiumAt(place)) target->motto = motto;
+}
+
 } // namespace sortie::ArenaController

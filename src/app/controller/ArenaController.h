@@ -4,7 +4,8 @@
 
 namespace sortie {
 struct FightRecord;
-}
+struct WorshipTarget;
+} // namespace sortie
 
 /// The rules of the arena's ladder, its store and worship.
 namespace sortie::ArenaController {
@@ -39,5 +40,20 @@ Int cardResult(Int arenaRewardRan);
 /// How often the player's VIP level allows worshipping in a day, and how much of that is left.
 Int getWorshipAllowance();
 Int getWorshipsLeft();
+
+/// The player has left the medal store: its dots go out.
+void seenStore();
+/// The medals have been asked for.
+void seenMedals();
+/// The player has seen who saluted them.
+void seenWorships();
+/// The worship income that the player has collected.
+void collectedWorshipIncome(Int gold);
+/// The player on the podium at a place, from 1; none for another place.
+const WorshipTarget* worshipTargetAt(const Value& place);
+/// The player at the place has been saluted in that way.
+void saluted(const Value& place, Int kind);
+/// The player at the place has this motto now.
+void storeMotto(const Value& place, const std::string& motto);
 
 } // namespace sortie::ArenaController

@@ -48,4 +48,8 @@ Int getRefreshCost() {
     return SQL::getArenaWorldWar(refreshCostRow)["value"].toInt();
 }
 
+void enterGroup(Int group) {
+    ArenaWorldWarData.group = group;
+}
+
 } // namespace sortie::ArenaWorldWarController

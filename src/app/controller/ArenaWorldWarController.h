@@ -23,4 +23,7 @@ std::string getFroupName(Int group);
 Int getFreeRefreshTimes();
 Int getRefreshCost();
 
+/// The player's role has gone into this group.
+void enterGroup(Int group);
+
 } // namespace sortie::ArenaWorldWarController

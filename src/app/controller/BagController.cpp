@@ -225,4 +225,16 @@ Int getAllExp() {
     return floorToInt(total);
 }
 
+void deletePlaneFragments(const std::vector<Int>& ids) {
+    for (const Int id : ids) BagData.planes.erase(id);
+}
+
+void takeOffEquipment(Int equipId) {
+    if (const auto piece = BagData.equipments.find(equipId); piece != BagData.equipments.end()) piece->second.place = 0;
+}
+
+void toggleLeavingOutFitted() {
+    BagData.IS_EQUIPED_REMOVED_CHOOSING_MATERIAL = !BagData.IS_EQUIPED_REMOVED_CHOOSING_MATERIAL;
+}
+
 } // namespace sortie::BagController

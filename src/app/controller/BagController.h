@@ -85,4 +85,11 @@ std::string getRechargeImg(Int kind);
 /// The text that explains a feedback code to the player.
 std::string getTipsByErrorid(std::optional<Int> feedback);
 
+/// Takes the plane fragments of these ids out of the bag.
+void deletePlaneFragments(const std::vector<Int>& ids);
+/// The equipment is off its plane and back in the bag.
+void takeOffEquipment(Int equipId);
+/// Whether the material choice leaves out what is fitted to planes: the player turns it over.
+void toggleLeavingOutFitted();
+
 } // namespace sortie::BagController

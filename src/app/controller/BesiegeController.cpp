@@ -163,4 +163,19 @@ RankRewardInfo getRankRewardInfo(Int rank) {
     return info;
 }
 
+bool takeTrigger() {
+    return std::exchange(BesiegeData.isTrigger, false);
+}
+
+void leaveHub(bool isWindowOpen) {
+    BesiegeData.RedPoint_Exist_Tip = false;
+    BesiegeData.RedPoint_Time_Tip = !isWindowOpen;
+    BesiegeData.RedPoint_Trigger = false;
+}
+
+void touchEntry(std::size_t position) {
+    if (position >= 1 && position <= BesiegeData.besiegeList.size())
+        BesiegeData.besiegeList[position - 1].isTouched = true;
+}
+
 } // namespace sortie::BesiegeController

@@ -48,4 +48,11 @@ struct RankRewardInfo {
 };
 RankRewardInfo getRankRewardInfo(Int rank);
 
+/// Whether the alarm of a found enemy is still to be raised; it is raised once.
+bool takeTrigger();
+/// The player leaves the hub: its dots go out, but that of the window if it is shut.
+void leaveHub(bool isWindowOpen);
+/// The player has selected the entry at that position, from 1.
+void touchEntry(std::size_t position);
+
 } // namespace sortie::BesiegeController

@@ -19,6 +19,9 @@
 namespace sortie::ChatController {
 namespace {
 
+constexpr Int worldChatCooldownMs = 15 * 1000;
+constexpr Int reportCooldownMs = 30 * 1000;
+
 /// A reply that carries only its feedback has no writer.
 bool isRecord(const Value& content) {
     return content.has("fromId");
@@ -169,6 +172,65 @@ void createNewPlayerInfo(const PlayerBrief& partner) {
     ChatData.secretChat.try_emplace(partner.uid);
     ChatData.fidInfoList.try_emplace(partner.uid, ChatParty{partner.uid, partner.name, partner.lv, partner.vipLv,
                                                             partner.image, partner.isGameMaster});
+}
+
+void removeBlockedLines(Int type) {
+    std::vector<ChatRecord>* list = type == ChatState::TYPE_WORLD    ? &ChatData.listWorld
+                                    : type == ChatState::TYPE_UNION  ? &ChatData.listUnion
+                                    : type == ChatState::TYPE_SECRET ? &ChatData.listSecret
+                                                                     : nullptr;
+    if (list) std::erase_if(*list, [](const ChatRecord& record) { return isInBlackList(record.from.id); });
+}
+
+void showTab(Int type) {
+    ChatData.CHAT_CURRENT_SECRECT = type == ChatState::TYPE_SECRET;
+    if (ChatData.CHAT_CURRENT_SECRECT) ChatData.CHAT_HAS_NEW_MESSAGE = false;
+}
+
+void leave() {
+    ChatData.CHAT_CURRENT_SECRECT = false;
+    ChatData.CHAT_HAS_GM_MESSAGE = false;
+}
+
+void startWorldChatCooldown() {
+    ChatData.worldChatEndTime = PlayerData.KAV_SERVER_TIME + worldChatCooldownMs;
+}
+
+void startReportCooldown() {
+    ChatData.reportEndTime = PlayerData.KAV_SERVER_TIME + reportCooldownMs;
+}
+
+void selectPartner(std::size_t position) {
+    ChatData.curIndex = position;
+}
+
+void keepPartnerSelected() {
+    if (!ChatData.fidList.empty() && ChatData.curIndex == 0) ChatData.curIndex = 1;
+}
+
+void markRead(const std::string& partner) {
+    ChatData.newMessageList.erase(partner);
+}
+
+void removePartner(const std::string& partner) {
+    const std::size_t count = ChatData.fidList.size();
+    ChatData.deleteFromList(partner);
+    if (count == 1)
+        ChatData.curIndex = 0;
+    else if (ChatData.curIndex == count)
+        ChatData.curIndex = 1;
+}
+
+const ChatParty& partnerInfo(const std::string& partner) {
+    static const ChatParty nobody;
+    const auto found = ChatData.fidInfoList.find(partner);
+    return found == ChatData.fidInfoList.end() ? nobody : found->second;
+}
+
+const std::vector<ChatRecord>& conversationWith(const std::string& partner) {
+    static const std::vector<ChatRecord> none;
+    const auto found = ChatData.secretChat.find(partner);
+    return found == ChatData.secretChat.end() ? none : found->second;
 }
 
 bool isInBlackList(std::string_view uid) {

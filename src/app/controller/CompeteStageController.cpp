@@ -82,4 +82,8 @@ Phase phaseAt(Int time) {
     return Phase::bracket;
 }
 
+void seenGuess() {
+    CompeteStageData.RedPoint_Guess_Tip = false;
+}
+
 } // namespace sortie::CompeteStageController

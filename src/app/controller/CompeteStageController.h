@@ -32,4 +32,7 @@ enum class Phase {
 };
 Phase phaseAt(Int time);
 
+/// The player has gone to guess the finals.
+void seenGuess();
+
 } // namespace sortie::CompeteStageController

@@ -169,4 +169,8 @@ std::vector<Goods> getBoxRewards(Row box) {
     return rewards;
 }
 
+void markClaimed(Int kind) {
+    DailyTaskData.dailyTask[kind] = TaskState::claimed;
+}
+
 } // namespace sortie::DailyTaskController

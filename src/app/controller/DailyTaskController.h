@@ -47,4 +47,7 @@ bool isBoxClaimed(Int score);
 /// What a row of `dailyGiftData` gives now: twice as much during a double-gain event.
 std::vector<Goods> getBoxRewards(Row box);
 
+/// The reward of the task of that kind has been claimed.
+void markClaimed(Int kind);
+
 } // namespace sortie::DailyTaskController

@@ -67,4 +67,12 @@ std::vector<StoreRow> goodsOnSale(Int spot) {
     return onSale;
 }
 
+void seenExpedition() {
+    ExpeditionData.RedPoint_Expedition = false;
+}
+
+void chooseNumber(Int number) {
+    ExpeditionData.chooseNum = number;
+}
+
 } // namespace sortie::ExpeditionRules

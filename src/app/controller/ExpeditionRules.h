@@ -19,4 +19,9 @@ std::vector<Int> walkTo(Int target, Int steps);
 std::vector<Goods> preview(Int spotKind);
 std::vector<StoreRow> goodsOnSale(Int spot);
 
+/// The player has opened the expedition.
+void seenExpedition();
+/// The number that the player has picked for the next move.
+void chooseNumber(Int number);
+
 } // namespace sortie::ExpeditionRules

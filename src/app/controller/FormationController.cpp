@@ -71,4 +71,8 @@ std::map<Int, Int> getUavBuffReach(Int cell, Row uav) {
     return images;
 }
 
+void swapMainPlaces(Int source, Int target) {
+    std::swap(FormationData.planesOn.main[source - 1], FormationData.planesOn.main[target - 1]);
+}
+
 } // namespace sortie::FormationController

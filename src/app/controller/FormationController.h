@@ -25,4 +25,7 @@ std::vector<Int> getBuffCells(std::string_view buff, Int cell);
 /// By grid cell, the buff image to show: 0 on the UAV's own, then 1 to 3 for its big, middle and small buff.
 std::map<Int, Int> getUavBuffReach(Int cell, Row uav);
 
+/// The units at two places of the line, from 1, change places.
+void swapMainPlaces(Int source, Int target);
+
 } // namespace sortie::FormationController

@@ -118,4 +118,8 @@ bool checkFriendInviteHint() {
     return !FriendsData.askFriends.empty();
 }
 
+void seenNewMessages() {
+    FriendsData.FRIENDS_HAS_NEW_MESSAGE = false;
+}
+
 } // namespace sortie::FriendsController

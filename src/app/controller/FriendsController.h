@@ -30,4 +30,7 @@ bool checkHomeIconHint();
 bool checkFriendGiftHint();
 bool checkFriendInviteHint();
 
+/// The player has opened the friends: their news is seen.
+void seenNewMessages();
+
 } // namespace sortie::FriendsController

@@ -67,6 +67,10 @@ void updateMailGotById(const Value& id) {
         if (mail.id == id) mail.isGot = true;
 }
 
+void seenNewMail() {
+    MailData.MAIL_HAS_NEW_MESSAGE = false;
+}
+
 void sortMails() {
     Sort::by(MailData.mails, SortController::mailSortTable, [](const MailRecord& mail) {
         return Value{{"isOpen", mail.isOpen}, {"receiveTime", mail.receiveTime}};

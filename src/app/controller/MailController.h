@@ -16,6 +16,8 @@ void updateMailStateById(const Value& id);
 void updateMailGotById(const Value& id);
 /// Game masters' mails, then those with something to claim, then the rest; in each group the unread and the new first.
 void sortMails();
+/// The player has opened the mailbox: the news of new mail is seen.
+void seenNewMail();
 
 bool checkViewMailHint();
 

@@ -132,4 +132,12 @@ std::string getColorString(Int grade, std::string_view text) {
     return " " + (isGrade ? Colors::span(gradeColors[grade - 1], text) : std::string(text));
 }
 
+void dropFirst() {
+    if (!MarqueeData.marquees.empty()) MarqueeData.marquees.erase(MarqueeData.marquees.begin());
+}
+
+void clearMarquees() {
+    MarqueeData.marquees.clear();
+}
+
 } // namespace sortie::MarqueeController

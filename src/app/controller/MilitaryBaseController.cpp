@@ -143,5 +143,16 @@ bool checkHomeMilitaryBaseMainHint() {
     return false;
 }
 
+const PatrolPlan& patrolPlanOf(Int code) {
+    static const PatrolPlan none;
+    const auto found = MilitaryBaseData.militaryBasesPatrol.find(code);
+    return found == MilitaryBaseData.militaryBasesPatrol.end() ? none : found->second;
+}
+
+void togglePatrolLength(Int code, Int type) {
+    PatrolPlan& plan = MilitaryBaseData.militaryBasesPatrol[code];
+    plan.cruiseType = plan.cruiseType == type ? 0 : type;
+}
+
 } // namespace MilitaryBaseController
 } // namespace sortie

@@ -51,5 +51,10 @@ Row getCurrentMapBaseInfo(Int stageCode);
 bool checkMilitaryBaseMainHint(Int code);
 bool checkHomeMilitaryBaseMainHint();
 
+/// The plane and length chosen for a base's next patrol; none chosen for a base without a plan.
+const PatrolPlan& patrolPlanOf(Int code);
+/// Chooses a length of patrol for the base, or none if it was the one chosen.
+void togglePatrolLength(Int code, Int type);
+
 } // namespace MilitaryBaseController
 } // namespace sortie

@@ -156,4 +156,43 @@ void sortMyplanePlace(std::vector<Plane>& planes) {
     std::ranges::stable_sort(planes, {}, &Plane::hangerPlace);
 }
 
+void storeRefresh(const Value& reply) {
+    MiningWarData.fighterList = readRecords<MiningWarTarget>(reply["fighterList"]);
+    MiningWarData.refreshTime = reply["refreshTime"].toInt(MiningWarData.refreshTime);
+}
+
+void dropDefaultTarget() {
+    MiningWarData.defaultTarget.reset();
+}
+
+void storeCollected(const Value& reply) {
+    MiningWarData.lastGetResourceTime = reply["lastGetResourceTime"].toInt();
+    RobbedStore& own = MiningWarData.miningWarExData;
+    own.gold = own.spy = own.oil = 0;
+}
+
+void storeProtection(const Value& reply) {
+    MiningWarData.protectType = reply["protectType"].toInt();
+}
+
+void setRobbedAmount(Int kind, Int amount) {
+    RobbedStore& own = MiningWarData.miningWarExData;
+    (kind == MiningState::GOLD_MINE_TYPE ? own.gold : kind == MiningState::OIL_MINE_TYPE ? own.oil : own.spy) = amount;
+}
+
+void sortAttacks() {
+    std::vector<MiningWarAttack>& records = MiningWarData.enemyList;
+    std::ranges::stable_sort(records, std::greater{}, &MiningWarAttack::fightTime);
+    const MiningWarAttack& taken = MiningWarData.enemy;
+    const auto isTaken = [&taken](const MiningWarAttack& record) {
+        return record.attacker == taken.attacker && record.fightTime == taken.fightTime;
+    };
+    if (const auto found = std::ranges::find_if(records, isTaken); found != records.end() && !taken.attacker.empty())
+        found->receiver = taken.receiver;
+}
+
+void setCallsForHelp(std::size_t at, bool isForHelp) {
+    if (at < MiningWarData.enemyList.size()) MiningWarData.enemyList[at].isForHelp = isForHelp;
+}
+
 } // namespace sortie::MiningWarController

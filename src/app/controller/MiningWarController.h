@@ -36,6 +36,21 @@ void getMiningWarData(const Value& result);
 /// Applies the payload of "MININGWAR_OVER" to the player and to the well that was attacked.
 void applyFightResult(const Value& result);
 
+/// Takes the wells that a refresh drew, and when it was drawn.
+void storeRefresh(const Value& reply);
+/// The default target's time is up: it leaves its place.
+void dropDefaultTarget();
+/// The raid store has been collected, as of the reply's time.
+void storeCollected(const Value& reply);
+/// The kind of resource that the shield now protects.
+void storeProtection(const Value& reply);
+/// The raid store holds this much of a kind.
+void setRobbedAmount(Int kind, Int amount);
+/// The attacks, newest first, with the call for help that the player has taken up showing who took it.
+void sortAttacks();
+/// Whether the attack at that place of the list calls for help now.
+void setCallsForHelp(std::size_t at, bool isForHelp);
+
 /// Action points now, and when the next one comes.
 struct ActionPoints {
     Int points = 0;

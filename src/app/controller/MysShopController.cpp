@@ -85,4 +85,12 @@ Int tickRecoveryTime() {
     return left;
 }
 
+void restartRecovery() {
+    MysShopData.recoveryTime = 0;
+}
+
+void agreeToDiamonds() {
+    MysShopData.hasAskedForDiamonds = true;
+}
+
 } // namespace sortie::MysShopController

@@ -33,4 +33,9 @@ RefreshWay getRefreshWay();
 /// Runs the countdown to the next free refresh on by a second, and gives what it shows: 0 while all are held.
 Int tickRecoveryTime();
 
+/// The countdown to the next free refresh starts again from what the server's times say.
+void restartRecovery();
+/// The player has agreed to pay diamonds for refreshes, and is not asked again.
+void agreeToDiamonds();
+
 } // namespace sortie::MysShopController

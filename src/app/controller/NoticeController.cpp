@@ -170,6 +170,42 @@ void initBannedTbl() {
     if (stored.isAbsent()) saveBannedTbl();
 }
 
+namespace {
+NoticeMarks& table(MarkTable which) {
+    return which == MarkTable::ban ? NoticeData.ban : NoticeData.noticeShownTbl;
+}
+} // namespace
+
+const std::map<Int, bool>& marksOf(MarkTable which, Int range) {
+    static const std::map<Int, bool> none;
+    const NoticeMarks& marks = table(which);
+    const auto found = marks.find(range);
+    return found == marks.end() ? none : found->second;
+}
+
+void addKinds(MarkTable which, Int range, const std::vector<Int>& kinds) {
+    std::map<Int, bool>& marks = table(which)[range];
+    for (const Int kind : kinds) marks.try_emplace(kind, false);
+}
+
+void markRange(MarkTable which, Int range, bool value) {
+    for (auto& kind : table(which)[range]) kind.second = value;
+}
+
+void toggleKind(MarkTable which, Int range, Int kind) {
+    bool& value = table(which)[range][kind];
+    value = !value;
+}
+
+void showKindsUnlessChosen(const NoticeMarks& kinds) {
+    if (NoticeData.noticeShownTbl.empty()) NoticeData.noticeShownTbl = kinds;
+}
+
+void toggleMainOnly() {
+    NoticeData.isMainOnly = !NoticeData.isMainOnly;
+    Record::setNoticeIsOnlyMain(NoticeData.isMainOnly);
+}
+
 void saveBannedTbl() {
     Value table = Value::map();
     for (const auto& [range, kinds] : NoticeData.ban) table.set(range, Value::mapOf(kinds));

@@ -28,6 +28,20 @@ struct TypeTable {
 };
 TypeTable getTypeTbl();
 
+/// The marks that the player chooses: the kinds that are banned, or the kinds that the list shows.
+enum class MarkTable { ban, shown };
+/// The marks of a range's kinds, by kind; none for a range that is not in the table.
+const std::map<Int, bool>& marksOf(MarkTable table, Int range);
+/// Puts each kind of the range into the table, unmarked unless it is there already.
+void addKinds(MarkTable table, Int range, const std::vector<Int>& kinds);
+/// Marks every kind of the range with the value.
+void markRange(MarkTable table, Int range, bool value);
+void toggleKind(MarkTable table, Int range, Int kind);
+/// Until the player has chosen what the list shows, it shows these kinds.
+void showKindsUnlessChosen(const NoticeMarks& kinds);
+/// Shows only the main notices, or all of them again, and keeps the choice for the next start.
+void toggleMainOnly();
+
 /// Loads the user's bans, or starts and stores a table without any.
 void initBannedTbl();
 void saveBannedTbl();

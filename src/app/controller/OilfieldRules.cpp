@@ -60,4 +60,9 @@ std::optional<Int> getResetPrice() {
     return prices[bought];
 }
 
+void storeRank(const Value& reply) {
+    OilfieldData.myRank = reply["myRank"].toInt();
+    OilfieldData.rankList = reply["rankList"].isList() ? reply["rankList"] : Value::list();
+}
+
 } // namespace sortie::OilfieldRules

@@ -22,4 +22,7 @@ Int getResetsLeft();
 /// The price of the next reset to be bought; nothing once today's are used up.
 std::optional<Int> getResetPrice();
 
+/// The ranking that the reply brings, and the player's place in it.
+void storeRank(const Value& reply);
+
 } // namespace sortie::OilfieldRules

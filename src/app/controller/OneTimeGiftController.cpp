@@ -64,4 +64,8 @@ void sendGoods(const Value& delivery) {
     });
 }
 
+std::optional<Int> takeActivatedGift() {
+    return std::exchange(ActivityData.activateOneTimeGift, std::nullopt);
+}
+
 } // namespace sortie::OneTimeGiftController

@@ -17,4 +17,7 @@ double getLeftTime(Int position);
 /// Claims the gift that the delivery {rechargeId, productId} has paid for.
 void sendGoods(const Value& delivery);
 
+/// The newest offer that is still to be shown, and from now on shown.
+std::optional<Int> takeActivatedGift();
+
 } // namespace sortie::OneTimeGiftController

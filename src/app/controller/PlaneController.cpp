@@ -106,4 +106,8 @@ void deletePlanes(const std::vector<Int>& ids) {
     for (const Int id : ids) PlaneData.planes.erase(id);
 }
 
+void chooseReroll(bool isCount, Int value) {
+    (isCount ? PlaneData.curCultivate.num : PlaneData.curCultivate.type) = value;
+}
+
 } // namespace sortie::PlaneController

@@ -149,4 +149,7 @@ Plane getHangerPlaneDataByPosition(Int hangerPlace, const std::vector<Plane>& un
 std::optional<Int> selectEmptyPlanePlace();
 std::optional<Int> selectEmptyHangerPlanePlace();
 
+/// The number of attributes, or the way, that the next reroll takes.
+void chooseReroll(bool isCount, Int value);
+
 } // namespace sortie::PlaneController

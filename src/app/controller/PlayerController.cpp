@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace sortie::PlayerController {
 namespace {
@@ -147,6 +148,14 @@ void updateForce(Int reported) {
     if (!PlayerData.delayForceChange) SpecialEffects::showUpdateForce(PlayerData.cForce);
 }
 
+void holdForceChange() {
+    PlayerData.delayForceChange = true;
+}
+
+bool releaseForceChange() {
+    return std::exchange(PlayerData.delayForceChange, false);
+}
+
 Caps updatePlayerMaxOilSpy(Int level) {
     const Row row = SQL::getLevel(std::clamp<Int>(level, 1, PlayerState::PLAYER_MAX_LV));
     return {row["maxOil"].toInt(), row["maxSpy"].toInt()};
@@ -211,6 +220,26 @@ bool checkVipReward(const Row& gift) {
     const bool isBought = std::ranges::find(StoreData.vipGiftBuy, gift["code"].toInt()) != StoreData.vipGiftBuy.end();
     return !isBought && gift["limitOthers"].toInt() <= PlayerData.vipLv && gift["buyWay"] == BUY_WAY_DIAMOND &&
            gift["price"].toInt() <= PlayerData.diamond;
+}
+
+bool takeLevelUp() {
+    return std::exchange(PlayerData.IS_UPGRADE, false);
+}
+
+void chooseAccountKind(bool isSuper) {
+    PlayerData.isSuper = isSuper;
+}
+
+void chooseGender(Int sex) {
+    PlayerData.gender = sex;
+}
+
+void storeRoleName(const std::string& name) {
+    PlayerData.name = name;
+}
+
+void endTutorial() {
+    PlayerData.isGuide = false;
 }
 
 } // namespace sortie::PlayerController

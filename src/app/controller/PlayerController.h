@@ -27,6 +27,10 @@ void updatePlayerExp(Int exp);
 /// To be called once `vipScore` holds the new score. Announces a new level, or progress towards the next.
 void updatePlayerVipLv(Int vipLv, Int oldScore);
 void updateForce(Int force);
+/// A growth screen shows the next change of power itself, after its animation, rather than at once.
+void holdForceChange();
+/// The change of power is no longer held; returns whether it was.
+bool releaseForceChange();
 
 /// The caps of oil and energy at a level.
 struct Caps {
@@ -56,5 +60,16 @@ bool checkHomeFirstRechargeHint();
 /// Some VIP gift, or the one of a store row, can be bought now.
 bool checkVipHint();
 bool checkVipReward(const Row& gift);
+
+/// Whether a new level is still to be congratulated on; it is, once.
+bool takeLevelUp();
+/// The player has chosen between a plain account and a super one, before the login.
+void chooseAccountKind(bool isSuper);
+/// The sex of the commander that the player has chosen for the new role.
+void chooseGender(Int sex);
+/// The new role has been created with this name.
+void storeRoleName(const std::string& name);
+/// The tutorial goes no further.
+void endTutorial();
 
 } // namespace sortie::PlayerController

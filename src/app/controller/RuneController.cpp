@@ -306,4 +306,21 @@ Fitting getPutOnAllData(Int planeId) {
     return fitting;
 }
 
+bool isGradeChosen(Int grade) {
+    const auto state = RuneData.choose_state.find(grade);
+    return state != RuneData.choose_state.end() && state->second;
+}
+
+void toggleGrade(Int grade) {
+    const bool chosen = !isGradeChosen(grade);
+    if (grade == allRuneGrades) {
+        for (Int each = 1; each <= allRuneGrades; ++each) RuneData.choose_state[each] = chosen;
+        return;
+    }
+    RuneData.choose_state[grade] = chosen;
+    bool everyGrade = true;
+    for (Int each = 1; each <= lastRuneGrade; ++each) everyGrade = everyGrade && isGradeChosen(each);
+    RuneData.choose_state[allRuneGrades] = everyGrade;
+}
+
 } // namespace sortie::RuneController

@@ -95,4 +95,10 @@ struct Fitting {
 };
 Fitting getPutOnAllData(Int planeId);
 
+/// The grades of runes that the feeding takes, by grade; `allRuneGrades` stands for all of them.
+inline constexpr Int allRuneGrades = 6, lastRuneGrade = 5;
+bool isGradeChosen(Int grade);
+/// "All" sets every grade; a grade decides whether all of them are chosen. The choice outlasts the popup.
+void toggleGrade(Int grade);
+
 } // namespace sortie::RuneController

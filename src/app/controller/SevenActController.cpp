@@ -111,4 +111,8 @@ bool checkPageReward(const Page& page) {
     return std::ranges::any_of(page.tasks, isTaskReward, &Task::row);
 }
 
+void seenHalfCost() {
+    SevenActData.RedPoint_halfCost = false;
+}
+
 } // namespace sortie::SevenActController

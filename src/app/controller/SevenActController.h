@@ -54,4 +54,7 @@ bool isTaskReward(Row task);
 bool checkPageHint(const Page& page);
 bool checkPageReward(const Page& page);
 
+/// The player has left the seven days: the half-price dot goes out.
+void seenHalfCost();
+
 } // namespace sortie::SevenActController

@@ -41,4 +41,8 @@ bool checkSoldierRankEntryHint() {
     return medal && getStarBalance(medal) >= medal["starNum"].toInt();
 }
 
+void storeStage(const Value& reply) {
+    SoldierRankData.militaryStage = reply["militaryStage"].toInt(SoldierRankData.militaryStage);
+}
+
 } // namespace sortie::SoldierRankController

@@ -27,4 +27,7 @@ bool checkCityExploitHint();
 /// There are stars enough for it, whatever the gold.
 bool checkSoldierRankEntryHint();
 
+/// The stage of the rank that an activation reached, if the reply says.
+void storeStage(const Value& reply);
+
 } // namespace sortie::SoldierRankController

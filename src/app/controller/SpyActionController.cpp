@@ -135,4 +135,8 @@ void showSpecialErrorTips(Int feedback) {
     Alerts::showAlert({.alertTitle = L(110179), .alertContent = L(110180), .yesCallback = closeScreens});
 }
 
+void endAllPass() {
+    SpyActionData.isAllPass = false;
+}
+
 } // namespace sortie::SpyActionController

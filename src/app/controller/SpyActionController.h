@@ -44,4 +44,7 @@ Stinger getSpyStingerInfo(Int stage);
 /// When a new week has begun, says so and then closes the tower's screens.
 void showSpecialErrorTips(Int feedback);
 
+/// The run of stages that was passed in one go has ended in a loss.
+void endAllPass();
+
 } // namespace sortie::SpyActionController

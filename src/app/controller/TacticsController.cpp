@@ -91,4 +91,9 @@ void openTactics(std::function<void()> beforeOpen) {
     Requests::send("Bag_TacticComponent", {{"uid", PlayerData.uid}}, open);
 }
 
+Int tickRecoveryTime() {
+    TacticData.recoveryTime = std::max<Int>(TacticData.recoveryTime - 1, 0);
+    return TacticData.recoveryTime;
+}
+
 } // namespace sortie::TacticsController

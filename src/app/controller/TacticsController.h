@@ -34,4 +34,7 @@ void resetRecoveryTime();
 /// `beforeOpen` runs just before it opens.
 void openTactics(std::function<void()> beforeOpen = {});
 
+/// A second of the shop's countdown has gone; returns the seconds left.
+Int tickRecoveryTime();
+
 } // namespace sortie::TacticsController

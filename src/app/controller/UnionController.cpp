@@ -8,6 +8,7 @@
 #include "app/manager/Requests.h"
 #include "app/manager/core/Message.h"
 #include "app/manager/core/Unlock.h"
+#include "engine/core/Codec.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -166,6 +167,37 @@ bool checkUnionScience() {
 
 bool checkUnionResearch() {
     return false;
+}
+
+void storeSettings(const Value& sent) {
+    GuildInfo& guild = UnionData.UnionGetInfoTbl;
+    guild.image = sent["image"].toText();
+    guild.joinLevel = sent["lv"].toInt();
+    guild.joinVerify = sent["verify"].toInt();
+}
+
+void storeName(const Value& sent) {
+    UnionData.unionName = Codec::urlDecode(sent["name"].text());
+}
+
+void storeNotice(const std::string& notice) {
+    UnionData.UnionGetInfoTbl.notice = notice;
+}
+
+void sortMembersByRole() {
+    std::ranges::stable_sort(UnionData.UnionGetInfoTbl.members, {}, &GuildMember::role);
+}
+
+void becomeChief() {
+    UnionData.guildRole = UnionState::UNION_ROLE_CHIEF;
+}
+
+void leaveGuild() {
+    UnionData.guildId = 0;
+}
+
+void seenInstructs() {
+    UnionData.RedPoint_Instruct = false;
 }
 
 } // namespace sortie::UnionController

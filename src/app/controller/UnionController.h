@@ -27,6 +27,22 @@ void updateGuildMemberInfoRole(std::string_view uid, Int role);
 
 bool isInUnionApplyList(Int guildId);
 
+// Each listener of these notices stores what they tell, so that whichever hears first finds the record up to date.
+/// "UNION_SETTING_SUCCESS" {image, verify, lv}: the guild record's badge and who may join.
+void storeSettings(const Value& sent);
+/// "UNION_CHANGE_NAME_SUCCESS" {name}, URL-encoded.
+void storeName(const Value& sent);
+/// The guild's notice as the player has changed it.
+void storeNotice(const std::string& notice);
+/// The members in the order of their roles, chief first; members of the same role keep their order.
+void sortMembersByRole();
+/// The player has founded the guild, and leads it.
+void becomeChief();
+/// The player is in no guild any more: it was disbanded, or they left it.
+void leaveGuild();
+/// The player has seen the guild's instructions.
+void seenInstructs();
+
 /// The finder's order: level, then activity, then id, each highest first.
 void unionJoinSortList(std::vector<GuildBrief>& guilds);
 /// The guilds that quick join picks from: those open at once to a player of that level, the fullest five of them.

@@ -156,4 +156,16 @@ std::string getChapterSectionImg(std::string_view name) {
     return "map/" + std::string(name) + ".jpg";
 }
 
+void setMapType(Int mapType) {
+    WarData.curMapType = mapType;
+}
+
+void clearReport() {
+    WarData.warReport.reset();
+}
+
+void countDialogueTap() {
+    ++WarData.CLICKSCREEN_TIMES;
+}
+
 } // namespace sortie::WarController

@@ -168,6 +168,13 @@ void showSpecialErrorTips(Int code);
 std::string getStarImg(std::string_view kind, Int lit = 1);
 std::string getChapterSectionImg(std::string_view name);
 
+/// The kind of map that the campaign shows, and whose stages the next fight counts for.
+void setMapType(Int mapType);
+/// The report of the last fight is done with.
+void clearReport();
+/// The player has tapped on through a line of a dialogue.
+void countDialogueTap();
+
 // ---- The resource war. Weekdays run from 1, Monday, to 7.
 
 Int getDayOfWeek(Int ms);

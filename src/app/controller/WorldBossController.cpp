@@ -45,4 +45,8 @@ double getRecoverySecondsLeft() {
     return WorldBossState::FIGHT_RECOVERY_TIME - elapsed / Time::msPerSecond;
 }
 
+void forgetLastHarm() {
+    WorldBossData.lastBossHarm = 0;
+}
+
 } // namespace sortie::WorldBossController

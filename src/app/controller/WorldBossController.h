@@ -21,4 +21,7 @@ Int getLimitSecondsLeft();
 /// Seconds until the next free fight; 0 or less when it is due.
 double getRecoverySecondsLeft();
 
+/// The harm of the last fight has been shown, or is void.
+void forgetLastHarm();
+
 } // namespace sortie::WorldBossController

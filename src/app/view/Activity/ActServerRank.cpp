@@ -1,3 +1,4 @@
+#include "app/controller/ActivityController.h"
 #include "app/controller/SortController.h"
 #include "app/data/FormationData.h"
 #include "app/data/PlayerData.h"
@@ -91,9 +92,7 @@ class ActServerRank final : public ActivityPage {
             label("lbl_rank").setText(_info.myRank);
         } else if (_ranking) {
             // The player is not ranked: there is nothing to claim, and the hub's dot goes out.
-            Value state = getActData(_ranking);
-            state.set("rewardGot", -1);
-            ActivityData.actInfo[*_ranking].actData = state;
+            ActivityController::markNothingToClaim(*_ranking);
         }
         everySecond([this] { tick(); }); // under the screen's own clock key
         tick();

@@ -146,7 +146,7 @@ private:
         const std::optional<Int> id = currentShow();
         const ActShow* tab = getActShow(id);
         if (!tab) return;
-        ActivityData.redHintMap.erase(tab->id);
+        ActivityController::seenShow(tab->id);
         // A kind of page that this client does not know shows nothing, and says so in the log.
         if (!ScreenRegistry::isKnown(tab->clientClass))
             return Log::info("no page draws activities of the kind {}", tab->clientClass);

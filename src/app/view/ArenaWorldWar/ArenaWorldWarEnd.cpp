@@ -148,7 +148,7 @@ class ArenaWorldWarRankUp final : public Screen {
 
     void btnOk() {
         playTimeline({.from = heldFrame, .onLastFrame = [this] {
-                          ArenaWorldWarData.group = _param["newGroup"].toInt();
+                          ArenaWorldWarController::enterGroup(_param["newGroup"].toInt());
                           Global::UIPushNotice(Notice::AREANWORLDWAR_REFRESH);
                           Dialogs::showDialog("ArenaWorldWarEnd", {.param = _param});
                           close();

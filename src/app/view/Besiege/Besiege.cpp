@@ -66,7 +66,7 @@ class Besiege final : public Screen {
     }
 
     void onEnter() override {
-        BesiegeData.isTrigger = false;
+        BesiegeController::takeTrigger();
         _curIndex = 1;
         takeData();
         showFixedTexts();
@@ -76,9 +76,7 @@ class Besiege final : public Screen {
     void addGuide() override { addStepUI("Btn_fight", "Button_fight"); }
 
     void onExit() override {
-        BesiegeData.RedPoint_Exist_Tip = false;
-        BesiegeData.RedPoint_Time_Tip = !_window.any();
-        BesiegeData.RedPoint_Trigger = false;
+        BesiegeController::leaveHub(_window.any());
         Global::UIPushNotice(Notice::MAINCITY_LIGHT_ENABLED, false);
         Global::UIPushNotice(Notice::BESIEGE_CLOSE_DIALOG);
     }
@@ -107,11 +105,11 @@ class Besiege final : public Screen {
     }
 
     void refreshData() override {
-        auto& entries = BesiegeData.besiegeList;
+        const auto& entries = BesiegeData.besiegeList;
         _selected.reset();
         if (entries.empty()) return;
         if (_curIndex > Int(entries.size())) _curIndex = 1;
-        entries[_curIndex - 1].isTouched = true;
+        BesiegeController::touchEntry(_curIndex);
         _selected = entries[_curIndex - 1];
     }
 

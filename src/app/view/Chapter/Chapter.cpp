@@ -54,7 +54,7 @@ private:
     void addGuide() override { addStepUI("Btn_elite", "btn_elite"); }
 
     void showMode(Int mapType) {
-        WarData.curMapType = mapType;
+        WarController::setMapType(mapType);
         refresh();
     }
 

@@ -1,4 +1,6 @@
 #include "app/view/Chapter/ChapterControllerViews.h"
+#include "app/controller/BesiegeController.h"
+#include "app/controller/WarController.h"
 
 #include "app/battle/BattleManager.h"
 #include "app/controller/SoldierRankController.h"
@@ -37,13 +39,13 @@ void openStagePanel(Component& opener, const StageRecord& stage, const Value& dr
 
 void enterStage(const StageRecord& stage) {
     // The stage may have been reached past the hub, with the mode still that of some earlier fight.
-    WarData.curMapType = stage.isElite() ? WarState::WAR_MAP_TYPE_ELITE : WarState::WAR_MAP_TYPE_NORMAL;
+    WarController::setMapType(stage.isElite() ? WarState::WAR_MAP_TYPE_ELITE : WarState::WAR_MAP_TYPE_NORMAL);
     const Value request{{"code", stage.code}, {"times", 1}, {"skyType", stage.row["skyType"]}};
     stage.isElite() ? BattleManager.enterDungeon(request) : BattleManager.enterInstance(request);
 }
 
 void raisePendingAlarm(Node& screenLayout) {
-    if (std::exchange(BesiegeData.isTrigger, false)) BesiegeController::trigger(screenLayout);
+    if (BesiegeController::takeTrigger()) BesiegeController::trigger(screenLayout);
 }
 
 void returnToMap(const Value& code) {

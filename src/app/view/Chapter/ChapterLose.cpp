@@ -1,5 +1,6 @@
 #include "app/battle/BattleManager.h"
 #include "app/battle/ResultModes.h"
+#include "app/controller/WarController.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/view/Chapter/ChapterControllerViews.h"
@@ -74,7 +75,7 @@ class ChapterLose final : public Screen {
     void btnClose() override {
         Music::playMusic("homeCity");
         close();
-        WarData.warReport.reset();
+        WarController::clearReport();
         if (WarData.curMapType == WarState::WAR_MAP_TYPE_SPYACTION) Global::UIPushNotice(Notice::SPYACTION_FIGHT_LOSE);
         ChapterController::returnToMap(_param["parentData"]["code"]);
     }

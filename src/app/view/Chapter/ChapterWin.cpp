@@ -1,4 +1,5 @@
 #include "app/battle/ResultModes.h"
+#include "app/controller/WarController.h"
 #include "app/controller/WarLimitController.h"
 #include "app/data/Codes.h"
 #include "app/data/PlayerData.h"
@@ -219,7 +220,7 @@ class ChapterWin final : public Screen {
         close();
         if (const std::optional<Goods> plane = std::exchange(_planeWon, std::nullopt)) revealPlane(*plane);
         Music::playMusic("homeCity");
-        WarData.warReport.reset();
+        WarController::clearReport();
         WarController::updatePlayerCurExpPercent();
         ChapterController::returnToMap(code());
     }

@@ -20,7 +20,6 @@ constexpr Int guildUnlockRow = 19;
 /// A head cell past the medals takes the plain colours.
 constexpr Int unrankedHead = 4;
 constexpr std::string_view timerKey = "WorldChatTimer";
-constexpr Int worldChatCooldownMs = 15 * 1000;
 /// Characters in a line, in display units of two; a game master may write longer ones.
 constexpr int lineUnits = 28, gameMasterLineUnits = 100;
 constexpr Int channelTabs[] = {ChatState::TYPE_WORLD, ChatState::TYPE_UNION, ChatState::TYPE_SECRET,
@@ -67,8 +66,7 @@ class ChatMain final : public Screen {
     void onEnter() override { btnType(_param.isNumber() ? _param.toInt() : ChatState::TYPE_WORLD); }
 
     void btnClose() override {
-        ChatData.CHAT_CURRENT_SECRECT = false;
-        ChatData.CHAT_HAS_GM_MESSAGE = false;
+        ChatController::leave();
         close();
     }
 
@@ -103,8 +101,7 @@ class ChatMain final : public Screen {
         get<EditBox>("edit_world").setVisible(isWorld);
         get<EditBox>("edit_union").setVisible(_curType == ChatState::TYPE_UNION);
         get<EditBox>("edit_secret").setVisible(isSecret);
-        ChatData.CHAT_CURRENT_SECRECT = isSecret;
-        if (isSecret) ChatData.CHAT_HAS_NEW_MESSAGE = false;
+        ChatController::showTab(_curType);
         showGuildTip(_curType == ChatState::TYPE_UNION);
         RedPoint::hint(button("btn_secret"), ChatController::checkWorldChatHint());
     }
@@ -139,7 +136,7 @@ class ChatMain final : public Screen {
 
     // ---- What the tab shows
 
-    std::vector<ChatRecord>* channel() {
+    const std::vector<ChatRecord>* channel() const {
         switch (_curType) {
         case ChatState::TYPE_WORLD: return &ChatData.listWorld;
         case ChatState::TYPE_UNION: return &ChatData.listUnion;
@@ -151,9 +148,8 @@ class ChatMain final : public Screen {
     void refreshData() override {
         if (_curType == ChatState::TYPE_SYSTEM) return _notices->refreshData();
         _warningIndex.reset();
-        std::erase_if(*channel(),
-                      [](const ChatRecord& record) { return ChatController::isInBlackList(record.from.id); });
-        ChatData.curIndex = 0;
+        ChatController::removeBlockedLines(_curType);
+        ChatController::selectPartner(0);
         ChatController::buildSecretIndex();
     }
 
@@ -219,9 +215,9 @@ class ChatMain final : public Screen {
     // ---- Whispers
 
     void refreshUISecret() {
-        if (!ChatData.fidList.empty() && ChatData.curIndex == 0) ChatData.curIndex = 1;
+        ChatController::keepPartnerSelected();
         const std::string partner = selectedPartner();
-        ChatData.newMessageList.erase(partner);
+        ChatController::markRead(partner);
         refreshPartners();
         refreshChatSecret(partner);
     }
@@ -245,7 +241,7 @@ class ChatMain final : public Screen {
     }
 
     void showPartner(Widget& cell, const std::string& partner, std::size_t position) {
-        const ChatParty& info = ChatData.fidInfoList[partner];
+        const ChatParty& info = ChatController::partnerInfo(partner);
         const bool isSelected = position == ChatData.curIndex;
         cell.widget("pnl_add").setVisible(false);
         cell.widget("pnl_normal").setVisible(true);
@@ -259,17 +255,12 @@ class ChatMain final : public Screen {
 
     void btnAddPlayer(std::size_t position) {
         if (position == ChatData.curIndex) return;
-        ChatData.curIndex = position;
+        ChatController::selectPartner(position);
         refreshUISecret();
     }
 
     void btnDelete(const std::string& partner) {
-        const std::size_t count = ChatData.fidList.size();
-        ChatData.deleteFromList(partner);
-        if (count == 1)
-            ChatData.curIndex = 0;
-        else if (ChatData.curIndex == count)
-            ChatData.curIndex = 1;
+        ChatController::removePartner(partner);
         refreshUISecret();
     }
 
@@ -280,9 +271,9 @@ class ChatMain final : public Screen {
         widget("pnl_whisperEmpty").setVisible(false);
         widget("pnl_noPartner").setVisible(partner.empty());
         if (partner.empty()) return void(label("lbl_partner").setText(""));
-        const ChatParty& info = ChatData.fidInfoList[partner];
+        const ChatParty& info = ChatController::partnerInfo(partner);
         label("lbl_partner").setText(shownName(info)).setColor(nameColor(info));
-        const std::vector<ChatRecord>& records = ChatData.secretChat[partner];
+        const std::vector<ChatRecord>& records = ChatController::conversationWith(partner);
         widget("pnl_whisperEmpty").setVisible(records.empty());
         for (const ChatRecord& record : records) {
             const bool isOwn = record.from.id == PlayerData.uid;
@@ -325,7 +316,7 @@ class ChatMain final : public Screen {
         Music::playEffect("messageSend");
         send(message(), outgoing(text).toValue(), [this, &field] { field.setText(""); });
         if (_curType == ChatState::TYPE_WORLD && !PlayerData.isGameMaster) {
-            ChatData.worldChatEndTime = PlayerData.KAV_SERVER_TIME + worldChatCooldownMs;
+            ChatController::startWorldChatCooldown();
             setUIShow();
         }
     }
@@ -341,7 +332,7 @@ class ChatMain final : public Screen {
     ChatRecord outgoing(const std::string& text) const {
         ChatRecord record = ChatController::create(_curType, text);
         const std::string partner = selectedPartner();
-        if (_curType == ChatState::TYPE_SECRET && !partner.empty()) record.to = ChatData.fidInfoList[partner];
+        if (_curType == ChatState::TYPE_SECRET && !partner.empty()) record.to = ChatController::partnerInfo(partner);
         return record;
     }
 

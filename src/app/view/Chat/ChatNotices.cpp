@@ -48,7 +48,7 @@ void ChatNotices::controlRegister() {
 
 void ChatNotices::refreshData() {
     if (_noticeTypeTbl.lists.empty()) _noticeTypeTbl = NoticeController::getTypeTbl();
-    if (NoticeData.noticeShownTbl.empty()) NoticeData.noticeShownTbl = _noticeTypeTbl.sets;
+    NoticeController::showKindsUnlessChosen(_noticeTypeTbl.sets);
     _notices = NoticeData.notices;
     std::erase_if(_notices, [](const EventNotice& notice) {
         return !NoticeController::isMarked(NoticeData.noticeShownTbl, notice);
@@ -89,15 +89,14 @@ void ChatNotices::showNotice(Widget& cell, const EventNotice& notice) {
 }
 
 void ChatNotices::btnOnlyMain() {
-    NoticeData.isMainOnly = !NoticeData.isMainOnly;
-    Record::setNoticeIsOnlyMain(NoticeData.isMainOnly);
+    NoticeController::toggleMainOnly();
     get<CheckBox>("chk_onlyMain").setChecked(NoticeData.isMainOnly);
 }
 
 // ---- Banning and hiding kinds
 
-NoticeMarks& ChatNotices::noticeChooseTbl() {
-    return _noticeChooseType == Mode::ban ? NoticeData.ban : NoticeData.noticeShownTbl;
+NoticeController::MarkTable ChatNotices::noticeChooseTbl() const {
+    return _noticeChooseType == Mode::ban ? NoticeController::MarkTable::ban : NoticeController::MarkTable::shown;
 }
 
 void ChatNotices::openChoose(Mode mode) {
@@ -127,16 +126,17 @@ void ChatNotices::createRangeList() {
     list.clearItems();
     for (const auto& [range, text] : ranges) {
         Widget& row = list.pushItem();
-        std::map<Int, bool>& kinds = noticeChooseTbl()[range];
-        for (const auto& kind : _noticeTypeTbl.lists[range]) kinds.try_emplace(kind.eventType, false);
+        std::vector<Int> listed;
+        for (const auto& kind : _noticeTypeTbl.lists[range]) listed.push_back(kind.eventType);
+        NoticeController::addKinds(noticeChooseTbl(), range, listed);
+        const std::map<Int, bool>& kinds = NoticeController::marksOf(noticeChooseTbl(), range);
         const Color color = range == _curRange ? Colors::special : Colors::normal;
         row.label("lbl_range").setText(L(text)).setColor(color);
         row.widget("img_on").setVisible(range == _curRange);
         row.get<CheckBox>("chk_range").setChecked(!allOf(kinds, false));
         row.get<CheckBox>("chk_range").onChanged([this, range](bool) {
-            std::map<Int, bool>& kinds = noticeChooseTbl()[range];
-            const bool value = !allOf(kinds, true);
-            for (auto& kind : kinds) kind.second = value;
+            const bool value = !allOf(NoticeController::marksOf(noticeChooseTbl(), range), true);
+            NoticeController::markRange(noticeChooseTbl(), range, value);
             Music::playEffect(Sound::baseButton);
             createRangeList();
             refreshEventList();
@@ -164,10 +164,10 @@ void ChatNotices::refreshEventList() {
 void ChatNotices::refreshEventCell(Widget& row, const NoticeController::TypeTable::Kind& kind) {
     const Int type = kind.eventType;
     row.label("lbl_kind").setText(kind.typeDes);
-    row.get<CheckBox>("chk_kind").setChecked(noticeChooseTbl()[_curRange][type]);
+    const std::map<Int, bool>& marks = NoticeController::marksOf(noticeChooseTbl(), _curRange);
+    row.get<CheckBox>("chk_kind").setChecked(marks.contains(type) && marks.at(type));
     const auto invert = [this, &row, kind] {
-        bool& value = noticeChooseTbl()[_curRange][kind.eventType];
-        value = !value;
+        NoticeController::toggleKind(noticeChooseTbl(), _curRange, kind.eventType);
         createRangeList();
         refreshEventCell(row, kind);
     };

@@ -33,7 +33,7 @@ private:
     void touchRangeCell(Int range);
     void refreshEventList();
     void refreshEventCell(Widget& row, const NoticeController::TypeTable::Kind& kind);
-    NoticeMarks& noticeChooseTbl();
+    NoticeController::MarkTable noticeChooseTbl() const;
 
     NoticeController::TypeTable _noticeTypeTbl;
     std::vector<EventNotice> _notices;

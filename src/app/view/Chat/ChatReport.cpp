@@ -1,4 +1,4 @@
-#include "app/data/ChatData.h"
+#include "app/controller/ChatController.h"
 #include "app/data/PlayerData.h"
 #include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
@@ -8,7 +8,6 @@ namespace sortie {
 namespace {
 
 constexpr Int TYPE_A = 1, TYPE_B = 2, TYPE_C = 3;
-constexpr Int reportCooldownMs = 30 * 1000;
 /// The popup does not scroll, so the line it quotes keeps to a few lines.
 constexpr std::size_t quoteUnits = 240, quoteLines = 4;
 
@@ -43,7 +42,7 @@ class ChatReport final : public Screen {
         send("Chat_Report", {{"fid", line.from.id}, {"type", _reason}, {"content", Codec::urlEncode(line.content)}},
              [this] {
                  Message::show(L(110421));
-                 ChatData.reportEndTime = PlayerData.KAV_SERVER_TIME + reportCooldownMs;
+                 ChatController::startReportCooldown();
                  close();
              });
     }

@@ -216,7 +216,7 @@ class CompeteStage final : public Screen {
 
     void btnGuess() {
         if (isFinalist()) return void(Message::show(L(111240)));
-        CompeteStageData.RedPoint_Guess_Tip = false;
+        CompeteStageController::seenGuess();
         open("CompeteStageGuess", {.param = true});
     }
 

@@ -112,7 +112,7 @@ class DailyTask final : public Screen {
     void claimTask(const Entry& task) {
         const Int kind = task.row["type"].toInt();
         send("DailyTask_FinishOneTask", {{"taskCode", kind}}, [kind, rewards = rewardsOf(task)] {
-            DailyTaskData.dailyTask[kind] = TaskState::claimed;
+            DailyTaskController::markClaimed(kind);
             const auto announce = [] { Global::UIPushNotice(Notice::DAILYTASK_GETGIFT_SUCCESS); };
             rewards.empty() ? announce() : SpecialEffects::showItemGot(rewards, announce);
         });

@@ -112,7 +112,7 @@ class DecomposeEnsure final : public Screen {
             BagController::deleteEquipById(chosen);
             BagController::updateGoodsOfCurrentBag(reply.has("updateItems") ? reply["updateItems"] : reply["items"]);
         } else if (_kind == G_TYPE_5 || _kind == G_TYPE_7) {
-            for (const Int id : reply["deletePlaneFragmentIds"].toInts()) BagData.planes.erase(id);
+            BagController::deletePlaneFragments(reply["deletePlaneFragmentIds"].toInts());
         }
         Global::UIPushNotice(Notice::UPDATE_DECOMPOSE_INFO, _kind);
         SpecialEffects::showItemGot(_itemGotList);

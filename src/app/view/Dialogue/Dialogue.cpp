@@ -1,3 +1,4 @@
+#include "app/controller/WarController.h"
 #include "app/data/PlayerData.h"
 #include "app/data/WarData.h"
 #include "app/db/SQL.h"
@@ -99,7 +100,7 @@ class Dialogue final : public Screen {
         if (_hasEnded) return;
         if (_text->isTyping()) return _text->completeTyping();
         if (_curRecord["nextCode"].toInt() != 0) {
-            ++WarData.CLICKSCREEN_TIMES;
+            WarController::countDialogueTap();
             return say(SQL::getDialogue(_curRecord["nextCode"]));
         }
         _hasEnded = true;

@@ -1,4 +1,5 @@
 #include "app/view/Equip/EquipInfo.h"
+#include "app/controller/BagController.h"
 
 #include "app/controller/HangerController.h"
 #include "app/db/SQL.h"
@@ -90,7 +91,7 @@ class EquipInfoScreen final : public Screen {
     void btnDischarge() {
         const Int equipId = _pager.equipId();
         send("Equip_PutOff", {{"equipId", equipId}, {"planeId", planeId()}}, [equipId] {
-            if (BagData.equipments.contains(equipId)) BagData.equipments.at(equipId).place = 0;
+            BagController::takeOffEquipment(equipId);
             Global::UIPushNotice(Notice::EQUIP_PLACE_SUCCESS);
         });
     }

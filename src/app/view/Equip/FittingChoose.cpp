@@ -1,3 +1,4 @@
+#include "app/controller/BagController.h"
 #include "app/controller/EquipController.h"
 #include "app/controller/PartFeeding.h"
 #include "app/controller/SortController.h"
@@ -27,7 +28,7 @@ class FittingChoose final : public Screen {
     void controlRegister() override {
         onTap("btn_ok", [this] { btnOk(); });
         onTap("btn_switch", [this] {
-            BagData.IS_EQUIPED_REMOVED_CHOOSING_MATERIAL = !BagData.IS_EQUIPED_REMOVED_CHOOSING_MATERIAL;
+            BagController::toggleLeavingOutFitted();
             refresh();
         });
     }

@@ -46,7 +46,7 @@ class Expedition final : public Screen {
     void noticeRegister() override { refreshOn({Notice::EXPEDITION_BUY_SUCCESS, Notice::BUY_EXPEDITION_SUCCESS}); }
 
     void onEnter() override {
-        ExpeditionData.RedPoint_Expedition = false;
+        ExpeditionRules::seenExpedition();
         _board.emplace(layout());
         const auto placePawn = [this] {
             _board->placePawn(std::max(ExpeditionData.expeditionIdx, ExpeditionData.START_SPOT));

@@ -1,3 +1,4 @@
+#include "app/controller/ExpeditionRules.h"
 #include "app/data/ExpeditionData.h"
 #include "app/manager/core/Screen.h"
 
@@ -18,7 +19,7 @@ class ExpeditionChoose final : public Screen {
     }
 
     void btnChoose(Int number) {
-        ExpeditionData.chooseNum = number;
+        ExpeditionRules::chooseNumber(number);
         refresh();
     }
 

@@ -142,7 +142,7 @@ void FormationScreen::touchPlaneOnEnd(Widget& token, Vec2 point) {
     for (const char* marker : {"img_stay", "img_new"}) showMarker(marker, 0);
     const Int source = placeOf(token), target = placeAt(point);
     if (target != 0 && target != source) {
-        std::swap(FormationData.planesOn.main[source - 1], FormationData.planesOn.main[target - 1]);
+        FormationController::swapMainPlaces(source, target);
         if (Widget* displaced = tokenAt(target)) glideTo(*displaced, source);
     }
     glideTo(token, target != 0 ? target : source);

@@ -78,7 +78,7 @@ class Friends final : public Screen {
     }
 
     void onEnter() override {
-        FriendsData.FRIENDS_HAS_NEW_MESSAGE = false;
+        FriendsController::seenNewMessages();
         if (_param.toInt() == searchTabParam) {
             _param = {};
             chooseTab(Tab::search);

@@ -1,3 +1,5 @@
+#include "app/controller/OneTimeGiftController.h"
+#include "app/controller/PlayerController.h"
 #include "app/data/ActivityData.h"
 #include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
@@ -35,7 +37,7 @@ void goToMainCity() {
 /// Congratulates the player on a new level, with the raised caps and the features that open next.
 class LevelUp final : public Screen {
     void onEnter() override {
-        PlayerData.IS_UPGRADE = false;
+        PlayerController::takeLevelUp();
         refresh();
         Music::playEffect("levelUp");
     }
@@ -102,7 +104,7 @@ class LevelUp final : public Screen {
         _callback();
         Global::UIPushNotice(Notice::LEVEL_UP);
         resumeTutorial();
-        if (const std::optional<Int> gift = std::exchange(ActivityData.activateOneTimeGift, std::nullopt))
+        if (const std::optional<Int> gift = OneTimeGiftController::takeActivatedGift())
             Dialogs::showDialog("OneTimeGift", {.param = *gift});
         close();
     }

@@ -1,3 +1,4 @@
+#include "app/controller/PlayerController.h"
 #include "app/controller/RoleCreation.h"
 #include "app/data/MusicData.h"
 #include "app/data/PlayerData.h"
@@ -56,7 +57,7 @@ class ChoosePerson final : public Screen {
         label("lbl_motto").setText(L(campMottoes + portrait.camp));
         playTimeline();
 
-        PlayerData.gender = portrait.sex;
+        PlayerController::chooseGender(portrait.sex);
         if (!_randomName || nameField().text() == _randomName) askRandomName();
         Music::stopEffect(Music::getEffectID());
         Music::playEffect(portrait.voice);
@@ -105,7 +106,7 @@ class ChoosePerson final : public Screen {
                             {"isNameChanged", typed != _randomName},
                             {"isSuper", PlayerData.isSuper}};
         send("User_CreateRole", request, [typed, request] {
-            PlayerData.name = typed;
+            PlayerController::storeRoleName(typed);
             SDK::achievement(SDK::RoleReport::roleCreated);
             audio::stopAllEffects();
             Music::playEffect("battleWin");

@@ -1,4 +1,5 @@
 #include "app/view/Login/HiddenTaps.h"
+#include "app/controller/PlayerController.h"
 
 #include "app/data/PlayerData.h"
 #include "app/manager/core/Message.h"
@@ -23,7 +24,7 @@ constexpr bool isRelease = false;
 #endif
 
 void closeGuide() {
-    PlayerData.isGuide = false;
+    PlayerController::endTutorial();
     Message::show("close guide");
 }
 

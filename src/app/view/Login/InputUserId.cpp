@@ -1,3 +1,4 @@
+#include "app/controller/PlayerController.h"
 #include "app/data/PlayerData.h"
 #include "app/data/Record.h"
 #include "app/manager/core/Screen.h"
@@ -28,7 +29,7 @@ class InputUserId final : public Screen {
     }
 
     void chooseKind(bool isSuper) {
-        PlayerData.isSuper = isSuper;
+        PlayerController::chooseAccountKind(isSuper);
         get<CheckBox>("chk_normal").setChecked(!isSuper);
         get<CheckBox>("chk_super").setChecked(isSuper);
         Music::playEffect(Sound::windowOpen);

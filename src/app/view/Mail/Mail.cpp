@@ -53,7 +53,7 @@ class Mail final : public Screen {
 
     void onEnter() override {
         _selected = 1;
-        MailData.MAIL_HAS_NEW_MESSAGE = false;
+        MailController::seenNewMail();
         MailController::sortMails();
         hideLetter();
     }

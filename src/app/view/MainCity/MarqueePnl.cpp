@@ -1,4 +1,5 @@
 #include "app/view/MainCity/MarqueePnl.h"
+#include "app/controller/MarqueeController.h"
 
 #include "app/battleX/Battle.h"
 #include "app/data/MarqueeData.h"
@@ -59,7 +60,7 @@ private:
 
         const double seconds = baseSeconds + text.width() / unitsPerExtraSecond + (recruits ? joinSeconds : 0);
         const auto next = [this] {
-            if (!MarqueeData.marquees.empty()) MarqueeData.marquees.erase(MarqueeData.marquees.begin());
+            MarqueeController::dropFirst();
             stop();
             playFirst();
         };
@@ -87,7 +88,7 @@ void MarqueePnl::create(Widget& strip) {
 }
 
 void MarqueePnl::hide() {
-    MarqueeData.marquees.clear();
+    MarqueeController::clearMarquees();
     if (layer) layer->stop();
 }
 

@@ -24,7 +24,7 @@ class MilitaryBaseAKeyCruise final : public Screen {
         const auto found = MilitaryBaseData.militaryBases.find(code);
         return found == MilitaryBaseData.militaryBases.end() ? BaseRecord{} : found->second;
     }
-    static PatrolPlan& planOf(Int code) { return MilitaryBaseData.militaryBasesPatrol[code]; }
+    static const PatrolPlan& planOf(Int code) { return MilitaryBaseController::patrolPlanOf(code); }
     static Int costOf(Int code, Int type) { return MilitaryBaseController::getBaseEntry(code).termsOf(type).energy; }
 
     static RowState stateOf(Int code) {
@@ -56,8 +56,7 @@ class MilitaryBaseAKeyCruise final : public Screen {
         for (Int type = 1; type <= typeCount; ++type) {
             cell.widget(fmt::format("img_choose{}", type)).setVisible(chosen == type);
             onTap(cell.button(fmt::format("btn_choose{}", type)), Sound::baseButton, [this, code, type] {
-                PatrolPlan& plan = planOf(code);
-                plan.cruiseType = plan.cruiseType == type ? 0 : type;
+                MilitaryBaseController::togglePatrolLength(code, type);
                 refreshUI();
             });
         }

@@ -192,7 +192,7 @@ class MiningWar final : public Screen {
         Label& until = cell.label("lbl_default");
         until.setVisible(remaining > 0);
         if (remaining > 0) return void(until.setText(L(111185, {ExWord::timeConvert2(remaining)})));
-        MiningWarData.defaultTarget.reset();
+        MiningWarController::dropDefaultTarget();
         // The place's own timer runs this: clear it on the next frame, not under its feet.
         after(0, [this] { drawPlace(defaultPlace); });
     }
@@ -215,8 +215,7 @@ class MiningWar final : public Screen {
 
     void sendRefresh() {
         send("MiningWar_Refresh", Value::map(), [this](const Value& reply) {
-            MiningWarData.fighterList = readRecords<MiningWarTarget>(reply["fighterList"]);
-            MiningWarData.refreshTime = reply["refreshTime"].toInt(MiningWarData.refreshTime);
+            MiningWarController::storeRefresh(reply);
             refresh();
         });
     }

@@ -78,9 +78,7 @@ class MiningWarDefense final : public Screen {
 
     void collectStore() {
         send("MiningWar_GetResource", Value::map(), [this](const Value& reply) {
-            MiningWarData.lastGetResourceTime = reply["lastGetResourceTime"].toInt();
-            RobbedStore& own = MiningWarData.miningWarExData;
-            own.gold = own.spy = own.oil = 0;
+            MiningWarController::storeCollected(reply);
             for (const MineKind& mine : mineKinds) _param.edit("miningWarExData").set(mine.storeField, 0);
             SpecialEffects::showItemGot(reply["addItems"]);
             refreshUI();
@@ -97,7 +95,7 @@ class MiningWarDefense final : public Screen {
 
     void btnProtect(const std::string& kind) {
         send("MiningWar_ProtectResource", {{"type", Strings::toInt(kind).value_or(0)}}, [this](const Value& reply) {
-            MiningWarData.protectType = reply["protectType"].toInt();
+            MiningWarController::storeProtection(reply);
             refreshUI();
         });
     }

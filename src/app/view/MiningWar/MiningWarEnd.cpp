@@ -145,14 +145,7 @@ class MiningWarEnd final : public Screen {
         store.run(sequence(delay(barWait), tween(barGrowth, [&store, from, to](float done) {
                                store.setPercent(from + (to - from) * done);
                            })));
-        setStore(kind, after);
-    }
-
-    static void setStore(Int kind, Int amount) {
-        RobbedStore& own = MiningWarData.miningWarExData;
-        (kind == MiningState::GOLD_MINE_TYPE  ? own.gold
-         : kind == MiningState::OIL_MINE_TYPE ? own.oil
-                                              : own.spy) = amount;
+        MiningWarController::setRobbedAmount(kind, after);
     }
 
     // ---- The stars' arrival

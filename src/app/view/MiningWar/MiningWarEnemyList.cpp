@@ -55,15 +55,8 @@ class MiningWarEnemyList final : public Screen {
     }
 
     void refreshData() override {
-        std::vector<MiningWarAttack>& records = MiningWarData.enemyList;
-        std::ranges::stable_sort(records, std::greater{}, &MiningWarAttack::fightTime);
-        const MiningWarAttack& taken = MiningWarData.enemy;
-        const auto isTaken = [&taken](const MiningWarAttack& record) {
-            return record.attacker == taken.attacker && record.fightTime == taken.fightTime;
-        };
-        if (const auto found = std::ranges::find_if(records, isTaken);
-            found != records.end() && !taken.attacker.empty())
-            found->receiver = taken.receiver;
+        MiningWarController::sortAttacks();
+        const std::vector<MiningWarAttack>& records = MiningWarData.enemyList;
         enemyList.clear();
         forHelpList.clear();
         helpList.clear();
@@ -167,8 +160,7 @@ class MiningWarEnemyList final : public Screen {
         if (refuseClosed()) return;
         send("MiningWar_ForHelp", {{"type", type}, {"fightTime", recordAt(at).fightTime}},
              [this, at](const Value& reply) {
-                 if (at < MiningWarData.enemyList.size())
-                     MiningWarData.enemyList[at].isForHelp = reply["enemy"]["isForHelp"].toBool();
+                 MiningWarController::setCallsForHelp(at, reply["enemy"]["isForHelp"].toBool());
                  refresh();
              });
     }

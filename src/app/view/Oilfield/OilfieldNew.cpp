@@ -220,8 +220,7 @@ class OilfieldNew final : public Screen {
 
     void btnRank() {
         send("OilField_Rank", {}, [this](const Value& reply) {
-            OilfieldData.myRank = reply["myRank"].toInt();
-            OilfieldData.rankList = reply["rankList"].isList() ? reply["rankList"] : Value::list();
+            OilfieldRules::storeRank(reply);
             open("oilfield_playerlist");
         });
     }

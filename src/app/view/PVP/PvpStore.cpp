@@ -41,7 +41,7 @@ private:
         GuideManager::checkShowWithDelay(*this, 0);
     }
 
-    void onExit() override { ArenaData.RedPoint_Medal_Tip = ArenaData.RedPoint_Reward_Tip = false; }
+    void onExit() override { ArenaController::seenStore(); }
 
     void refreshUI() override {
         SuperStore::refreshUI();
@@ -79,7 +79,7 @@ private:
             Music::playEffect(coins == 0 ? "baseButton" : "propGet");
         };
         widget("btn_collect").setTouchEnabled(false);
-        ArenaData.RedPoint_Medal_Tip = false;
+        ArenaController::seenMedals();
         send("Arena_Reward", Value::map(), report, [this] { unlockCollect(); });
     }
 

@@ -1,6 +1,7 @@
 #include "app/controller/EquipController.h"
 #include "app/controller/HangerController.h"
 #include "app/controller/PlaneController.h"
+#include "app/controller/PlayerController.h"
 #include "app/controller/TacticsController.h"
 #include "app/data/PlayerData.h"
 #include "app/manager/core/GuideManager.h"
@@ -108,8 +109,8 @@ void PlaneMain::btnStrengthOneKey() {
         panel->refreshData();
         panel->runAnimation(done);
     };
-    PlayerData.delayForceChange = true;
-    send("Equip_StrenAll", {{"planeId", planeId}}, onStrengthened, [] { PlayerData.delayForceChange = false; });
+    PlayerController::holdForceChange();
+    send("Equip_StrenAll", {{"planeId", planeId}}, onStrengthened, [] { PlayerController::releaseForceChange(); });
 }
 
 void PlaneMain::showStrengthened(const Value& reply, Int planeId, bool isNewMasterLv) {
@@ -119,7 +120,7 @@ void PlaneMain::showStrengthened(const Value& reply, Int planeId, bool isNewMast
     // The redraw that follows other replies has waited for the animation. The power still has to count up.
     const std::string forceBefore = label("lbl_force").text();
     Dialogs::checkUIRedPoint();
-    if (std::exchange(PlayerData.delayForceChange, false) && PlayerData.cForce != 0) {
+    if (PlayerController::releaseForceChange() && PlayerData.cForce != 0) {
         label("lbl_force").setText(forceBefore);
         SpecialEffects::showUpdateForce(PlayerData.cForce);
     }

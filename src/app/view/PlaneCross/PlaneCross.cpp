@@ -1,3 +1,4 @@
+#include "app/controller/BagController.h"
 #include "app/controller/PlacementController.h"
 #include "app/controller/PlaneController.h"
 #include "app/controller/RuneController.h"
@@ -162,8 +163,7 @@ class PlaneCross final : public Screen {
 
     void btnReplace(const Equipment& piece) {
         send("Equip_PutOn", {{"equipId", piece.id}, {"planeId", _param["planeId"]}}, [this](const Value& reply) {
-            const auto replaced = BagData.equipments.find(reply["offEquipId"].toInt());
-            if (replaced != BagData.equipments.end()) replaced->second.place = 0;
+            BagController::takeOffEquipment(reply["offEquipId"].toInt());
             finish(Notice::EQUIP_PLACE_SUCCESS);
         });
     }

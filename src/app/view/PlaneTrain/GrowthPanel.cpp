@@ -1,6 +1,7 @@
 #include "app/view/PlaneTrain/GrowthPanel.h"
 
 #include "app/controller/PlaneController.h"
+#include "app/controller/PlayerController.h"
 #include "app/data/PlayerData.h"
 #include "app/manager/core/MaskLayer.h"
 #include "app/manager/util/SpecialEffects.h"
@@ -80,10 +81,10 @@ void GrowthPanel::openDropGuide(const Goods& needed) {
 
 void GrowthPanel::sendStep(std::string_view message, const Value& content,
                            std::function<void(const Plane&, const Value&)> onReply) {
-    PlayerData.delayForceChange = true;
+    PlayerController::holdForceChange();
     send(
         message, content, [old = unit(), onReply](const Value& reply) { onReply(old, reply); },
-        [] { PlayerData.delayForceChange = false; });
+        [] { PlayerController::releaseForceChange(); });
 }
 
 void GrowthPanel::playReformShow(std::function<void()> onDone) {

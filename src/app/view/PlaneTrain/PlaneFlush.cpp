@@ -26,8 +26,7 @@ private:
 
     void noticeRegister() override {
         on(Notice::CULTIVATE_NUM, [this](const Value& choice) {
-            auto& chosen = PlaneData.curCultivate;
-            (choice["type"] == RerollChoice::count ? chosen.num : chosen.type) = choice["num"].toInt();
+            PlaneController::chooseReroll(choice["type"] == RerollChoice::count, choice["num"].toInt());
             refresh();
         });
     }

@@ -237,7 +237,7 @@ class RaiderWin final : public Screen {
 
     void returnToMode() {
         WarController::updatePlayerCurExpPercent();
-        WarData.warReport = {};
+        WarController::clearReport();
         if (_curType == OILFIELD) Global::UIPushNotice(Notice::OILFIELD_SUCCESS);
         if (_curType == ACTIVITY && ResourceWarData.isHintFree == 1)
             Alerts::showAlert({.alertTitle = L(100018), .alertContent = L(100017)});

@@ -1,10 +1,10 @@
-#include "app/data/RuneData.h"
+#include "app/controller/RuneController.h"
 #include "app/manager/core/Screen.h"
 
 namespace sortie {
 namespace {
 
-constexpr Int allGrades = 6, lastGrade = 5;
+constexpr Int allGrades = RuneController::allRuneGrades;
 
 /// Chooses the runes to feed by grade. Opened with the feedable runes as a list of {id, grade}; what it chose goes out
 /// in RUNE_CHOOSE_SUCCESS. A chosen button looks unlit, and the choice outlasts the popup.
@@ -19,24 +19,13 @@ class RuneChoose final : public Screen {
         for (Int grade = 1; grade <= allGrades; ++grade) showState(grade);
     }
 
-    static bool isChosen(Int grade) {
-        const auto state = RuneData.choose_state.find(grade);
-        return state != RuneData.choose_state.end() && state->second;
-    }
+    static bool isChosen(Int grade) { return RuneController::isGradeChosen(grade); }
 
     void showState(Int grade) { button(fmt::format("btn_{}", grade)).setBright(!isChosen(grade)); }
 
-    /// "All" sets every grade; a grade decides whether all of them are chosen. The stored states are the looks.
+    /// The stored states are the looks.
     void btnChoose(Int grade) {
-        const bool chosen = !isChosen(grade);
-        if (grade == allGrades) {
-            for (Int each = 1; each <= allGrades; ++each) RuneData.choose_state[each] = chosen;
-        } else {
-            RuneData.choose_state[grade] = chosen;
-            bool everyGrade = true;
-            for (Int each = 1; each <= lastGrade; ++each) everyGrade = everyGrade && isChosen(each);
-            RuneData.choose_state[allGrades] = everyGrade;
-        }
+        RuneController::toggleGrade(grade);
         for (Int each = 1; each <= allGrades; ++each) showState(each);
     }
 

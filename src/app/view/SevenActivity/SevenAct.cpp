@@ -98,7 +98,7 @@ private:
         playTimeline({.loop = true});
     }
 
-    void onExit() override { SevenActData.RedPoint_halfCost = false; }
+    void onExit() override { SevenActController::seenHalfCost(); }
 
     void checkUIHint() override { checkTabHints(); }
 

@@ -151,7 +151,7 @@ class SoldierRank final : public HonorScreen {
         GuideManager::countOn(name());
         GuideManager::checkShowWithDelay(*this, guideDelay);
         Music::playEffect("otherGrow");
-        SoldierRankData.militaryStage = reply["militaryStage"].toInt(SoldierRankData.militaryStage);
+        SoldierRankController::storeStage(reply);
         if (reply.has("attack")) PlayerController::updateForce(reply["attack"].toInt());
         refresh();
 

@@ -1,3 +1,4 @@
+#include "app/controller/SpyActionController.h"
 #include "app/data/SpyActionData.h"
 #include "app/manager/core/Dialogs.h"
 #include "app/manager/core/Screen.h"
@@ -28,7 +29,7 @@ class SpyActionLose final : public Screen {
     bool isAllPassed() const { return _param["type"].toInt() == SpyActionState::TYPE_ALLPASS; }
 
     void onEnter() override {
-        if (isAllPassed()) SpyActionData.isAllPass = false;
+        if (isAllPassed()) SpyActionController::endAllPass();
         label("lbl_lost").setText(isAllPassed() ? L(110181) : L(10002, {_param["stage"].toInt()}));
         image("img_stamp").setVisible(false);
         SpyActionController::typeOut(

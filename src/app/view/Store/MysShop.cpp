@@ -51,7 +51,7 @@ private:
         goodsList().setDragEnabled(!GuideManager::isGuideStart());
         refreshFooter();
         addGuide();
-        MysShopData.recoveryTime = 0;
+        MysShopController::restartRecovery();
         MysShopTimer();
         everySecond([this] { MysShopTimer(); });
     }
@@ -91,7 +91,7 @@ private:
             return requestOffers(false);
         }
         confirm(L(4028), L(4027, {MysShopController::getRefreshPrice()}), [this] {
-            MysShopData.hasAskedForDiamonds = true;
+            MysShopController::agreeToDiamonds();
             requestOffers(false);
         });
     }

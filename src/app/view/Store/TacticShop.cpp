@@ -62,9 +62,9 @@ private:
     void showCountdown() { label("lbl_time").setText(ExWord::timeConvert2(TacticData.recoveryTime)); }
 
     void TacticShopTimer() {
-        TacticData.recoveryTime = std::max<Int>(TacticData.recoveryTime - 1, 0);
+        const Int left = TacticsController::tickRecoveryTime();
         showCountdown();
-        if (TacticData.recoveryTime == 0) resetShopItem();
+        if (left == 0) resetShopItem();
     }
 
     void resetShopItem() {

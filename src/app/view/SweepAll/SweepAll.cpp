@@ -1,4 +1,5 @@
 #include "app/controller/MarqueeController.h"
+#include "app/controller/PlayerController.h"
 #include "app/data/BesiegeData.h"
 #include "app/data/PlayerData.h"
 #include "app/manager/core/Screen.h"
@@ -116,7 +117,7 @@ class SweepAll final : public Screen {
         _isFinished = true;
         button("btn_confirm").setVisible(true);
         if (_extparam["from"]) offerWayBack(_extparam["from"].toText());
-        if (std::exchange(PlayerData.IS_UPGRADE, false)) open("LevelUp");
+        if (PlayerController::takeLevelUp()) open("LevelUp");
     }
 
     void offerWayBack(const std::string& from) {

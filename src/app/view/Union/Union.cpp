@@ -109,11 +109,11 @@ class Union final : public Screen {
         on(Notice::UNION_CHANGE_NOTICE_SUCCESS,
            [this](const Value& sent) { showNotice(Codec::urlDecode(sent["notice"].text())); });
         on(Notice::UNION_CHANGE_NAME_SUCCESS, [this](const Value& sent) {
-            UnionViews::storeName(sent);
+            UnionController::storeName(sent);
             label("lbl_name").setText(PlayerText::name(UnionData.unionName));
         });
         on(Notice::UNION_SETTING_SUCCESS, [this](const Value& sent) {
-            UnionViews::storeSettings(sent);
+            UnionController::storeSettings(sent);
             refreshUI();
         });
         on(Notice::UNION_REFUSE_SUCCESS,
@@ -168,7 +168,7 @@ class Union final : public Screen {
         refreshGuildLvInfo();
         UnionViews::showBadge(image("img_badge"), guild.image);
         if (guild.members.empty()) return;
-        std::ranges::stable_sort(UnionData.UnionGetInfoTbl.members, {}, &GuildMember::role);
+        UnionController::sortMembersByRole();
         fillMembers();
         fillList("list_features", _cellList,
                  [this](Widget& cell, const FeatureButton& feature) { drawFeature(cell, feature); });
@@ -277,7 +277,7 @@ class Union final : public Screen {
                .cancelBtnColor = AlertButtonColor::green,
                .yesCallback = [this] {
                    send("Union_DeleteUnion", {{"guildId", UnionData.guildId}}, [] {
-                       UnionData.guildId = 0;
+                       UnionController::leaveGuild();
                        Global::UIPushNotice(Notice::UNION_DELETE_SUCCESS);
                    });
                }});
@@ -285,7 +285,7 @@ class Union final : public Screen {
 
     /// The finder takes the hall's place once it has the list of guilds.
     void afterQuit() {
-        UnionData.guildId = 0;
+        UnionController::leaveGuild();
         close();
         Requests::send("Union_GetList", Value::map(), [] { showDialog("UnionJoin"); });
     }

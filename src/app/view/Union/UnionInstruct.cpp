@@ -1,5 +1,5 @@
+#include "app/controller/UnionController.h"
 #include "app/data/TaskState.h"
-#include "app/data/UnionData.h"
 #include "app/db/SQL.h"
 #include "app/lib/Asset.h"
 #include "app/manager/core/Screen.h"
@@ -29,7 +29,7 @@ class UnionInstruct final : public Screen {
     }
 
     void onEnter() override {
-        UnionData.RedPoint_Instruct = false;
+        UnionController::seenInstructs();
         refresh();
     }
 

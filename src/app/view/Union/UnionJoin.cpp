@@ -198,7 +198,7 @@ private:
 
     void founded() {
         get<EditBox>("edit_name").setText("");
-        UnionData.guildRole = UnionState::UNION_ROLE_CHIEF;
+        UnionController::becomeChief();
         Music::playEffect("otherGrow");
         send("Union_GetInfo", {{"guildId", UnionData.guildId}}, [this](const Value& reply) {
             TaskCodeHelp::playAniAfterReaserach(layout(), TaskCodeHelp::Stamp::Union);

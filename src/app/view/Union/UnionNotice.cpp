@@ -1,4 +1,5 @@
 #include "app/controller/MaskWordController.h"
+#include "app/controller/UnionController.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/util/ExWordViews.h"
 #include "app/view/Union/UnionViews.h"
@@ -26,7 +27,7 @@ class UnionNotice final : public Screen {
         const std::string notice = MaskWordController::filterWords(typed);
         const Value sent{{"guildId", UnionData.guildId}, {"notice", Codec::urlEncode(notice)}};
         send("Union_ChangeNotice", sent, [this, sent, notice] {
-            UnionData.UnionGetInfoTbl.notice = notice;
+            UnionController::storeNotice(notice);
             Global::UIPushNotice(Notice::UNION_CHANGE_NOTICE_SUCCESS, sent);
             close();
             Message::show(L(13009));

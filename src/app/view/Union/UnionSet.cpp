@@ -59,11 +59,11 @@ private:
 
     void noticeRegister() override {
         on(Notice::UNION_SETTING_SUCCESS, [this](const Value& sent) {
-            UnionViews::storeSettings(sent);
+            UnionController::storeSettings(sent);
             reread();
         });
         on(Notice::UNION_CHANGE_NAME_SUCCESS, [this](const Value& sent) {
-            UnionViews::storeName(sent);
+            UnionController::storeName(sent);
             reread();
         });
         on(Notice::UNION_SELECT_ICON_SUCCESS, [this](const Value& chosen) {

@@ -4,7 +4,6 @@
 #include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
 #include "app/lib/util/ExWord.h"
-#include "engine/core/Codec.h"
 #include "engine/core/Strings.h"
 
 namespace sortie::UnionViews {
@@ -24,17 +23,6 @@ std::string sinceLastLogin(const GuildMember& member) {
 
 Value memberRecord(const GuildMember& member) {
     return member.toValue().merge({{"role", member.role}, {"activeValue", member.activeValue}});
-}
-
-void storeSettings(const Value& sent) {
-    GuildInfo& guild = UnionData.UnionGetInfoTbl;
-    guild.image = sent["image"].toText();
-    guild.joinLevel = sent["lv"].toInt();
-    guild.joinVerify = sent["verify"].toInt();
-}
-
-void storeName(const Value& sent) {
-    UnionData.unionName = Codec::urlDecode(sent["name"].text());
 }
 
 std::string trimmed(std::string_view text) {

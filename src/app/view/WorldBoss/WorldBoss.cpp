@@ -48,14 +48,14 @@ class WorldBoss final : public Screen {
     void noticeRegister() override {
         refreshOn({Notice::WORLDBOSS_FIGHTEND_SUCCESS, Notice::WORLDBOSS_FIGHTEND_SUCCESS2});
         on(Notice::WORLDBOSS_FIGHTBUY_SUCCESS, [this] {
-            WorldBossData.lastBossHarm = 0;
+            WorldBossController::forgetLastHarm();
             refresh();
         });
     }
 
     void onEnter() override {
         refresh();
-        WorldBossData.lastBossHarm = 0;
+        WorldBossController::forgetLastHarm();
         playTimeline({});
     }
 

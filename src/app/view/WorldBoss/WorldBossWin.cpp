@@ -1,3 +1,4 @@
+#include "app/controller/WarController.h"
 #include "app/data/BesiegeData.h"
 #include "app/data/Codes.h"
 #include "app/data/PlayerData.h"
@@ -89,7 +90,7 @@ class WorldBossWin final : public Screen {
 
     void btnClose() override {
         Music::playMusic("homeCity");
-        WarData.warReport.reset();
+        WarController::clearReport();
         if (isBesiege()) return close();
         send("WorldBoss_GetInfo", Value::map(), [this] {
             Global::UIPushNotice(Notice::WORLDBOSS_FIGHTEND_SUCCESS2);

@@ -30,7 +30,7 @@ class Worship final : public Screen {
     }
 
     void refreshData() override {
-        PlayerData.IS_WORHIP = false;
+        ArenaController::seenWorships();
         _shown = WorshipData.rankList;
     }
 

@@ -16,9 +16,8 @@ namespace {
 enum Kind { freeKind = 1, goldKind, diamondKind };
 constexpr int mottoWidth = 48, mottoBoxUnits = 60;
 
-WorshipTarget* targetAt(const Value& place) {
-    const Int index = place.toInt() - 1;
-    return index >= 0 && index < std::ssize(WorshipData.rankList) ? &WorshipData.rankList[index] : nullptr;
+const WorshipTarget* targetAt(const Value& place) {
+    return ArenaController::worshipTargetAt(place);
 }
 
 /// The choice between a free salute and the paid ones.
@@ -40,10 +39,7 @@ class WorshipMethod final : public Screen {
     void salute(int kind) {
         if (ArenaController::getWorshipsLeft() <= 0) return void(Message::show(L(111147)));
         send("Worship_Worship", {{"fid", _param["uid"]}, {"type", kind}}, [this, kind](const Value& reply) {
-            if (WorshipTarget* target = targetAt(_param["index"])) {
-                ++target->getWorshipTimes;
-                target->accumulatedIncome += SQL::getGuildWorship(kind)["income"].toInt();
-            }
+            ArenaController::saluted(_param["index"], kind);
             refreshUI();
             SpecialEffects::showItemGot(std::vector<Goods>{{ATTR_CODE::OIL, TOOL_TYPE::ATTR, reply["gotOil"].toInt()}},
                                         [] { Global::UIPushNotice(Notice::WORSHIP_SUCCESS); });
@@ -72,7 +68,7 @@ class WorshipMotto final : public Screen {
         const std::string motto = MaskWordController::filterWords(typed);
         send("Worship_WorshipMotto", {{"motto", Codec::urlEncode(motto)}}, [this, motto] {
             Message::show(L(13009));
-            if (WorshipTarget* target = targetAt(_param["index"])) target->motto = motto;
+            ArenaController::storeMotto(_param["index"], motto);
             Global::UIPushNotice(Notice::WORSHIP_UPDATE_MOTTO_SUCCESS);
             close();
         });
@@ -93,7 +89,7 @@ class WorshipReword final : public Screen {
         send("Worship_WorshipReward", Value::map(), [this](const Value& reply) {
             const Int gold = PlayerData.WorshipIncome - reply["guildWorshipIncome"].toInt();
             if (gold <= 0) return void(Message::show(L(13043)));
-            PlayerData.WorshipIncome -= gold;
+            ArenaController::collectedWorshipIncome(gold);
             Global::UIPushNotice(Notice::WORSHIP_REWARD_SUCCESS);
             close();
             SpecialEffects::showItemGot(std::vector<Goods>{{ATTR_CODE::GOLD, TOOL_TYPE::ATTR, gold}});
