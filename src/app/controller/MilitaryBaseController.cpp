@@ -154,5 +154,9 @@ void togglePatrolLength(Int code, Int type) {
     plan.cruiseType = plan.cruiseType == type ? 0 : type;
 }
 
+bool canHelpOwnBase() {
+    return MilitaryBaseData.helpSelfTimes < 1;
+}
+
 } // namespace MilitaryBaseController
 } // namespace sortie

@@ -56,5 +56,8 @@ const PatrolPlan& patrolPlanOf(Int code);
 /// Chooses a length of patrol for the base, or none if it was the one chosen.
 void togglePatrolLength(Int code, Int type);
 
+/// A plane can still help at the player's own base today; a friend's base takes help at any time.
+bool canHelpOwnBase();
+
 } // namespace MilitaryBaseController
 } // namespace sortie

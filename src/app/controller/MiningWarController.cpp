@@ -1,10 +1,12 @@
 #include "app/controller/MiningWarController.h"
 
+#include "app/controller/ActivityController.h"
 #include "app/controller/MiningController.h"
 #include "app/data/Codes.h"
 #include "app/data/PlaneData.h"
 #include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
+#include "app/manager/core/Unlock.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -193,6 +195,14 @@ void sortAttacks() {
 
 void setCallsForHelp(std::size_t at, bool isForHelp) {
     if (at < MiningWarData.enemyList.size()) MiningWarData.enemyList[at].isForHelp = isForHelp;
+}
+
+bool isMiningWarRunning() {
+    const Int now = PlayerData.KAV_SERVER_TIME;
+    const std::vector<Int> acts = ActivityController::getActsByClass("MiningWarAct");
+    const bool running =
+        std::ranges::any_of(acts, [now](Int act) { return ActivityController::getActTimePair(act).contains(now); });
+    return running && Unlock::isMiningWar(false);
 }
 
 } // namespace sortie::MiningWarController

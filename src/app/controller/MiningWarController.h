@@ -88,4 +88,7 @@ WellPictures getMiningWarCellImg(Int resourceCode, Int percent);
 bool isOpenTime();
 void sortMyplanePlace(std::vector<Plane>& planes);
 
+/// The mining war leads from the mines while its activity runs and the player may take part.
+bool isMiningWarRunning();
+
 } // namespace sortie::MiningWarController

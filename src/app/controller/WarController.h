@@ -9,6 +9,7 @@
 namespace sortie {
 
 class Node;
+struct ResourceWarRecord;
 
 /// Where a wave lies.
 struct WavePlace {
@@ -62,6 +63,14 @@ struct ResourceWarTab {
 /// The resets of a resource war's fights: left today, bought, and allowed by the VIP level.
 struct ResourceWarResets {
     Int left = 0, bought = 0, allowed = 0;
+};
+
+/// Why a fight of a resource-war stage may not start.
+enum class ResourceFightRefusal {
+    none,
+    previousNotCleared, ///< The stage before it is still to be cleared.
+    noResetsLeft,       ///< No free or bought fight is left, and no reset can be bought today.
+    tooFewDiamonds,     ///< No free or bought fight is left, and the next reset costs more than the player has.
 };
 
 namespace Seams {
@@ -186,6 +195,16 @@ Int getLeftTimesOfResourceFight(Int kind);
 ResourceWarResets getResetTimes(Int kind);
 /// The kinds that are open today, then the others.
 std::vector<ResourceWarTab> formatResourceWarData();
+/// A stage may be fought at full brightness: the level allows it and the one before it is cleared.
+bool isReachable(Row stage, const ResourceWarRecord& record);
+/// The stages of one kind, by difficulty, that the list shows: those that can be reached, and the next one.
+std::size_t countShownStages(const std::vector<Row>& stages, const ResourceWarRecord& record);
+/// A fight of the stage buys the next reset first: it can be fought, no free or bought fight is left, and a reset can
+/// still be bought today.
+bool isResetBuy(Row stage, const ResourceWarRecord& record);
+/// Whether a fight of the stage may start, and why not. The previous stage comes first in every case, so that a
+/// dimmed stage can never be fought.
+ResourceFightRefusal isCanFight(Row stage);
 
 } // namespace WarController
 } // namespace sortie

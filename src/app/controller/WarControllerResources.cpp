@@ -87,4 +87,33 @@ std::vector<ResourceWarTab> formatResourceWarData() {
     return tabs;
 }
 
+bool isReachable(Row stage, const ResourceWarRecord& record) {
+    const Int last = stage["lastId"].toInt();
+    return PlayerData.lv >= stage["limitLv"].toInt() && (last == 0 || stage.id() <= record.highestId + 1);
+}
+
+std::size_t countShownStages(const std::vector<Row>& stages, const ResourceWarRecord& record) {
+    const auto reached = std::ranges::find_if(stages, [&](Row stage) {
+        return PlayerData.lv < stage["limitLv"].toInt() || record.highestId < stage["lastId"].toInt();
+    });
+    return std::min<std::size_t>(reached - stages.begin() + 1, stages.size());
+}
+
+bool isResetBuy(Row stage, const ResourceWarRecord& record) {
+    return isReachable(stage, record) && record.free == 0 && record.times == 0 &&
+           getResetTimes(stage["type"].toInt()).left > 0 && record.highestId >= stage["lastId"].toInt();
+}
+
+ResourceFightRefusal isCanFight(Row stage) {
+    const Int kind = stage["type"].toInt();
+    const ResourceWarRecord& record = ResourceWarData.getResourceData(kind);
+    if (const Int last = stage["lastId"].toInt(); last != 0 && stage.id() > record.highestId + 1)
+        return ResourceFightRefusal::previousNotCleared;
+    if (record.free > 0 || record.times > 0) return ResourceFightRefusal::none;
+    if (getResetTimes(kind).left <= 0) return ResourceFightRefusal::noResetsLeft;
+    if (PlayerData.diamond < ResourceWarData.getCostByType(kind).value_or(0))
+        return ResourceFightRefusal::tooFewDiamonds;
+    return ResourceFightRefusal::none;
+}
+
 } // namespace sortie::WarController

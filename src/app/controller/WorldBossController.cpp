@@ -1,7 +1,9 @@
 #include "app/controller/WorldBossController.h"
 
 #include "app/controller/UserController.h"
+#include "app/data/Codes.h"
 #include "app/data/PlayerData.h"
+#include "app/data/ServerCalendar.h"
 #include "app/data/WorldBossData.h"
 #include "app/db/SQL.h"
 #include "engine/core/Time.h"
@@ -47,6 +49,10 @@ double getRecoverySecondsLeft() {
 
 void forgetLastHarm() {
     WorldBossData.lastBossHarm = 0;
+}
+
+bool isClosedHour() {
+    return ServerCalendar::now().hour >= ENDED_TIME::WORLD_BOSS;
 }
 
 } // namespace sortie::WorldBossController

@@ -24,4 +24,7 @@ double getRecoverySecondsLeft();
 /// The harm of the last fight has been shown, or is void.
 void forgetLastHarm();
 
+/// The boss takes no fights from its closing hour on, by the server's clock.
+bool isClosedHour();
+
 } // namespace sortie::WorldBossController

@@ -208,6 +208,76 @@ TEST(ResourceWar, PricesTheNextReset) {
     EXPECT_EQ(ResourceWarData.getResourceData(13).free, 2);
 }
 
+// The third stage of the first kind, and its counters: the second stage cleared, the player well above every level.
+class ResourceStage : public testing::Test {
+protected:
+    ResourceStage() {
+        PlayerData.lv = 200;
+        PlayerData.vipLv = 4;
+        ResourceWarData.resourceWars[kind] = {.times = 0, .reset = 0, .free = 0, .highestId = 1002};
+    }
+    static ResourceWarRecord& record() { return ResourceWarData.resourceWars[kind]; }
+
+    static constexpr Int kind = 10;
+    const Row stage = SQL::getResourceWar(1003);
+};
+
+TEST_F(ResourceStage, AFightGoesByThePreviousStageThenFreeFightsThenResets) {
+    const Int allowed = getResetTimes(kind).allowed;
+    const Int price = ResourceWarData.getCostByType(kind).value_or(0);
+    ASSERT_GT(allowed, 0);
+    ASSERT_GT(price, 0);
+    struct Case {
+        const char* what;
+        ResourceWarRecord counters;
+        Int diamonds;
+        ResourceFightRefusal expected;
+    };
+    const Case cases[] = {
+        {"a free fight", {.free = 1, .highestId = 1002}, 0, ResourceFightRefusal::none},
+        {"a bought fight", {.times = 1, .highestId = 1002}, 0, ResourceFightRefusal::none},
+        {"free fights, but the stage before is not cleared",
+         {.free = 2, .highestId = 1001},
+         1000,
+         ResourceFightRefusal::previousNotCleared},
+        {"every reset of the day bought",
+         {.reset = allowed, .highestId = 1002},
+         1000,
+         ResourceFightRefusal::noResetsLeft},
+        {"a reset costs more than the player has",
+         {.highestId = 1002},
+         price - 1,
+         ResourceFightRefusal::tooFewDiamonds},
+        {"the reset is paid for", {.highestId = 1002}, price, ResourceFightRefusal::none},
+    };
+    for (const Case& each : cases) {
+        record() = each.counters;
+        PlayerData.diamond = each.diamonds;
+        EXPECT_EQ(isCanFight(stage), each.expected) << each.what;
+    }
+}
+
+TEST_F(ResourceStage, TheListShowsTheReachableStagesAndTheNextAndPricesTheReset) {
+    std::vector<Row> stages;
+    for (Int id = 1001; id <= 1008; ++id) stages.push_back(SQL::getResourceWar(id));
+    EXPECT_EQ(countShownStages(stages, record()), 4u);
+    EXPECT_TRUE(isReachable(stage, record()));
+    EXPECT_TRUE(isResetBuy(stage, record()));
+    EXPECT_FALSE(isReachable(SQL::getResourceWar(1004), record())) << "its previous stage is still to be cleared";
+
+    record().free = 1;
+    EXPECT_FALSE(isResetBuy(stage, record())) << "a free fight comes first";
+    record().free = 0;
+    record().reset = getResetTimes(kind).allowed;
+    EXPECT_FALSE(isResetBuy(stage, record())) << "no reset is left to buy";
+
+    PlayerData.lv = stage["limitLv"].toInt() - 1;
+    EXPECT_FALSE(isReachable(stage, record()));
+    EXPECT_FALSE(isResetBuy(stage, record()));
+    PlayerData.lv = stages.front()["limitLv"].toInt() - 1;
+    EXPECT_EQ(countShownStages(stages, record()), 1u) << "the first stage shows, locked";
+}
+
 TEST(WarLimits, AskOnlyThePlanesOnTheGrid) {
     using namespace WarLimitController;
     PlayerData.lv = 34;

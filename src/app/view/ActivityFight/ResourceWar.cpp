@@ -32,31 +32,17 @@ Int levelOfKind(const ResourceWarTab& tab) {
     return firstStage(tab).row["resLimit"].toInt();
 }
 
-/// A stage may be fought at full brightness: the level allows it and the one before it is cleared.
-bool isReachable(Row stage, const ResourceWarRecord& record) {
-    const Int last = stage["lastId"].toInt();
-    return PlayerData.lv >= stage["limitLv"].toInt() && (last == 0 || stage.id() <= record.highestId + 1);
-}
-
 /// Whether a fight of that stage may start; says why not. Without a free or bought fight it buys the next reset.
 bool isCanFight(Row stage) {
-    const Int kind = stage["type"].toInt();
-    const ResourceWarRecord& record = ResourceWarData.getResourceData(kind);
-    // The previous stage comes first in every case, so that a dimmed stage can never be fought.
-    if (const Int last = stage["lastId"].toInt(); last != 0 && stage.id() > record.highestId + 1) {
-        Message::show(L(11012, {SQL::getResourceWar(last)["des"].toText()}));
+    switch (WarController::isCanFight(stage)) {
+    case ResourceFightRefusal::none: return true;
+    case ResourceFightRefusal::previousNotCleared:
+        Message::show(L(11012, {SQL::getResourceWar(stage["lastId"])["des"].toText()}));
         return false;
+    case ResourceFightRefusal::noResetsLeft: UIHelper::isGuideToRecharge(L(111147)); return false;
+    case ResourceFightRefusal::tooFewDiamonds: UIHelper::isGuideToRecharge(L(10025), true); return false;
     }
-    if (record.free > 0 || record.times > 0) return true;
-    if (WarController::getResetTimes(kind).left <= 0) {
-        UIHelper::isGuideToRecharge(L(111147));
-        return false;
-    }
-    if (PlayerData.diamond < ResourceWarData.getCostByType(kind).value_or(0)) {
-        UIHelper::isGuideToRecharge(L(10025), true);
-        return false;
-    }
-    return true;
+    return false;
 }
 
 /// The goods that a stage sweep brought: the shown drop, with the code and type of an item the reply updated.
@@ -91,10 +77,7 @@ private:
     void refreshUI() override {
         if (_stages.empty()) return;
         const ResourceWarRecord& record = ResourceWarData.getResourceData(_stages.front()["type"].toInt());
-        const auto reached = std::ranges::find_if(_stages, [&](Row stage) {
-            return PlayerData.lv < stage["limitLv"].toInt() || record.highestId < stage["lastId"].toInt();
-        });
-        _warCellNum = std::min<std::size_t>(reached - _stages.begin() + 1, _stages.size());
+        _warCellNum = WarController::countShownStages(_stages, record);
 
         ListView& list = get<ListView>("lsv_center");
         const Vec2 place = list.scrolled();
@@ -114,7 +97,7 @@ private:
 
     void drawStage(Widget& cell, Row stage, std::size_t position, const ResourceWarRecord& record) {
         const bool isLevelEnough = PlayerData.lv >= stage["limitLv"].toInt();
-        const bool reachable = isReachable(stage, record);
+        const bool reachable = WarController::isReachable(stage, record);
         const bool cleared = record.highestId >= stage.id();
         const Goods drop = Goods::from(stage["dropShow"]);
         const auto item = BagController::getItemRecordFromAllTblByCodeType(drop.code, drop.type);
@@ -134,9 +117,7 @@ private:
         fight.setEnabled(isLevelEnough).setBright(reachable);
         const Int kind = stage["type"].toInt();
         const auto price = ResourceWarData.getCostByType(kind);
-        const bool buysReset = reachable && record.free == 0 && record.times == 0 &&
-                               WarController::getResetTimes(kind).left > 0 &&
-                               record.highestId >= stage["lastId"].toInt();
+        const bool buysReset = WarController::isResetBuy(stage, record);
         cell.widget("img_diom").setVisible(buysReset && price.has_value());
         cell.label("lbl_time_0").setText(price.value_or(0));
         cell.button("btn_sweep").setBright(reachable && cleared);

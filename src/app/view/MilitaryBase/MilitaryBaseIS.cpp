@@ -1,5 +1,5 @@
 #include "app/battle/BattleManager.h"
-#include "app/data/MilitaryBaseData.h"
+#include "app/controller/MilitaryBaseController.h"
 #include "app/db/SQL.h"
 #include "app/manager/core/Screen.h"
 #include "app/view/common/PlaneCell.h"
@@ -18,7 +18,7 @@ class MilitaryBaseIS final : public Screen {
     }
 
     bool isOwnBase() const { return _param.has("actor"); }
-    bool mayFight() const { return !isOwnBase() || MilitaryBaseData.helpSelfTimes < 1; }
+    bool mayFight() const { return !isOwnBase() || MilitaryBaseController::canHelpOwnBase(); }
 
     void refreshUI() override {
         std::vector<Int> attackers = Strings::splitInts(SQL::getMilitaryBase(_param["baseCode"])["ISTeam"].toText());

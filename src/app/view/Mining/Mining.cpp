@@ -1,4 +1,3 @@
-#include "app/controller/ActivityController.h"
 #include "app/controller/MiningController.h"
 #include "app/controller/MiningWarController.h"
 #include "app/data/MiningWarData.h"
@@ -34,15 +33,6 @@ Int levelToOpen(Int type) {
 bool isSameState(const SubMine& one, const SubMine& other) {
     return one.isUnlocked == other.isUnlocked && one.lv == other.lv && one.tempReward == other.tempReward &&
            one.lastChangeTime == other.lastChangeTime;
-}
-
-/// The mining war leads from here while its activity runs and the player may take part.
-bool isMiningWarRunning() {
-    const Int now = PlayerData.KAV_SERVER_TIME;
-    const std::vector<Int> acts = ActivityController::getActsByClass("MiningWarAct");
-    const bool running =
-        std::ranges::any_of(acts, [now](Int act) { return ActivityController::getActTimePair(act).contains(now); });
-    return running && Unlock::isMiningWar(false);
 }
 
 /// Opens the mining war from wherever it is asked for, whether or not the mines are open.
@@ -82,7 +72,7 @@ class Mining final : public Screen {
         drawMines();
         MiningTimer();
         everySecond("MiningTimer", [this] { MiningTimer(); });
-        const bool warShown = isMiningWarRunning();
+        const bool warShown = MiningWarController::isMiningWarRunning();
         button("btn_miningpvp").setVisible(warShown);
         label("lbl_time").setText(L(111408)).setVisible(warShown);
     }

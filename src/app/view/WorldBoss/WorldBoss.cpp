@@ -28,10 +28,6 @@ std::string limitText(Int seconds) {
     return days > 0 ? std::to_string(days) + L(13211) + clock : clock;
 }
 
-bool isClosedHour() {
-    return ServerCalendar::now().hour >= ENDED_TIME::WORLD_BOSS;
-}
-
 /// The boss that all players of the server fight during the day: its health, its time limit, the player's free and paid
 /// fights, and the rewards of a kill. The hub opens it once `WorldBoss_GetInfo` has filled `WorldBossData`.
 class WorldBoss final : public Screen {
@@ -73,7 +69,7 @@ class WorldBoss final : public Screen {
         _base = hp > 0 ? static_cast<double>(boss.harm - WorldBossData.lastBossHarm) / hp * 100 : 0;
         bar("bar_hp").setPercent(std::clamp(100 - _base, 0.0, 100.0));
         label("lbl_hp").setText(std::to_string(std::max<Int>(0, hp - boss.harm)) + "/" + std::to_string(hp));
-        if (isClosedHour()) {
+        if (WorldBossController::isClosedHour()) {
             showClosed();
         } else {
             everySecond([this] { tick(); });
@@ -155,7 +151,7 @@ class WorldBoss final : public Screen {
     }
 
     void tick() {
-        if (isClosedHour()) {
+        if (WorldBossController::isClosedHour()) {
             stopEverySecond();
             label("lbl_limit").setVisible(false);
             label("lbl_start").setVisible(true);
