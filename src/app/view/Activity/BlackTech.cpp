@@ -212,7 +212,6 @@ class BlackTech final : public ActivityPage {
     /// Lights a slot: above the others, with its flash, while the one lit before goes back among them.
     void light(int slot) {
         if (_curIdx != 0 && _curIdx != slot) position(_curIdx).setLocalOrder(0);
-        _lastIdx = _curIdx;
         _curIdx = slot;
         position(slot).setLocalOrder(litOrder);
         flash(slot);
@@ -278,7 +277,7 @@ class BlackTech final : public ActivityPage {
     void endDraw() {
         if (_curIdx != 0) highlight(_curIdx).setOpacity(0);
         for (int slot = 1; slot <= slots; ++slot) position(slot).setLocalOrder(0);
-        _curIdx = _lastIdx = 0;
+        _curIdx = 0;
         showRecords();
         showState();
         SpecialEffects::showItemGot(_servData["addItems"], {}, true);
@@ -290,7 +289,7 @@ class BlackTech final : public ActivityPage {
     std::vector<RecordRow> _curData;
     Value _servData;
     Int _cards = 0, _score = 0, _lastIndex = 0, _nextRate = 1, _recharge = 0;
-    int _curIndex = 1, _curIdx = 0, _lastIdx = 0;
+    int _curIndex = 1, _curIdx = 0;
 };
 
 /// A score reward with its state: -2 once claimed.

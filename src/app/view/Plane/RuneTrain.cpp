@@ -148,11 +148,10 @@ class RuneTrain final : public Screen {
         label("lbl_rune")
             .setText(rune->localdata["name"].toText())
             .setTextColor(EquipController::getEquipMaterialColor(rune->grade()));
-        _curTrainPanel = embed<RuneStrengthen>("pnl_train", rune->onlinedata.id);
+        embed<RuneStrengthen>("pnl_train", rune->onlinedata.id);
     }
 
     RunePager _pager;
-    Handle<RuneStrengthen> _curTrainPanel;
 };
 
 const ScreenEntry<RuneTrain> entry{

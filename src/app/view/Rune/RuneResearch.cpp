@@ -85,7 +85,6 @@ void RuneResearch::noticeRegister() {
 }
 
 void RuneResearch::onEnter() {
-    _playerGoldBefore = gold();
     currentBookDrawType = storedTier();
     changeRuneState(researchTab);
     refreshDrawRuneUI();
@@ -214,7 +213,6 @@ void RuneResearch::btnResearchType() {
     }
     send("Rune_Draw", {{"num", 1}}, [this](const Value& reply) {
         GuideManager::count(true);
-        _playerGoldBefore = gold();
         Music::playEffect("soilderRankSlide");
         Global::UIPushNotice(Notice::RUNE_DRAW_SUCCESS, reply["bookList"]);
         const Int tier = std::clamp<Int>(reply["currentBookDrawType"].toInt(currentBookDrawType), 1, tiers);
@@ -237,7 +235,6 @@ void RuneResearch::btn10Research() {
         Music::playEffect("soilderRankSlide");
         std::vector<Value> records(reply["bookList"].begin(), reply["bookList"].end());
         Message::show(L(14027, {std::ssize(records), goldBefore - gold()}));
-        _playerGoldBefore = gold();
         Sort::by(records, SortController::competeStageRewardSortList);
         Value sorted = reply;
         sorted.set("bookList", Value::listOf(records));
@@ -292,7 +289,6 @@ void RuneResearch::btnTopResearch() {
         return;
     }
     send("Rune_DleverDraw", Value::map(), [this](const Value& reply) {
-        _playerGoldBefore = gold();
         Music::playEffect("propGet");
         const Int tier = std::clamp<Int>(reply["currentBookDrawType"].toInt(1), 1, tiers);
         const Int shown = currentBookDrawType;

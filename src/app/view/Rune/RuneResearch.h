@@ -71,7 +71,6 @@ class RuneResearch final : public Screen {
 
     /// The tier that the display shows; it runs ahead through the tiers of a reveal.
     Int currentBookDrawType = 1;
-    Int _playerGoldBefore = 0;
     std::array<Handle<Node>, 5> _glows;
     /// The runes of each grade 1 to 5, best first; `runeData` empties those that the player hides.
     std::array<RuneEntries, 6> m_data, runeData;

@@ -23,10 +23,8 @@ constexpr float pulseScale = 1.2f;
 
 using Dialogs::showDialog;
 
-/// Opens a guild feature's screen, once the message that fetches what it shows has been answered. A feature whose
-/// screen is not there yet asks the server nothing.
+/// Opens a guild feature's screen, once the message that fetches what it shows has been answered.
 void openAfter(std::string_view message, std::string_view screen) {
-    if (std::ranges::count(ScreenRegistry::names(), screen) == 0) return void(showDialog(screen));
     Requests::send(message, Value::map(), [screen = std::string(screen)] { showDialog(screen); });
 }
 
