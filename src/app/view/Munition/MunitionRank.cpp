@@ -36,7 +36,7 @@ class MunitionRank final : public Screen {
         get<RecyclingView>("list_rank").onCellTouched([this](Widget&, int row) {
             const auto list = _lists.find(_curTab);
             if (list != _lists.end() && row < static_cast<int>(list->second.size()))
-                PlayerController::openPlayerCard(list->second[row]["uid"]);
+                PlayerController::openPlayerCard(list->second[row]["uid"], {}, Sound::windowOpen);
         });
     }
 

@@ -25,9 +25,10 @@ const SeamEntry seam{Seams::createPlayerCell, [](Node& holder, const Value& play
 
 } // namespace
 
-void PlayerController::openPlayerCard(const Value& uid, const Value& sid) {
-    Requests::send("Friends_GetFriendInfo", {{"fid", uid}}, [sid](const Value& reply) {
+void PlayerController::openPlayerCard(const Value& uid, const Value& sid, std::string_view sound) {
+    Requests::send("Friends_GetFriendInfo", {{"fid", uid}}, [sid, sound = std::string(sound)](const Value& reply) {
         if (Dialogs::isOpen("FriendsManage")) Dialogs::closeDialog("FriendsManage");
+        if (!sound.empty()) Music::playEffect(sound);
         Value details = reply;
         if (!sid.isAbsent()) details.set("sid", sid);
         Dialogs::showDialog("FriendsManage", {.param = {{"friendInfoSend", reply["friendInfo"]}}, .extparam = details});

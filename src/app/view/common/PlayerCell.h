@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/lib/Music.h"
 #include "app/view/common/NodeCell.h"
 #include "engine/core/Value.h"
 
@@ -37,8 +38,8 @@ private:
 namespace PlayerController {
 PlayerCell& createPlayerCell(Widget& holder, const Value& player);
 /// Asks for a player's record and shows their card. A player of another server comes with that server's `sid`, and
-/// gets a card without the social actions.
-void openPlayerCard(const Value& uid, const Value& sid = {});
+/// gets a card without the social actions. A `sound` plays as the card opens.
+void openPlayerCard(const Value& uid, const Value& sid = {}, std::string_view sound = Sound::none);
 } // namespace PlayerController
 
 } // namespace sortie
