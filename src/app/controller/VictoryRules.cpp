@@ -43,12 +43,6 @@ bool tookFragment(const Value& result) {
     return result["robResultList"][1]["robSuccess"].toInt() == 1;
 }
 
-Int streakBonus(Int streak) {
-    for (const Row bracket : SQL::getMunitionWinningStreak())
-        if (bracket["low"].toInt() <= streak && streak <= bracket["top"].toInt()) return bracket["reward"].toInt();
-    return 0;
-}
-
 int levelPercent(Int exp, Int level) {
     constexpr double full = 100;
     const Int needed = SQL::getLevel(level)["exp"].toInt();

@@ -15,8 +15,6 @@ std::string tauntPreset(int number);
 Value tauntMail(const Value& result, std::string_view message);
 
 bool tookFragment(const Value& result);
-/// The supply coins that a winning streak adds to a fight's reward.
-Int streakBonus(Int streak);
 /// How far into `level` the experience `exp` is, 0 to 100. A reply may carry any number, so this never overflows.
 int levelPercent(Int exp, Int level);
 

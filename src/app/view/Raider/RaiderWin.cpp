@@ -1,6 +1,7 @@
 #include "app/battle/ResultModes.h"
 #include "app/controller/ArenaController.h"
 #include "app/controller/MaskWordController.h"
+#include "app/controller/MunitionController.h"
 #include "app/controller/VictoryRules.h"
 #include "app/controller/WarController.h"
 #include "app/data/ArenaData.h"
@@ -157,7 +158,7 @@ class RaiderWin final : public Screen {
     void showScore() {
         const bool isSupplyWar = _curType == MUNITIONFIGHT;
         const Int streak = _result["munitionInfo"]["streakCurr"].toInt();
-        const Int bonus = isSupplyWar ? VictoryRules::streakBonus(streak) : 0;
+        const Int bonus = isSupplyWar ? MunitionController::getStreakBonus(streak) : 0;
         const Int score = isSupplyWar ? _result["reward"].toInt() - bonus : _result["scoreGot"].toInt();
         widget("pnl_score").setVisible(hasScore());
         label("lbl_scoreDes").setText(L(isSupplyWar ? 110325 : 731001));
