@@ -1,3 +1,4 @@
+#include "app/controller/AccountController.h"
 #include "app/controller/PlayerController.h"
 #include "app/data/PlayerData.h"
 #include "app/data/Record.h"
@@ -41,8 +42,7 @@ class InputUserId final : public Screen {
             Message::show(L(uid.empty() ? 6002 : 111244));
             return;
         }
-        AppData.gameUid = uid;
-        Record::setLastUid(uid);
+        AccountController::chooseUser(uid);
         close();
         Login::setSDKProgress(Login::SDK_LOGIN_STATE_3);
     }

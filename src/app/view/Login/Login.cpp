@@ -1,4 +1,5 @@
 #include "app/view/Login/Login.h"
+#include "app/controller/AccountController.h"
 
 #include "app/controller/ServiceArea.h"
 #include "app/data/Codes.h"
@@ -69,7 +70,7 @@ private:
 
     void noticeRegister() override {
         on(Notice::SELECT_SERVER_OK, [this](const Value& server) {
-            AppData.gameLastLoginSid = server["sid"].toText();
+            AccountController::chooseServer(server);
             Config.initAccountData();
             _serverName = server["name"].toText();
             refreshCurServerState();

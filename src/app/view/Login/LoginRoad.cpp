@@ -1,3 +1,4 @@
+#include "app/controller/AccountController.h"
 #include "app/data/PlayerData.h"
 #include "app/data/Record.h"
 #include "app/lib/Text.h"
@@ -54,11 +55,11 @@ void authLoginGame(std::function<void()> onAccepted) {
                       {"t5", AppData.sdkAuthUrl}};
     AppUtil::sendPostJson(AppData.gameLoginAuthUrl, token, [onAccepted](const Value& reply) {
         if (succeeded(reply)) {
-            AppData.sdkUserId = reply["openId"].toText(AppData.sdkUserId);
+            AccountController::takeChannelUser(reply);
             return onAccepted();
         }
         Message::show(reply.has("info") ? Codec::urlDecode(reply["info"].toText()) : L(196101));
-        AppData.sdkUserId.clear();
+        AccountController::forgetChannelUser();
     });
 }
 
@@ -118,7 +119,7 @@ void start() {
     // Logging out forgets the account, whichever kind it was; without a channel login the next start signs in again
     // with the id last used on this device, and asks for one only when there is none.
     if (!AppData.gameIsUseSDKPack) {
-        if (AppData.gameUid.empty()) AppData.gameUid = Record::getLastUid();
+        AccountController::resumeLastUser();
         return AppData.gameUid.empty() ? showInputAccount() : loginGame();
     }
     if (AppData.sdkUserId.empty()) return accessServer();
