@@ -78,10 +78,13 @@ class Mail final : public Screen {
                 .setVisible(mail.code != freeLetter);
             cell.label("lbl_time").setText(ExWord::convertTime(static_cast<double>(mail.rTime.value_or(0))));
             cell.widget("lbl_attached").setVisible(mail.hasUnclaimedGoods());
-            Global::addClick(cell, [this, id = mail.id, isOpen = mail.isOpen, position = index + 1] {
-                _selected = position;
-                btnOpenMail(id, isOpen);
-            });
+            Global::addClick(
+                cell,
+                [this, id = mail.id, isOpen = mail.isOpen, position = index + 1] {
+                    _selected = position;
+                    btnOpenMail(id, isOpen);
+                },
+                Sound::baseButton);
         });
         if (_selected >= firstPlacedSelection) placeBelow(list, _selected);
     }
@@ -100,6 +103,7 @@ class Mail final : public Screen {
             MailController::updateMailStateById(id);
             showLetter(id);
             refreshUI();
+            Music::playEffect(Sound::baseButton);
         });
     }
 
