@@ -18,7 +18,7 @@ class FriendsManage final : public Screen {
         onTap("btn_invite", [this] { invite(); });
         onTap("btn_delete", [this] { confirm(L(100302), L(100301), [this] { unfriend(); }); });
         onTap("btn_add", [this] { ask("Friends_Request", [] { Message::show(L(6001)); }); });
-        onTap("btn_block", [this] { ask("Friends_Forbid", [this] { showBlocked(6307); }); });
+        onTap("btn_block", [this] { ask("Friends_Forbid", [this] { showBlocked(true, 6307); }); });
         onTap("btn_unblock", [this] { unblock(); });
         onTap("btn_whisper", [this] { whisper(); });
     }
@@ -35,8 +35,6 @@ class FriendsManage final : public Screen {
         if (info.has("planes"))
             Plane6Cells::in(widget("pnl_lineup")).refreshCells(Plane6Cells::lineUpOf(info["planes"]));
         refreshButtons();
-        // Blocking and unblocking later leave it as it is.
-        button("btn_delete").setEnabled(!FriendsData.chatBlackList.contains(_player.uid));
     }
 
     void refreshButtons() {
@@ -52,7 +50,8 @@ class FriendsManage final : public Screen {
         button("btn_invite")
             .setVisible(UnionData.guildId != 0 && _param["friendInfoSend"]["guildId"].toInt() == 0 &&
                         _player.lv >= SQL::getUnlock(guildUnlockRow)["lv"].toInt());
-        for (const auto name : {"btn_add", "btn_invite", "btn_whisper"}) button(name).setEnabled(!isBanned);
+        // Blocking and unblocking later leave the delete button as it is.
+        for (const auto name : {"btn_add", "btn_whisper", "btn_delete"}) button(name).setEnabled(!isBanned);
     }
 
     void ask(const char* message, std::function<void()> onSuccess) {
@@ -76,14 +75,17 @@ class FriendsManage final : public Screen {
 
     void unblock() {
         ask("Friends_DeleteFromList", [this] {
-            showBlocked(6009);
+            showBlocked(false, 6009);
             Global::UIPushNotice(Notice::FRIENDS_UNBANNED_SUCCESS, {{"fid", _player.uid}});
         });
     }
 
-    void showBlocked(Int toast) {
+    /// The reply need not bring the black list, so the card turns its buttons by itself.
+    void showBlocked(bool isBanned, Int toast) {
         Message::show(L(toast));
-        refreshButtons();
+        button("btn_block").setVisible(!isBanned);
+        button("btn_unblock").setVisible(isBanned);
+        for (const auto name : {"btn_add", "btn_invite", "btn_whisper"}) button(name).setEnabled(!isBanned);
     }
 
     void whisper() {
