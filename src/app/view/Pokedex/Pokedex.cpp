@@ -32,6 +32,7 @@ class Pokedex final : public Screen {
 
     void controlRegister() override {
         for (Int tab = 1; tab <= uavTab; ++tab) onTap(tabs[tab - 1], Sound::tabSwitch, [this, tab] { btnType(tab); });
+        onTap("btn_close", Sound::baseButton, [this] { btnClose(); });
     }
 
     void btnType(Int tab) {

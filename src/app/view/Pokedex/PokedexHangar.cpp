@@ -1,4 +1,5 @@
 #include "app/controller/PlaneController.h"
+#include "app/manager/core/GlobalTouch.h"
 #include "app/manager/core/Screen.h"
 #include "app/view/common/Camera3D.h"
 #include "app/view/common/HangarShowcase.h"
@@ -68,7 +69,8 @@ class PokedexHangar final : public Screen {
         PlaneCell& card = PlaneCell::in(cell, PlaneCell::TYPE_1).show(_entries[index]["code"].toInt());
         card.refreshNodeGray(!isCollected).refreshSelectedBtn(index == _current);
         if (!isCollected) card.refreshBg();
-        card.onTap([this, index] { btnShowInfo(index); });
+        // The switch has a sound of its own, and a tap on the card on show says nothing.
+        Global::addTouch(card, {.onTap = [this, index] { btnShowInfo(index); }});
     }
 
     void btnShowInfo(std::size_t index) {
