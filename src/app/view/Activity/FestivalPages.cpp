@@ -251,12 +251,13 @@ class ActFestivalExchange final : public FestivalPage {
 
     void btnBuy(const Souvenir& good) {
         if (good.row.price > PlayerData.festivalCoin) return findCoins();
-        if (good.row.window == 1) return void(open("BuyEnsure", {.data = Purchase{good.row, _node}}));
-        StoreSales::sendPurchase(good.row, good.row.buyNum, _node, [goods = good.row.goods()](std::string_view notice) {
-            Global::UIPushNotice(notice);
-            SpecialEffects::showItemGot(std::vector{goods});
-            Music::playEffect("storeBuy");
-        });
+        if (good.row.window == 1) return void(open("BuyEnsure", {.data = Purchase{good.row, _node, requestId(_node)}}));
+        StoreSales::sendPurchase(good.row, good.row.buyNum, requestId(_node),
+                                 [goods = good.row.goods()](std::string_view notice) {
+                                     Global::UIPushNotice(notice);
+                                     SpecialEffects::showItemGot(std::vector{goods});
+                                     Music::playEffect("storeBuy");
+                                 });
     }
 
     void findCoins() { openPopup("DropGuide", {.param = ATTR_CODE::FESTIVAL_COIN}); }

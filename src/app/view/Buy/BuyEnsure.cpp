@@ -38,7 +38,9 @@ class BuyEnsure final : public BatchDialog {
         if (const std::optional<Int> refusal = unmetRequirement(row))
             return void(Message::show(L(*refusal, {row.limitOthers})));
         const Goods goods{row.goodCode, row.goodType, _stepper.units()};
-        StoreSales::sendPurchase(row, goods.num, data<Purchase>().actId,
+        const Purchase& purchase = data<Purchase>();
+        const Value actId = purchase.requestActId.isPresent() ? purchase.requestActId : Value(purchase.actId);
+        StoreSales::sendPurchase(row, goods.num, actId,
                                  [goods, leave = whileAlive([this] { close(); })](std::string_view successNotice) {
                                      SpecialEffects::showItemGot(std::vector{goods});
                                      Music::playEffect("storeBuy");

@@ -139,12 +139,11 @@ void btnBuyDirectly(const StoreRow& row) {
     });
 }
 
-void sendPurchase(const StoreRow& row, Int units, std::optional<Int> actId,
-                  std::function<void(std::string_view)> onBought) {
+void sendPurchase(const StoreRow& row, Int units, const Value& actId, std::function<void(std::string_view)> onBought) {
     const std::optional<Protocol> protocol = getProtocol(row.storeType);
     if (!protocol) return diagnostic("No message buys from the store of type {}", row.storeType);
     Value content{{"code", row.code}, {"num", units}};
-    if (actId) content.set("actId", *actId);
+    if (actId.isPresent()) content.set("actId", actId);
     Requests::send(protocol->request, content, [onBought, notice = protocol->notice] { onBought(notice); });
 }
 

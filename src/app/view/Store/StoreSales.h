@@ -49,8 +49,9 @@ void btnCostLimit(Int currencyCode);
 void lackMoney(Int currencyCode);
 /// One purchase. A real-money good starts its payment instead.
 void btnBuyDirectly(const StoreRow& row);
-/// Sends the request of the row's store. `onBought` gets the store's success notice to push, and may outlive a screen.
-void sendPurchase(const StoreRow& row, Int units, std::optional<Int> actId,
+/// Sends the request of the row's store, naming the activity `actId` when present, in the form the request carries it.
+/// `onBought` gets the store's success notice to push, and may outlive a screen.
+void sendPurchase(const StoreRow& row, Int units, const Value& actId,
                   std::function<void(std::string_view successNotice)> onBought);
 /// Answers "REAL_MONEY_BUY_SUCCESS": opens the pack and shows what it gave. Of several listeners only one does so.
 void openDeliveredPack(Component& listener, const Value& delivery, Callback onOpened = {});
