@@ -25,7 +25,7 @@ class SecondDayReward final : public Screen {
     void controlRegister() override {
         onTap("btn_close", Sound::windowClose, [this] { btnClose(); });
         onTap("panel_bg", Sound::windowClose, [this] { btnClose(); });
-        onTap("btn_get", Sound::baseButton, [this] { btnGet(); });
+        onTap("btn_get", Sound::windowOpen, [this] { btnGet(); });
         onTap("btn_review", Sound::windowOpen, [this] { btnReview(); });
     }
 
