@@ -164,7 +164,7 @@ class Battlefield final : public Screen {
         cell.widget("img_barbg").setVisible(isHurt);
         if (isHurt) cell.bar("bar_blood").setPercent(100. * health.left / health.full);
         cell.widget("img_choose").setVisible(_curSelectPoint != 0 ? _curSelectPoint == point : isHurt);
-        onTap(cell.button("btn_point"), [this, point] { choosePoint(point); });
+        onTap(cell.button("btn_point"), Sound::none, [this, point] { choosePoint(point); });
     }
 
     void choosePoint(Int point) {

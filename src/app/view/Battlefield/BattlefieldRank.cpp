@@ -14,7 +14,8 @@ constexpr int placesWithMedal = 3;
 class BattlefieldRank final : public Screen {
     void controlRegister() override {
         get<RecyclingView>("lsv_rank").onCellTouched([this](Widget&, int row) {
-            if (row < static_cast<int>(_ranks.size())) PlayerController::openPlayerCard(_ranks[row].uid);
+            if (row < static_cast<int>(_ranks.size()))
+                PlayerController::openPlayerCard(_ranks[row].uid, {}, Sound::windowOpen);
         });
     }
 
