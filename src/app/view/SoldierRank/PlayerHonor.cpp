@@ -141,7 +141,7 @@ class PlayerHonor final : public HonorScreen {
 
     void showCost(std::string_view holder, Int currency, Int amount, bool isShort) {
         ItemCell& cell = ItemCell::in(widget(holder)).show({currency, TOOL_TYPE::ATTR, amount});
-        cell.onTap([this, currency] { showWhereToGet(currency); });
+        cell.onTap([this, currency] { showWhereToGet(currency); }, Sound::none);
         cell.label("lbl_Chain").setColor(isShort ? Colors::var_red : Colors::var_green);
     }
 

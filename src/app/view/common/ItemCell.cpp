@@ -118,9 +118,9 @@ ItemCell& ItemCell::setSelected(bool selected) {
     return *this;
 }
 
-ItemCell& ItemCell::onTap(std::function<void()> handler) {
+ItemCell& ItemCell::onTap(std::function<void()> handler, std::string_view sound) {
     if (handler)
-        Global::addTouch(*this, {.onTap = std::move(handler), .sound = std::string(Sound::baseButton)});
+        Global::addTouch(*this, {.onTap = std::move(handler), .sound = std::string(sound)});
     else
         setTouchEnabled(false);
     return *this;

@@ -3,6 +3,7 @@
 #include "app/controller/BagController.h"
 #include "app/data/Codes.h"
 #include "app/data/Goods.h"
+#include "app/lib/Music.h"
 #include "app/view/common/NodeCell.h"
 
 namespace sortie {
@@ -40,7 +41,7 @@ public:
     ItemCell& setReformLv(Int step);
     ItemCell& setSelected(bool selected);
     /// In place of opening the tip; nothing for no taps at all.
-    ItemCell& onTap(std::function<void()> handler);
+    ItemCell& onTap(std::function<void()> handler, std::string_view sound = Sound::baseButton);
 
     /// For a cell inside something that is drawn smaller, such as a ring scaled to fit the screen: its counts grow
     /// for that scale too. Animated scales are left out, since a count keeps the size that it is given.
