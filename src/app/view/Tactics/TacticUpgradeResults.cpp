@@ -34,7 +34,11 @@ private:
     bool _canDismiss = false;
 
     void controlRegister() override {
-        onTap("btn_confirm", Sound::windowClose, [this] { btnClose(); });
+        // The button is silent while it does nothing: before the popup has opened, and once it is closing.
+        onTap("btn_confirm", Sound::none, [this] {
+            if (_canDismiss) Music::playEffect(Sound::windowClose);
+            btnClose();
+        });
     }
 
     void btnClose() override {
