@@ -120,8 +120,23 @@ Value& enemyOf(Call& call, const Value& finderUid) {
     call.refuse(enemyUnknown);
 }
 
+/// Generated players hold the top of the ranking with falling scores; the player stands among them by honour.
+Int rivalScore(Int index) {
+    return topRivalScore - rivalScoreStep * index;
+}
+
+/// The player's place in today's ranking, which the list and the ranking both tell; 0 without honour.
+Int myRank(const Call& call) {
+    const Int honor = call.player["todayTotalBesiegeEnemyScore"].toInt();
+    if (honor <= 0) return 0;
+    for (Int index = 0; index < rankedRivals; ++index)
+        if (honor >= rivalScore(index)) return index + 1;
+    // Below the generated players come as many others as the ranking holds.
+    return rankedRivals + 1 + std::max<Int>(0, (rivalScoreStep * 10 - honor) / 40);
+}
+
 void getList(Call& call) {
-    call.reply.merge({{"besiegeEnemise", enemiesOf(call)}, {"myRank", 0}});
+    call.reply.merge({{"besiegeEnemise", enemiesOf(call)}, {"myRank", myRank(call)}});
 }
 
 void preFight(Call& call) {
@@ -208,33 +223,26 @@ void share(Call& call) {
 
 // ---- Honour
 
-/// Generated players hold the top of the ranking with falling scores; the player stands among them by honour.
 void rankList(Call& call) {
-    const Int honor = call.player["todayTotalBesiegeEnemyScore"].toInt();
+    const Int rank = myRank(call);
     Value list = Value::list();
-    Int myRank = 0;
     for (Int index = 0; index < rankedRivals; ++index) {
-        const Int score = topRivalScore - rivalScoreStep * index;
-        if (myRank == 0 && honor > 0 && honor >= score) {
-            myRank = Int(list.size()) + 1;
+        if (index + 1 == rank)
             list.push({{"uid", call.player["uid"]},
                        {"name", call.player["name"]},
-                       {"score", honor},
+                       {"score", call.player["todayTotalBesiegeEnemyScore"]},
                        {"image", call.player["image"]},
                        {"lv", call.player["lv"]},
                        {"frame", call.player["frame"]}});
-        }
         Value rival = Rivals::identity(index);
         list.push({{"uid", rival["uid"]},
                    {"name", rival["name"]},
-                   {"score", score},
+                   {"score", rivalScore(index)},
                    {"image", rival["image"]},
                    {"lv", rival["lv"]},
                    {"frame", 0}});
     }
-    // Below the generated players come as many others as the ranking holds.
-    if (myRank == 0 && honor > 0) myRank = rankedRivals + 1 + std::max<Int>(0, (rivalScoreStep * 10 - honor) / 40);
-    call.reply.merge({{"rankList", list}, {"myRank", myRank}});
+    call.reply.merge({{"rankList", list}, {"myRank", rank}});
 }
 
 void claimOne(Call& call, const Row& row) {

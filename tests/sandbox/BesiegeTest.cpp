@@ -36,6 +36,21 @@ TEST(SandboxBesiege, AnAttackCostsOrdersAndEarnsHonourAndCoins) {
     EXPECT_EQ(client.ask("Besiege_FightBegin", {{"id", "nobody"}, {"type", 1}})["feedback"], -3461);
 }
 
+// The besiege screen shows the rank that the list's reply brings; it must be the ranking's own.
+TEST(SandboxBesiege, TheListAndTheRankingTellTheSameRank) {
+    SandboxedClient client;
+    client.logIn("900");
+    client.ask("Besiege_GetList");
+    EXPECT_EQ(BesiegeData.myRank, 0) << "no honour yet";
+    client.ask("Besiege_FightBegin", {{"id", PlayerData.uid}, {"type", 1}});
+    client.ask("Besiege_GetRankList");
+    const Int ranked = BesiegeData.myRank;
+    EXPECT_GT(ranked, 0);
+    BesiegeData.myRank = 0;
+    client.ask("Besiege_GetList");
+    EXPECT_EQ(BesiegeData.myRank, ranked);
+}
+
 TEST(SandboxBesiege, AnEnemyThatHasEscapedCannotBeAttacked) {
     SandboxedClient client("2026-03-02T09:00");
     client.logIn("900");
