@@ -15,7 +15,7 @@ namespace sortie::MailText {
 namespace {
 
 using Texts = std::vector<std::string>;
-constexpr Int freeLetter = 27, besiegeReport = 38, offerEnded = 49, lastOfferEnded = 50, levelOffer = 2;
+constexpr Int guildMail = 19, freeLetter = 27, besiegeReport = 38, offerEnded = 49, lastOfferEnded = 50, levelOffer = 2;
 
 /// The piece of that number, from 1; empty where the text has none.
 std::string piece(std::string_view text, std::size_t number, std::string_view separator = ",") {
@@ -146,8 +146,11 @@ std::string body(MailRecord& mail) {
     const Row row = SQL::getMail(mail.code);
     if (!row) return L(18003);
     if (mail.code == freeLetter) return Codec::urlDecode(mail.loseInfo);
-    if (isAnnouncement(mail.code))
-        return announcementPart(mail, Codec::urlDecode(mail.loseInfo).starts_with('2') ? 1 : 2);
+    if (isAnnouncement(mail.code)) {
+        const std::string text = announcementPart(mail, Codec::urlDecode(mail.loseInfo).starts_with('2') ? 1 : 2);
+        // A guild's officer wrote it: it reads as it was typed.
+        return mail.code == guildMail ? Markup::literal(text) : text;
+    }
     if (mail.code == besiegeReport) return besiegeBody(mail).value_or(row["desc"].toText());
     // An empty value keeps its place, so that the next one does not land in its placeholder.
     std::vector<Value> arguments;

@@ -149,6 +149,9 @@ TEST_F(FriendsAndMail, AMailIsWordedFromItsKindAndItsValues) {
         // An announcement of one part shows it as both headline and body.
         {16, Codec::urlEncode("2:Servers are back"), "Servers are back", "Servers are back"},
         {16, Codec::urlEncode("1:News;2:Servers are back"), "News", "Servers are back"},
+        // A guild's mail is written by one of its officers.
+        {19, Codec::urlEncode("1:Orders;2:[color=255,0,0,400]All pilots[/color] to the briefing"), "Orders",
+         "[color=255,0,0,400]All pilots[/color] to the briefing"},
         {9999, "", "", L(18003)},
         // An ended offer that no gift stands for names no next level either.
         {49, "99999999", "", "The  is no longer on offer. The next offer comes at level ."},
