@@ -28,6 +28,8 @@ class Wildrage final : public Screen {
         curType = type;
         curSubtype = subtype;
         refresh();
+        // Another tab's entries are read from their first.
+        get<RecyclingView>(curType == lineupType ? "lsv_plane" : "lsv_func").scrollToStart();
     }
 
     void refreshUI() override {
