@@ -228,6 +228,31 @@ TEST(ShippedTables, CurvesPassThroughTheAgreedValues) {
               (std::vector<Int>{300, 450, 600, 750, 900, 1050, 1200, 1350, 1500, 1650}));
 }
 
+/// The weapon's reform steps as the server prices them: the gold, then each material and its count.
+TEST(ShippedTables, TheWeaponsReformStepsCostWhatTheServerAsks) {
+    const struct {
+        Int grade, level, gold;
+        std::vector<std::pair<Int, Int>> materials;
+    } steps[] = {
+        {1, 0, 0, {}},
+        {2, 0, 652, {{191001, 1}}},
+        {2, 1, 988, {{191002, 1}}},
+        {3, 0, 2297, {{191003, 2}, {195001, 2}}},
+        {3, 1, 4446, {{191004, 2}, {195001, 2}, {195002, 2}, {195003, 2}}},
+        {4, 0, 21617, {{191007, 6}, {195004, 10}, {195005, 10}, {195006, 10}}},
+        {5, 0, 92457, {{191012, 10}, {195007, 50}, {195008, 50}, {195009, 50}}},
+    };
+    for (const auto& [grade, level, gold, materials] : steps) {
+        const Row row = getEquipTransform(111, grade, level);
+        EXPECT_EQ(row["gold"].toInt(), gold) << row.id();
+        std::vector<std::pair<Int, Int>> shipped;
+        for (int pair = 1; pair <= 4; ++pair)
+            if (const Int code = row.cell("code", pair).toInt())
+                shipped.emplace_back(code, row.cell("num", pair).toInt());
+        EXPECT_EQ(shipped, materials) << row.id();
+    }
+}
+
 TEST(ShippedTables, StoreRowsCanBeBoughtAtEveryVipLevel) {
     std::set<Int> products;
     for (const Row row : getStore()) {
