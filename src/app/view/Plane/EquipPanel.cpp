@@ -20,6 +20,9 @@ constexpr Slot slots[] = {{EQUIP_TYPE::ATTACK1, "img_wq"},    {EQUIP_TYPE::FLY_C
 constexpr int weaponPosition = 1, lastPiecePosition = 4, lastPosition = std::size(slots);
 constexpr int flashFrames = 14, flashRate = 30;
 constexpr double flashInterval = 0.5;
+/// A cell shows a piece's reform step at its top right, so the slot's red dot takes the top left corner.
+constexpr float dotSide = 30;
+constexpr RedPoint::Placement dotPlace{.dx = dotSide - ItemCell::side};
 
 std::string_view nodeAt(int position) {
     return slots[position - 1].node;
@@ -76,7 +79,7 @@ void EquipPanel::refreshSlot(int position) {
     if (piece) EquipController::createEquipCell(slot.widget("pnl_piece"), *piece);
     const auto counted = piece ? EquipController::getEquipVirtualInfo(*piece) : std::nullopt;
     slot.widget("img_down").setVisible(counted && counted->lv != piece->lv);
-    RedPoint::hint(slot, HangerController::checkPlaneEquipHint(curPlaneId(), position));
+    RedPoint::hint(slot, HangerController::checkPlaneEquipHint(curPlaneId(), position), dotPlace);
 }
 
 void EquipPanel::btnType(int position) {
