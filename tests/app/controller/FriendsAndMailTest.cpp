@@ -145,6 +145,9 @@ TEST_F(FriendsAndMail, AMailIsWordedFromItsKindAndItsValues) {
         {54, "Red%20Kite,12," + taunt + ",77", "",
          "Commander Red Kite pushed you down to arena rank 12 and left a message: "
          "\"[color=255,0,0,100]Gotcha[/color]\""},
+        // An arena revenge's taunt carries the message alone.
+        {56, "Red%20Kite," + taunt + ",77", "",
+         "Commander Red Kite took revenge in the arena and left a message: \"[color=255,0,0,100]Gotcha[/color]\""},
         {44, "100001,5;100002,7", "", "These items have expired and were exchanged: Diamonds*5，Gold*7."},
         // An announcement of one part shows it as both headline and body.
         {16, Codec::urlEncode("2:Servers are back"), "Servers are back", "Servers are back"},
