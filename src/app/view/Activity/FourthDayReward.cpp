@@ -24,7 +24,6 @@ class FourthDayReward final : public Screen {
         label("lbl_title").setText(L(110994));
         label("lbl_name").setText(record["name"].toText()).setColor(Colors::ofGrade(record["grade"].toInt()));
         ItemCell::in(widget("pnl_icon")).show(_reward, {.bigIcon = true}).onTap([this] {
-            Music::playEffect(Sound::baseButton);
             open("RaiderEquipInfo", {.param = {{"code", _reward.code}}});
         });
         FourthDayRewardTimer();

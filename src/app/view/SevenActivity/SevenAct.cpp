@@ -334,7 +334,6 @@ private:
     }
 
     void claimBox(int box) {
-        Music::playEffect(Sound::baseButton);
         const Goods gift = _boxGifts[box - 1];
         send("SevenAct_GetBoxGift", {{"index", box}}, [this, gift] {
             SpecialEffects::showItemGot(std::vector{gift});
