@@ -29,10 +29,13 @@ Value& state(Call& call) {
     return call.hidden.edit("battlefield");
 }
 
-/// The generated player who holds a point: harder further up the map and in later chapters.
+/// The generated player who holds a point: harder further up the map and in later chapters. A commander near the
+/// bottom of the ladder meets the weakest players at the first point, and each point after it a different one.
 Int rivalAt(const Call& call, Int chapter, Int point) {
-    const Int near = Rivals::nearLevel(call.player["lv"].toInt());
-    return std::clamp<Int>(near + 100 - 3 * point - 20 * (chapter - 1), 0, Server::rivalCount - 1);
+    constexpr Int pointStep = 3, chapterStep = 20, easiest = 100;
+    const Int first =
+        std::min(Rivals::nearLevel(call.player["lv"].toInt()) + easiest, Server::rivalCount - 1 + pointStep);
+    return std::clamp<Int>(first - pointStep * point - chapterStep * (chapter - 1), 0, Server::rivalCount - 1);
 }
 
 void deployChapter(Call& call, Int chapter) {
