@@ -132,10 +132,9 @@ void makeVeteran(Call& call) {
                        {"exploit", 5000},
                        {"techPoint", 20000}});
     give(call, {ATTR_CODE::VIP_SCORE, TOOL_TYPE::ATTR, SQL::getVip(veteranVipLevel)["score"].toInt()});
-    for (const Int coin :
-         {ATTR_CODE::BOSSCOIN, ATTR_CODE::GUILD_COIN, ATTR_CODE::ARENA_COIN, ATTR_CODE::GUILD_WAR_COIN,
-          ATTR_CODE::SCORESHOP_SCORE, ATTR_CODE::SPYACTION_COIN, ATTR_CODE::USCIENCE_POINT, ATTR_CODE::MUNITION_COIN,
-          ATTR_CODE::FESTIVAL_COIN, ATTR_CODE::BATTLEFIELD_COIN, ATTR_CODE::TRON_COIN}) {
+    for (const Int coin : {ATTR_CODE::BOSSCOIN, ATTR_CODE::GUILD_COIN, ATTR_CODE::ARENA_COIN, ATTR_CODE::GUILD_WAR_COIN,
+                           ATTR_CODE::SPYACTION_COIN, ATTR_CODE::USCIENCE_POINT, ATTR_CODE::MUNITION_COIN,
+                           ATTR_CODE::FESTIVAL_COIN, ATTR_CODE::BATTLEFIELD_COIN, ATTR_CODE::TRON_COIN}) {
         give(call, {coin, TOOL_TYPE::ATTR, 20000});
     }
     refill(call);

@@ -5,6 +5,8 @@
 #include "sandbox/features/Activities.h"
 #include "sandbox/features/Events.h"
 
+#include <algorithm>
+
 // The activity in which recharging earns a score, and the score buys goods.
 namespace sortie::sandbox {
 namespace {
@@ -22,6 +24,8 @@ void exchange(Call& call) {
     const Int limit = StoreController::getMaxBuyTimes(row, call.player["vipLv"].toInt());
     call.require(state.edit("exchangeTimes").add(row.code, times) <= limit, noPurchasesLeft);
     call.require(state.add("score", -row.price * times) >= 0, notEnoughItems);
+    // The player record's recharge score is the same score, which the where-to-get guide shows.
+    call.player.set("rechargeScore", std::max<Int>(0, call.player["rechargeScore"].toInt() - row.price * times));
     grant(call, Goods{row.goodCode, row.goodType, row.buyNum * times});
 }
 
