@@ -65,7 +65,8 @@ void Dialogs::goBack() {
     if (Seams::isGuideStart() || !Alerts::getAlertsTbl().empty() || std::ranges::count(rootScreens, top))
         return closeAlertOrAskToQuit();
     Music::playEffect(Sound::windowClose);
-    if (Dialogs::closeRelatedMultiDialog(top)) return;
+    // A tip opened over a popup closes alone; the popup beneath waits for the next press.
+    if (Dialogs::closeNewestMultiDialog(top)) return;
     Dialogs::find(top)->btnClose();
     if (DialogsData::traits(top).keepAlive || Dialogs::getCurDialogName().empty()) Seams::btnMainCity();
 }
