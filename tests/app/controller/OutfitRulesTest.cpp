@@ -19,7 +19,11 @@ TEST(EquipmentRules, APlaneHoldsDownWhatItWears) {
     EXPECT_EQ(getEquipmentMaxLv(120, 6), 300);
     EXPECT_EQ(getEquipmentMaxLv(90, 6), 270);
     EXPECT_EQ(getComponentMaxLv(10, 3), 2);
-    EXPECT_EQ(getComponentMaxLv(1000, 3), 80);
+    // The last part level is open to a plane of the highest level, and only to it.
+    for (Int grade = ITEM_QUALITY::BLUE; grade <= ITEM_QUALITY::RED; ++grade) {
+        EXPECT_EQ(getComponentMaxLv(PlaneState::PLANE_MAX_LEVEL, grade), BagState::COMPONENT_UPGRADE_MAX);
+        EXPECT_LT(getComponentMaxLv(PlaneState::PLANE_MAX_LEVEL - 1, grade), BagState::COMPONENT_UPGRADE_MAX);
+    }
 
     const Equipment weapon{.code = redAutocannon, .lv = 200, .transformLv = 18, .planeId = 1};
     EXPECT_EQ(getEquipVirtualInfo(weapon), std::nullopt);
