@@ -66,6 +66,8 @@ Int getOnlineActRestTime(ActId node);
 Int getStartOfXthDay(Int firstLoadTime, Int day);
 /// Seconds until then for this player, never below 0.
 double getLeftTimeToXthDay(Int day);
+/// The same in whole seconds rounded up, as a countdown shows them: 0 only once the day has begun.
+Int getWholeSecondsToXthDay(Int day);
 bool isGetNthDayReward(Int day);
 
 // ---- Texts and pictures

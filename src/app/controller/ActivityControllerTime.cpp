@@ -80,6 +80,10 @@ double getLeftTimeToXthDay(Int day) {
     return std::max(msUntil(getStartOfXthDay(PlayerData.firstLoadTime, day)) / Time::msPerSecond, 0.0);
 }
 
+Int getWholeSecondsToXthDay(Int day) {
+    return static_cast<Int>(std::ceil(getLeftTimeToXthDay(day)));
+}
+
 bool isGetNthDayReward(Int day) {
     return PlayerData.isGetNthDayReward[day].toInt() != 0;
 }

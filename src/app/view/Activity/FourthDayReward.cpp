@@ -33,7 +33,7 @@ class FourthDayReward final : public Screen {
     void onExit() override { Global::UIPushNotice(Notice::MAIN_CITY_VISIBLE, true); }
 
     void FourthDayRewardTimer() {
-        _restTime = static_cast<Int>(ActivityController::getLeftTimeToXthDay(fourthDay));
+        _restTime = ActivityController::getWholeSecondsToXthDay(fourthDay);
         // The button reads "Claim" throughout, dimmed until the day comes.
         Button& claim = button("btn_get").setText(L(3005));
         widget("pnl_time").setVisible(_restTime > 0);

@@ -53,7 +53,7 @@ class SecondDayReward final : public Screen {
     void onExit() override { Global::UIPushNotice(Notice::MAIN_CITY_VISIBLE, true); }
 
     void SecondDayRewardTimer() {
-        _restTime = static_cast<Int>(ActivityController::getLeftTimeToXthDay(_day));
+        _restTime = ActivityController::getWholeSecondsToXthDay(_day);
         label("lbl_time").setText(ExWord::timeConvert2(double(_restTime)));
         if (_restTime > 0) return;
         widget("pnl_time").setVisible(false);

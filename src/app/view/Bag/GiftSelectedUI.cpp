@@ -122,7 +122,7 @@ class GiftSelectedUI final : public Screen {
 
     /// The day's gift is due at the midnight, UTC+8, that starts the given day after the role was made.
     void countDown() {
-        const Int rest = static_cast<Int>(ActivityController::getLeftTimeToXthDay(_param["_day"].toInt()));
+        const Int rest = ActivityController::getWholeSecondsToXthDay(_param["_day"].toInt());
         label("lbl_message").setText(L(110439) + " " + ExWord::timeConvert2(double(rest)));
         if (rest > 0) return;
         Clock::removeTimeFun(countdownKey);
