@@ -55,6 +55,16 @@ TEST(Markup, WrapsBetweenCharactersButKeepsLatinWordsWhole) {
     EXPECT_EQ(laidOut("ab", 1), "a|b") << "narrower than a character";
 }
 
+TEST(Markup, AWordThatRunsOnPastAColourEndsOnOneLine) {
+    const std::tuple<const char*, float, const char*> cases[] = {
+        {"plus [color=1,0,0]100[/color].", 80, "plus |<1*100:100>."},
+        {"a [color=1,0,0]b[/color][color=2,0,0]cd[/color]e", 50, "a |<1*100:b><2*100:cd>e"},
+        {"ab[color=1,0,0]cd[/color]ef", 40, "ab<1*100:cd>|ef"},
+        {"一二[color=1,0,0]三[/color]四", 30, "一二<1*100:三>|四"},
+    };
+    for (const auto& [text, width, expected] : cases) EXPECT_EQ(laidOut(text, width), expected) << text;
+}
+
 TEST(Markup, APlayersWordsStayLiteral) {
     for (const std::string words : {"[/color][color=255,0,0,900]x", "[/br]", "/center", "{2}"})
         EXPECT_EQ(laidOut(L("[color=1,0,0][{1}]{2}[/color]", {Markup::literal(words), 3.0})),

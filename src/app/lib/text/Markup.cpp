@@ -222,6 +222,35 @@ size_t cut(std::string_view text, float available, bool lineIsEmpty, const Measu
     return std::max(fitting, nextCharacter(text, 0));
 }
 
+namespace {
+
+/// A run that goes on with the word at the end of the line, as a full stop after a coloured figure does, takes that
+/// word with it onto the next line. False when the word is all that the line holds.
+bool carryWordOver(std::vector<Run>& pieces, int line, const Measure& measure, float& used) {
+    for (auto piece = pieces.rbegin(); piece != pieces.rend() && piece->line == line; ++piece) {
+        const std::string& content = piece->content;
+        const auto gap = std::find_if(content.rbegin(), content.rend(), [](char c) { return !isVisibleAscii(c); });
+        if (gap == content.rend()) continue;
+        const std::size_t wordStart = content.size() - std::size_t(gap - content.rbegin());
+        auto moved = piece.base();
+        if (wordStart < content.size()) {
+            Run tail = *piece;
+            tail.content = content.substr(wordStart);
+            piece->content.resize(wordStart);
+            moved = pieces.insert(moved, std::move(tail));
+        }
+        used = 0;
+        for (; moved != pieces.end(); ++moved) {
+            moved->line = line + 1;
+            used += measure(moved->content);
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 std::vector<Run> wrap(const std::vector<Run>& runs, float width, const Measure& measure) {
     std::vector<Run> pieces;
     int line = 0;
@@ -229,7 +258,7 @@ std::vector<Run> wrap(const std::vector<Run>& runs, float width, const Measure& 
     for (const Run& run : runs) {
         bool startsLine = pieces.empty() || pieces.back().br != run.br;
         std::string_view rest = run.content;
-        do {
+        for (bool more = true; more;) {
             if (startsLine) {
                 ++line;
                 used = 0;
@@ -237,12 +266,21 @@ std::vector<Run> wrap(const std::vector<Run>& runs, float width, const Measure& 
             const std::string_view paragraph = rest.substr(0, rest.find('\n'));
             const std::string_view piece =
                 width > 0 ? paragraph.substr(0, cut(paragraph, width - used, used == 0, measure)) : paragraph;
+            const bool continuesWord = piece.empty() && !paragraph.empty() && isVisibleAscii(paragraph.front()) &&
+                                       !pieces.empty() && pieces.back().line == line &&
+                                       !pieces.back().content.empty() && isVisibleAscii(pieces.back().content.back());
+            if (continuesWord && carryWordOver(pieces, line, measure, used)) {
+                ++line;
+                startsLine = false;
+                continue;
+            }
             pieces.push_back({std::string(piece), run.style, run.br, run.center, line});
             used += measure(piece);
             rest.remove_prefix(piece.size());
             startsLine = !rest.empty();
             if (rest.starts_with('\n')) rest.remove_prefix(1);
-        } while (startsLine);
+            more = startsLine;
+        }
     }
     return pieces;
 }
