@@ -1,6 +1,7 @@
 #include "app/data/BagData.h"
 #include "app/manager/core/Dialogs.h"
 #include "app/manager/core/Screen.h"
+#include "app/view/Tactics/TacticTexts.h"
 #include "tests/support/SandboxedClient.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,17 @@ TEST(TacticPopups, TheCircleBehindTheTitleOfTheOneKeyUpgradeTurnsForAsLongAsItIs
     const float turned = rays->rotation();
     client.advance(.2);
     EXPECT_NE(rays->rotation(), turned) << "well after it has opened";
+}
+
+TEST(TacticPopups, AHighlightedFigureStandsOneSpaceFromItsWords) {
+    SandboxedClient client;
+    client.logIn("900");
+    ASSERT_FALSE(BagData.tactics.empty());
+    for (const auto& [id, tactic] : BagData.tactics) {
+        const std::string effect = describeTactic(tactic, true);
+        EXPECT_EQ(effect.find("  "), std::string::npos) << effect;
+        EXPECT_NE(effect.find("[color="), std::string::npos) << effect;
+    }
 }
 
 } // namespace

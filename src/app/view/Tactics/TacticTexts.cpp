@@ -11,8 +11,13 @@ namespace {
 constexpr Int highlightGrade = 5;
 
 void fillIn(std::string& text, std::string_view placeholder, const std::string& figure) {
-    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + figure.size()))
-        text.replace(at, placeholder.size(), figure);
+    for (auto at = text.find(placeholder); at != std::string::npos;) {
+        // A highlighted figure brings a space of its own, which a space already before it would double.
+        const bool dropsSpace = figure.starts_with(' ') && at > 0 && text[at - 1] == ' ';
+        const std::string_view filled = std::string_view(figure).substr(dropsSpace ? 1 : 0);
+        text.replace(at, placeholder.size(), filled);
+        at = text.find(placeholder, at + filled.size());
+    }
 }
 
 } // namespace
