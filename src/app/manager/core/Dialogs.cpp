@@ -314,12 +314,14 @@ Screen* showMultiDialog(std::string_view name, ScreenOptions options) {
     stage().scene().addChild(std::move(made), orderAt(stacked().size()) + ZOrder::aboveScreenPopup);
     // The lesson steps aside while a popup covers its screen, rather than veil the popup.
     if (popup && Seams::isGuideStart()) Seams::checkGuide(name);
+    Global::UIPushNotice(Notice::CHAT_BTN_SETVISIBLE);
     return popup.get();
 }
 
 void closeMultiDialog() {
     std::erase_if(state.popups, [](const Popup& popup) { return !popup.screen || popup.screen->removed(); });
     if (!state.isClosingPopups && top() && Seams::isGuideStart()) Seams::checkGuide(getCurDialogName());
+    Global::UIPushNotice(Notice::CHAT_BTN_SETVISIBLE);
 }
 
 bool closeRelatedMultiDialog(std::string_view name) {

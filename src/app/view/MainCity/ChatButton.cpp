@@ -47,7 +47,9 @@ private:
 
     void noticeRegister() override {
         on(Notice::CHAT_BTN_SETVISIBLE, [] {
-            const bool isWanted = DialogsData::showsChatButton(Dialogs::getCurDialogName(), NoticeData.isMainOnly);
+            // A popup laid over the screen, as the where-to-get guide is, has its window where the button rests.
+            const bool isWanted = DialogsData::showsChatButton(Dialogs::getCurDialogName(), NoticeData.isMainOnly) &&
+                                  Dialogs::popupNames().empty();
             ChatButton::setChatBtnVisible(isWanted && !GuideManager::isGuideStart());
         });
         on(Notice::CHAT_BUTTON_RUN_NOTICE_ANI,
