@@ -151,26 +151,16 @@ private:
         if (isDayOpen(day)) {
             showTabTitles(day);
             widget("pnl_soon").setVisible(false);
-            fitTaskList();
             refresh();
         } else {
             get<RecyclingView>("lsv_task").setVisible(false);
             widget("pnl_gift").setVisible(false);
             showSoon(day);
-            fitTaskList();
         }
+        // Another day's tasks start from the top.
+        get<RecyclingView>("lsv_task").scrollToStart();
         reloadDays();
         checkTabHints();
-    }
-
-    /// The tasks of a day still to come stand below its preview. Another day's tasks start from the top.
-    void fitTaskList() {
-        constexpr float gap = 8;
-        Widget& soon = widget("pnl_soon");
-        const float room = widget("pnl_tasks").size().height;
-        auto& tasks = get<RecyclingView>("lsv_task");
-        tasks.setHeight(soon.visible() ? room - soon.size().height - gap : room);
-        tasks.scrollToStart();
     }
 
     void chooseTab(int tab) {
