@@ -5,6 +5,7 @@
 #include "app/db/SQL.h"
 #include "app/lib/Text.h"
 #include "app/lib/text/Markup.h"
+#include "app/lib/text/PlayerText.h"
 #include "engine/core/Codec.h"
 #include "engine/core/Strings.h"
 
@@ -138,7 +139,9 @@ std::string title(const MailRecord& mail) {
 }
 
 std::string headline(const MailRecord& mail) {
-    return isAnnouncement(mail.code) ? announcementPart(mail, 1) : std::string();
+    if (!isAnnouncement(mail.code)) return {};
+    const std::string text = announcementPart(mail, 1);
+    return mail.code == guildMail ? PlayerText::name(text) : text;
 }
 
 std::string body(MailRecord& mail) {
@@ -148,8 +151,8 @@ std::string body(MailRecord& mail) {
     if (mail.code == freeLetter) return Codec::urlDecode(mail.loseInfo);
     if (isAnnouncement(mail.code)) {
         const std::string text = announcementPart(mail, Codec::urlDecode(mail.loseInfo).starts_with('2') ? 1 : 2);
-        // A guild's officer wrote it: it reads as it was typed.
-        return mail.code == guildMail ? Markup::literal(text) : text;
+        // A guild's officer wrote it: it reads as it was typed, to a bounded length.
+        return mail.code == guildMail ? Markup::literal(PlayerText::shortened(text)) : text;
     }
     if (mail.code == besiegeReport) return besiegeBody(mail).value_or(row["desc"].toText());
     // An empty value keeps its place, so that the next one does not land in its placeholder.

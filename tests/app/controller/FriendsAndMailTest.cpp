@@ -5,6 +5,7 @@
 #include "app/db/SQL.h"
 #include "app/lib/Text.h"
 #include "app/lib/text/Markup.h"
+#include "app/lib/text/PlayerText.h"
 #include "engine/core/Codec.h"
 #include "engine/core/Time.h"
 #include "tests/support/HeardNotices.h"
@@ -155,6 +156,8 @@ TEST_F(FriendsAndMail, AMailIsWordedFromItsKindAndItsValues) {
         // A guild's mail is written by one of its officers.
         {19, Codec::urlEncode("1:Orders;2:[color=255,0,0,400]All pilots[/color] to the briefing"), "Orders",
          "[color=255,0,0,400]All pilots[/color] to the briefing"},
+        {19, Codec::urlEncode("1:Orders\nfor tonight;2:" + std::string(3000, 'x')), "Orders for tonight",
+         std::string(PlayerText::maxUnits, 'x') + std::string(PlayerText::ellipsis)},
         {9999, "", "", L(18003)},
         // An ended offer that no gift stands for names no next level either.
         {49, "99999999", "", "The  is no longer on offer. The next offer comes at level ."},
