@@ -41,7 +41,8 @@ Value describe(Call& call, const std::string& uid, std::string_view idField) {
     const auto rival = Rivals::indexOf(uid);
     const std::optional<Int> lastSeen = rival ? Rivals::lastSeen(*rival, call.now) : std::nullopt;
     record.set("isOnline", !lastSeen);
-    if (lastSeen) record.set("lastLoadTime", *lastSeen);
+    // Whoever is online logged in a moment ago.
+    record.set("lastLoadTime", lastSeen.value_or(call.now));
     return record;
 }
 
