@@ -40,10 +40,12 @@ private:
     }
 
     // Under a screen's title bar the band would cut into a popup's window, so over a popup it keeps to the top edge,
-    // over the dimmed top bar, which popups leave free.
+    // over the dimmed top bar, which popups leave free. The city's event icons start right under its header, with no
+    // room to spare on a short screen, so there too it runs along the top edge, over the city's resource bar.
     void placeBand() {
+        const std::string top = Dialogs::getCurDialogName();
         Placement place = _strip.placement();
-        place.shift = DialogsData::traits(Dialogs::getCurDialogName()).popup ? Vec2{} : _restingShift;
+        place.shift = DialogsData::traits(top).popup || top == "MainCity" ? Vec2{} : _restingShift;
         _strip.setPlacement(place);
     }
 
