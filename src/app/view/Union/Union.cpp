@@ -17,6 +17,9 @@ namespace {
 
 constexpr Int helpRow = 15;
 constexpr Int chiefRank = 1, viceRank = 2, memberRank = 4;
+/// The notice is written by the guild's officers, whose client or server may let any length through: the hall shows
+/// what fits its three lines, cut with an ellipsis.
+constexpr std::size_t noticeUnits = 160, noticeLines = 3;
 /// The level-up mark swells and shrinks.
 constexpr double pulseSeconds = 0.5;
 constexpr float pulseScale = 1.2f;
@@ -184,7 +187,10 @@ class Union final : public Screen {
             widget(name).setVisible(true);
     }
 
-    void showNotice(const std::string& notice) { label("lbl_notice").setText(notice.empty() ? L(13099) : notice); }
+    void showNotice(const std::string& notice) {
+        label("lbl_notice")
+            .setText(notice.empty() ? L(13099) : PlayerText::shortened(notice, noticeUnits, noticeLines));
+    }
 
     void refreshGuildLvInfo() {
         const Row current = SQL::getGuildUpgrade(_curGuildLv);

@@ -19,6 +19,9 @@ namespace sortie {
 namespace {
 
 constexpr int nameUnits = 8, idUnits = 6;
+/// A guild's notice comes from other players and may be of any length: a row, and the quick-join panel, show what
+/// fits a row's four short lines, cut with an ellipsis.
+constexpr std::size_t noticeUnits = 80, noticeLines = 4;
 constexpr double secondsBeforeHall = 1;
 constexpr std::string_view screenName = "UnionJoin";
 
@@ -38,7 +41,8 @@ void showGuild(Widget& cell, const GuildBrief& guild, bool hasResearch = true) {
     cell.label("lbl_name").setText(PlayerText::name(guild.name));
     cell.label("lbl_members")
         .setText(std::to_string(guild.memberNum) + "/" + SQL::getGuildUpgrade(guild.guildLv)["memberMax"].toText());
-    cell.label("lbl_notice").setText(guild.notice.empty() ? L(13099) : guild.notice);
+    cell.label("lbl_notice")
+        .setText(guild.notice.empty() ? L(13099) : PlayerText::shortened(guild.notice, noticeUnits, noticeLines));
     cell.label("lbl_lv").setText(L(1019, {guild.guildLv}));
     cell.label("lbl_research").setText(hasResearch ? L(1019, {guild.researchLv}) : std::string("-"));
     cell.label("lbl_joinLv").setText(guild.joinLevel);
