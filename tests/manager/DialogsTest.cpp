@@ -164,17 +164,6 @@ TEST_F(DialogsTest, TheBackKeyWaitsForTheFirstFrameAndClosesFromTheTop) {
     pressBack();
     EXPECT_EQ(steps, "+B+Box-Box-B");
 
-    // A tip over a popup: each press closes only what lies on top.
-    Dialogs::showMultiDialog("Box");
-    Dialogs::showMultiDialog("Hub");
-    client.advance(0.1);
-    steps.clear();
-    pressBack();
-    EXPECT_EQ(Strings::join(Dialogs::popupNames(), " "), "Box");
-    pressBack();
-    EXPECT_EQ(steps, "-Hub-Box");
-    EXPECT_EQ(stack(), "A");
-
     const SeamEntry tutorial{Seams::isGuideStart, [] { return true; }};
     pressBack();
     EXPECT_EQ(stack(), "A");

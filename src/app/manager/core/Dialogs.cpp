@@ -331,13 +331,6 @@ bool closeRelatedMultiDialog(std::string_view name) {
     return !popups.empty();
 }
 
-bool closeNewestMultiDialog(std::string_view name) {
-    const std::vector<Screen*> popups = popupsOf(name);
-    if (popups.empty()) return false;
-    popups.front()->btnClose();
-    return true;
-}
-
 std::string getCurDialogName() {
     return top() ? top()->name() : std::string();
 }

@@ -58,8 +58,6 @@ Screen* showMultiDialog(std::string_view name, ScreenOptions options = {});
 void closeMultiDialog();
 /// Closes the popups of a screen. False when it has none.
 bool closeRelatedMultiDialog(std::string_view name);
-/// Closes the newest popup of a screen, the one on top, and leaves those beneath it. False when it has none.
-bool closeNewestMultiDialog(std::string_view name);
 
 /// Empty when no screen is open.
 std::string getCurDialogName();
@@ -96,7 +94,7 @@ public:
     ~RefreshBatch();
 };
 
-/// What the back key does: closes the top alert, popup or screen, or asks whether to quit.
+/// What the back key does: closes the top alert or screen, or asks whether to quit.
 void goBack();
 
 /// Why the player is sent back to the login screen. `ACTION_CHOOSE_USER` is the player's own wish to sign in as

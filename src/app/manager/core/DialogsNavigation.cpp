@@ -65,8 +65,7 @@ void Dialogs::goBack() {
     if (Seams::isGuideStart() || !Alerts::getAlertsTbl().empty() || std::ranges::count(rootScreens, top))
         return closeAlertOrAskToQuit();
     Music::playEffect(Sound::windowClose);
-    // A tip opened over a popup closes alone; the popup beneath waits for the next press.
-    if (Dialogs::closeNewestMultiDialog(top)) return;
+    if (Dialogs::closeRelatedMultiDialog(top)) return;
     Dialogs::find(top)->btnClose();
     if (DialogsData::traits(top).keepAlive || Dialogs::getCurDialogName().empty()) Seams::btnMainCity();
 }
