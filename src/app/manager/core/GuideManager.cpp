@@ -7,6 +7,7 @@
 #include "app/db/SQL.h"
 #include "app/manager/Requests.h"
 #include "app/manager/core/Dialogs.h"
+#include "app/manager/core/DialogsData.h"
 #include "app/manager/core/Global.h"
 #include "app/manager/core/GuideOverlay.h"
 #include "app/manager/core/GuideTargets.h"
@@ -158,6 +159,15 @@ bool isInTheWay(std::string_view present) {
     const Row counted = getGuideDb(state.countedId);
     return (counted["widgetClass"] != present && ownScreenOf(counted) != present) ||
            counted["step"] != currentRow()["step"];
+}
+
+/// A popup stands over the current row's screen without being on the lesson's way, as an offer that opens by itself
+/// does: the lesson has stepped aside for it, and what the popup sends is none of the lesson's.
+bool isSteppedAsideFor(const std::string& top) {
+    const Row row = currentRow();
+    const std::string screen = row["widgetClass"].toText();
+    if (top == screen || top == ownScreenOf(row) || !DialogsData::traits(top).popup) return false;
+    return Dialogs::find(screen) != nullptr;
 }
 
 /// The popup that covers the screen, if it is the top one: the lesson steps aside for it, rather than veil it.
@@ -338,6 +348,7 @@ void count(bool redraw, Int advance) {
 void refused(std::string_view message) {
     if (!isRunning() || state.isForceHandle || message == "Role_Guide") return;
     const std::string top = Dialogs::getCurDialogName();
+    if (isSteppedAsideFor(top)) return;
     if (state.countedId == 0) {
         // The row's action has taken its screen away, and what it asked for will not come.
         const bool isAway =
