@@ -2,8 +2,10 @@
 #include "app/controller/MilitaryBaseController.h"
 #include "app/controller/MunitionController.h"
 #include "app/controller/ResourcePointController.h"
+#include "app/data/MilitaryExerciseData.h"
 #include "app/data/PlayerData.h"
 #include "app/data/WarData.h"
+#include "app/lib/Text.h"
 #include "tests/support/Replies.h"
 #include "tests/support/SandboxedClient.h"
 
@@ -150,6 +152,16 @@ TEST_F(WorldModes, ResourcePointTargetsAndHoldings) {
     deliver("ResourcePoint_GetReward", {{"pointId", 13}});
     EXPECT_EQ(findPoint(1)->id, 13);
     EXPECT_EQ(ResourcePointData.selfData.size(), 1u);
+}
+
+TEST_F(WorldModes, TheExercisesThreeCampsHaveNamesOfTheirOwn) {
+    std::set<std::string> names;
+    for (const ExerciseCamp& camp : MilitaryExerciseState::localCampInfo) {
+        const std::string name = L(camp.nameText);
+        EXPECT_NE(name, std::to_string(camp.nameText)) << "no text " << camp.nameText;
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), 3u);
 }
 
 } // namespace
