@@ -2,12 +2,10 @@
 #include "app/data/ActivityData.h"
 #include "app/data/PlayerData.h"
 #include "app/manager/core/Dialogs.h"
-#include "app/manager/include/MessageIds.h"
-#include "app/sdk/Scramble.h"
-#include "engine/core/Json.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Widgets.h"
 #include "tests/support/SandboxedClient.h"
+#include "tests/support/SentMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +13,6 @@ namespace sortie {
 namespace {
 
 constexpr Int souvenirShow = 520;
-
-/// The content of a game message that a request carries, or nothing for what is not that message.
-Value contentOf(const HttpRequest& request, std::string_view message) {
-    if (!request.body) return {};
-    const std::optional<std::string> plain = Scramble::decodeParams(*request.body);
-    if (!plain) return {};
-    const Value sent = Json::decode(*plain);
-    if (MessageIds::nameOf(sent["messageId"].toInt()).value_or("") != message) return {};
-    return sent["content"];
-}
 
 Value node(std::string_view serverClass, Int parentId, Value actData = {}) {
     return {{"class", serverClass},
