@@ -1,6 +1,5 @@
 #include "app/manager/core/GuideManager.h"
 
-#include "app/data/NoticeData.h"
 #include "app/data/PlayerData.h"
 #include "app/data/Record.h"
 #include "app/data/WarData.h"
@@ -299,7 +298,8 @@ void stop() {
     state.isCheck = true;
 
     const std::string top = Dialogs::getCurDialogName();
-    Seams::setChatBtnVisible(DialogsData::showsChatButton(top, NoticeData.isMainOnly));
+    // The chat button's own rule decides, so that it stays aside while a popup such as an item tip is open.
+    Global::UIPushNotice(Notice::CHAT_BTN_SETVISIBLE);
     Global::UIPushNotice(Notice::UPDATE_MISSION_INFO);
     if (top == "ChapterNormal" || top == "ChapterWar") Seams::reenterChapterNormal();
     freeInput();
