@@ -46,19 +46,67 @@ bool premultiply(Bitmap& bitmap) {
     return opaque;
 }
 
-std::size_t filesReadSoFar = 0;
-
-Bitmap decodeFile(const std::string& file) {
-    return Bitmap::decode(Files::readPath(file).value_or(""));
+/// The next smaller level of a mipmap: each pixel the mean of the two by two it covers (of an odd side the last column
+/// or row drops out, and a side of one pixel stays one). Premultiplied pixels average without dark fringes.
+Bitmap halve(const Bitmap& bitmap) {
+    Bitmap half{std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1), {}};
+    half.pixels.resize(std::size_t{4} * half.width * half.height);
+    const auto at = [&](int x, int y) {
+        return &bitmap.pixels[4 * (std::size_t(std::min(y, bitmap.height - 1)) * bitmap.width +
+                                   std::min(x, bitmap.width - 1))];
+    };
+    std::uint8_t* out = half.pixels.data();
+    for (int y = 0; y < half.height; ++y)
+        for (int x = 0; x < half.width; ++x, out += 4) {
+            const std::uint8_t *a = at(2 * x, 2 * y), *b = at(2 * x + 1, 2 * y), *c = at(2 * x, 2 * y + 1),
+                               *d = at(2 * x + 1, 2 * y + 1);
+            for (int channel = 0; channel < 4; ++channel)
+                out[channel] = static_cast<std::uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
+        }
+    return half;
 }
 
+/// Pixels ready to upload: premultiplied, and with every smaller level down to one pixel when mipmapped.
+struct Prepared {
+    Bitmap pixels;
+    bool opaque = false;
+    std::vector<Bitmap> smaller;
+
+    /// On the decoding thread when it can be. Making the levels here rather than asking the driver keeps the work off
+    /// the game's thread, and a software driver's own mipmapping holds on to some twenty megabytes more, which come and
+    /// go from one screen to the next.
+    void addLevels() {
+        for (const Bitmap* level = &pixels; level->width > 1 || level->height > 1; level = &smaller.back())
+            smaller.push_back(halve(*level));
+    }
+};
+
+Prepared prepare(Bitmap bitmap, bool mipmaps) {
+    Prepared prepared{std::move(bitmap)};
+    if (prepared.pixels.pixels.empty()) return prepared;
+    prepared.opaque = premultiply(prepared.pixels);
+    if (mipmaps) prepared.addLevels();
+    return prepared;
+}
+
+std::size_t filesReadSoFar = 0;
+
+Prepared prepareFile(const std::string& file, bool mipmaps) {
+    return prepare(Bitmap::decode(Files::readPath(file).value_or("")), mipmaps);
+}
+
+/// Filters and wrapping; the levels of a mipmap come from the caller.
 void applySampling(Sampling sampling) {
     const GLint near = sampling.smooth ? GL_LINEAR : GL_NEAREST, wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : near);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, near);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void uploadLevel(int level, const Bitmap& bitmap) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
 }
 
 } // namespace
@@ -75,8 +123,10 @@ struct Texture::Gpu {
     /// When it was last bound, by `bindsSoFar`.
     std::uint64_t boundAt = 0;
     std::optional<Sampling> applied;
+    /// Whether the smaller levels on the GPU match the largest.
+    bool mipmapped = false;
     /// Where the first upload comes from: a decoding under way, a file, or pixels given.
-    std::future<Bitmap> decoding;
+    std::future<Prepared> decoding;
     std::string file;
     Bitmap pixels;
     std::vector<Patch> patches;
@@ -122,7 +172,7 @@ void Texture::loadAsync(std::string_view path, std::function<void(std::shared_pt
 
 void Texture::prefetch() const {
     if (gl::available() && !_gpu->name && !_gpu->file.empty() && !_gpu->decoding.valid())
-        _gpu->decoding = std::async(std::launch::async, decodeFile, _gpu->file);
+        _gpu->decoding = std::async(std::launch::async, prepareFile, _gpu->file, _sampling.mipmaps);
 }
 
 void Texture::awaitDecoding() {
@@ -173,21 +223,28 @@ std::size_t Texture::filesRead() {
 }
 
 void Texture::upload() const {
-    Bitmap bitmap = std::move(_gpu->pixels);
-    if (!_gpu->file.empty()) {
-        ++filesReadSoFar;
-        bitmap = _gpu->decoding.valid() ? _gpu->decoding.get() : decodeFile(_gpu->file);
-        if (bitmap.pixels.empty()) diagnostic("Picture {} is broken", _path);
-    }
-    if (bitmap.pixels.empty()) {
-        bitmap = {_width, _height, std::vector<std::uint8_t>(std::size_t{4} * _width * _height)};
+    Prepared prepared;
+    if (_gpu->file.empty()) {
+        prepared = prepare(std::move(_gpu->pixels), _sampling.mipmaps);
     } else {
-        _gpu->opaque = premultiply(bitmap);
+        ++filesReadSoFar;
+        prepared = _gpu->decoding.valid() ? _gpu->decoding.get() : prepareFile(_gpu->file, _sampling.mipmaps);
+        if (prepared.pixels.pixels.empty()) diagnostic("Picture {} is broken", _path);
     }
+    if (prepared.pixels.pixels.empty())
+        prepared.pixels = {_width, _height, std::vector<std::uint8_t>(std::size_t{4} * _width * _height)};
+    // Mipmapped since its decoding started.
+    if (_sampling.mipmaps && prepared.smaller.empty()) prepared.addLevels();
+    _gpu->opaque = prepared.opaque;
     glGenTextures(1, &_gpu->name);
     glBindTexture(GL_TEXTURE_2D, _gpu->name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
+    // The filters first, so that the driver sizes its storage for the levels that will come.
+    applySampling(_sampling);
+    _gpu->applied = _sampling;
+    uploadLevel(0, prepared.pixels);
+    for (std::size_t level = 0; level < prepared.smaller.size(); ++level)
+        uploadLevel(static_cast<int>(level) + 1, prepared.smaller[level]);
+    _gpu->mipmapped = !prepared.smaller.empty();
 }
 
 std::size_t Texture::bytes() const {
@@ -204,7 +261,13 @@ void Texture::bind() const {
         if (!premultiply(bitmap)) _gpu->opaque = false;
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         bitmap.pixels.data());
-        _gpu->applied.reset();
+        _gpu->mipmapped = false;
+    }
+    // Mipmapped only after its upload (a picture drawn small later), or written into since: the driver makes the
+    // levels from what it holds.
+    if (_sampling.mipmaps && !_gpu->mipmapped) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        _gpu->mipmapped = true;
     }
     if (std::exchange(_gpu->applied, _sampling) != _sampling) applySampling(_sampling);
 }

@@ -112,6 +112,30 @@ TEST_F(RenderTest, PicturesNothingShowsStayDecodedWhileTheyAreTheLatestFewMegaby
     EXPECT_EQ(Texture::filesRead(), read + 1) << "the one before it did not fit";
 }
 
+TEST_F(RenderTest, PicturesDrawnSmallAverageTheirPixels) {
+    // Upright stripes of red and blue one pixel wide, on an odd number of rows: drawn at an eighth of their size, a
+    // pixel shows their mean, whether the picture was small from its first frame or shown whole first.
+    Bitmap stripes{64, 63, {}};
+    for (int y = 0; y < stripes.height; ++y)
+        for (int x = 0; x < stripes.width; ++x)
+            stripes.pixels.insert(stripes.pixels.end(),
+                                  {std::uint8_t(x % 2 ? 0 : 255), 0, std::uint8_t(x % 2 ? 255 : 0), 255});
+    for (const char* name : {"small.png", "whole.png"}) stripes.savePng(Files::writableFolder() + name);
+    scene.add<Sprite>("whole.png").setAnchor({}).setSize({64, 63});
+    shoot();
+    ASSERT_EQ(at(10, 10) + " " + at(11, 10), "ff0000 0000ff");
+    scene.removeAllChildren();
+    scene.add<Sprite>("small.png").setAnchor({}).setSize({8, 8});
+    scene.add<Sprite>("whole.png").setAnchor({}).setSize({8, 8}).setX(100);
+    shoot();
+    for (const int x : {2, 5, 102, 105}) {
+        const std::string pixel = at(x, 4);
+        const int red = std::stoi(pixel.substr(0, 2), nullptr, 16), blue = std::stoi(pixel.substr(4, 2), nullptr, 16);
+        EXPECT_NEAR(red, 128, 24) << pixel << " at " << x;
+        EXPECT_NEAR(blue, 128, 24) << pixel << " at " << x;
+    }
+}
+
 TEST_F(RenderTest, BadPicturesAreNamedAndDrawNothing) {
     write("junk.png", "not a picture");
     write("cut.png", Files::read("flag.png")->substr(0, 45));
