@@ -63,6 +63,14 @@ std::string expiredItems(std::string_view entries) {
     return text;
 }
 
+/// Who raided and what was taken. A report that names neither still reads as a sentence: one blank where the
+/// raider's name goes, and no empty brackets where the fragment's would stand.
+Texts raidReport(const MailRecord& mail) {
+    const std::string raider = Codec::urlDecode(piece(mail.loseInfo, 1));
+    const std::string taken = SQL::getEquipFragment(Value(piece(mail.loseInfo, 2)))["name"].toText();
+    return {raider.empty() ? " " : " " + Markup::literal(raider) + " ", taken.empty() ? "" : "【" + taken + "】"};
+}
+
 /// The values for the placeholders, as markup.
 Texts argumentsOf(const MailRecord& mail) {
     const Value info(mail.loseInfo);
@@ -70,7 +78,7 @@ Texts argumentsOf(const MailRecord& mail) {
     const auto fragment = [&] { return SQL::getEquipFragment(Value(piece(mail.loseInfo, 2)))["name"].toText(); };
     const std::string whole = Markup::literal(Codec::urlDecode(mail.loseInfo));
     switch (mail.code) {
-    case 4: return whole.empty() ? Texts{} : Texts{" " + field(1) + " ", "【" + fragment() + "】"};
+    case 4: return raidReport(mail);
     case 5:
     case 28:
     case 29:

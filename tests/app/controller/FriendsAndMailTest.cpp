@@ -158,6 +158,11 @@ TEST_F(FriendsAndMail, AMailIsWordedFromItsKindAndItsValues) {
          "[color=255,0,0,400]All pilots[/color] to the briefing"},
         {19, Codec::urlEncode("1:Orders\nfor tonight;2:" + std::string(3000, 'x')), "Orders for tonight",
          std::string(PlayerText::maxUnits, 'x') + std::string(PlayerText::ellipsis)},
+        {4, "Bob," + fragment["id"].toText(), "",
+         "Commander Bob raided you and made off with 【" + fragment["name"].toText() + "】."},
+        // A raid report that names nothing taken shows no empty brackets.
+        {4, "", "", "Commander raided you and made off with ."},
+        {4, "Bob,99999999", "", "Commander Bob raided you and made off with ."},
         {9999, "", "", L(18003)},
         // An ended offer that no gift stands for names no next level either.
         {49, "99999999", "", "The  is no longer on offer. The next offer comes at level ."},
