@@ -35,7 +35,18 @@ void takeWelfare(Call& call) {
     grant(call, row["rewards"]);
 }
 
-const Feature feature{"VipOffers", {{"ActVIPDiscount_Buy", buyDiscounted}, {"ActVipWelfare_GetRewards", takeWelfare}}};
+/// The welfare's gifts are those of the level held now: after a rise, the new level's are still to take that day.
+void startNewLevel(Call& call, const Value& before) {
+    if (call.player["vipLv"].toInt() <= before["vipLv"].toInt()) return;
+    for (const Activity* welfare : runningActivities(call, "VipWelfareAct")) {
+        Value& state = stateIn(call, *welfare);
+        for (const std::string_view flag : {"vipFree", "vipBuy"}) state.erase(flag);
+    }
+}
+
+const Feature feature{"VipOffers",
+                      {{"ActVIPDiscount_Buy", buyDiscounted}, {"ActVipWelfare_GetRewards", takeWelfare}},
+                      {.after = startNewLevel}};
 
 } // namespace
 } // namespace sortie::sandbox

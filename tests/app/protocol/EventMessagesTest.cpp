@@ -11,6 +11,7 @@
 #include "app/data/TaskMainData.h"
 #include "app/db/SQL.h"
 #include "app/manager/Requests.h"
+#include "app/manager/core/TaskCodeHelp.h"
 #include "engine/core/Json.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
@@ -161,6 +162,29 @@ TEST_F(EventMessages, APaidPackIsClaimedByTheMessageOfItsKind) {
         deliver(message, Value::map());
         EXPECT_EQ(notices.take().size(), 1u) << message;
     }
+}
+
+TEST_F(EventMessages, TheVipWelfaresGiftsAreThoseOfTheLevelHeldNow) {
+    constexpr Int welfare = 170, free = 1, paid = 2;
+    client.logIn("5");
+    const auto claim = [&](Int level, Int type) {
+        return feedbackOf("ActVipWelfare_GetRewards",
+                          {{"typeIndex", type}, {"vipIndex", level}, {"actId", welfare}, {"id", 10 * level + type}});
+    };
+    ASSERT_EQ(claim(0, free), FEEDBACK_OK);
+    EXPECT_EQ(claim(0, free), sandbox::alreadyClaimed);
+    EXPECT_FALSE(checkVipWelfareFreeReward(welfare));
+
+    // A recharge that raises the level on the same day brings the new level's gifts, and the client hears of it.
+    TaskCodeHelp::createOrder(SQL::getRecharge(101).toValue());
+    client.advance(1);
+    EXPECT_EQ(PlayerData.vipLv, 1);
+    EXPECT_TRUE(checkVipWelfareFreeReward(welfare));
+    EXPECT_EQ(claim(0, free), sandbox::vipTooLow);
+    EXPECT_EQ(claim(1, free), FEEDBACK_OK);
+    EXPECT_EQ(claim(1, free), sandbox::alreadyClaimed);
+    EXPECT_EQ(claim(1, paid), FEEDBACK_OK);
+    EXPECT_EQ(claim(1, paid), sandbox::alreadyClaimed);
 }
 
 TEST_F(EventMessages, AMissionsPlanesAreTakenOutOfItsItems) {
