@@ -99,7 +99,7 @@ class ChapterWin final : public Screen {
 
     void refreshUI() override {
         if (!nextInfo().row || hasLevelChanged()) WarController::setAutoFight(false);
-        if (WarData.autoFight) WarController::addAutoFightUI(*this);
+        if (WarData.autoFight) WarController::addAutoFightUI(*this, &widget("pnl_buttons"));
         refreshStars();
         const Value& rewards = result()["rewardList"];
         refreshRewards(rewards.size() > 0 ? *rewards.begin() : Value::none());

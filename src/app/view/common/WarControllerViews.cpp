@@ -10,6 +10,7 @@ namespace {
 constexpr char AUTO_FIGHT_NAME[] = "uiAutoFight";
 constexpr char DIALOGUE_NAME[] = "Dialogue";
 constexpr Int SPEAKER_ON_THE_LEFT = 1;
+constexpr float BAND_GAP = 8;
 
 /// Covers a battle or its result while stages follow each other by themselves. A tap offers to stop that.
 class AutoFightOverlay final : public Component {
@@ -17,6 +18,13 @@ public:
     AutoFightOverlay() : Component("VS_auto") { setName(AUTO_FIGHT_NAME); }
 
     void refreshUI() override { widget("pnl_besiege").setVisible(BesiegeData.isTrigger); }
+
+    /// Its top a little below the widget, but never lower than the screen's bottom edge.
+    void placeUnder(const Widget& above) {
+        Widget& band = widget("pnl_band");
+        const float top = band.parent()->toLocal(above.toWorld({})).y - BAND_GAP;
+        band.setAnchor({0.5, 1}).setY(std::max(top, band.height()));
+    }
 
 private:
     void initWidget() override { playTimeline({.loop = true}); }
@@ -74,8 +82,10 @@ const SeamEntry dialogues{Seams::resetDialogueInBattle, resetDialogueInBattle};
 
 } // namespace
 
-void addAutoFightUI(Node& node) {
-    overlayOn<AutoFightOverlay>(node, AUTO_FIGHT_NAME).refreshUI();
+void addAutoFightUI(Node& node, const Widget* under) {
+    AutoFightOverlay& overlay = overlayOn<AutoFightOverlay>(node, AUTO_FIGHT_NAME);
+    overlay.refreshUI();
+    if (under) overlay.placeUnder(*under);
 }
 
 void removeAutoFightUI(Node& node) {
