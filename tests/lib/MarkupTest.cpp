@@ -53,6 +53,10 @@ TEST(Markup, WrapsBetweenCharactersButKeepsLatinWordsWhole) {
     EXPECT_EQ(laidOut("abcdefg", 30), "abc|def|g");
     EXPECT_EQ(laidOut("一二[color=1,0,0]三[/color]", 20), "一二<1*100:>|<1*100:三>");
     EXPECT_EQ(laidOut("ab", 1), "a|b") << "narrower than a character";
+    // A closing mark never starts a line, nor an opening one ends it: they go with the word beside them.
+    EXPECT_EQ(laidOut("HP +22％", 60), "HP |+22％");
+    EXPECT_EQ(laidOut("一二，三", 20), "一|二，|三");
+    EXPECT_EQ(laidOut("一【甲】", 30), "一|【甲】");
 }
 
 TEST(Markup, AWordThatRunsOnPastAColourEndsOnOneLine) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 
 namespace sortie::Markup {
 namespace {
@@ -144,6 +145,22 @@ size_t nextCharacter(std::string_view text, size_t at) {
     return at + static_cast<size_t>(SubString::getByteCount(text.substr(at), 1));
 }
 
+size_t previousCharacter(std::string_view text, size_t at) {
+    do --at;
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
+    return at;
+}
+
+// Wide punctuation that a line neither starts with (closing) nor ends with (opening); the narrow kind stays with its
+// word anyway.
+constexpr std::string_view closingMarks[] = {"％", "，", "。", "、", "；", "：", "！",
+                                             "？", "）", "】", "》", "」", "』", "…"};
+constexpr std::string_view openingMarks[] = {"（", "【", "《", "「", "『"};
+
+bool startsWithAnyOf(std::string_view text, std::span<const std::string_view> marks) {
+    return std::ranges::any_of(marks, [&](std::string_view mark) { return text.starts_with(mark); });
+}
+
 // The bytes of the longest beginning that fits. Only about two lines' worth of a long text is ever measured.
 size_t fittingPrefix(std::string_view text, float available, const Measure& measure) {
     constexpr size_t firstGuess = 32;
@@ -217,7 +234,11 @@ size_t cut(std::string_view text, float available, bool lineIsEmpty, const Measu
     // A space at the cut hangs over the edge rather than indenting the next line.
     if (text[fitting] == ' ') return fitting + 1;
     size_t wordStart = fitting;
+    if (wordStart > 0 && startsWithAnyOf(text.substr(fitting), closingMarks))
+        wordStart = previousCharacter(text, wordStart);
     while (wordStart > 0 && isVisibleAscii(text[wordStart - 1]) && isVisibleAscii(text[wordStart])) --wordStart;
+    while (wordStart > 0 && startsWithAnyOf(text.substr(previousCharacter(text, wordStart)), openingMarks))
+        wordStart = previousCharacter(text, wordStart);
     if (wordStart > 0 || !lineIsEmpty) return wordStart;
     return std::max(fitting, nextCharacter(text, 0));
 }
