@@ -43,7 +43,8 @@ class ServiceAreaScreen final : public Screen {
     }
 
     void showPageOfCurrentServer() {
-        if (_pages.empty()) return fillPages();
+        // Without servers there is no page to show, and so no caption either.
+        if (_pages.empty()) return showView();
         const auto holdsIt = [this](const Page& page) { return std::ranges::count(page, currentSid()) > 0; };
         const int pageCount = static_cast<int>(_pages.size());
         const int page = std::min<int>(std::ranges::find_if(_pages, holdsIt) - _pages.begin() + 1, pageCount);
