@@ -169,9 +169,15 @@ bool isSteppedAsideFor(const std::string& top) {
     return Dialogs::find(screen) != nullptr;
 }
 
-/// The popup that covers the screen, if it is the top one: the lesson steps aside for it, rather than veil it.
-std::optional<std::string> coveringPopup(std::string_view screen) {
-    if (screen != Dialogs::getCurDialogName()) return std::nullopt;
+/// What covers the screen: the newest popup over it when it is the top one, or the screen stacked above it, as a
+/// level-up that opened while the screen was still playing its opening. The lesson steps aside for it, rather than
+/// veil it.
+std::optional<std::string> covering(std::string_view screen) {
+    const std::string top = Dialogs::getCurDialogName();
+    if (screen != top) {
+        if (std::ranges::count(Dialogs::stackedNames(), screen)) return top;
+        return std::nullopt;
+    }
     std::vector<std::string> popups = Dialogs::popupNames();
     if (popups.empty()) return std::nullopt;
     return std::move(popups.back());
@@ -219,7 +225,7 @@ bool admitRow(std::string_view screen) {
         diagnostic("tutorial row {} names no screen", state.id);
         return false;
     }
-    const std::string present = coveringPopup(screen).value_or(std::string(screen));
+    const std::string present = covering(screen).value_or(std::string(screen));
     if (rowScreen != present) {
         waitForScreen(rowScreen, present);
         return false;
@@ -401,7 +407,7 @@ void checkShowWithDelay(Node& screen, double seconds) {
     if (!admitRow(screen.name())) return;
     // The wait is the overlay's, so that input is not blocked for good should the screen close meanwhile.
     state.core->after(seconds, [waitedFor = Handle<Node>(screen)] {
-        if (waitedFor && !coveringPopup(waitedFor->name())) return drawRow();
+        if (waitedFor && !covering(waitedFor->name())) return drawRow();
         state.isForceHandle = false;
         checkShow(Dialogs::getCurDialogName());
     });
