@@ -121,6 +121,12 @@ TEST_F(Views, ASecondShowcaseCallReplacesTheFirst) {
     WinController::addPlaneModelToPanel(panel, prototype, {.escorts = {jet}});
     stage.advance(200);
     EXPECT_EQ(panel.childCount(), 3u + 1 + 1 + 1);
+
+    // Back to no aircraft: only the sky and its cameras stay, at once and after the entrance's delay.
+    WinController::addPlaneModelToPanel(panel, 0);
+    EXPECT_EQ(panel.childCount(), 3u);
+    stage.advance(2);
+    EXPECT_EQ(panel.childCount(), 3u);
 }
 
 TEST_F(Views, TheAirportFramesAgainOnlyForTheSamePlaneOrAQuiteDifferentSize) {

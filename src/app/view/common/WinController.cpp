@@ -39,6 +39,14 @@ Int randomUpTo(Int greatest) {
     return Random::shared().between(1, greatest);
 }
 
+/// Every aircraft of the showcase, the leader and those that fly past or are chased.
+void removeAircraft(Node& panel) {
+    panel.removeChild("_unitcore");
+    for (std::size_t index = 0; index < std::size(formation); ++index)
+        panel.removeChild(fmt::format("unitL{}", index + 1));
+    for (std::size_t index = 0; index < mostChased; ++index) panel.removeChild(fmt::format("unitZ{}", index + 1));
+}
+
 /// An aircraft in flight. Paths move this node; its model may be turned within it.
 class FlyingPlane final : public Node {
 public:
@@ -88,6 +96,7 @@ public:
 
     void start(Int code) {
         _scale = SQL::getPlane(code)["scale"].orElse(SQL::getPuppet(code)["scale"]).toDouble();
+        removeAircraft(_panel);
         _leader = addPlane(code, "_unitcore", "flyAni");
         _leader->setPuTail();
         _leader->sprite()
@@ -121,12 +130,10 @@ private:
         const std::vector<Int>& codes = _options.escorts;
         for (std::size_t index = 0; index < std::size(formation); ++index) {
             const std::string name = fmt::format("unitL{}", index + 1);
-            _panel.removeChild(name);
             if (index < codes.size()) _passing.emplace_back(addEscort(codes[index], name, "flyAni"))->setPuTail();
         }
         for (std::size_t index = 0; index < mostChased; ++index) {
             const std::string name = fmt::format("unitZ{}", index + 1);
-            _panel.removeChild(name);
             if (index < codes.size())
                 _chased.emplace_back(addEscort(codes[codes.size() - 1 - index], name, "hitAni"))->addSmoke();
         }
@@ -215,7 +222,7 @@ void addPlaneModelToPanel(Node& panel, Int code, const ShowcaseOptions& options)
     camera.stopAllActions();
     camera.setPosition3D(waitingEye);
     camera.lookAt(waitingTarget);
-    if (code == 0) return;
+    if (code == 0) return removeAircraft(panel);
     const auto show = std::make_shared<Airshow>(panel, camera, options);
     camera.run(sequence(delay(buildDelay), call([show, code] { show->start(code); })), Node::entranceTag);
 }
