@@ -112,8 +112,8 @@ void donateForTask(Call& call) {
     call.reply.set("guildInstructs", call.player["guildInstructs"]);
 }
 
+/// The day's count limits only refreshing and giving: sorties still finish tasks after it, and those still pay.
 void claimTask(Call& call) {
-    call.require(tasksLeft(call), noAttemptsLeft);
     Value& chosen = task(call);
     call.require(chosen["state"].toInt() == TaskState::claimable, conditionNotMet);
     chosen.set("state", TaskState::claimed);

@@ -91,8 +91,17 @@ TEST_F(GuildFeatures, TasksDialAndBossKeepTheirLimits) {
     EXPECT_EQ(gold - player()["gold"].toInt(), 30000);
     EXPECT_EQ(answer("Union_InstructGetReward", {{"instructId", 1}}), ok);
     EXPECT_EQ(player()["guildInstructCompleteTimes"].toInt(), 1);
+    // Once the day's count is used up, refreshing and giving are refused, but a finished task still pays.
     player().set("guildInstructCompleteTimes", 5);
+    player().edit("guildInstructs").set("3", {{"star", 1}, {"type", 1}, {"state", 0}});
+    player().edit("guildInstructs").set("4", {{"star", 2}, {"type", 3}, {"state", -1}});
     EXPECT_EQ(answer("Union_InstructRefresh"), noAttemptsLeft);
+    EXPECT_EQ(answer("Union_InstructDonate", {{"instructId", 3}}), noAttemptsLeft);
+    const Value claimed = ask("Union_InstructGetReward", {{"instructId", 4}});
+    EXPECT_EQ(claimed["feedback"].toInt(), ok);
+    EXPECT_EQ(claimed["guildInstructs"]["4"]["state"].toInt(), -2);
+    EXPECT_FALSE(claimed["addItems"].empty());
+    EXPECT_EQ(answer("Union_InstructGetReward", {{"instructId", 4}}), conditionNotMet);
 
     EXPECT_EQ(answer("Union_SignRewards", {{"day", 2}}), conditionNotMet);
     const Int slot = ask("Union_Sign")["guildLastSignIndex"].toInt();
