@@ -70,6 +70,9 @@ void count(Call& call, std::string_view event, Int amount) {
 void claimTask(Call& call) {
     const Int kind = call["taskCode"].toInt();
     Progress::claim(call, call.player.edit("dailyMissions"), kind);
+    // The screen marks the task claimed itself and lets the points bar rise; a report of the state would redraw
+    // the bar at once, under the rewards.
+    call.notes.set("claimedTask", kind);
     const Row task = firstWith(todaysTasks(call), "type", kind);
     grant(call, Goods::fromSlots(task.toValue()));
     call.reply.set("dailyTaskScore", call.player.add("dailyMissionScore", task["score"].toInt()));
@@ -86,6 +89,11 @@ void claimBox(Call& call) {
 
 void report(Call& call, const Value& before) {
     Progress::reportChanges(call, before, "dailyMissions", "updateDailyMissions");
+    const Value& claimed = call.notes["claimedTask"];
+    if (!claimed || !call.reply.has("updateDailyMissions")) return;
+    Value& update = call.reply.edit("updateDailyMissions");
+    update.erase(claimed.toText());
+    if (update.empty()) call.reply.erase("updateDailyMissions");
 }
 
 const Feature feature{"DailyTasks",

@@ -130,8 +130,11 @@ TEST_F(EventMessages, DailyTasksEarnPointsForBoxesAndStartAfreshEachDay) {
     client.ask("BuyQuick_BuyOil", {{"code", StoreController::getItemFromTempByLocation(22).at(0).code}, {"num", 1}});
     EXPECT_EQ(DailyTaskData.dailyTask[DAILY_MISSION_ARENA], 5);
     EXPECT_EQ(feedbackOf("DailyTask_GetGift", {{"score", 30}}), sandbox::conditionNotMet);
-    for (const Int kind : {DAILY_MISSION_DIAMOND_DRAW, DAILY_MISSION_BUY_OIL})
-        client.ask("DailyTask_FinishOneTask", {{"taskCode", kind}});
+    // The reply carries the points; the claimed state is the screen's to set.
+    for (const Int kind : {DAILY_MISSION_DIAMOND_DRAW, DAILY_MISSION_BUY_OIL}) {
+        EXPECT_FALSE(client.ask("DailyTask_FinishOneTask", {{"taskCode", kind}}).has("updateDailyMissions"));
+        DailyTaskController::markClaimed(kind);
+    }
     EXPECT_EQ(DailyTaskData.dailyTaskScore, 40);
 
     const Int gold = PlayerData.gold;
