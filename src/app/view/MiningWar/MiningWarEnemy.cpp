@@ -56,6 +56,7 @@ class MiningWarEnemy final : public Screen {
         extparam = _extparam.toInt(MiningWarState::FIGHTER_TYPE_NORMAL);
         btnState.clear();
         curClick = nullptr;
+        defaultEnd = 0;
         refresh();
     }
 
@@ -95,15 +96,21 @@ class MiningWarEnemy final : public Screen {
         if (until > PlayerData.KAV_SERVER_TIME) shield.setText(L(111396, {ExWord::timeConvert2(secondsUntil(until))}));
     }
 
-    /// A default target stays for a while only: when its time is up, the raid on it ends here.
+    /// A default target stays for a while only: when its time is up, the raid on it ends here. The card keeps the
+    /// end it last saw, as the well's own countdown below may clear the target in the same second before this one
+    /// runs.
     void defaultTimer() {
         Label& until = label("lbl_default");
-        const bool counts = extparam == MiningWarState::FIGHTER_TYPE_DEFAULT && MiningWarData.defaultTarget &&
-                            MiningWarData.defaultTarget->defaultTime != 0;
-        if (!counts) return void(until.setVisible(false));
-        const Int left = secondsUntil(MiningWarData.defaultTarget->defaultTime);
-        until.setVisible(left > 0);
-        if (left > 0) return void(until.setText(L(111185, {ExWord::timeConvert2(left)})));
+        if (extparam != MiningWarState::FIGHTER_TYPE_DEFAULT) return void(until.setVisible(false));
+        const auto& target = MiningWarData.defaultTarget;
+        if (target) defaultEnd = target->defaultTime;
+        if (defaultEnd == 0) return void(until.setVisible(false));
+        const Int left = secondsUntil(defaultEnd);
+        until.setVisible(target && left > 0);
+        if (left > 0) {
+            if (target) until.setText(L(111185, {ExWord::timeConvert2(left)}));
+            return;
+        }
         close();
     }
 
@@ -207,6 +214,7 @@ class MiningWarEnemy final : public Screen {
 
     Value m_data;
     Int extparam = MiningWarState::FIGHTER_TYPE_NORMAL;
+    Int defaultEnd = 0; ///< When the default target's time is up, as last seen; 0 for no end.
     std::set<const Widget*> btnState;
     Widget* curClick = nullptr;
 };
