@@ -81,13 +81,11 @@ private:
         const std::optional<Int> shown = currentShow();
         _acts = getTabs(_classification);
         const auto kept = shown ? std::ranges::find(_acts, *shown) : _acts.end();
+        const bool isKept = kept != _acts.end();
+        // The choice moves with its tab before the cells are drawn, so that the highlight and the taps follow it.
+        _curIndex = isKept ? static_cast<int>(kept - _acts.begin()) : 0;
         fillStrip();
-        if (kept != _acts.end()) {
-            _curIndex = static_cast<int>(kept - _acts.begin());
-            return refreshArrows();
-        }
-        _curIndex = 0;
-        refreshCurAct();
+        if (!isKept) refreshCurAct();
         refreshArrows();
     }
 
