@@ -153,6 +153,20 @@ void Component::markTab(std::initializer_list<std::string_view> tabs, int chosen
     for (const std::string_view tab : tabs) widget(tab).setEnabled(index++ != chosen);
 }
 
+void Component::markLitTab(std::initializer_list<std::string_view> tabs, int chosen) {
+    markTab(tabs, chosen);
+    int index = 0;
+    for (const std::string_view tab : tabs) {
+        const Color color = index++ == chosen ? Colors::btn_highlight : Colors::btn_normal;
+        if (auto* button = dynamic_cast<Button*>(&widget(tab)); button && !button->text().empty())
+            button->setTextColor(color);
+        else
+            widget(tab).forEachInTree([&](Node& node) {
+                if (auto* label = dynamic_cast<Label*>(&node)) label->setColor(color);
+            });
+    }
+}
+
 void Component::playTimeline(Playback playback) {
     layout().stopAction(timelineTag);
     layout().run(Timeline::load(_layoutName).play(std::move(playback)), timelineTag);

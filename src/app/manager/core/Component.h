@@ -88,6 +88,8 @@ public:
     PrintOut& setMarkup(std::string_view labelName, std::string_view text);
     /// Disables the chosen one of some tab buttons, which draws it as the current tab, and enables the others.
     void markTab(std::initializer_list<std::string_view> tabs, int chosen);
+    /// Marks the tab as `markTab` does, and titles it in the highlight colour and the others in the normal one.
+    void markLitTab(std::initializer_list<std::string_view> tabs, int chosen);
     /// Plays frames of its layout's timeline, in place of those that it was playing.
     void playTimeline(Playback playback = {});
 

@@ -55,7 +55,7 @@ class DailyTask final : public Screen {
 
     void chooseTab(Tab tab) {
         _tab = tab;
-        markTab({"btn_daily", "btn_achieve"}, tab);
+        markLitTab({"btn_daily", "btn_achieve"}, tab);
         widget("pnl_daily").setVisible(tab == daily);
         widget("lsv_success").setVisible(tab == achievements);
         tab == daily ? showDaily() : refreshTaskAchieveData();
