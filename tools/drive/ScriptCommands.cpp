@@ -9,8 +9,12 @@
 namespace sortie::drive {
 namespace {
 
+/// "$n" in the command is the round, from 1, so that rounds can fill a list with rows of their own.
 void repeat(Journey& journey, const Words& words) {
-    for (int round = 0; round < words.number(0); ++round) journey.run(words.from(1));
+    std::string command;
+    for (std::size_t index = 1; index < words.size(); ++index) command += (index > 1 ? " " : "") + words[index];
+    for (int round = 1; round <= words.number(0); ++round)
+        journey.run(Words(Strings::replaceAll(command, "$n", std::to_string(round))));
 }
 
 void fails(Journey& journey, const Words& words) {
@@ -59,7 +63,7 @@ const Command commands[] = {
      [](Journey& journey, const Words& words) { journey.setPatience(words.number(0)); }},
     {"include", "FILE [ARGUMENT...]", "runs another script, in which $1, $2, ... are the arguments",
      [](Journey& journey, const Words& words) { journey.include(words.text(0), words.from(1)); }},
-    {"repeat", "TIMES COMMAND", "runs the command again and again", repeat},
+    {"repeat", "TIMES COMMAND", "runs the command again and again; $n in it is the round, from 1", repeat},
     {"fails", "PART COMMAND", "the command fails at once, with a message that holds the text", fails},
     {"tree", "[TARGET]", "prints the visible widgets with their texts and boxes", tree},
     {"shot", "FILE.png [SCALE]", "draws the screen into a file", shot},

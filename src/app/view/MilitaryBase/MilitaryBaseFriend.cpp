@@ -54,9 +54,13 @@ class MilitaryBaseFriend final : public Screen {
 
     void place() {
         const Int friends = std::ssize(MilitaryBaseData.friends);
+        if (friends == 0) return;
         const Int first = firstRowFor(_curSelectIndex, friends);
         auto& list = get<RecyclingView>("ListView_1");
-        list.scrollTo({0, static_cast<float>(first) * list.cellSize().height});
+        // Rows stand a card and the gap apart: the first row's own place is the distance to scroll.
+        list.scrollTo({0, list.cellBox(0).top() - list.cellBox(static_cast<int>(first)).top()});
+        // Where fewer rows fit than the list means to show, the friend on show still comes into view.
+        if (_curSelectIndex > 0) list.scrollToCell(static_cast<int>(_curSelectIndex) - 1);
     }
 
     Int _curSelectIndex = 0;
