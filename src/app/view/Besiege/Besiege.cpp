@@ -141,7 +141,7 @@ class Besiege final : public Screen {
     void showCell(Widget& cell, const BesiegeEntry& entry, int index) {
         const BesiegeTeam::Summary& team = teamOf(entry);
         cell.image("img_bg_empty").setPicture(Asset::getPlaneBkgIconByGrade(team.grade));
-        if (team.grade == ITEM_QUALITY::RED) TaskCodeHelp::addRedBgAni(cell.widget("img_bg_empty"), team.grade, 0.92f);
+        TaskCodeHelp::addRedBgAni(cell.widget("img_bg_empty"), team.grade, 0.92f);
         cell.image("img_item").setPicture(BagController::getGoodsIconPathByType(team.puppet, "plane"));
         cell.label("lbl_name").setText(team.name).setColor(RaiderController::getColorByEquipGrade(team.grade));
         PlaneController::showType(cell.label("lbl_planeform"), SQL::getPlane(team.code)["type"].toInt());
