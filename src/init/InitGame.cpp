@@ -18,6 +18,7 @@
 #include "init/PreLoadSrc.h"
 #include "minimal/GameVersion.h"
 #include "minimal/HotUpdate.h"
+#include "minimal/ResManager.h"
 #include "minimal/libs/PromptBox.h"
 
 namespace sortie::InitGame {
@@ -29,8 +30,9 @@ const AppInit::Fallback fallback{[](const std::string& endpoint, std::function<v
     PromptBox::showNetworkError(Lang::NO_CONFIGURATION, std::move(retry));
 }};
 
-/// Lets what a hot update has unpacked hide the shipped files.
+/// Lets what a hot update has unpacked hide the shipped files, once an update that stopped halfway is settled.
 void addUpdateFolders() {
+    ResManager::settle();
     for (const char* folder : {"src/", "res/", ""}) Files::addSearchPath(HotUpdate::unpackedFolder() + folder, true);
     Files::onUnreadable([](const std::string& path) {
         if (path.starts_with(HotUpdate::unpackedFolder())) HotUpdate::dropUnpacked();

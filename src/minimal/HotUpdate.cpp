@@ -107,6 +107,7 @@ private:
         _pass.currentBytes = _pass.current["size"].toDouble();
         addPackagesOf(_pass.current);
         _manager.setDeclaredSize(floorToInt(_pass.currentBytes));
+        _manager.setVersion(_pass.current["ver"].toText());
         _manager.setPackageUrl(
             redirectedPackageUrl(_source.packageUrl, _pass.reply["server"].text(), _pass.reply["path"].text()));
         fnUpdateConfirm();
@@ -144,6 +145,7 @@ private:
         setBar(Bar::unpack, 1, 1);
         Store::set(g_KEY_SCRIPT_VERSION, _pass.current["ver"]);
         Store::flush();
+        ResManager::settle();
         _pass.doneBytes += _pass.currentBytes;
         fnUpdateRes();
     }

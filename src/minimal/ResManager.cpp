@@ -5,6 +5,8 @@
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 #include "engine/io/Net.h"
+#include "engine/io/Store.h"
+#include "minimal/GameVersion.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -27,6 +29,10 @@ std::string partialPath() {
 /// Holds the verified packages, the list of those wanted, and their files until all are unpacked.
 std::string workFolder() {
     return Files::writableFolder() + "hot_update.work/";
+}
+
+std::string unpackedFolder() {
+    return Files::writableFolder() + "hot_update";
 }
 
 std::string wantedListPath() {
@@ -52,6 +58,18 @@ Package::Limits unpackLimits() {
     return {.largestEntryBytes = bytes("hotUpdateLargestEntryMB"), .freeMarginBytes = bytes("hotUpdateFreeDiskMB")};
 }
 
+void takeBack(const std::string& version) try {
+    Log::warning("hot update: version {} was not recorded, so what it moved in is taken back", version);
+    Package::moveBack(workFolder(), unpackedFolder());
+} catch (...) {
+    // Then no update is used at all, and the next check offers them again.
+    Log::warning("hot update: {}; the shipped files are used", describeCurrentException());
+    std::error_code ignored;
+    fs::remove_all(unpackedFolder(), ignored);
+    Store::set(g_KEY_SCRIPT_VERSION, Value());
+    Store::flush();
+}
+
 } // namespace
 
 ResManager::ResManager() {
@@ -64,6 +82,7 @@ void ResManager::cleanupAddedPackages() {
     _packages.clear();
     _storagePath.clear();
     _declaredBytes.reset();
+    _version.clear();
 }
 
 std::string ResManager::finishedPath(std::size_t index) const {
@@ -91,7 +110,21 @@ void ResManager::dropDownloads() {
     if (_storagePath.empty()) fs::remove_all(workFolder(), ignored);
 }
 
+void ResManager::settle() {
+    const auto mark = Package::unsettledMove(workFolder());
+    if (!mark) return;
+    if (*mark == Store::getText(g_KEY_SCRIPT_VERSION))
+        Package::keepMove(workFolder());
+    else
+        takeBack(*mark);
+    Files::purgeCache();
+    // Its packages went when they were unpacked.
+    std::error_code ignored;
+    fs::remove_all(workFolder(), ignored);
+}
+
 void ResManager::update() {
+    settle();
     _current = 0;
     if (_packages.empty() || !std::ranges::all_of(_packages, isPlainFileName))
         return fail(kMsgErrUnknown, "a package's name is no plain file name");
@@ -157,13 +190,19 @@ void ResManager::verify(const HttpResponse& signature) {
     downloadNext();
 }
 
-// Files are gathered beside hot_update/ and moved in at the end, so that a bad package leaves none of them in use.
+// Files are gathered beside hot_update/ and moved in at the end, so that a bad package leaves none of them in use,
+// and all of them are checked against the limits before the first is written.
 void ResManager::unpackSome() try {
     const std::string staging = workFolder() + "files";
     if (_archives.empty()) {
         _entriesDone = _entriesInAll = 0;
-        for (std::size_t index = 0; index < _packages.size(); ++index)
-            _entriesInAll += _archives.emplace_back(finishedPath(index), unpackLimits()).entryCount();
+        std::uintmax_t bytes = 0;
+        for (std::size_t index = 0; index < _packages.size(); ++index) {
+            const Package& archive = _archives.emplace_back(finishedPath(index), unpackLimits());
+            _entriesInAll += archive.entryCount();
+            bytes += archive.declaredBytes();
+        }
+        Package::ensureRoom(Files::writableFolder(), bytes, unpackLimits());
     }
     for (int step = 0; step < entriesPerFrame && !_archives.empty(); ++step) {
         if (_archives.front().unpackNext(staging))
@@ -174,15 +213,21 @@ void ResManager::unpackSome() try {
     post({kMsgUncompressProgress, _entriesDone, _entriesInAll});
     if (!_archives.empty()) return;
 
-    Package::moveInto(staging, Files::writableFolder() + "hot_update");
-    dropDownloads();
+    Package::moveInto(workFolder(), unpackedFolder(), _version);
+    Files::purgeCache();
+    // The list of what was moved stays until the version is recorded.
+    std::error_code ignored;
+    fs::remove(wantedListPath(), ignored);
+    for (std::size_t index = 0; index < _packages.size(); ++index) fs::remove(finishedPath(index), ignored);
     _unpacking = false;
     post({kMsgUncompressCompleted});
 } catch (...) {
     // Whatever went wrong, out of memory or disk included, nothing of the staged files is used or recorded.
     _archives.clear();
+    const std::string reason = describeCurrentException();
+    settle(); // a move that failed halfway has been taken back, unless that failed too
     dropDownloads();
-    fail(kMsgErrUncompress, describeCurrentException());
+    fail(kMsgErrUncompress, reason);
 }
 
 void ResManager::fail(Kind kind, std::string_view reason) {

@@ -12,7 +12,7 @@ struct HttpResponse;
 
 /// The package manager of the hot update. It downloads packages, resuming where it left off; checks each against its
 /// detached signature (the same URL plus ".sig") and the setting `packagePublicKey`; and only when all are good unpacks
-/// them into `hot_update/`. It reports through a queue of messages.
+/// them into `hot_update/`, wholly or not at all. It reports through a queue of messages.
 class ResManager : public Owner {
 public:
     enum Kind {
@@ -44,6 +44,11 @@ public:
     void addPackage(std::string name) { _packages.push_back(std::move(name)); }
     /// What the added packages come to. A download that would exceed it stops, and is dropped.
     void setDeclaredSize(Int bytes) { _declaredBytes = bytes; }
+    /// The version that the added packages reach. Their files stay in use only once it is the recorded one.
+    void setVersion(std::string version) { _version = std::move(version); }
+    /// Settles what an earlier run left halfway: the files that a package moved in are kept when its version was
+    /// recorded, and taken back otherwise, so that only whole packages are used.
+    static void settle();
     /// The bytes of the added packages that are on the device already, a partial download included.
     Int getDownloadedNum() const;
 
@@ -71,6 +76,7 @@ private:
     std::size_t _current = 0;
     bool _receivedChunk = false;
     std::optional<Int> _declaredBytes;
+    std::string _version;
     bool _oversized = false;
     bool _unpacking = false;
     std::deque<Package> _archives;

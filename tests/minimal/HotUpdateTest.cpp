@@ -8,6 +8,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
+#include "engine/io/Package.h"
 #include "engine/io/Store.h"
 #include "engine/ui/Widgets.h"
 #include "engine/ui/XmlFile.h"
@@ -110,12 +111,12 @@ protected:
 
     bool offers(const std::string& button) { return client.stage.scene().find(button) != nullptr; }
 
-    void tap(const std::string& button) {
+    void tap(const std::string& button, double seconds = 0.5) {
         ASSERT_TRUE(offers(button)) << button;
         const Vec2 place = client.stage.scene().find(button)->screenBox().center();
         client.stage.input().touchDown(place);
         client.stage.input().touchUp(place);
-        client.advance(0.5);
+        client.advance(seconds);
     }
 
     static bool installed() {
@@ -203,6 +204,8 @@ TEST_F(HotUpdateOnAndroid, AnEntryTooLargeForTheCapOrTheFreeDiskFailsThePackageW
     zip_file_add(archive, "zeros.bin", zerosSource(archive, 3 << 20), 0);
     zip_close(archive);
     publish("big.zip", *Files::readPath(path("draft.zip")));
+    // The archive lists every entry's size, so it is refused before its first entry is written.
+    EXPECT_THROW(Package(path("updates/big.zip"), {.largestEntryBytes = 2 << 20}), std::runtime_error);
 
     const struct { double largestEntryMB, freeDiskMB; } limits[] = {{2, 0}, {512, 1e12}};
     for (const auto& [largestEntryMB, freeDiskMB] : limits) {
@@ -216,6 +219,58 @@ TEST_F(HotUpdateOnAndroid, AnEntryTooLargeForTheCapOrTheFreeDiskFailsThePackageW
         EXPECT_FALSE(Store::has(g_KEY_SCRIPT_VERSION));
     }
     Deployment::overlay({{"hotUpdateLargestEntryMB", 512}, {"hotUpdateFreeDiskMB", 100}});
+}
+
+/// Version 105 is in use; version 106 replaces a.txt, puts c.txt into d/ and adds z1.txt to z9.txt.
+class AnUpdateOverAnother : public HotUpdateOnAndroid {
+protected:
+    AnUpdateOverAnother() {
+        Files::writeAtomically(path("hot_update/a.txt"), "105");
+        Store::set(g_KEY_SCRIPT_VERSION, "105");
+        Entries entries{{"a.txt", "106"}, {"d/c.txt", "106"}};
+        for (int number = 1; number <= 9; ++number) entries.emplace_back(fmt::format("z{}.txt", number), "106");
+        publish("106.zip", zipOf(entries));
+    }
+
+    void offer106() { start({{"ver", 106}, {"size", sizeOf("updates/106.zip")}, {"files", "106.zip"}}); }
+
+    /// What a start after this one reads.
+    void expectVersion105InUse() {
+        start({{"errno", 0}});
+        EXPECT_EQ(Store::getText(g_KEY_SCRIPT_VERSION), "105");
+        EXPECT_EQ(Files::read("a.txt"), "105");
+        for (int number = 1; number <= 9; ++number)
+            EXPECT_FALSE(std::filesystem::exists(path(fmt::format("hot_update/z{}.txt", number)))) << number;
+    }
+};
+
+TEST_F(AnUpdateOverAnother, APackageThatCannotBeMovedInWholeIsTakenBack) {
+    // a.txt goes in, and then d/ cannot be made.
+    Files::writeAtomically(path("hot_update/d"), "105");
+    offer106();
+    tap("btn_update");
+    EXPECT_TRUE(offers("btn_retry"));
+    EXPECT_EQ(Files::readPath(path("hot_update/d")), "105");
+    expectVersion105InUse();
+}
+
+TEST_F(AnUpdateOverAnother, AStartAfterACrashBetweenTheMoveAndTheRecordUsesTheOldVersion) {
+    offer106();
+    tap("btn_update", 0);
+    // The move is done when hot_update/ holds the new file, and the version is recorded a poll later.
+    int frames = 0;
+    while (Files::readPath(path("hot_update/a.txt")) != "106" && frames++ < 200) client.advance(frameSeconds);
+    ASSERT_EQ(Store::getText(g_KEY_SCRIPT_VERSION), "105") << "no moment between the move and the record";
+    expectVersion105InUse();
+
+    // Nothing of it stays to be taken back later, and the next pass applies it whole.
+    offer106();
+    tap("btn_update");
+    EXPECT_EQ(Store::getText(g_KEY_SCRIPT_VERSION), "106");
+    for (const char* name : {"a.txt", "d/c.txt", "z1.txt", "z9.txt"}) EXPECT_EQ(Files::read(name), "106") << name;
+    start({{"errno", 0}});
+    EXPECT_EQ(Files::read("a.txt"), "106");
+    EXPECT_FALSE(std::filesystem::exists(path("hot_update.work")));
 }
 
 TEST_F(HotUpdateOnAndroid, ASpoiltFileOfTheUpdateGivesWayToTheShippedOneAndTheUpdateIsDropped) {
