@@ -17,6 +17,10 @@ namespace {
 
 using Texts = std::vector<std::string>;
 constexpr Int guildMail = 19, freeLetter = 27, besiegeReport = 38, offerEnded = 49, lastOfferEnded = 50, levelOffer = 2;
+/// A taunt is typed on one short line; what came in longer shows a few lines of it.
+constexpr std::size_t messageUnits = 240, messageLines = 4;
+/// A guild mail's title is typed as short as a name, and shows on one line.
+constexpr std::size_t headlineUnits = 40;
 
 /// The piece of that number, from 1; empty where the text has none.
 std::string piece(std::string_view text, std::size_t number, std::string_view separator = ",") {
@@ -66,7 +70,7 @@ std::string expiredItems(std::string_view entries) {
 /// Who raided and what was taken. A report that names neither still reads as a sentence: one blank where the
 /// raider's name goes, and no empty brackets where the fragment's would stand.
 Texts raidReport(const MailRecord& mail) {
-    const std::string raider = Codec::urlDecode(piece(mail.loseInfo, 1));
+    const std::string raider = PlayerText::name(Codec::urlDecode(piece(mail.loseInfo, 1)));
     const std::string taken = SQL::getEquipFragment(Value(piece(mail.loseInfo, 2)))["name"].toText();
     return {raider.empty() ? " " : " " + Markup::literal(raider) + " ", taken.empty() ? "" : "【" + taken + "】"};
 }
@@ -74,7 +78,13 @@ Texts raidReport(const MailRecord& mail) {
 /// The values for the placeholders, as markup.
 Texts argumentsOf(const MailRecord& mail) {
     const Value info(mail.loseInfo);
-    const auto field = [&](std::size_t n) { return Markup::literal(Codec::urlDecode(piece(mail.loseInfo, n))); };
+    const auto decoded = [&](std::size_t n) { return Codec::urlDecode(piece(mail.loseInfo, n)); };
+    const auto field = [&](std::size_t n) { return Markup::literal(decoded(n)); };
+    // Names and messages that other players wrote.
+    const auto name = [&](std::size_t n) { return Markup::literal(PlayerText::name(decoded(n))); };
+    const auto message = [&](std::size_t n) {
+        return Markup::literal(PlayerText::shortened(decoded(n), messageUnits, messageLines));
+    };
     const auto fragment = [&] { return SQL::getEquipFragment(Value(piece(mail.loseInfo, 2)))["name"].toText(); };
     const std::string whole = Markup::literal(Codec::urlDecode(mail.loseInfo));
     switch (mail.code) {
@@ -83,18 +93,18 @@ Texts argumentsOf(const MailRecord& mail) {
     case 28:
     case 29:
     case 30:
-    case 31: return {" " + field(1) + " ", field(2)};
+    case 31: return {" " + name(1) + " ", field(2)};
     case 6:
-    case 60: return {field(1)};
+    case 60: return {name(1)};
+    case 32: return {Markup::literal(PlayerText::name(Codec::urlDecode(mail.loseInfo)))};
     case 7:
     case 9:
     case 25:
     case 26:
-    case 32:
     case 45:
     case 46: return {whole};
     case 22: return {SQL::getTournamentReward(info)["name"].toText()};
-    case 33: return {field(1), field(2)};
+    case 33: return {name(1), name(2)};
     case 34:
     case 39:
     case 41:
@@ -109,14 +119,14 @@ Texts argumentsOf(const MailRecord& mail) {
         if (!offer) return {std::string(), std::string()};
         return {giftName(offer), std::to_string(nextOfferLevel(offer).value_or(0))};
     }
-    case 52: return {field(1), fragment(), field(3)};
+    case 52: return {name(1), fragment(), message(3)};
     case 53:
     case 54:
     case 55:
     case 56:
     case 57:
-    case 59: return {field(1), field(2), field(3)};
-    case 58: return {field(1), fragment()};
+    case 59: return {name(1), message(2), message(3)};
+    case 58: return {name(1), fragment()};
     case 61: return {SQL::getArenaWorldWarReward(info)["name"].toText()};
     default: return {};
     }
@@ -149,7 +159,7 @@ std::string title(const MailRecord& mail) {
 std::string headline(const MailRecord& mail) {
     if (!isAnnouncement(mail.code)) return {};
     const std::string text = announcementPart(mail, 1);
-    return mail.code == guildMail ? PlayerText::name(text) : text;
+    return mail.code == guildMail ? PlayerText::shortened(PlayerText::line(text), headlineUnits) : text;
 }
 
 std::string body(MailRecord& mail) {

@@ -16,6 +16,9 @@ constexpr Int firstType = 1, lastType = 18;
 /// The sentence of log type n is the UI text of this number plus n.
 constexpr Int sentenceTexts = 13100;
 constexpr Int dayPattern = 13039;
+/// A new notice is told with the notice itself, a longer text than the names of the other entries.
+constexpr Int noticeWritten = 10;
+constexpr std::size_t noticeParam = 1, noticeUnits = 160;
 
 struct Entry {
     Int time = 0;
@@ -29,8 +32,12 @@ std::vector<Entry> entriesOf(std::string_view log) {
     if (!list.isList()) return entries;
     for (const Value& record : list) {
         Entry entry{record["time"].toInt(), record["type"].toInt()};
-        for (const Value& param : record["params"])
-            entry.params.emplace_back(Markup::literal(PlayerText::name(param.toText())));
+        for (const Value& param : record["params"]) {
+            const bool isNotice = entry.type == noticeWritten && entry.params.size() == noticeParam;
+            const std::string text = param.toText();
+            entry.params.emplace_back(Markup::literal(
+                isNotice ? PlayerText::shortened(PlayerText::line(text), noticeUnits) : PlayerText::name(text)));
+        }
         entries.push_back(std::move(entry));
     }
     return entries;

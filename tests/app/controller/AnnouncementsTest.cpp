@@ -41,6 +41,7 @@ protected:
 TEST_F(Announcements, MarqueeTexts) {
     const Row plane = *SQL::getPlane().begin();
     const std::string planeName = plane["name"].toText();
+    const std::string cut = std::string(16, 'A') + "…";
     const struct {
         Int type;
         Value params;
@@ -53,6 +54,9 @@ TEST_F(Announcements, MarqueeTexts) {
         {11, Value::list({"A", 3}), " A/ " + SQL::getMilrank(3)["name"].toText() + "// A"},
         {6, Value::list({"[/br]", 40}), " [/br]/ 40// [/br]"},
         {9999, Value::list({"Back+at+noon"}), "Back at noon"},
+        // The names that players gave run by in seconds, however long they were written.
+        {7, Value::list({std::string(100'000, 'A'), "Night%0AWatch" + std::string(100, 'h')}),
+         " " + cut + "/ Night Watch" + std::string(5, 'h') + "…// " + cut},
     };
     for (const auto& [type, params, text] : cases)
         EXPECT_EQ(shown(MarqueeController::specialHandle("{1}/{2}/{3}/{1}", params, type)), text) << type;

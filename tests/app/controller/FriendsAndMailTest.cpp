@@ -134,6 +134,11 @@ std::string shown(std::string_view markup) {
 TEST_F(FriendsAndMail, AMailIsWordedFromItsKindAndItsValues) {
     const Row fragment = *SQL::getEquipFragment().begin();
     const std::string taunt = Codec::urlEncode("[color=255,0,0,100]Gotcha[/color]");
+    // What another player wrote shows bounded: a name on one line as long as it can be typed, a taunt in a few lines.
+    const std::string longName = Codec::urlEncode("Red\nKite" + std::string(20, 'z'));
+    const std::string cutName = "Red Kite" + std::string(8, 'z') + "…";
+    std::string manyLines;
+    for (int i = 0; i < 3000; ++i) manyLines += "a\n";
     const struct {
         Int code;
         std::string loseInfo, headline, body;
@@ -149,6 +154,17 @@ TEST_F(FriendsAndMail, AMailIsWordedFromItsKindAndItsValues) {
         // An arena revenge's taunt carries the message alone.
         {56, "Red%20Kite," + taunt + ",77", "",
          "Commander Red Kite took revenge in the arena and left a message: \"[color=255,0,0,100]Gotcha[/color]\""},
+        {54, longName + ",12," + std::string(100'000, 'a') + ",77", "",
+         "Commander " + cutName + " pushed you down to arena rank 12 and left a message: \"" + std::string(240, 'a') +
+             "…\""},
+        {57, longName + "," + Codec::urlEncode(manyLines) + ",77", "",
+         "Commander " + cutName + " took revenge for your raid and left a message: \"a\na\na\na…\""},
+        {52, longName + "," + fragment["id"].toText() + ",Hi,77", "",
+         "Commander " + cutName + " raided your " + fragment["name"].toText() + " and left a message: \"Hi\""},
+        {4, longName + "," + fragment["id"].toText(), "",
+         "Commander " + cutName + " raided you and made off with 【" + fragment["name"].toText() + "】."},
+        {33, longName + "," + longName, "", "Commander " + cutName + " invites you to join the guild " + cutName + "."},
+        {32, longName, "", "Commander " + cutName + " tried to raid you and left with nothing."},
         {44, "100001,5;100002,7", "", "These items have expired and were exchanged: Diamonds*5，Gold*7."},
         // An announcement of one part shows it as both headline and body.
         {16, Codec::urlEncode("2:Servers are back"), "Servers are back", "Servers are back"},
@@ -156,7 +172,8 @@ TEST_F(FriendsAndMail, AMailIsWordedFromItsKindAndItsValues) {
         // A guild's mail is written by one of its officers.
         {19, Codec::urlEncode("1:Orders;2:[color=255,0,0,400]All pilots[/color] to the briefing"), "Orders",
          "[color=255,0,0,400]All pilots[/color] to the briefing"},
-        {19, Codec::urlEncode("1:Orders\nfor tonight;2:" + std::string(3000, 'x')), "Orders for tonight",
+        {19, Codec::urlEncode("1:Orders\nfor tonight" + std::string(100, '!') + ";2:" + std::string(3000, 'x')),
+         "Orders for tonight" + std::string(22, '!') + "…",
          std::string(PlayerText::maxUnits, 'x') + std::string(PlayerText::ellipsis)},
         {4, "Bob," + fragment["id"].toText(), "",
          "Commander Bob raided you and made off with 【" + fragment["name"].toText() + "】."},

@@ -56,6 +56,14 @@ TEST(GuildJournal, WhatPlayersWroteStaysAsTypedOnOneLineAndABrokenJournalIsEmpty
     EXPECT_NE(Markup::withoutLiteralMarks(joined).find("10:00  Night jar joined the guild."), std::string::npos)
         << joined;
 
+    // A name shows as much of it as can be typed, a notice a line of it.
+    const std::string longer = UnionLog::build(journal(Value::list(
+        {entry("2026-03-02T10:00", 10, Value::list({std::string(40, 'k'), std::string(400, 'n') + "\nmore"}))})));
+    EXPECT_NE(Markup::withoutLiteralMarks(longer).find(std::string(16, 'k') +
+                                                       "… wrote a new notice: " + std::string(160, 'n') + "…[/br]"),
+              std::string::npos)
+        << longer;
+
     for (const char* broken : {"", "%7Bnot%20json", "%7B%22time%22%3A1%7D", "42"})
         EXPECT_EQ(UnionLog::build(broken), "") << broken;
 }

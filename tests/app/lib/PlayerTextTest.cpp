@@ -17,6 +17,21 @@ TEST(PlayerText, ANameShowsOnOneLineWithEachBreakAsASpace) {
     for (const auto& [written, shown] : cases) EXPECT_EQ(PlayerText::name(written), shown) << written;
 }
 
+TEST(PlayerText, ANameLongerThanOneCanBeTypedIsCutWithAnEllipsis) {
+    std::string eagles;
+    for (int i = 0; i < 20; ++i) eagles += "鹰";
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(16, 'a'), std::string(16, 'a')},
+        {std::string(17, 'a'), std::string(16, 'a') + "…"},
+        {std::string(100'000, 'a'), std::string(16, 'a') + "…"},
+        {eagles, eagles.substr(0, 16 * std::string_view("鹰").size()) + "…"},
+        {"Iron\nFlare\nIron\nFlare", "Iron Flare Iron …"},
+    };
+    for (const auto& [written, shown] : cases) EXPECT_EQ(PlayerText::name(written), shown) << written.size();
+    // A longer text that is not a name only keeps to one line.
+    EXPECT_EQ(PlayerText::line("Besieged Enemy\nDestroyed"), "Besieged Enemy Destroyed");
+}
+
 TEST(PlayerText, ALongTextIsCutWithAnEllipsisAfterTheLastCharacterOrLineThatFits) {
     EXPECT_EQ(PlayerText::shortened("Short line\nand a second"), "Short line\nand a second");
 

@@ -20,7 +20,7 @@ constexpr bool isLineBreak(char32_t character) {
 
 } // namespace
 
-std::string name(std::string_view text) {
+std::string line(std::string_view text) {
     std::string shown;
     shown.reserve(text.size());
     for (std::size_t position = 0; position < text.size();) {
@@ -33,6 +33,14 @@ std::string name(std::string_view text) {
         if (character == U'\r' && position < text.size() && text[position] == '\n') ++position;
         shown += ' ';
     }
+    return shown;
+}
+
+std::string name(std::string_view text) {
+    std::string shown = line(text);
+    std::size_t position = 0;
+    for (std::size_t count = 0; position < shown.size() && count < nameLength; ++count) Utf8::next(shown, position);
+    if (position < shown.size()) shown.replace(position, std::string::npos, ellipsis);
     return shown;
 }
 

@@ -13,8 +13,12 @@ namespace sortie::PlayerText {
 inline constexpr std::size_t maxUnits = 2400;
 inline constexpr std::size_t maxLines = 80;
 inline constexpr std::string_view ellipsis = "…";
+/// A name shows at most as many characters as one can be typed with.
+inline constexpr std::size_t nameLength = 16;
 
-/// A name on one line: each line break (CR, LF, CR LF, and the other line and paragraph separators) reads as a space.
+/// A text on one line: each line break (CR, LF, CR LF, and the other line and paragraph separators) reads as a space.
+std::string line(std::string_view text);
+/// A player's or a guild's name on one line, cut with an ellipsis after `nameLength` characters.
 std::string name(std::string_view text);
 /// A text as a list shows it: cut with an ellipsis after `units` units or `lines` lines. A quote in a popup, which
 /// does not scroll, takes less.

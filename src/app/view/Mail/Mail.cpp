@@ -70,8 +70,8 @@ class Mail final : public Screen {
         widget("pnl_empty").setVisible(MailData.mails.empty());
         RecyclingView& list = fillList("list", MailData.mails, [this](Widget& cell, const MailRecord& mail, int index) {
             cell.image("img_state").setPicture(getMailIconByOpenOrUnOpen(mail.isOpen, mail.isGMSend));
-            cell.label("lbl_name").setText(PlayerText::name(MailText::title(mail))).setVisible(!mail.isGMSend);
-            cell.label("lbl_gmName").setText(PlayerText::name(MailText::title(mail))).setVisible(mail.isGMSend);
+            cell.label("lbl_name").setText(PlayerText::line(MailText::title(mail))).setVisible(!mail.isGMSend);
+            cell.label("lbl_gmName").setText(PlayerText::line(MailText::title(mail))).setVisible(mail.isGMSend);
             cell.widget("img_gm").setVisible(mail.isGMSend);
             cell.label("lbl_type")
                 .setText(SQL::getMail(mail.code)["subTitle"].toText())
@@ -116,7 +116,7 @@ class Mail final : public Screen {
         const bool isPending = !_letter.isGot && SQL::getMail(code);
         const bool hasGoods = isPending && !_letter.params.empty(), hasAction = isPending && !hasGoods;
         const std::string headline = MailText::headline(_letter);
-        label("lbl_subject").setText(PlayerText::name(MailText::title(_letter)));
+        label("lbl_subject").setText(PlayerText::line(MailText::title(_letter)));
         label("lbl_headline").setText(headline).setVisible(!headline.empty());
         widget("list_goods").setVisible(hasGoods);
         showRewards(widget("list_goods"), _letter.params, attachmentSize);
