@@ -371,8 +371,12 @@ void fight(Call& call) {
     const Int kind = call["resourceType"].toInt(), enemyType = call["enemyType"].toInt();
     call.require(kind >= 1 && kind <= 3);
     call.require(pointsNow(call) > 0, conditionNotMet);
-    if (enemyType == 3)
-        call.require(call.hidden["miningWar"]["default"]["player.uid"].toText() == fid, conditionNotMet);
+    if (enemyType == 3) {
+        // A revenge target stays set until its time is up, unless it has no end.
+        const Value& target = call.hidden["miningWar"]["default"];
+        const Int until = target["defaultTime"].toInt();
+        call.require(target["player.uid"].toText() == fid && (until == 0 || until > call.now), conditionNotMet);
+    }
     const std::optional<Int> index = Rivals::indexOf(fid);
     call.require(index.has_value());
     const Value& rival = call.server.rival(*index);

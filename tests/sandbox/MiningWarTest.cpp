@@ -73,6 +73,11 @@ TEST(SandboxMiningWar, CallsForHelpAreTakenOverOnceAndARevengeTargetIsAnAttacker
     const Value revenge = client.ask("MiningWar_Fight", {{"fid", fid}, {"resourceType", 1}, {"enemyType", 3}});
     EXPECT_TRUE(revenge.has("process"));
     EXPECT_EQ(revenge["miningWarData"]["defaultTime"].toInt(), MiningWarData.defaultTarget->defaultTime);
+
+    // The target lasts only until its time is up.
+    client.advance(double(MiningWarData.defaultTarget->defaultTime - PlayerData.KAV_SERVER_TIME) / 1000 + 1);
+    EXPECT_EQ(client.ask("MiningWar_Fight", {{"fid", fid}, {"resourceType", 1}, {"enemyType", 3}})["feedback"],
+              conditionNotMet);
 }
 
 } // namespace
