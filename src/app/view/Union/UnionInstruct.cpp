@@ -15,6 +15,8 @@ constexpr int starImages = 5;
 constexpr Int firstKindText = 110284;
 constexpr Int donateDiamonds = 1, donateGold = 2;
 constexpr std::string_view dealtEffect = "varnel_planelevelup";
+/// A row holds the stars at its picture's foot and the task's two lines at this height, within its padding.
+constexpr float SHORTEST_ROW = 104;
 
 bool isDonation(Int kind) {
     return kind == donateDiamonds || kind == donateGold;
@@ -23,6 +25,11 @@ bool isDonation(Int kind) {
 /// The guild's task board. The tasks come with the login and with any reply that carries them, so the board reads
 /// `UnionData` as the last reply left it and keeps no copy.
 class UnionInstruct final : public Screen {
+    void initWidget() override {
+        auto& list = get<RecyclingTable>("lsv_instruct");
+        list.setCellLengths([this, tallest = list.cellSize().height](int) { return rowLength(tallest); });
+    }
+
     void controlRegister() override {
         bindHelp("btn_help", Sound::windowOpen, L(110270), helpRow);
         onTap("btn_refresh", [this] { btnRefresh(); });
@@ -39,8 +46,18 @@ class UnionInstruct final : public Screen {
         RecyclingView& list =
             fillList("lsv_instruct", UnionData.guildInstructs,
                      [this](Widget& cell, const auto& entry) { reloadInstructCell(cell, entry.first); });
-        list.setDragEnabled(false);
+        // The list stands still, its rows sharing its height; only more tasks than the shortest rows hold scroll.
+        list.setDragEnabled(list.contentSize().height > list.height() + 1);
         label("lbl_times").setText(std::to_string(std::max<Int>(0, tasksLeft())) + "/" + std::to_string(limit()));
+    }
+
+    /// As tall as the template, or shorter so that every task fits in the list.
+    float rowLength(float tallest) {
+        const RecyclingView& list = get<RecyclingTable>("lsv_instruct");
+        const Arrangement& rules = list.content().arrangement();
+        const auto rows = static_cast<float>(std::max<std::size_t>(UnionData.guildInstructs.size(), 1));
+        const float room = list.height() - rules.padding.top - rules.padding.bottom - rules.gap.y * (rows - 1);
+        return std::clamp(room / rows, SHORTEST_ROW, tallest);
     }
 
     Int limit() const { return SQL::getGuildUpgrade(UnionData.unionLv)["instructionTimes"].toInt(); }
