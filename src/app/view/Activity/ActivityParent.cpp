@@ -72,7 +72,11 @@ private:
     }
 
     void checkUIHint() override {
-        strip().forEachCell([this](Widget& cell, int index) { showDots(cell, index); });
+        // The midnight re-check tells only a hub on top; one that was covered then catches up when it is back.
+        if (getTabs(_classification) != _acts)
+            rebuild();
+        else
+            strip().forEachCell([this](Widget& cell, int index) { showDots(cell, index); });
         refreshArrows();
         if (_page) _page->checkUIHint();
     }
