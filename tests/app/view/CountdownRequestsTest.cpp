@@ -199,10 +199,18 @@ void PrintTo(const CountdownCase& tested, std::ostream* out) {
     *out << tested.name;
 }
 
-class CountdownRequests : public testing::TestWithParam<CountdownCase> {};
+/// What stands over the screen while its countdowns end: nothing, a popup of its own stack, or another full screen.
+enum class Cover { none, popup, screen };
+
+void coverWith(Cover cover) {
+    if (cover == Cover::popup) Dialogs::showDialog("Help", {.param = {{"title", "Rules"}, {"content", "Fly."}}});
+    if (cover == Cover::screen) Dialogs::showDialog("BagMain");
+}
+
+class CountdownRequests : public testing::TestWithParam<std::tuple<CountdownCase, Cover>> {};
 
 TEST_P(CountdownRequests, AnEndThatStaysInThePastIsAskedAboutOnce) {
-    const CountdownCase& tested = GetParam();
+    const auto& [tested, cover] = GetParam();
     SandboxedClient client;
     client.logIn("900");
     // The end lies three seconds ahead of the opening, and stays there.
@@ -222,6 +230,7 @@ TEST_P(CountdownRequests, AnEndThatStaysInThePastIsAskedAboutOnce) {
     };
     tested.open(client, end);
     ASSERT_TRUE(Dialogs::find(tested.screen)) << tested.screen << " did not open";
+    coverWith(cover);
     ASSERT_LT(PlayerData.KAV_SERVER_TIME, end) << "the screen took too long to open";
     counting = true;
     client.advance(60);
@@ -237,8 +246,15 @@ TEST_P(CountdownRequests, AnEndThatStaysInThePastIsAskedAboutOnce) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CountdownRequests, testing::ValuesIn(cases),
-                         [](const auto& info) { return info.param.name; });
+std::string nameOf(const testing::TestParamInfo<std::tuple<CountdownCase, Cover>>& info) {
+    constexpr const char* covers[] = {"", "UnderPopup", "UnderScreen"};
+    return std::get<0>(info.param).name + covers[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CountdownRequests,
+                         testing::Combine(testing::ValuesIn(cases),
+                                          testing::Values(Cover::none, Cover::popup, Cover::screen)),
+                         nameOf);
 
 } // namespace
 } // namespace sortie
