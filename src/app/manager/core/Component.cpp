@@ -113,7 +113,11 @@ void Component::everySecond(std::string_view key, std::function<void()> function
 }
 
 void Component::stopEverySecond() {
-    Clock::removeTimeFun(clockKey());
+    stopEverySecond(clockKey());
+}
+
+void Component::stopEverySecond(std::string_view key) {
+    Clock::removeTimeFun(key);
 }
 
 void Component::send(std::string_view message, const Value& content, Callback onReply, Callback onFailure) {

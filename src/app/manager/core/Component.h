@@ -62,7 +62,9 @@ public:
     /// Hangs a function on the clock's tick, in place of the one before. With a key there may be several.
     void everySecond(std::function<void()> function);
     void everySecond(std::string_view clockKey, std::function<void()> function);
+    /// Takes off the function hung without a key, or the one under that key.
     void stopEverySecond();
+    void stopEverySecond(std::string_view clockKey);
     /// `onReply` runs on success, `onFailure` on a refusal or a lost request; neither once this is gone.
     void send(std::string_view message, const Value& content = {}, Callback onReply = {}, Callback onFailure = {});
 

@@ -12,6 +12,7 @@
 namespace sortie {
 namespace {
 
+constexpr std::string_view rankClockKey = "MunitionRank";
 constexpr Int rewardTab = 5;
 constexpr int placesWithMedal = 3;
 constexpr std::size_t goodsCells = 4;
@@ -50,7 +51,7 @@ class MunitionRank final : public Screen {
             label(fmt::format("lbl_{}", camp)).setText(L(MunitionController::getCamp(camp).nameText));
         showFooter();
         countDown();
-        everySecond("MunitionRank", [this] { countDown(); });
+        everySecond(rankClockKey, [this] { countDown(); });
         redisplay();
     }
 
@@ -64,10 +65,10 @@ class MunitionRank final : public Screen {
 
     void countDown() {
         const Int left = MunitionController::getSecondsUntilReset();
-        if (left <= 0) stopEverySecond();
+        if (left <= 0) stopEverySecond(rankClockKey);
         const Int days = left / secondsPerDay;
         if (days >= daysShownAsText) {
-            stopEverySecond();
+            stopEverySecond(rankClockKey);
             return void(label("lbl_time").setText(L(110329)));
         }
         label("lbl_time")

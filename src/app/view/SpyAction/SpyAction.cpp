@@ -19,6 +19,7 @@
 namespace sortie {
 namespace {
 
+constexpr std::string_view weekClockKey = "SpyAction";
 constexpr int slotCount = 5;
 constexpr std::array<std::string_view, slotCount> slotNames{"Panel_2", "Panel_2_0", "Panel_2_0_0", "Panel_2_1",
                                                             "Panel_2_0_1"};
@@ -81,7 +82,7 @@ class SpyAction final : public Screen {
     void refreshUI() override {
         label("lbl_integral").setText(_data.score);
         label("lbl_towertop").setText(L(10002, {_data.curTopStage}));
-        everySecond("SpyAction", [this] { tickWeek(); });
+        everySecond(weekClockKey, [this] { tickWeek(); });
         tickWeek();
         after(0, [this] {
             if (_data.curStage == 0)
@@ -96,7 +97,7 @@ class SpyAction final : public Screen {
         const Int left =
             std::max<Int>(0, floorDiv(SpyActionData.endTime - PlayerData.KAV_SERVER_TIME, Time::msPerSecond));
         label("lbl_endTime").setText(L(110167, {ExWord::timeConvert2(left)}));
-        if (left == 0) stopEverySecond();
+        if (left == 0) stopEverySecond(weekClockKey);
     }
 
     // ---- The entry

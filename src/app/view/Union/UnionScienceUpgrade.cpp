@@ -11,6 +11,7 @@ namespace sortie {
 namespace {
 
 using namespace UnionScienceViews;
+constexpr std::string_view upgradeClockKey = "UnionScienceUpgradeTimer";
 
 std::string attrCaption(Int attrType) {
     static const std::map<Int, Int> captions{{1, 110302},  {2, 1006},    {3, 1007},   {4, 1008},
@@ -33,7 +34,7 @@ class UnionScienceUpgrade final : public Screen {
 
     void onEnter() override {
         refresh();
-        if (_type == upgrading) everySecond("UnionScienceUpgradeTimer", [this] { refreshUI(); });
+        if (_type == upgrading) everySecond(upgradeClockKey, [this] { refreshUI(); });
     }
 
     void refreshData() override {
@@ -98,7 +99,7 @@ class UnionScienceUpgrade final : public Screen {
             Global::UIPushNotice(Notice::UNION_SCIENCE_UPGRADE);
             const NodeState next = sent == ready ? upgrading : recordOf(_scienceId).lv >= TOP_LEVEL ? atTop : ready;
             _param.set("type", Int(next));
-            stopEverySecond();
+            stopEverySecond(upgradeClockKey);
             onEnter();
             Message::show(toast);
         });
