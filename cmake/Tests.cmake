@@ -26,3 +26,11 @@ foreach(name IN ITEMS draws tutorial)
                      ${CMAKE_SOURCE_DIR}/tests/journeys/${name}.journey)
     set_tests_properties(journey.${name}.shots PROPERTIES TIMEOUT 600)
 endforeach()
+
+# A copy that never finishes drawing is ended, and says so; the journey goes on without its picture.
+add_test(NAME journey.drawing_copies.shots
+         COMMAND sortie-drive --shots ${CMAKE_BINARY_DIR}/journey-shots/drawing_copies
+                 ${CMAKE_SOURCE_DIR}/tests/journeys/drawing_copies.journey)
+set_tests_properties(journey.drawing_copies.shots PROPERTIES TIMEOUT 300
+                     PASS_REGULAR_EXPRESSION "SampleWorker was not drawn: its copy had not drawn it after"
+                     FAIL_REGULAR_EXPRESSION "FAILED|ERROR")

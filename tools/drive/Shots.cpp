@@ -12,10 +12,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <set>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace sortie::drive {
@@ -31,6 +35,9 @@ constexpr double secondsUntilSettled = 1.5;
 constexpr double secondsBeforeTouchingPopup = 0.6;
 /// How long an entrance, such as a boss flying in, is waited for at most.
 constexpr double longestEntrance = 5;
+/// Real seconds that a copy has to settle and draw before it is ended, so that a copy stuck on a lock that another
+/// thread held at the fork only costs its picture. A copy takes a second or two on a busy machine.
+constexpr double copyPatience = 30;
 
 /// The innermost page that a screen shows inside itself, as the hub of activities does, or nothing.
 const Screen* pageIn(const Node& node) {
@@ -118,19 +125,42 @@ private:
     }
 
     /// Forks: the copy settles and draws, and says by its exit status whether the screen was still on top to be drawn.
+    /// One that has not ended in time is ended, and the journey goes on without its picture.
     bool drawnByCopy() {
         // Only the calling thread goes on in the copy, so nothing may be left for other threads to finish.
         Texture::awaitDecoding();
         std::fflush(nullptr);
+        const pid_t journey = getpid();
         const pid_t copy = fork();
         if (copy < 0) {
             Log::warning("{} cannot be drawn: no copy of the game to settle it in", _top);
             return false;
         }
-        if (copy == 0) _exit(settleAndDraw() ? EXIT_SUCCESS : EXIT_FAILURE);
-        int status = 0;
-        while (waitpid(copy, &status, 0) < 0 && errno == EINTR) {
+        if (copy == 0) {
+            // A copy left behind by a journey that was ended would wait for ever.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (getppid() != journey) _exit(EXIT_FAILURE);
+            _exit(settleAndDraw() ? EXIT_SUCCESS : EXIT_FAILURE);
         }
+        const auto started = std::chrono::steady_clock::now();
+        const auto deadline = started + std::chrono::duration<double>(copyPatience);
+        int status = 0;
+        for (;;) {
+            const pid_t ended = waitpid(copy, &status, WNOHANG);
+            if (ended == copy) break;
+            if (ended < 0 && errno != EINTR) return false;
+            if (std::chrono::steady_clock::now() >= deadline) {
+                kill(copy, SIGKILL);
+                while (waitpid(copy, &status, 0) < 0 && errno == EINTR) {
+                }
+                Log::warning("{} was not drawn: its copy had not drawn it after {} s and was ended", _top,
+                             copyPatience);
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        Log::info("{} was drawn by a copy in {:.1f} s", _top,
+                  std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
         return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
     }
 

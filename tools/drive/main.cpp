@@ -58,8 +58,11 @@ int main(int argc, char** argv) {
         if (option + 1 == arguments.end()) return printUsage(), misused;
         drive::drawScreensInto(*(option + 1));
         // A screen that the next touch would leave is drawn by a copy of the process, in which only the calling thread
-        // goes on, so the software renderer must draw on that thread rather than hand the pixels to threads of its own.
+        // goes on, so the software renderer must draw on that thread rather than hand the pixels to threads of its own,
+        // and keep no thread that writes its compiled shaders to disk: the copy, compiling one, would signal a queue
+        // that thread was waiting on at the fork, and wait for ever.
         setenv("LP_NUM_THREADS", "0", 1);
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
         arguments.erase(option, option + 2);
     }
     if (arguments.size() > 1 || (!arguments.empty() && arguments[0].starts_with('-'))) {
