@@ -163,7 +163,10 @@ class ActSign final : public ActivityPage {
         const bool placeSigned = place <= std::ssize(_days) && _days[place - 1].isSigned;
         const Int target = placeSigned ? _today + 1 : _today;
         const auto row = std::ranges::find(_days, target, &SignDay::day);
-        if (row != _days.end() && row - _days.begin() + 1 >= firstHiddenRow) grid.scrollToEnd();
+        if (row == _days.end() || row - _days.begin() + 1 < firstHiddenRow) return;
+        grid.scrollToEnd();
+        // Where fewer rows fit, the end can leave today's row above the view.
+        grid.scrollToCell(static_cast<int>(row - _days.begin()));
     }
 
     ActId _sign, _total;
