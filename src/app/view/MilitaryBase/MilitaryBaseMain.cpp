@@ -67,10 +67,7 @@ private:
             on(notice, [this] { refreshMap(true); });
         for (const std::string_view notice : {Notice::FRIENDS_AGREE_SUCCESS, Notice::FRIENDS_AGREE_ALL_SUCCESS})
             on(notice, [this] {
-                send("MilitaryBase_FriendInfo", Value::map(), [this] {
-                    _owners = MilitaryBaseController::formatMilitaryBaseData();
-                    _curSelectIndex = std::min<Int>(_curSelectIndex, std::ssize(_owners) - 1);
-                });
+                send("MilitaryBase_FriendInfo", Value::map(), [this, shown = owner().uid] { takeOwners(shown); });
             });
         on(Notice::MILITARYBASE_TARMAC_CHANGE, [this](const Value& payload) {
             owner().militaryBaseTarmac = Tarmac::from(payload["militaryBaseTarmac"]);
@@ -82,6 +79,15 @@ private:
     void onExit() override { stopEverySecond(); }
 
     BaseOwner& owner() { return _owners[_curSelectIndex]; }
+
+    /// A new friend may stand anywhere in the list: the owner on show keeps the choice, and the strip its highlight.
+    void takeOwners(const std::string& shown) {
+        _owners = MilitaryBaseController::formatMilitaryBaseData();
+        const auto found = std::ranges::find(_owners, shown, &BaseOwner::uid);
+        _curSelectIndex =
+            found != _owners.end() ? found - _owners.begin() : std::min<Int>(_curSelectIndex, std::ssize(_owners) - 1);
+        TaskCodeHelp::reloadList(get<RecyclingView>("lsv_friend"));
+    }
     bool isSelf() const { return _curSelectIndex == 0; }
 
     Value ownersValue() const {
