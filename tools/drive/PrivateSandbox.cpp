@@ -62,6 +62,44 @@ void spoilNext(Fault fault, std::string message = {}) {
     };
 }
 
+/// A copy of a row that stands for another: each named field, a number or a digit text, grows by the step.
+Value renumbered(Value row, const std::vector<std::string>& fields, Int step) {
+    for (const std::string& field : fields) {
+        const std::optional<Int> number = row[field].optInt();
+        if (!number) continue;
+        row.set(field, row[field].isText() ? Value(std::to_string(*number + step)) : Value(*number + step));
+    }
+    return row;
+}
+
+/// Fills the list or map at the dotted path of a reply's content up to that many rows, with renumbered copies of its
+/// last row; a map's new keys follow its last key.
+void stretch(Value& reply, const std::string& path, std::size_t count, const std::vector<std::string>& fields) {
+    Value* rows = &reply.edit("content");
+    for (const std::string& key : Strings::split(path, ".")) rows = &rows->edit(key);
+    if (rows->empty()) return;
+    Value lastKey, last;
+    for (const auto& [key, row] : rows->entries()) lastKey = key, last = row;
+    const bool isList = rows->isList();
+    for (Int step = 1; rows->size() < count; ++step) {
+        Value row = renumbered(last, fields, step);
+        isList ? void(rows->push(std::move(row))) : void(rows->set(std::to_string(lastKey.toInt() + step), row));
+    }
+}
+
+void stretchNext(Journey&, const Words& words) {
+    std::vector<std::string> fields;
+    for (std::size_t index = 3; index < words.size(); ++index) fields.push_back(words.text(index));
+    spoilNext(
+        {.mangle =
+             [path = words.text(1), count = static_cast<std::size_t>(words.number(2)), fields](HttpResponse& reply) {
+                 Value body = Json::decode(reply.body);
+                 stretch(body, path, count, fields);
+                 reply.body = Json::encode(body);
+             }},
+        words.text(0));
+}
+
 /// Changes the role on the server, and lets the client know as a reply's common fields would.
 void changeRole(Journey& journey, const sandbox::Step& change) {
     const Value reply = privateSandbox().server().perform(playedAccount(), "journey", {}, change);
@@ -119,6 +157,10 @@ const Command commands[] = {
          spoilNext({.mangle = [body = Json::encode(words.json(0))](HttpResponse& reply) { reply.body = body; },
                     .unserved = true});
      }},
+    {"sandbox stretch", "MESSAGE PATH COUNT [FIELD...]",
+     "the next such reply has the list or map at that path of its content filled to that count with copies of its "
+     "last row, each named field counting on",
+     stretchNext},
     {"sandbox push", "MESSAGE JSON", "sends a frame on the socket", push},
     {"sandbox set", "FIELD.FIELD JSON", "changes the player record", setField},
     {"sandbox hide", "FIELD.FIELD JSON", "changes what only the server knows of the role", setHidden},
