@@ -38,6 +38,7 @@ public:
 
     std::optional<HttpResponse> poll() override {
         if (_fault.silent || _fault.delayFrames-- > 0) return std::nullopt;
+        if (_fault.bytesPerFrame > 0 && _request.onChunk) return trickle();
         // A mangled reply may break off: its receiver then has the bytes so far, under the status they came with.
         const int status = _response.status;
         if (_fault.mangle) _fault.mangle(_response);
@@ -48,9 +49,21 @@ public:
     }
 
 private:
+    std::optional<HttpResponse> trickle() {
+        _allowance += _fault.bytesPerFrame;
+        const auto count = std::min(_response.body.size(), static_cast<std::size_t>(_allowance));
+        _allowance -= static_cast<double>(count);
+        if (count > 0 && !_request.onChunk(_response.status, std::string_view(_response.body).substr(0, count)))
+            return HttpResponse{.error = "given up by the receiver"};
+        _response.body.erase(0, count);
+        if (!_response.body.empty()) return std::nullopt;
+        return _response;
+    }
+
     HttpRequest _request;
     HttpResponse _response;
     InProcessNet::Fault _fault;
+    double _allowance = 0;
 };
 
 } // namespace

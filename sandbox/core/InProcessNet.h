@@ -18,6 +18,8 @@ public:
         std::function<void(HttpResponse&)> mangle;
         /// The servers never see the request, and the mangled reply stands in for theirs.
         bool unserved = false;
+        /// Above 0, a body taken piece by piece comes at so many bytes a frame.
+        double bytesPerFrame = 0;
     };
 
     /// Makes one and puts it in place of the system's network.

@@ -1,9 +1,17 @@
 // The hot-update server. It offers what lies in `updates/` beside the state file; see docs/deploying.md.
 
+#include "sandbox/features/Updates.h"
+
+#include "engine/core/Codec.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 #include "sandbox/core/Server.h"
+
+#include <sodium.h>
+#include <zip.h>
+
+#include <array>
 
 namespace sortie::sandbox {
 namespace {
@@ -34,5 +42,40 @@ WebReply package(Server&, const WebRequest& request) {
 
 const Endpoint endpoints[] = {{"/update/", check}, {std::string(packagesPath), package}};
 
+std::string offeredPath(const std::string& name) {
+    return Files::writableFolder() + "updates/" + name;
+}
+
+/// The key pair that signs what this run offers.
+struct SigningKey {
+    SigningKey() {
+        if (sodium_init() < 0) throw std::runtime_error("no signatures can be made");
+        crypto_sign_keypair(publicKey.data(), secretKey.data());
+    }
+    std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> publicKey{};
+    std::array<unsigned char, crypto_sign_SECRETKEYBYTES> secretKey{};
+};
+
 } // namespace
+
+std::string Updates::offer(const std::string& ver, const std::vector<std::pair<std::string, std::string>>& files) {
+    static const SigningKey key;
+    const std::string name = ver + ".zip";
+    Files::writeAtomically(offeredPath(name), "");
+    zip_t* archive = zip_open(offeredPath(name).c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    if (!archive) throw std::runtime_error("no package can be made");
+    for (const auto& [file, content] : files)
+        zip_file_add(archive, file.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), 0);
+    zip_close(archive);
+
+    const std::string bytes = Files::readPath(offeredPath(name)).value_or("");
+    std::array<unsigned char, crypto_sign_BYTES> signature{};
+    crypto_sign_detached(signature.data(), nullptr, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                         key.secretKey.data());
+    Files::writeAtomically(offeredPath(name + ".sig"), std::string(signature.begin(), signature.end()));
+    const Value version{{"ver", ver}, {"size", std::ssize(bytes)}, {"files", name}};
+    Files::writeAtomically(offeredPath("versions.json"), Json::encode(Value::list({version})));
+    return Codec::base64Encode(std::string(key.publicKey.begin(), key.publicKey.end()));
+}
+
 } // namespace sortie::sandbox

@@ -21,6 +21,9 @@ constexpr int wholeFile = 200;
 constexpr int restOfFile = 206;
 constexpr int nothingLeft = 416;
 constexpr int entriesPerFrame = 8;
+// The slowest download that is let go on.
+constexpr double watchedSeconds = 30;
+constexpr Int leastBytesWatched = 30 * 1024;
 
 std::string partialPath() {
     return Files::writableFolder() + "hot_update.zip";
@@ -73,7 +76,8 @@ void takeBack(const std::string& version) try {
 } // namespace
 
 ResManager::ResManager() {
-    Net::onPoll(*this, [this](double) {
+    Net::onPoll(*this, [this](double seconds) {
+        if (_downloading) watchDownload(seconds);
         if (_unpacking) unpackSome();
     });
 }
@@ -124,6 +128,8 @@ void ResManager::settle() {
 }
 
 void ResManager::update() {
+    _download.renewLife(); // what an earlier run of it has still under way
+    _downloading = false;
     settle();
     _current = 0;
     if (_packages.empty() || !std::ranges::all_of(_packages, isPlainFileName))
@@ -148,10 +154,36 @@ void ResManager::downloadNext() {
         request.headers.push_back(fmt::format("Range: bytes={}-", stored));
     request.onChunk = [this](int status, std::string_view bytes) { return storeChunk(status, bytes); };
     _receivedChunk = false;
-    Net::send(std::move(request), *this, [this](const HttpResponse& response) { finishDownload(response); });
+    download(std::move(request), [this](const HttpResponse& response) { finishDownload(response); });
+}
+
+void ResManager::download(HttpRequest request, std::function<void(const HttpResponse&)> onDone) {
+    _downloading = true;
+    _watchedSeconds = 0;
+    _watchedBytes = 0;
+    Net::send(std::move(request), _download, [this, onDone = std::move(onDone)](const HttpResponse& response) {
+        _downloading = false;
+        onDone(response);
+    });
+}
+
+// The bytes are counted over consecutive half minutes from the start of each request. A pause of the whole app, which
+// stops the download too, does not count.
+void ResManager::watchDownload(double seconds) {
+    constexpr double longestFrame = 0.5;
+    if ((_watchedSeconds += std::min(seconds, longestFrame)) < watchedSeconds) return;
+    if (_watchedBytes >= leastBytesWatched) {
+        _watchedSeconds = 0;
+        _watchedBytes = 0;
+        return;
+    }
+    _downloading = false;
+    _download.renewLife();
+    fail(kMsgErrNetwork, fmt::format("{} bytes came in {} s", _watchedBytes, watchedSeconds));
 }
 
 bool ResManager::storeChunk(int status, std::string_view bytes) {
+    _watchedBytes += std::ssize(bytes);
     if (status != wholeFile && status != restOfFile) return true; // an error page
     const bool startsOver = status == wholeFile && !_receivedChunk;
     _receivedChunk = true;
@@ -173,8 +205,7 @@ void ResManager::finishDownload(const HttpResponse& response) {
     }
     if (!response.ok() && response.status != nothingLeft)
         return fail(kMsgErrNetwork, fmt::format("status {} {}", response.status, response.error));
-    Net::send({_packageUrl + _packages[_current] + ".sig"}, *this,
-              [this](const HttpResponse& reply) { verify(reply); });
+    download({_packageUrl + _packages[_current] + ".sig"}, [this](const HttpResponse& reply) { verify(reply); });
 }
 
 void ResManager::verify(const HttpResponse& signature) {

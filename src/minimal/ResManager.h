@@ -2,17 +2,18 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/core/Value.h"
+#include "engine/io/Net.h"
 #include "engine/io/Package.h"
 
 #include <deque>
 
 namespace sortie {
 
-struct HttpResponse;
-
 /// The package manager of the hot update. It downloads packages, resuming where it left off; checks each against its
 /// detached signature (the same URL plus ".sig") and the setting `packagePublicKey`; and only when all are good unpacks
-/// them into `hot_update/`, wholly or not at all. It reports through a queue of messages.
+/// them into `hot_update/`, wholly or not at all. A download that brings less than 1 kB a second over half a minute,
+/// a stalled one included, is given up as a network error, and resumed by the next `update`. It reports through a
+/// queue of messages.
 class ResManager : public Owner {
 public:
     enum Kind {
@@ -62,6 +63,8 @@ private:
     bool resumesEarlierRun() const;
     void dropDownloads();
 
+    void download(HttpRequest request, std::function<void(const HttpResponse&)> onDone);
+    void watchDownload(double seconds);
     void downloadNext();
     bool storeChunk(int status, std::string_view bytes);
     void finishDownload(const HttpResponse& response);
@@ -74,6 +77,11 @@ private:
     std::string _storagePath;
     std::vector<std::string> _packages;
     std::size_t _current = 0;
+    /// What a download is tied to, so that one that crawls can be given up.
+    Owner _download;
+    bool _downloading = false;
+    double _watchedSeconds = 0;
+    Int _watchedBytes = 0;
     bool _receivedChunk = false;
     std::optional<Int> _declaredBytes;
     std::string _version;

@@ -158,6 +158,37 @@ TEST_F(HotUpdateOnAndroid, AnInterruptedPackageIsResumedAndHidesTheShippedFile) 
     EXPECT_TRUE(offers("img_splash"));
 }
 
+TEST_F(HotUpdateOnAndroid, ADownloadThatCrawlsOrStallsIsGivenUpAfterHalfAMinuteAndResumedOnRetry) {
+    using Fault = sandbox::InProcessNet::Fault;
+    const std::pair<Fault, Int> cases[] = {{{.bytesPerFrame = 2.5 * frameSeconds}, 75}, {{.silent = true}, 0}};
+    int version = 105;
+    for (const auto& [fault, bytesKept] : cases) {
+        SCOPED_TRACE(version);
+        const std::string name = fmt::format("{}.zip", version);
+        publish(name, zipOf({{"note.txt", std::to_string(version)}, {"noise.bin", randomBytes(4000)}}));
+        client.net->faults = [&, spoilt = false](const HttpRequest& request) mutable {
+            return request.url.ends_with(name) && !std::exchange(spoilt, true) ? fault : Fault{};
+        };
+        start({{"ver", version}, {"size", sizeOf("updates/" + name)}, {"files", name}});
+        tap("btn_update");
+        client.advance(29);
+        EXPECT_FALSE(offers("btn_retry"));
+        client.advance(1.5);
+        EXPECT_TRUE(offers("btn_quit"));
+        const Int kept = sizeOf("hot_update.zip");
+        EXPECT_NEAR(kept, bytesKept, 5);
+
+        tap("btn_retry");
+        client.net->requests.clear();
+        tap("btn_update");
+        const auto range = kept > 0 ? std::vector{fmt::format("Range: bytes={}-", kept)} : std::vector<std::string>{};
+        EXPECT_EQ(client.net->requests.at(0).headers, range);
+        EXPECT_EQ(Files::read("note.txt"), std::to_string(version));
+        EXPECT_EQ(Store::getText(g_KEY_SCRIPT_VERSION), std::to_string(version));
+        ++version;
+    }
+}
+
 TEST_F(HotUpdateOnAndroid, BadPackagesChangeNothingOnDisk) {
     publish("escape.zip", zipOf({{"fine.txt", "1"}, {"../x", "2"}}));
     publish("tampered.zip", zipOf({{"fine.txt", "1"}}));

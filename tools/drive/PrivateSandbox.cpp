@@ -14,6 +14,7 @@
 #include "engine/host/Host.h"
 #include "init/InitGame.h"
 #include "sandbox/core/Goods.h"
+#include "sandbox/features/Updates.h"
 #include "tools/drive/Command.h"
 
 namespace sortie::drive {
@@ -151,6 +152,16 @@ const Command commands[] = {
          words.allowAtMost(2);
          spoilNext({.delayFrames = static_cast<int>(words.number(0) / frameSeconds)},
                    words.size() > 1 ? words.text(1) : "");
+     }},
+    {"sandbox trickle", "BYTES /PATH", "the reply of the next request to the path comes at so many bytes a second",
+     [](Journey&, const Words& words) {
+         words.allowAtMost(2);
+         spoilNext({.bytesPerFrame = words.number(0) * frameSeconds}, words.text(1));
+     }},
+    {"sandbox offer", "VERSION NAME TEXT", "offers a hot update that holds one file, signed with a key that is trusted",
+     [](Journey&, const Words& words) {
+         const std::string key = sandbox::Updates::offer(words.text(0), {{words.text(1), words.rest(2)}});
+         Deployment::overlay({{"packagePublicKey", key}});
      }},
     {"sandbox answer", "JSON", "the next command gets this as its whole reply, and the servers never see it",
      [](Journey&, const Words& words) {
