@@ -135,8 +135,11 @@ class Raider final : public Screen {
         RedPoint::hint(widget("btn_right"), isCompleteRight);
     }
 
+    /// A cell's width and the gap after it, so that each arrow steps from cell to cell.
     void scrollByCells(int cells) {
-        list().scrollTo({list().scrolled().x + cells * list().cellSize().width, 0}, scrollSeconds);
+        if (list().count() < 2) return;
+        const float step = list().cellBox(1).x - list().cellBox(0).x;
+        list().scrollTo({list().scrolled().x + static_cast<float>(cells) * step, 0}, scrollSeconds);
     }
 
     void select(Int position) {
