@@ -132,6 +132,25 @@ TEST(HttpClient, EachCommandHasItsOwnCountdown) {
     EXPECT_TRUE(Alerts::newestGeneric());
 }
 
+TEST(HttpClient, ARetryGoesToTheServerKnownWhenItIsTapped) {
+    SandboxedClient client;
+    AppData.gameUid = "900";
+    const std::string known = AppData.gameServerUrl;
+    AppData.gameServerUrl.clear();
+    bool answered = false;
+    Requests::send("User_GetRandomName", {}, [&] { answered = true; });
+    client.advance(1);
+    ASSERT_TRUE(Alerts::newestGeneric());
+
+    AppData.gameServerUrl = known;
+    const Node* retry = client.stage.scene().find("btn_yes_green");
+    ASSERT_TRUE(retry);
+    client.stage.input().touchDown(retry->screenBox().center());
+    client.stage.input().touchUp(retry->screenBox().center());
+    client.advance(1);
+    EXPECT_TRUE(answered);
+}
+
 TEST(Requests, CallbacksWaitForSuccessAndEndWithTheirOwnerOrTheLogin) {
     const SandboxedClient client;
     std::string calls;

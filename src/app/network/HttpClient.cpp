@@ -28,7 +28,8 @@ constexpr Int mayHaveGoneThrough = 91005, checkTitle = 91006;
 
 /// All that is needed to send a command, and to send it again.
 struct Command {
-    std::string url;
+    /// Where it goes, asked at each sending: a command sent again goes to the server known by then.
+    std::function<std::string()> url;
     std::string body;
     /// False when the reply was not routed.
     bool (*onData)(const Value& reply);
@@ -119,7 +120,7 @@ void doSend(const Command& command) {
     const Int id = ++lastFlightId;
     Flight& flight = flights[id];
     flight.command = command;
-    Net::send({.url = command.url, .body = command.body, .acceptEncoding = "gzip,deflate"}, flight,
+    Net::send({.url = command.url(), .body = command.body, .acceptEncoding = "gzip,deflate"}, flight,
               [id](const HttpResponse& response) { complete(id, response); });
     Seams::showLoading();
     Clock::addTimeFun(
@@ -143,13 +144,15 @@ std::string serverUrl(std::string_view root, std::string_view uid, std::string_v
 }
 
 void doSendUserCommand(const Value& params, std::function<void()> onFailure, AfterLoss afterLoss) {
-    const std::string url = serverUrl(AppData.gameServerUrl, AppData.gameUid, Config.RAN_KEY, AppData.gameResVersion,
-                                      AppData.gameLastLoginSid);
+    const auto url = [] {
+        return serverUrl(AppData.gameServerUrl, AppData.gameUid, Config.RAN_KEY, AppData.gameResVersion,
+                         AppData.gameLastLoginSid);
+    };
     doSend({url, Scramble::encodeParams(params), routeUnlessServerState, std::move(onFailure), afterLoss});
 }
 
 void doLoginCommand(const std::string& url, const Value& params, std::function<void()> onFailure) {
-    doSend({url, Scramble::encodeParams(params), route, std::move(onFailure)});
+    doSend({[url] { return url; }, Scramble::encodeParams(params), route, std::move(onFailure)});
 }
 
 void doPost(const std::string& url, const Value& params, std::function<void(const Value&)> callback, bool showLoading,

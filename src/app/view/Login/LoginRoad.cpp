@@ -15,6 +15,7 @@
 #include "app/sdk/AppInit.h"
 #include "app/sdk/Config.h"
 #include "app/sdk/HostBridge.h"
+#include "app/sdk/StateRegistry.h"
 #include "app/view/Login/Login.h"
 #include "engine/core/Codec.h"
 #include "engine/host/Host.h"
@@ -25,6 +26,15 @@ namespace {
 
 constexpr std::string_view privacyKey = "privacy";
 constexpr Int loginFinished = 1012;
+
+/// From the start of the road to a server until its list has come or been given up, no server is known, so a start
+/// pressed meanwhile waits for it and then goes to the server that the list names.
+struct ServerSearch {
+    bool underWay = false;
+    bool startHeld = false;
+};
+ServerSearch search;
+const StateEntry searchEntry{"LoginRoad", search, StateScope::run};
 
 const SeamEntry accessSeam{Seams::accessServer, accessServer};
 const SeamEntry inputSeam{Seams::showInputAccount, showInputAccount};
@@ -60,6 +70,7 @@ void authLoginGame(std::function<void()> onAccepted) {
         }
         Message::show(reply.has("info") ? Codec::urlDecode(reply["info"].toText()) : L(196101));
         AccountController::forgetChannelUser();
+        search = {}; // the road stops here, and a start held meanwhile is dropped with it
     });
 }
 
@@ -72,9 +83,11 @@ void showLastServer() {
         server.set("url", listed->second);
     Global::UIPushNotice(Notice::SELECT_SERVER_OK, server);
     setSDKProgress(SDK_LOGIN_STATE_3);
+    if (std::exchange(search, {}).startHeld) start();
 }
 
 void findServer() {
+    search.underWay = true;
     authLoginGame([] { AppInit::getServerList(showLastServer); });
 }
 
@@ -116,6 +129,10 @@ void showInputAccount() {
 }
 
 void start() {
+    if (search.underWay) {
+        search.startHeld = true;
+        return;
+    }
     // Logging out forgets the account, whichever kind it was; without a channel login the next start signs in again
     // with the id last used on this device, and asks for one only when there is none.
     if (!AppData.gameIsUseSDKPack) {
