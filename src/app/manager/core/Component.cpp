@@ -160,15 +160,17 @@ void Component::markTab(std::initializer_list<std::string_view> tabs, int chosen
 void Component::markLitTab(std::initializer_list<std::string_view> tabs, int chosen) {
     markTab(tabs, chosen);
     int index = 0;
-    for (const std::string_view tab : tabs) {
-        const Color color = index++ == chosen ? Colors::btn_highlight : Colors::btn_normal;
-        if (auto* button = dynamic_cast<Button*>(&widget(tab)); button && !button->text().empty())
-            button->setTextColor(color);
-        else
-            widget(tab).forEachInTree([&](Node& node) {
-                if (auto* label = dynamic_cast<Label*>(&node)) label->setColor(color);
-            });
-    }
+    for (const std::string_view tab : tabs) titleTab(widget(tab), index++ == chosen);
+}
+
+void Component::titleTab(Widget& tab, bool chosen) {
+    const Color color = chosen ? Colors::btn_highlight : Colors::btn_normal;
+    if (auto* button = dynamic_cast<Button*>(&tab); button && !button->text().empty())
+        button->setTextColor(color);
+    else
+        tab.forEachInTree([&](Node& node) {
+            if (auto* label = dynamic_cast<Label*>(&node)) label->setColor(color);
+        });
 }
 
 void Component::playTimeline(Playback playback) {

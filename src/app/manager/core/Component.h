@@ -92,6 +92,8 @@ public:
     void markTab(std::initializer_list<std::string_view> tabs, int chosen);
     /// Marks the tab as `markTab` does, and titles it in the highlight colour and the others in the normal one.
     void markLitTab(std::initializer_list<std::string_view> tabs, int chosen);
+    /// Titles a tab in the highlight colour when it is the chosen one, else in the normal colour.
+    static void titleTab(Widget& tab, bool chosen);
     /// Plays frames of its layout's timeline, in place of those that it was playing.
     void playTimeline(Playback playback = {});
 

@@ -35,7 +35,7 @@ class Fund final : public Screen {
 
     void refreshUI() override {
         const bool byLevel = _tab == RewardType::byLevel;
-        markTab({"btn_fund", "btn_reward"}, byLevel ? 0 : 1);
+        markLitTab({"btn_fund", "btn_reward"}, byLevel ? 0 : 1);
         widget("pnl_fund").setVisible(byLevel);
         widget("pnl_reward").setVisible(!byLevel);
         for (const char* offer : {"pnl_buy", "btn_toFund"}) widget(offer).setVisible(!isBought(_fund));

@@ -30,10 +30,11 @@ void showPlace(Widget& cell, Int place) {
 }
 
 void markTabs(Component& popup, Int selected) {
-    for (Int group = 1; group <= groupCount; ++group)
-        popup.button(fmt::format("btn_tab{}", group))
-            .setText(ArenaWorldWarController::getFroupName(group))
-            .setEnabled(group != selected);
+    for (Int group = 1; group <= groupCount; ++group) {
+        Button& tab = popup.button(fmt::format("btn_tab{}", group));
+        tab.setText(ArenaWorldWarController::getFroupName(group)).setEnabled(group != selected);
+        Component::titleTab(tab, group == selected);
+    }
 }
 
 /// The ladders of the four groups, as `ArenaWorldWar_getRank` has just sent them, with the player's own row.

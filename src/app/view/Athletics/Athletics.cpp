@@ -59,7 +59,7 @@ class Hub final : public Screen {
     void refreshData() override { _modes = getModes(_tab); }
 
     void refreshUI() override {
-        markTab({"btn_pvp", "btn_pve"}, static_cast<int>(_tab));
+        markLitTab({"btn_pvp", "btn_pve"}, static_cast<int>(_tab));
         fillList("list", _modes, [this](Widget& cell, const Mode& mode) {
             showMode(cell, mode);
         }).setDragEnabled(!GuideManager::isGuideStart());

@@ -90,6 +90,7 @@ class BagMain final : public Screen {
     void showTab(Widget& cell, const Tab& tab, int index) {
         Button& face = cell.button("btn_item");
         face.setText(L(tab.title)).setBright(index != _tab);
+        titleTab(face, index == _tab);
         RedPoint::hint(face, tab.hasDot(), {.dx = -4, .dy = 2, .scale = 0.8f});
         onTap(face, Sound::none, [this, index] { chooseTab(index); });
     }

@@ -42,7 +42,10 @@ class GiftPlaneChoose final : public Screen {
     }
 
     void refreshUI() override {
-        for (const auto& [tab, nation] : nationTabs) button(tab).setEnabled(nation != _nation);
+        for (const auto& [tab, nation] : nationTabs) {
+            button(tab).setEnabled(nation != _nation);
+            titleTab(button(tab), nation == _nation);
+        }
         widget("pnl_empty").setVisible(_offers[_nation].empty());
         fillList("lsv_planes", _offers[_nation], [this](Widget& cell, const Offer& offer) { showOffer(cell, offer); });
     }

@@ -64,7 +64,7 @@ class BesiegeRank final : public Screen {
 
     void switchTab(int tab) {
         _curTab = tab;
-        markTab({"btn_tip1", "btn_tip2"}, tab - 1);
+        markLitTab({"btn_tip1", "btn_tip2"}, tab - 1);
         refreshUI();
     }
 

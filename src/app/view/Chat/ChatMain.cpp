@@ -87,7 +87,10 @@ class ChatMain final : public Screen {
 
     void setUIShow() {
         if (isWorldCoolingDown()) everySecond(timerKey, [this] { WorldChatTimer(); });
-        for (const Int tab : channelTabs) button(tabName(tab)).setEnabled(tab != _curType);
+        for (const Int tab : channelTabs) {
+            button(tabName(tab)).setEnabled(tab != _curType);
+            titleTab(button(tabName(tab)), tab == _curType);
+        }
         label("lbl_title").setText(button(tabName(_curType)).text());
         const bool isWorld = _curType == ChatState::TYPE_WORLD;
         button("btn_send").setBright(!isWorld || (Unlock::isWorldChat() && !isWorldCoolingDown()));

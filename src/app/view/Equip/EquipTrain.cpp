@@ -48,7 +48,7 @@ private:
 
     void selectTab(Int type) {
         _curType = type;
-        markTab({"btn_upgrade", "btn_transform"}, type == TYPE_GZ);
+        markLitTab({"btn_upgrade", "btn_transform"}, type == TYPE_GZ);
         showPage();
     }
 

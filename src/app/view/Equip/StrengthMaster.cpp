@@ -74,8 +74,10 @@ class StrengthMasterScreen final : public Screen {
     }
 
     void refreshUI() override {
-        for (Int kind = EQUIP_STREN; kind <= PARTS_TRANS; ++kind)
+        for (Int kind = EQUIP_STREN; kind <= PARTS_TRANS; ++kind) {
             widget(tabs[kind - 1].button).setEnabled(kind != _kind);
+            titleTab(widget(tabs[kind - 1].button), kind == _kind);
+        }
         widget("btn_strengthen").setVisible(_kind == EQUIP_STREN);
         showLevels();
 

@@ -37,7 +37,7 @@ class ExpeditionRank final : public Screen {
         const Value& entries = ExpeditionData.rankInfo["rankList"];
         const Int myRank = ExpeditionData.rankInfo["myRank"].toInt();
         const Value& mine = entries.has(myRank) ? entries[myRank] : ExpeditionData.myInfo;
-        markTab({"btn_tab1", "btn_tab2"}, _board.type - 1);
+        markLitTab({"btn_tab1", "btn_tab2"}, _board.type - 1);
         label("lbl_myRank").setText(myRank);
         label("lbl_myCaption").setText(L(_board.caption));
         label("lbl_myFigure").setText(myRank == 0 ? L(10008) : mine[_board.figure].toText(L(10008)));

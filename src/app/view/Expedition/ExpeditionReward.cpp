@@ -29,7 +29,7 @@ class ExpeditionReward final : public Screen {
     }
 
     void btnReward(int tab) {
-        markTab({"btn_tab1", "btn_tab2", "btn_tab3"}, tab - 1);
+        markLitTab({"btn_tab1", "btn_tab2", "btn_tab3"}, tab - 1);
         widget("pnl_laps").setVisible(tab == lapTab);
         widget("pnl_preview").setVisible(tab != lapTab);
         label("lbl_des").setText(L(tab == spotTab ? 110358 : 110359));

@@ -119,7 +119,7 @@ class Mining final : public Screen {
         const bool isChosen = type == resourceSelect;
         cell.label("lbl_title")
             .setText(L(tabTitles[index]))
-            .setTextColor(isChosen ? Colors::c_yellow : Colors::c_white);
+            .setTextColor(isChosen ? Colors::btn_highlight : Colors::btn_normal);
         Image& picture = cell.image("img_resource");
         if (index < resImgList.size()) picture.setPicture(fmt::format("ui/Common/{}.png", resImgList[index]));
         isClosed ? SpecialEffects::setImageGrey(picture) : SpecialEffects::setImageLight(picture);

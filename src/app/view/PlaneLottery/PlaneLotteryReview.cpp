@@ -49,7 +49,7 @@ class PlaneLotteryReview final : public Screen {
     }
 
     void showNation(Int nation) {
-        markTab(nationTabs, int(nation - Pools::CHINA_CAMP));
+        markLitTab(nationTabs, int(nation - Pools::CHINA_CAMP));
         Rows planes = _totalReviewData;
         std::erase_if(planes, [&](const Row& plane) { return plane["nation"].toInt() != nation; });
         showCards(planes, PlaneCell::TYPE_1, "code");

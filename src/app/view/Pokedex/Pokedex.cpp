@@ -61,7 +61,7 @@ class Pokedex final : public Screen {
     }
 
     void refreshUI() override {
-        markTab({tabs[0], tabs[1], tabs[2], tabs[3], tabs[4]}, int(_tab - 1));
+        markLitTab({tabs[0], tabs[1], tabs[2], tabs[3], tabs[4]}, int(_tab - 1));
         const auto collected = std::ranges::count_if(_codes, isCollected);
         label("lbl_process").setText(fmt::format("{}/{}", collected, _codes.size()));
         bar("bar_process").setPercent(_codes.empty() ? 0 : 100. * double(collected) / double(_codes.size()));

@@ -75,7 +75,10 @@ void SuperStore::refreshData() {
 }
 
 void SuperStore::refreshUI() {
-    for (const Tab& tab : _tabs) tabButton(tab.location).setEnabled(tab.location != _curTab);
+    for (const Tab& tab : _tabs) {
+        tabButton(tab.location).setEnabled(tab.location != _curTab);
+        titleTab(tabButton(tab.location), tab.location == _curTab);
+    }
     createList();
     dropGuildSkip();
 }

@@ -40,7 +40,7 @@ class WorldBossRank final : public Screen {
     /// Draws by the tab that the request was sent for, whichever tab is chosen when the reply comes.
     void btnTab(Type type, std::string_view message) {
         _curType = type;
-        markTab({"btn_people", "btn_guild"}, type);
+        markLitTab({"btn_people", "btn_guild"}, type);
         // Refused, the tab shows what is held of its ranking, so that a touch acts on what it shows.
         const auto show = [this, type] {
             _curType = type;
@@ -51,7 +51,7 @@ class WorldBossRank final : public Screen {
     }
 
     void refreshUI() override {
-        markTab({"btn_people", "btn_guild"}, _curType);
+        markLitTab({"btn_people", "btn_guild"}, _curType);
         if (_curType == people) {
             fillList("list", WorldBossData.userRankList,
                      [](Widget& cell, const BossRankEntry& entry, int index) { showPlayer(cell, entry, index + 1); });
