@@ -32,7 +32,6 @@ protected:
         PlaneController::createNameBoard(widget("pnl_planename"),
                                          unit.isUAV() ? SQL::getUAV(unit.code) : SQL::getPlane(unit.code), 1,
                                          unit.hangerPlace == 1);
-        if (!_isReformOpen()) button("btn_transform").setTextColor(Colors::grey);
         selectTab(_param["type"] == TYPE_GZ && _isReformOpen(true) ? TYPE_GZ : TYPE_QH);
     }
 
@@ -49,6 +48,7 @@ private:
     void selectTab(Int type) {
         _curType = type;
         markLitTab({"btn_upgrade", "btn_transform"}, type == TYPE_GZ);
+        if (!_isReformOpen()) button("btn_transform").setTextColor(Colors::grey);
         showPage();
     }
 
