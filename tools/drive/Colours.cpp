@@ -1,5 +1,6 @@
 // The colours of texts, by the names that the game gives them.
 #include "app/lib/Colors.h"
+#include "engine/ui/Theme.h"
 #include "engine/ui/Widgets.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Targets.h"
@@ -44,9 +45,12 @@ bool sameHue(Color one, Color other) {
     return one.r == other.r && one.g == other.g && one.b == other.b;
 }
 
+/// A name of `Colors`, or "theme.NAME" for a colour of the theme.
 Color colourNamed(const std::string& name) {
     for (const auto& [known, color] : named)
         if (known == name) return color;
+    if (name.starts_with("theme."))
+        if (const auto color = Theme::findColor(name.substr(6))) return *color;
     throw Mistake(fmt::format("there is no colour named \"{}\"", name));
 }
 
