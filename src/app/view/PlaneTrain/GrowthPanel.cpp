@@ -63,6 +63,9 @@ void GrowthPanel::showCosts(const std::vector<Goods>& costs, std::function<void(
         ItemCell& cell = BagController::addRichNumText(*slot, owned, cost);
         cell.setMark("img_battle", false);
         cell.setMark("img_chain", false);
+        if (options.countColours && owned)
+            for (const char* count : {"lbl_1", "lbl_2"})
+                cell.label(count).setColor((*options.countColours)[*owned >= cost.num]);
         if (options.greysWhenNoneOwned)
             for (const char* layer : {"img_item", "img_bg_empty"}) cell.widget(layer).setGrey(owned && *owned <= 0);
         onTap(*slot, [onTapped, cost] { onTapped(cost); });

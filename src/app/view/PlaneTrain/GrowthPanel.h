@@ -3,6 +3,9 @@
 #include "app/controller/GrowthRules.h"
 #include "app/manager/core/Screen.h"
 
+#include <array>
+#include <optional>
+
 namespace sortie {
 
 /// The ways in which a unit grows: the tabs of the growth screen, and the `type` that it is opened with.
@@ -30,6 +33,8 @@ struct CostSlotOptions {
     bool showsGoldOwned = false;
     /// The icon and frame of an item that the player has none of are grey.
     bool greysWhenNoneOwned = false;
+    /// The counts in these colours, when short and when enough, in place of the usual red and green.
+    std::optional<std::array<Color, 2>> countColours;
 };
 
 /// The base of the growth screen's panels. One is made for a unit whenever the tab or the unit changes.

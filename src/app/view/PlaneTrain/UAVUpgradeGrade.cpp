@@ -50,7 +50,8 @@ private:
             label("lbl_limit")
                 .setText(L(111291, {step["limitLv"]}))
                 .setTextColor(uav.lv >= step["limitLv"].toInt() ? Colors::green : Colors::var_red);
-            showCosts(consumeList(), [this](const Goods& cost) { openDropGuide(cost); }, {.greysWhenNoneOwned = true});
+            showCosts(consumeList(), [this](const Goods& cost) { openDropGuide(cost); },
+                      {.greysWhenNoneOwned = true, .countColours = {{Colors::var_red, Colors::var_green}}});
         }
         showComparison(columnOf(uav.lv, {uav.hp, uav.attack, uav.physicalDefense, uav.magicDefense}, uav.harmIncrease),
                        next);
