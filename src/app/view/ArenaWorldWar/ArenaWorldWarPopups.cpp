@@ -118,7 +118,13 @@ class ArenaWorldWarReport final : public Screen {
     void fitWindowTo(std::size_t records) {
         constexpr float rowHeight = 120, gap = 8, emptyRows = 2, mostRows = 6.4f;
         const float rows = records == 0 ? emptyRows : std::min(static_cast<float>(records), mostRows);
-        widget("pnl_records").setHeight((rowHeight + gap) * rows - gap);
+        Widget& list = widget("pnl_records");
+        list.setHeight((rowHeight + gap) * rows - gap);
+        // A short screen stops the window before that height: the list then ends where the window's inside does.
+        const Widget& window = widget("pnl_window");
+        const float windowFoot = window.toWorld({0, window.arrangement().padding.bottom}).y;
+        const float overrun = windowFoot - list.toWorld({0, 0}).y;
+        if (overrun > 0) list.setHeight(list.height() - overrun);
     }
 };
 
