@@ -85,6 +85,8 @@ class Mining final : public Screen {
     }
 
     void checkUIHint() override {
+        // Back on top, as once the mining war has closed and reloaded the record, the mines follow it at once.
+        MiningTimer();
         drawTabs();
         const bool anyToCollect = std::ranges::any_of(curResourceData, [this](const SubMine& mine) {
             return MiningController::checkSubMineHint(resourceSelect, mine.position,
