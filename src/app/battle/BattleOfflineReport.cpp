@@ -5,8 +5,19 @@
 #include "app/view/common/PlaneCell.h"
 #include "engine/core/Codec.h"
 
+#include <array>
+
 namespace sortie {
 namespace {
+
+/// The statistics name a unit in the plain colour that its grade is called by: white, green, blue, purple, yellow or
+/// red, and red for a unit without a grade.
+Color nameColourOf(const Value& grade) {
+    constexpr std::array colours{Colors::white,  Colors::green,  Colors::blue,
+                                 Colors::purple, Colors::yellow, Colors::red};
+    const Int number = grade.toInt(std::ssize(colours));
+    return number >= 1 && number <= std::ssize(colours) ? colours[number - 1] : Colors::none;
+}
 
 /// Shows what each unit of a finished battle dealt or, for a tanker, healed. Its parameter is the report.
 class BattleOfflineReport final : public Screen {
@@ -34,13 +45,12 @@ class BattleOfflineReport final : public Screen {
     }
 
     void updateTongjiCell(Widget& half, const std::vector<BattleStatistics::Entry>& side, std::size_t row) const {
-        constexpr Int ungraded = 6;
         if (row >= side.size()) return void(half.setVisible(false));
         const BattleStatistics::Entry& unit = side[row];
         half.image("img_type").setPicture(Asset::getTypeBg(unit.type));
         PlaneController::showType(half.label("lbl_type"), unit.planeType);
         half.label("lbl_plane").setText(unit.config["name"].toText());
-        half.label("lbl_plane").setTextColor(Colors::ofGrade(unit.config["grade"].toInt(ungraded)));
+        half.label("lbl_plane").setTextColor(nameColourOf(unit.config["grade"]));
 
         const bool heals = unit.config["type"].toInt() == PLANE_TYPE::JYJ;
         const Int amount = heals ? unit.heal : unit.harm, highest = _statistics.highestHarm;
