@@ -13,7 +13,7 @@ void showArenaFighter(Widget& cell, const ArenaFighter& fighter) {
     cell.image("img_rank").setVisible(hasMedal);
     if (hasMedal) cell.image("img_rank").setPicture(Asset::getRankImg(fighter.tid));
     cell.label("lbl_rank").setText(fighter.tid).setVisible(!hasMedal);
-    cell.label("lbl_name").setText(player.name).setColor(player.isSelf() ? Colors::special : Colors::var_white);
+    cell.label("lbl_name").setText(player.name).setColor(player.isSelf() ? Colors::special : Colors::normal);
     cell.widget("img_isMyself").setVisible(player.isSelf());
 
     // Without a user id the head leaves taps to its row.
