@@ -31,7 +31,7 @@ std::string shownName(const ChatParty& party) {
 }
 
 Color nameColor(const ChatParty& party) {
-    return party.isGameMaster ? Colors::var_red : Colors::name;
+    return party.isGameMaster ? Colors::var_red : Colors::normal;
 }
 
 bool isWorldCoolingDown() {
@@ -189,7 +189,7 @@ class ChatMain final : public Screen {
         TaskCodeHelp::createRankPlayerCell(cell.widget("pnl_head"), head, unrankedHead, isOwn);
         const bool isMaster = record.from.isGameMaster && !isRecruit;
         cell.label("lbl_name").setText(isMaster ? shownName(record.from) : PlayerText::name(record.from.name));
-        cell.label("lbl_name").setColor(isMaster ? Colors::var_red : Colors::name);
+        cell.label("lbl_name").setColor(isMaster ? Colors::var_red : Colors::normal);
         cell.label("lbl_content")
             .setText(PlayerText::shortened(record.content))
             .setColor(isMaster ? Colors::var_red : Colors::normal);

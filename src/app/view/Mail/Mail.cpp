@@ -70,8 +70,14 @@ class Mail final : public Screen {
         widget("pnl_empty").setVisible(MailData.mails.empty());
         RecyclingView& list = fillList("list", MailData.mails, [this](Widget& cell, const MailRecord& mail, int index) {
             cell.image("img_state").setPicture(getMailIconByOpenOrUnOpen(mail.isOpen, mail.isGMSend));
-            cell.label("lbl_name").setText(PlayerText::line(MailText::title(mail))).setVisible(!mail.isGMSend);
-            cell.label("lbl_gmName").setText(PlayerText::line(MailText::title(mail))).setVisible(mail.isGMSend);
+            cell.label("lbl_name")
+                .setText(PlayerText::line(MailText::title(mail)))
+                .setColor(Colors::var_white)
+                .setVisible(!mail.isGMSend);
+            cell.label("lbl_gmName")
+                .setText(PlayerText::line(MailText::title(mail)))
+                .setColor(Colors::GM)
+                .setVisible(mail.isGMSend);
             cell.widget("img_gm").setVisible(mail.isGMSend);
             cell.label("lbl_type")
                 .setText(SQL::getMail(mail.code)["subTitle"].toText())
