@@ -18,8 +18,8 @@ public:
     static bool isSigned(const std::string& path, std::string_view signature, std::string_view publicKey);
     /// Moves every file staged below `work`/files/ to its place below `target`, each in one step. The files that they
     /// replace are kept below `work`/aside/, and a list of them, under the mark, is written before the first move, so
-    /// that the move can be taken back, also after a crash halfway. A move that fails is taken back before it throws.
-    /// Either way the move stays unsettled until `keepMove` or `moveBack`.
+    /// that the move can be taken back, also after a crash halfway. A move that fails is taken back before it throws;
+    /// one that is done stays unsettled until `keepMove` or `moveBack`.
     static void moveInto(const std::string& work, const std::string& target, std::string_view mark);
     /// The mark of a move below `work` that is not settled yet.
     static std::optional<std::string> unsettledMove(const std::string& work);
