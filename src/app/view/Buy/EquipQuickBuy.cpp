@@ -44,7 +44,7 @@ class EquipQuickBuy final : public Screen {
             slot.label("lbl_material").setText(itemName(material));
             slot.label("lbl_status")
                 .setText(statusOf(offer))
-                .setTextColor(offer.obstacle == Obstacle::none ? Colors::var_white : Colors::cl_red);
+                .setTextColor(offer.obstacle == Obstacle::none ? Colors::white : Colors::c_red);
         }
         image("img_coin").setPicture(Asset::getMoneyIconByType(quote().buyWay));
         label("lbl_total").setText(std::to_string(quote().totalCoin));

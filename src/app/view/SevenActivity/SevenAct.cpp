@@ -216,7 +216,7 @@ private:
 
     void refreshUI() override {
         strip().reloadCell(int(_day - 1));
-        markTab({"btn_tab1", "btn_tab2", "btn_tab3", "btn_tab4"}, _tab - 1);
+        markLitTab({"btn_tab1", "btn_tab2", "btn_tab3", "btn_tab4"}, _tab - 1);
         const bool isOffer = _tab == halfPriceTab;
         widget("pnl_gift").setVisible(isOffer);
         get<RecyclingView>("lsv_task").setVisible(!isOffer);
