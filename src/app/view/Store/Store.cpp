@@ -3,6 +3,7 @@
 #include "app/db/SQL.h"
 #include "app/network/Reports.h"
 #include "app/view/Pay/PriceTag.h"
+#include "app/view/Store/StoreSales.h"
 #include "app/view/Store/SuperStore.h"
 #include "app/view/common/ItemCell.h"
 
@@ -21,6 +22,11 @@ public:
                      {{itemsTab, 110884}, {packsTab, 110887}, {StoreState::ITEM_LOCATION_WEEK, 111418}}) {}
 
 private:
+    /// Unlike the other shops, a price that the player can pay is white.
+    void setCost(StoreCell& cell, const StoreRow& row) override {
+        StoreSales::setCost(cell, row, getLimitTbl(row).costLimit, Colors::var_white);
+    }
+
     void noticeRegister() override {
         SuperStore::noticeRegister();
         refreshOn({Notice::RECHARGE_SUCCESS});

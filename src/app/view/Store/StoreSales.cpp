@@ -57,10 +57,10 @@ void setGoods(StoreCell& cell, const StoreRow& row) {
     cell.nameLbl.setText(row.goodName).setColor(EquipController::getEquipMaterialColor(item["grade"].toInt()));
 }
 
-void setCost(StoreCell& cell, const StoreRow& row, bool costLimit) {
+void setCost(StoreCell& cell, const StoreRow& row, bool costLimit, Color plain) {
     const Int cost = getNextCost(row);
     cell.costLbl.setText(isRealMoney(row) ? RechargeData.getCoinNum(cost).toText() : std::to_string(cost))
-        .setColor(costLimit ? Colors::var_red : Colors::var_white);
+        .setColor(costLimit ? Colors::var_red : plain);
     const std::string icon = Asset::getMoneyIconByType(row.buyWay);
     cell.costImg.setVisible(!icon.empty());
     if (!icon.empty()) cell.costImg.setPicture(icon);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/controller/StoreLimits.h"
+#include "app/lib/Colors.h"
 #include "app/lib/Callback.h"
 
 namespace sortie {
@@ -30,8 +31,8 @@ namespace StoreSales {
 
 /// The item and its name.
 void setGoods(StoreCell& cell, const StoreRow& row);
-/// The price of the next purchase and its currency; red when the player is short.
-void setCost(StoreCell& cell, const StoreRow& row, bool costLimit);
+/// The price of the next purchase and its currency; red when the player is short, else in the plain colour.
+void setCost(StoreCell& cell, const StoreRow& row, bool costLimit, Color plain = Colors::var_white);
 void setTimesLimitLbls(StoreCell& cell, const StoreRow& row);
 void setOtherLimitLbls(StoreCell& cell, const StoreRow& row, const OtherLimit& other);
 /// A dim button still answers, so that it can say what is in the way.

@@ -119,7 +119,7 @@ void SuperStore::setCellItem(StoreCell& cell, const StoreRow& row) {
 }
 
 void SuperStore::setCost(StoreCell& cell, const StoreRow& row) {
-    StoreSales::setCost(cell, row, getLimitTbl(row).costLimit);
+    StoreSales::setCost(cell, row, getLimitTbl(row).costLimit, Colors::normal);
 }
 
 void SuperStore::setLimitLbls(StoreCell& cell, const StoreRow& row) {
