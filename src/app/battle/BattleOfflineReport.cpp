@@ -1,6 +1,7 @@
 #include "app/battle/BattleStatistics.h"
 #include "app/data/Codes.h"
 #include "app/lib/Asset.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/view/common/PlaneCell.h"
 #include "engine/core/Codec.h"
@@ -27,8 +28,8 @@ class BattleOfflineReport final : public Screen {
 
     void refreshUI() override {
         const battle::Report report = battle::Report::fromValue(_param);
-        label("lbl_name1").setText(Codec::urlDecode(report.myInfo.name));
-        label("lbl_name2").setText(Codec::urlDecode(report.enemyInfo.name));
+        label("lbl_name1").setText(PlayerText::name(Codec::urlDecode(report.myInfo.name)));
+        label("lbl_name2").setText(PlayerText::name(Codec::urlDecode(report.enemyInfo.name)));
         if (report.won()) {
             image("img_result1").setPicture(Asset::getFontImg("flagwin"));
             image("img_result2").setPicture(Asset::getFontImg("flaglose"));

@@ -12,6 +12,7 @@
 #include "app/lib/Asset.h"
 #include "app/lib/event/MsgDispatcher.h"
 #include "app/lib/extend/Scheduler.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/view/common/UavBuffGrid.h"
@@ -121,8 +122,8 @@ void BattleUI::init(Engine& engine) {
     _engine = &engine;
     const battle::Report& report = *engine.getContext().report;
     addLights();
-    label("lbl_name1").setText(Codec::urlDecode(report.myInfo.name));
-    label("lbl_name2").setText(Codec::urlDecode(report.enemyInfo.name));
+    label("lbl_name1").setText(PlayerText::name(Codec::urlDecode(report.myInfo.name)));
+    label("lbl_name2").setText(PlayerText::name(Codec::urlDecode(report.enemyInfo.name)));
     startTimer();
     if (IS_PLAY_BATTLE_BACK) showReplayBanner();
     Music::stopMusic();

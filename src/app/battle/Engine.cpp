@@ -9,6 +9,7 @@
 #include "app/battleX/BattleEngine.h"
 #include "app/db/SQL.h"
 #include "app/lib/event/MsgDispatcher.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Seams.h"
 #include "engine/core/Codec.h"
 #include "engine/core/Json.h"
@@ -127,8 +128,8 @@ void Engine::enterAnimation() {
     constexpr double testInterval = 0.2;
     Layout& banner = _context.scene->layout().addChild(Layout::load(layoutName));
     banner.setGlobalOrder(GZ_UI + 0.1f);
-    banner.label("lbl_myName").setText(Codec::urlDecode(_context.report->myInfo.name));
-    banner.label("lbl_enemyName").setText(Codec::urlDecode(_context.report->enemyInfo.name));
+    banner.label("lbl_myName").setText(PlayerText::name(Codec::urlDecode(_context.report->myInfo.name)));
+    banner.label("lbl_enemyName").setText(PlayerText::name(Codec::urlDecode(_context.report->enemyInfo.name)));
 
     const auto startOnceArrived = [this, &banner] {
         if (_flyingIn > 0) return;

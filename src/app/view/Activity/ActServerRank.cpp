@@ -5,6 +5,7 @@
 #include "app/data/UnionData.h"
 #include "app/db/SQL.h"
 #include "app/lib/Sort.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/manager/util/SpecialEffects.h"
 #include "app/view/Activity/ActivityPage.h"
@@ -247,7 +248,7 @@ class ActServerRankCheck final : public Screen {
         cell.widget("pnl_head").setVisible(showsPlayer);
         cell.label("lbl_name").setVisible(showsPlayer);
         if (showsPlayer) {
-            cell.label("lbl_name").setText(Codec::urlDecode(entry["name"].toText()));
+            cell.label("lbl_name").setText(PlayerText::name(Codec::urlDecode(entry["name"].toText())));
             const Value head{{"lv", entry["lv"]},
                              {"vipLv", entry["vipLv"]},
                              {"image", entry["image"]},
@@ -292,7 +293,7 @@ class ActServerRankCheck final : public Screen {
 
     static void refreshUnion(Widget& cell, const Value& entry, const Value& value) {
         cell.label("lbl_guildLV").setText(either(value, entry["guildLv"]).toText());
-        cell.label("lbl_unionname").setText(Codec::urlDecode(entry["name"].toText()));
+        cell.label("lbl_unionname").setText(PlayerText::name(Codec::urlDecode(entry["name"].toText())));
         const Row badge = SQL::getGuildIconByPicture(entry["image"].toText());
         cell.image("img_union").setVisible(static_cast<bool>(badge));
         if (badge)
@@ -303,7 +304,7 @@ class ActServerRankCheck final : public Screen {
         Widget& panel = cell.widget("pnl_Plane");
         PlaneCell::in(panel.widget("pnl_planeIcon"), PlaneCell::TYPE_1).show(entry["planeCode"].toInt());
         panel.label("lbl_planeName").setText(planeName(entry["planeCode"]));
-        panel.label("lbl_owner").setText(Codec::urlDecode(entry["name"].toText()));
+        panel.label("lbl_owner").setText(PlayerText::name(Codec::urlDecode(entry["name"].toText())));
         panel.label("lbl_planeLV").setText(entry["planeLv"].toText());
         panel.label("lbl_force").setText(either(value, entry["planeAttack"]).toText());
     }

@@ -4,6 +4,7 @@
 #include "app/data/Codes.h"
 #include "app/data/PlayerData.h"
 #include "app/lib/Sort.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/MaskLayer.h"
 #include "app/manager/core/RedPoint.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
@@ -162,7 +163,9 @@ class BlackTech final : public ActivityPage {
             row.label("lbl_item").setVisible(!record.header);
             row.label("fnt_multiple").setVisible(!record.header && record.rate != 1);
             if (record.header) {
-                row.label("lbl_name").setText(record.name).setColor(record.own ? Colors::green : Colors::orange);
+                row.label("lbl_name")
+                    .setText(PlayerText::name(record.name))
+                    .setColor(record.own ? Colors::green : Colors::orange);
                 row.label("lbl_des").setText(L(101428));
                 return;
             }

@@ -7,6 +7,7 @@
 #include "app/data/PlayerData.h"
 #include "app/lib/Asset.h"
 #include "app/lib/Colors.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/Requests.h"
 #include "app/manager/core/Alerts.h"
 #include "app/manager/core/Dialogs.h"
@@ -29,7 +30,7 @@ constexpr Int firstNamedSlot = 17, firstFinalSlot = 29, secondFinalSlot = 30;
 constexpr Int tournamentRankIndex = 4;
 
 std::string withServer(const std::string& name, const Value& sid) {
-    return L(111402, {name, sid.toText()});
+    return L(111402, {PlayerText::name(name), sid.toText()});
 }
 
 void showHead(Widget& panel, const PlayerBrief& player) {
@@ -183,7 +184,7 @@ class ArenaWorldWarMain final : public Screen {
             widget(fmt::format("img_empty{}", slot)).setVisible(holder == nullptr);
             if (holder) showHead(widget(fmt::format("pnl_head{}", slot)), holder->player);
             if (slot >= firstNamedSlot)
-                label(fmt::format("lbl_name{}", slot)).setText(holder ? holder->player.name : "");
+                label(fmt::format("lbl_name{}", slot)).setText(holder ? PlayerText::name(holder->player.name) : "");
             widget(fmt::format("btn_choose{}", slot))
                 .setVisible(isChoosing && slot <= startingSlots && isOwnTab && !holder);
             if (slot < championSlot) image(fmt::format("img_line{}", slot)).setColor(lineColor(holder != nullptr));

@@ -3,6 +3,7 @@
 #include "app/data/ArenaWorldWarData.h"
 #include "app/data/PlayerData.h"
 #include "app/lib/Asset.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/sdk/StateRegistry.h"
@@ -81,7 +82,7 @@ class ArenaWorldWarRank final : public Screen {
         Value head = row.userInfo.toValue();
         head.erase("uid");
         TaskCodeHelp::createRankPlayerCell(cell.widget("pnl_head"), head, place, row.userInfo.isSelf());
-        cell.label("lbl_name").setText(row.userInfo.name);
+        cell.label("lbl_name").setText(PlayerText::name(row.userInfo.name));
         cell.label("lbl_force").setText(row.userInfo.force);
         cell.label("lbl_score").setText(row.score);
     }
@@ -101,7 +102,7 @@ class ArenaWorldWarReport final : public Screen {
             cell.image("img_flag").setPicture(Asset::getFontImg(isWin ? "flagwin" : "flaglose"));
             cell.image("img_arrow").setPicture(isWin ? "ui/kit/arrow_up.png" : "ui/kit/arrow_down.png");
             // The server sends this name as it is shown.
-            cell.label("lbl_name").setText(record["defName"].toText());
+            cell.label("lbl_name").setText(PlayerText::name(record["defName"].toText()));
             TaskCodeHelp::createRankPlayerCell(cell.widget("pnl_head"),
                                                {{"image", record["defImg"]}, {"lv", record["defLv"]}}, 4);
             const double seconds = (PlayerData.KAV_SERVER_TIME - record["fightTime"].toInt()) / 1000.0;

@@ -2,6 +2,7 @@
 #include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
 #include "app/lib/Asset.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/view/Store/ShopsLead.h"
@@ -155,7 +156,7 @@ class Battlefield final : public Screen {
         cell.widget("pnl_head").setVisible(!isLocked && !isBeaten);
         cell.widget("pnl_win").setVisible(isBeaten);
         cell.label("lbl_force").setText(L(6004) + std::to_string(enemy.force));
-        cell.label("lbl_name").setText(enemy.name);
+        cell.label("lbl_name").setText(PlayerText::name(enemy.name));
         cell.image("img_head").setPicture(Asset::getRoleHead(enemy.image));
         cell.label("lbl_lv").setText(enemy.lv);
 

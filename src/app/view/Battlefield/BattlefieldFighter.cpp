@@ -3,6 +3,7 @@
 #include "app/controller/BattlefieldController.h"
 #include "app/db/SQL.h"
 #include "app/lib/Asset.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/view/common/PlaneCell.h"
 
@@ -35,7 +36,7 @@ class BattlefieldFighter final : public Screen {
         image("img_random").setPicture(BagController::getGoodsIconPathByType(item.row["picture"], item.goodsType));
         label("lbl_fixed").setText(static_cast<Int>(std::ceil(enemy.coinRatio * row["coinNum"].toInt())));
         label("lbl_force").setText(enemy.force);
-        label("lbl_name").setText(L(111402, {enemy.name, enemy.sid}));
+        label("lbl_name").setText(L(111402, {PlayerText::name(enemy.name), enemy.sid}));
         image("img_head").setPicture(Asset::getRoleHead(enemy.image));
 
         std::vector<Plane> planes;

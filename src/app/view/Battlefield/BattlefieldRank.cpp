@@ -1,6 +1,7 @@
 #include "app/data/BattlefieldData.h"
 #include "app/data/PlayerData.h"
 #include "app/lib/Asset.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/view/common/PlayerCell.h"
@@ -33,7 +34,7 @@ class BattlefieldRank final : public Screen {
             Value head = row.toValue();
             head.set("milRank", row.milRank);
             TaskCodeHelp::createRankPlayerCell(cell.widget("img_head"), head, place, row.isSelf());
-            cell.label("lbl_name").setText(row.name);
+            cell.label("lbl_name").setText(PlayerText::name(row.name));
             cell.label("lbl_num").setText(row.record);
         });
     }

@@ -9,6 +9,7 @@
 #include "app/db/SQL.h"
 #include "app/lib/Asset.h"
 #include "app/lib/Colors.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Global.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/Screen.h"
@@ -131,7 +132,7 @@ class Besiege final : public Screen {
         WinController::addPlaneModelToPanel(widget("pnl_model"), team.puppet, {.centred = true});
         bar("bar_hp").setPercent(shareOf(_selected->restHp, team.hp));
         label("lbl_blood").setText(std::to_string(_selected->restHp) + "/" + std::to_string(team.hp));
-        label("lbl_discover").setText(_selected->fromName);
+        label("lbl_discover").setText(PlayerText::name(_selected->fromName));
         tick();
         everySecond([this] { tick(); });
     }

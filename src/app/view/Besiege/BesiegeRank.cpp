@@ -1,6 +1,7 @@
 #include "app/controller/BesiegeController.h"
 #include "app/data/PlayerData.h"
 #include "app/lib/Asset.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/view/common/PlayerCell.h"
@@ -50,7 +51,7 @@ class BesiegeRank final : public Screen {
             cell.widget("img_isMyself").setVisible(isSelf);
             showPlace(cell, place, std::to_string(place));
             TaskCodeHelp::createRankPlayerCell(cell.widget("img_head"), row.player.toValue(), place, isSelf);
-            cell.label("lbl_name").setText(row.player.name);
+            cell.label("lbl_name").setText(PlayerText::name(row.player.name));
             cell.label("lbl_honor").setText(row.score);
         });
         fillList("ScrollView_2", _bands.bands, [this](Widget& cell, const RankBand& band, int index) {

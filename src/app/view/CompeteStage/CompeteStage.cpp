@@ -2,6 +2,7 @@
 #include "app/controller/CompeteStageController.h"
 #include "app/data/PlayerData.h"
 #include "app/lib/Colors.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Dialogs.h"
 #include "app/manager/core/Global.h"
 #include "app/manager/core/Screen.h"
@@ -150,7 +151,7 @@ class CompeteStage final : public Screen {
         cell.widget("btn_fight").setVisible(isHeld && !isMine);
         if (isHeld) {
             CompeteStageViews::showHead(cell.widget("pnl_head"), slot.holder);
-            cell.label("lbl_name").setText(slot.holder.name);
+            cell.label("lbl_name").setText(PlayerText::name(slot.holder.name));
             cell.label("lbl_force").setText(L(110971) + " " + std::to_string(slot.holder.force));
         }
         onTap(cell.widget("btn_add"), Sound::baseButton, [this, slot] { btnFight(slot); });
@@ -205,7 +206,7 @@ class CompeteStage final : public Screen {
             if (!isHeld) return;
             const PlayerBrief& player = found->second.player;
             CompeteStageViews::showHead(cell.widget("pnl_head"), player);
-            cell.label("lbl_name").setText(player.name);
+            cell.label("lbl_name").setText(PlayerText::name(player.name));
             cell.label("lbl_force").setText(L(110971) + " " + std::to_string(player.force));
             onTap(cell.widget("btn_view"), Sound::baseButton, [this, uid = player.uid] {
                 send("CompeteStage_ViewFighter", {{"uid", uid}},
@@ -246,20 +247,20 @@ class CompeteStage final : public Screen {
         for (Int slot = 1; slot <= 4; ++slot) {
             const Finalist* finalist = at(_player4, slot);
             showBracketHead(fmt::format("semi{}", slot), finalist);
-            label(fmt::format("lbl_semi{}", slot)).setText(finalist ? finalist->player.name : "");
+            label(fmt::format("lbl_semi{}", slot)).setText(finalist ? PlayerText::name(finalist->player.name) : "");
             image(fmt::format("img_in4_{}", slot)).setColor(lineColor(finalist != nullptr));
             image(fmt::format("img_out4_{}", slot)).setColor(lineColor(finalist && finalist->rank < 4));
         }
         for (Int slot = 1; slot <= 2; ++slot) {
             const Finalist* finalist = at(_player2, slot);
             showBracketHead(fmt::format("final{}", slot), finalist, true);
-            label(fmt::format("lbl_final{}", slot)).setText(finalist ? finalist->player.name : "");
+            label(fmt::format("lbl_final{}", slot)).setText(finalist ? PlayerText::name(finalist->player.name) : "");
             image(fmt::format("img_in2_{}", slot)).setColor(lineColor(finalist != nullptr));
             image(fmt::format("img_out2_{}", slot)).setColor(lineColor(finalist && finalist->rank < 2));
         }
         const Finalist* champion = at(_player1, 1);
         showBracketHead("champion", champion, true);
-        label("lbl_champion").setText(champion ? champion->player.name : L(16020));
+        label("lbl_champion").setText(champion ? PlayerText::name(champion->player.name) : L(16020));
         image("img_in1").setColor(lineColor(champion != nullptr));
     }
 

@@ -1,4 +1,5 @@
 #include "app/data/PlaneData.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/view/common/PlaneCell.h"
@@ -18,7 +19,7 @@ class CompeteStageFight final : public Screen {
     }
 
     void refreshUI() override {
-        const std::string name = Codec::urlDecode(_extparam["name"].toText());
+        const std::string name = PlayerText::name(Codec::urlDecode(_extparam["name"].toText()));
         const bool isAbroad = _extparam["sid"].isPresent();
         Widget& card = widget("pnl_opponent");
         TaskCodeHelp::createRankPlayerCell(card.widget("pnl_head"), {{"image", _extparam["image"]}}, 4);

@@ -1,5 +1,6 @@
 #include "app/controller/CompeteStageController.h"
 #include "app/controller/MarqueeController.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/view/CompeteStage/CompeteStageViews.h"
 #include "app/view/common/PlayerCell.h"
@@ -19,7 +20,7 @@ class CompeteStageGuess final : public Screen {
             CompeteStageViews::showHead(cell.widget("pnl_head"), finalist.player);
             onTap(cell.widget("pnl_head"), Sound::windowOpen,
                   [uid = finalist.player.uid] { PlayerController::openPlayerCard(uid); });
-            cell.label("lbl_name").setText(finalist.player.name);
+            cell.label("lbl_name").setText(PlayerText::name(finalist.player.name));
             cell.label("lbl_force").setText(finalist.player.force);
             cell.widget("btn_guess").setVisible(!isChosen);
             cell.button("btn_guess").setBright(!CompeteStageData.isGuessed);
@@ -31,7 +32,8 @@ class CompeteStageGuess final : public Screen {
     void btnGuess(const TournamentFinalist& finalist) {
         if (!Unlock::isCompeteStageGuess(true)) return;
         if (CompeteStageData.isGuessed) return void(Message::show(L(111241)));
-        const std::string name = MarqueeController::getColorString(nameGrade, Markup::literal(finalist.player.name));
+        const std::string name =
+            MarqueeController::getColorString(nameGrade, Markup::literal(PlayerText::name(finalist.player.name)));
         alert({.alertType = AlertType::TWO,
                .alertTitle = L(29032),
                .alertContent = L(16022, {name}),

@@ -1,6 +1,7 @@
 #include "app/battle/BattleManager.h"
 #include "app/data/CompeteStageData.h"
 #include "app/lib/Asset.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/view/CompeteStage/CompeteStageViews.h"
 
@@ -16,7 +17,7 @@ class CompeteStageHistory final : public Screen {
         fillList("list", _reports, [this](Widget& cell, const FightRecord& report) {
             cell.image("img_flag").setPicture(Asset::getFontImg(report.isWin ? "flagwin" : "flaglose"));
             CompeteStageViews::showHead(cell.widget("pnl_head"), report.opponent);
-            cell.label("lbl_name").setText(report.opponent.name);
+            cell.label("lbl_name").setText(PlayerText::name(report.opponent.name));
             onTap(cell.widget("btn_replay"), Sound::baseButton, [this, code = report.code] { replay(code); });
         });
     }

@@ -1,6 +1,7 @@
 #include "app/data/ExpeditionData.h"
 #include "app/data/PlayerData.h"
 #include "app/lib/Asset.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "engine/core/Codec.h"
@@ -50,7 +51,7 @@ class ExpeditionRank final : public Screen {
     void showPlayer(Widget& cell, const Value& player, int place) const {
         const bool isSelf = player["uid"].toText() == PlayerData.uid;
         TaskCodeHelp::createRankPlayerCell(cell.widget("pnl_head"), Value(player).set("uid", {}), place, isSelf);
-        cell.label("lbl_name").setText(Codec::urlDecode(player["name"].toText()));
+        cell.label("lbl_name").setText(PlayerText::name(Codec::urlDecode(player["name"].toText())));
         cell.label("lbl_caption").setText(L(_board.caption));
         cell.label("lbl_figure").setText(player[_board.figure].toText());
         cell.get<BitmapLabel>("lbl_rank").setText(std::to_string(place)).setVisible(place > placesWithMedal);

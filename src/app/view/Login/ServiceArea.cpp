@@ -1,6 +1,7 @@
 #include "app/controller/ServiceArea.h"
 
 #include "app/lib/Asset.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/view/Login/ServerLine.h"
 
@@ -76,7 +77,7 @@ class ServiceAreaScreen final : public Screen {
             const auto server = _servers.find(role.id);
             cell.image("img_head").setPicture(Asset::getRoleHead(role.head));
             cell.label("lbl_server").setText(L(31001, {role.id, server == _servers.end() ? "" : server->second.name}));
-            cell.label("lbl_name").setText(role.name);
+            cell.label("lbl_name").setText(PlayerText::name(role.name));
             onCellTap(cell, [this, sid = role.id] { choose(sid); });
         });
     }

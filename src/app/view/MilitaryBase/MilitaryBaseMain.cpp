@@ -2,6 +2,7 @@
 
 #include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/lib/util/ExWord.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/Screen.h"
@@ -140,7 +141,8 @@ private:
     void refreshStateUI() {
         button("btn_GetReward").setVisible(isSelf() && MilitaryBaseController::isRewardsExist());
         button("btn_mine").setEnabled(!isSelf());
-        label("lbl_friend").setText(L(110365, {owner().uid == PlayerData.uid ? L(6311) : owner().name}));
+        label("lbl_friend")
+            .setText(L(110365, {owner().uid == PlayerData.uid ? L(6311) : PlayerText::name(owner().name)}));
         ScrollView& map = get<ScrollView>("lsv_military");
         map.scrollToStart();
         map.setEnabled(!GuideManager::isGuideStart());
@@ -178,7 +180,7 @@ private:
                 .setPicture(fmt::format("planeIcon/{}.png", SQL::getPlane(tarmac.planeCode)["picture"].toText()));
         cell.image("img_reward").setVisible(holdsMine && tarmac.cruiseEndTime <= PlayerData.KAV_SERVER_TIME);
         cell.image("img_choose").setVisible(index == _curSelectIndex);
-        cell.label("lbl_name").setText(entry.name);
+        cell.label("lbl_name").setText(PlayerText::name(entry.name));
         cell.label("lbl_name").setVisible(true);
         // The strip's cells are the list's own touches, which make no sound.
         onTap(cell, Sound::none, [this, index] { visitChooseCallback(index); });
@@ -199,7 +201,7 @@ private:
         if (tarmac.planeCode != 0)
             panel.image("img_plane").setPicture(fmt::format("planeIcon/{}.png", tarmac.planeCode));
         panel.widget("btn_add").setVisible(!tarmac.isCruising);
-        panel.label("lbl_name").setText(tarmac.name);
+        panel.label("lbl_name").setText(PlayerText::name(tarmac.name));
         panel.label("lbl_name").setVisible(!tarmac.name.empty());
         everySecond([this] { tickTarmac(); });
         tickTarmac();

@@ -4,6 +4,7 @@
 #include "app/data/PlayerData.h"
 #include "app/data/WarData.h"
 #include "app/db/SQL.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/lib/util/ExWord.h"
 #include "app/manager/core/GlobalTouch.h"
 #include "app/manager/core/GuideManager.h"
@@ -128,7 +129,7 @@ void MilitaryBaseMap::drawRescue(Widget& cell, const BaseEntry& base) {
     const bool bySelf = helper.uid == _data.uid;
     Widget& mark = cell.widget(bySelf ? "pnl_selfclear" : "pnl_friendclear");
     mark.setVisible(true);
-    if (!bySelf) cell.label("lbl_friendclear").setText(L(111070, {helper.name, helper.diamond}));
+    if (!bySelf) cell.label("lbl_friendclear").setText(L(111070, {PlayerText::name(helper.name), helper.diamond}));
     _hub.onTap(mark, Sound::baseButton, [report = helper.process] {
         Battle::IS_PLAY_BATTLE_BACK = true;
         BattleManager.enterMilitaryBaseIS({}, report);

@@ -5,6 +5,7 @@
 #include "app/db/SQL.h"
 #include "app/lib/Asset.h"
 #include "app/lib/extend/Clock.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/lib/util/ExWord.h"
 #include "app/manager/core/RedPoint.h"
 #include "app/manager/core/Screen.h"
@@ -154,7 +155,7 @@ class MiningWar final : public Screen {
         if (!target || target->uid.empty()) return;
         const bool isDefault = place == defaultPlace;
         Layout& cell = holder.addChild(Layout::load("MiningCell"));
-        cell.label("lbl_name").setText(target->name);
+        cell.label("lbl_name").setText(PlayerText::name(target->name));
         TaskCodeHelp::runPlistAni(cell.widget("pnl_shield"), "baohuzhao", shieldFrames, shieldRate);
         const Int spent = calcDVP(target->dVP, target->lastDTime);
         Label& vitality = cell.label("lbl_dVP");

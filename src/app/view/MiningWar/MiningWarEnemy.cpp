@@ -4,6 +4,7 @@
 #include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
 #include "app/lib/Asset.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/lib/util/ExWord.h"
 #include "app/manager/core/Global.h"
 #include "app/manager/core/Screen.h"
@@ -77,7 +78,7 @@ class MiningWarEnemy final : public Screen {
 
     void drawHeader() {
         image("img_head").setPicture(Asset::getRoleHead(enemy()["image"]));
-        label("lbl_name").setText(Codec::urlDecode(enemy()["name"].toText()));
+        label("lbl_name").setText(PlayerText::name(Codec::urlDecode(enemy()["name"].toText())));
         label("lbl_force").setText(L(6004) + enemy()["force"].toText());
         label("lbl_score").setText(m_data["miningWarExData"]["score"].toInt());
         label("lbl_lv").setText(L(2103, {enemy()["lv"].toInt()}));

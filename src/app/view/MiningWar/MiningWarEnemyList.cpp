@@ -4,6 +4,7 @@
 #include "app/db/SQL.h"
 #include "app/lib/Asset.h"
 #include "app/lib/extend/Clock.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/lib/util/ExWord.h"
 #include "app/manager/core/Global.h"
 #include "app/manager/core/Screen.h"
@@ -102,7 +103,7 @@ class MiningWarEnemyList final : public Screen {
     void showEnemy(Widget& row, std::size_t at, Int defaultEnd) {
         const MiningWarAttack& record = recordAt(at);
         showPlayer(row, record);
-        row.label("lbl_name").setText(L(111402, {record.opponent.name, record.attackerSid}));
+        row.label("lbl_name").setText(L(111402, {PlayerText::name(record.opponent.name), record.attackerSid}));
         row.widget("img_win").setVisible(record.fightResult == WarState::FIGHT_RESULT_LOSE);
         row.widget("img_lose").setVisible(record.fightResult == WarState::FIGHT_RESULT_WIN);
         showGoods(row, record.getItem);
@@ -122,14 +123,14 @@ class MiningWarEnemyList final : public Screen {
         cell.widget("pnl_2").setVisible(false);
         showPlayer(cell, record);
         cell.label("lbl_force").setText(L(6004) + std::to_string(record.opponent.force));
-        cell.label("lbl_name").setText(record.opponent.name);
+        cell.label("lbl_name").setText(PlayerText::name(record.opponent.name));
         onTap(cell.widget("btn_delete"), Sound::baseButton, [this, at] { btnForHelp(cancelCall, at); });
     }
 
     void showHelp(Widget& row, std::size_t at) {
         const MiningWarAttack& record = recordAt(at);
         showPlayer(row, record);
-        row.label("lbl_name").setText(record.opponent.name);
+        row.label("lbl_name").setText(PlayerText::name(record.opponent.name));
         row.label("lbl_force").setText(L(6004) + std::to_string(record.opponent.force));
         for (std::size_t index = 0; index < std::size(mineKinds); ++index) {
             const std::string suffix = std::to_string(index + 1);
@@ -199,7 +200,7 @@ class MiningWarRevenge final : public Screen {
         const bool isAttacker = record.attacker == uid || record.defender != uid;
         row.label("lbl_role").setText(L(record.isHelp ? 111422 : isAttacker ? 111406 : 111407));
         const Int sid = isAttacker ? record.defenderSid : record.attackerSid;
-        row.label("lbl_name").setText(L(111402, {record.opponent.name, sid}));
+        row.label("lbl_name").setText(L(111402, {PlayerText::name(record.opponent.name), sid}));
         row.label("lbl_lv").setText(L(2103, {record.opponent.lv}));
         row.image("img_head").setPicture(Asset::getRoleHead(record.opponent.image));
         const bool isWon = isAttacker ? record.fightResult == WarState::FIGHT_RESULT_WIN

@@ -6,6 +6,7 @@
 #include "app/data/MunitionData.h"
 #include "app/data/StoreData.h"
 #include "app/lib/Asset.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/Screen.h"
 #include "app/view/Buy/Purchase.h"
@@ -116,7 +117,7 @@ class Munition final : public Screen {
         if (found == _fighters.end()) return;
         const MunitionFighter& fighter = found->second;
         cell.image("img_head").setPicture(Asset::getRoleHead(fighter.image));
-        cell.label("lbl_name").setText(fighter.name);
+        cell.label("lbl_name").setText(PlayerText::name(fighter.name));
         cell.label("lbl_force").setText(fighter.force);
         cell.image("img_coin").setPicture(coinIcon());
         cell.label("lbl_coins").setText(MunitionController::estimateCoins(fighter.force));

@@ -1,6 +1,7 @@
 #include "app/controller/MunitionController.h"
 #include "app/data/PlayerData.h"
 #include "app/lib/Asset.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/view/common/ItemCell.h"
@@ -107,7 +108,7 @@ class MunitionRank final : public Screen {
             cell.widget("img_self").setVisible(isSelf);
             showPlace(cell, place, std::to_string(place));
             TaskCodeHelp::createRankPlayerCell(cell.widget("pnl_head"), entry, place, isSelf);
-            cell.label("lbl_name").setText(Codec::urlDecode(entry["name"].toText()));
+            cell.label("lbl_name").setText(PlayerText::name(Codec::urlDecode(entry["name"].toText())));
             cell.label("lbl_score").setText(entry["score"].toInt());
             cell.label("lbl_force").setText(entry["force"].toInt());
             cell.label("lbl_streak").setText(entry["streakCurr"].toInt());

@@ -1,6 +1,7 @@
 #include "app/battle/BattleManager.h"
 #include "app/controller/SortController.h"
 #include "app/lib/Sort.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "engine/core/Codec.h"
@@ -25,7 +26,7 @@ class MunitionReport final : public Screen {
             cell.widget("img_win").setVisible(isWin);
             cell.widget("img_lose").setVisible(!isWin);
             const Value& opponent = record["userInfo"];
-            cell.label("lbl_name").setText(Codec::urlDecode(opponent["name"].toText()));
+            cell.label("lbl_name").setText(PlayerText::name(Codec::urlDecode(opponent["name"].toText())));
             cell.label("lbl_time").setText(Time::format(record["time"].toInt(), "%Y-%m-%d %H:%M"));
             cell.label("lbl_streak").setText(record["streak"].toInt());
             TaskCodeHelp::createRankPlayerCell(cell.widget("pnl_head"), opponent, othersPlace);

@@ -1,6 +1,7 @@
 #include "app/data/OilfieldData.h"
 #include "app/data/PlayerData.h"
 #include "app/lib/Asset.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/view/common/PlayerCell.h"
@@ -34,7 +35,7 @@ class OilfieldPlayerList final : public Screen {
         if (place <= placesWithMedal) cell.image("img_rank").setPicture(Asset::getRankImg(place));
         cell.get<BitmapLabel>("lbl_rank").setText(std::to_string(place)).setVisible(place > placesWithMedal);
         TaskCodeHelp::createRankPlayerCell(cell.widget("pnl_head"), head, place, isSelf);
-        cell.label("lbl_name").setText(Codec::urlDecode(entry["player.name"].toText()));
+        cell.label("lbl_name").setText(PlayerText::name(Codec::urlDecode(entry["player.name"].toText())));
         cell.label("lbl_floor").setText(entry["player.topFloor"].toInt() - 1);
         Global::addClick(
             cell, [uid] { PlayerController::openPlayerCard(uid); }, Sound::windowOpen);

@@ -1,6 +1,7 @@
 #include "app/view/PVP/ArenaRows.h"
 
 #include "app/lib/Asset.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 
@@ -13,7 +14,9 @@ void showArenaFighter(Widget& cell, const ArenaFighter& fighter) {
     cell.image("img_rank").setVisible(hasMedal);
     if (hasMedal) cell.image("img_rank").setPicture(Asset::getRankImg(fighter.tid));
     cell.label("lbl_rank").setText(fighter.tid).setVisible(!hasMedal);
-    cell.label("lbl_name").setText(player.name).setColor(player.isSelf() ? Colors::special : Colors::normal);
+    cell.label("lbl_name")
+        .setText(PlayerText::name(player.name))
+        .setColor(player.isSelf() ? Colors::special : Colors::normal);
     cell.widget("img_isMyself").setVisible(player.isSelf());
 
     // Without a user id the head leaves taps to its row.

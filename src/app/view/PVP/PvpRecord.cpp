@@ -1,6 +1,7 @@
 #include "app/battle/BattleManager.h"
 #include "app/controller/ArenaController.h"
 #include "app/data/ArenaData.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/view/common/PlayerCell.h"
 #include "engine/core/Time.h"
@@ -27,7 +28,7 @@ class PvpRecord final : public Screen {
         using enum ArenaController::RankMove::Mark;
         const ArenaController::RankMove move = ArenaController::rankMoveOf(record);
         PlayerCell::in(cell.widget("pnl_head")).show(record.opponent.toValue());
-        cell.label("lbl_name").setText(record.opponent.name);
+        cell.label("lbl_name").setText(PlayerText::name(record.opponent.name));
         cell.label("lbl_time").setText(Time::format(record.time, "%Y-%m-%d %H:%M"));
         cell.label("lbl_places").setText(move.places);
         cell.widget("lbl_win").setVisible(record.isWin);

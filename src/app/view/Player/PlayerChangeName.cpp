@@ -1,4 +1,5 @@
 #include "app/controller/MaskWordController.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/util/ExWordViews.h"
 #include "engine/core/Codec.h"
@@ -23,7 +24,7 @@ class PlayerChangeName final : public Screen {
         onTap("btn_changeName", [this] { rename(); });
     }
 
-    void refreshUI() override { label("lbl_oldName").setText(_param["oldName"].toText()); }
+    void refreshUI() override { label("lbl_oldName").setText(PlayerText::name(_param["oldName"].toText())); }
 
     void rename() {
         const std::string name = get<EditBox>("edit_name").text();

@@ -4,6 +4,7 @@
 #include "app/data/PlayerData.h"
 #include "app/data/RaiderData.h"
 #include "app/db/SQL.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/Screen.h"
 #include "app/view/common/ItemCell.h"
@@ -90,7 +91,7 @@ class RaiderPlayerList final : public Screen {
     }
 
     void showOpponent(Widget& cell, const RaidOpponent& opponent) {
-        cell.label("lbl_name").setText(opponent.name);
+        cell.label("lbl_name").setText(PlayerText::name(opponent.name));
         cell.label("lbl_force").setText(opponent.force);
         cell.label("lbl_cost").setText(RaiderData.ROB_ENERGY_COST);
         showChance(cell, opponent.rate);

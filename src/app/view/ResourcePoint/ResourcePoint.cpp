@@ -3,6 +3,7 @@
 #include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
 #include "app/lib/Asset.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/lib/util/ExWord.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/Screen.h"
@@ -110,7 +111,7 @@ class ResourcePoint final : public Screen {
         const bool isHeld = !point.uid.empty();
         cell.widget("img_time").setVisible(isHeld);
         cell.widget("lbl_name").setVisible(isHeld);
-        cell.label("lbl_name").setText(point.uid == PlayerData.uid ? PlayerData.name : point.name);
+        cell.label("lbl_name").setText(PlayerText::name(point.uid == PlayerData.uid ? PlayerData.name : point.name));
         cell.widget("img_protect").setVisible(false);
         showGoods(cell.widget("resourcePointCell"), point, std::nullopt);
         if (isHeld) {

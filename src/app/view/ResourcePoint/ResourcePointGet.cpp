@@ -1,6 +1,7 @@
 #include "app/controller/EquipController.h"
 #include "app/controller/ResourcePointController.h"
 #include "app/data/PlayerData.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/lib/util/ExWord.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/util/SpecialEffects.h"
@@ -31,7 +32,7 @@ class ResourcePointGet final : public Screen {
         label("lbl_item").setText(holding->itemName).setColor(EquipController::getEquipMaterialColor(holding->grade));
         Label& tip = label("pnl_2/lbl_tip");
         tip.setVisible(!holding->name.empty());
-        tip.setText(L(111186, {holding->name}));
+        tip.setText(L(111186, {PlayerText::name(holding->name)}));
         if (holding->uid.empty()) return;
         tick();
         everySecond([this] { tick(); });

@@ -3,6 +3,7 @@
 #include "app/controller/ResourcePointController.h"
 #include "app/data/PlayerData.h"
 #include "app/lib/text/Markup.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/Screen.h"
 #include "app/view/common/ItemCell.h"
@@ -35,8 +36,8 @@ class ResourcePointInfo final : public Screen {
                                             {.count = "", .tappable = false, .frameGrade = shown.grade});
         const bool isMine = shown.uid == PlayerData.uid, isHeld = !shown.uid.empty();
         // A holder's name is another player's words: it goes in as plain text, never as markup.
-        const std::string tip = isMine   ? L(111193, {Markup::literal(PlayerData.name)})
-                                : isHeld ? L(111175, {Markup::literal(shown.name)})
+        const std::string tip = isMine   ? L(111193, {Markup::literal(PlayerText::name(PlayerData.name))})
+                                : isHeld ? L(111175, {Markup::literal(PlayerText::name(shown.name))})
                                          : L(111176);
         setMarkup("pnl_1/lbl_tip", tip);
         widget("lbl_force").parent()->setVisible(isHeld);

@@ -4,6 +4,7 @@
 #include "app/data/SpyActionData.h"
 #include "app/db/SQL.h"
 #include "app/lib/Asset.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Dialogs.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/Screen.h"
@@ -120,7 +121,7 @@ class SpyAction final : public Screen {
         SpyActionController::typeOut(widget("pnl_dialogue"), L(110155), true);
         fillList("lsv_rank", SpyActionData.rankList, [](Widget& cell, const ScoreEntry& entry, int index) {
             cell.widget("img_stripe").setVisible(index % 2 == 1);
-            cell.label("lbl_name").setText(entry.player.name);
+            cell.label("lbl_name").setText(PlayerText::name(entry.player.name));
             cell.label("lbl_score").setText(entry.score);
             cell.label("lbl_rank").setText(entry.rank);
         });

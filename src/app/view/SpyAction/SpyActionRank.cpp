@@ -1,5 +1,6 @@
 #include "app/data/PlayerData.h"
 #include "app/data/SpyActionData.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/view/common/RankPlace.h"
@@ -19,7 +20,7 @@ class SpyActionRank final : public Screen {
             const bool isSelf = entry.player.uid == PlayerData.uid;
             showRankPlace(cell, place, "img_rank", "lbl_rankNum");
             cell.widget("img_myself").setVisible(isSelf);
-            cell.label("lbl_name").setText(entry.player.name);
+            cell.label("lbl_name").setText(PlayerText::name(entry.player.name));
             cell.label("lbl_lv").setText(entry.score);
             TaskCodeHelp::createRankPlayerCell(cell.widget("pnl_head"), entry.player.toValue().set("uid", {}), place,
                                                isSelf);

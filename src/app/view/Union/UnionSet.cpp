@@ -1,6 +1,7 @@
 #include "app/controller/UnionController.h"
 #include "app/data/UnionData.h"
 #include "app/db/SQL.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/GlobalTouch.h"
 #include "app/manager/core/Message.h"
 #include "app/manager/core/RedPoint.h"
@@ -88,7 +89,7 @@ private:
 
     void refreshUI() override {
         showBadge();
-        label("lbl_name").setText(_copy.name);
+        label("lbl_name").setText(PlayerText::name(_copy.name));
         label("lbl_joinMode").setText(UnionController::getJoinDesByType(_copy.joinVerify));
         label("lbl_joinLv").setText(_copy.joinLevel);
         label("lbl_guildLv").setText(L(1019, {_copy.curLv}));

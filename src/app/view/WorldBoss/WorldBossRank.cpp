@@ -2,6 +2,7 @@
 #include "app/data/UnionData.h"
 #include "app/data/WorldBossData.h"
 #include "app/db/SQL.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/view/Union/UnionViews.h"
@@ -71,7 +72,7 @@ class WorldBossRank final : public Screen {
         TaskCodeHelp::createRankPlayerCell(cell.widget("pnl_head"), entry.player.toValue().set("uid", {}), place,
                                            isSelf);
         cell.widget("img_self").setVisible(isSelf);
-        cell.label("lbl_name").setText(entry.player.name);
+        cell.label("lbl_name").setText(PlayerText::name(entry.player.name));
         cell.label("lbl_caption").setText(L(15006));
         cell.label("lbl_harm").setText(entry.todayTotalBossHarm);
     }
@@ -81,7 +82,7 @@ class WorldBossRank final : public Screen {
         cell.widget("pnl_head").setVisible(false);
         showGuildBadge(cell.image("img_badge"), entry.image);
         cell.widget("img_self").setVisible(entry.guildId != 0 && entry.guildId == UnionData.guildId);
-        cell.label("lbl_name").setText(entry.name);
+        cell.label("lbl_name").setText(PlayerText::name(entry.name));
         cell.label("lbl_caption").setText(L(15005));
         cell.label("lbl_harm").setText(entry.totalWorldBossHarm);
     }
@@ -127,8 +128,8 @@ class WorldBossRank final : public Screen {
             const auto& guilds = WorldBossData.guildRankList;
             const bool listed = rank <= static_cast<Int>(guilds.size());
             header.label("lbl_name")
-                .setText(listed                   ? guilds[rank - 1].name
-                         : UnionData.guildId != 0 ? UnionData.unionName
+                .setText(listed                   ? PlayerText::name(guilds[rank - 1].name)
+                         : UnionData.guildId != 0 ? PlayerText::name(UnionData.unionName)
                                                   : L(10008));
             header.label("lbl_caption").setText(L(15005));
             header.label("lbl_harm").setText(own);

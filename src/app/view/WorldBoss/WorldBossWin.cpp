@@ -4,6 +4,7 @@
 #include "app/data/PlayerData.h"
 #include "app/data/WarData.h"
 #include "app/lib/Asset.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Dialogs.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
@@ -70,7 +71,8 @@ class WorldBossWin final : public Screen {
                                 ? Value{{"image", PlayerData.image}, {"lv", PlayerData.lv}, {"frame", PlayerData.frame}}
                                 : Value{{"image", holder["image"]}, {"lv", holder["lv"]}, {"frame", holder["frame"]}};
         TaskCodeHelp::createRankPlayerCell(widget("pnl_head"), shown, isSelf ? 1 : rank, isSelf);
-        label("lbl_name").setText(isSelf ? PlayerData.name : Codec::urlDecode(holder["name"].toText()));
+        label("lbl_name")
+            .setText(PlayerText::name(isSelf ? PlayerData.name : Codec::urlDecode(holder["name"].toText())));
         label("lbl_rank").setText(rank).setVisible(!isSelf);
         label("lbl_harm").setText(holder["todayTotalBossHarm"].toInt()).setVisible(!isSelf);
         label("lbl_rankCaption").setText(L(isSelf ? 15025 : 15027));

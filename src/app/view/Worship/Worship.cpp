@@ -2,12 +2,15 @@
 #include "app/data/ArenaData.h"
 #include "app/data/PlayerData.h"
 #include "app/lib/Asset.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 
 namespace sortie {
 namespace {
 
 constexpr Int helpRow = 16, firstDefaultMotto = 101011;
+/// A motto is typed in at most 48 units; what came in longer shows a few lines of it.
+constexpr std::size_t mottoUnits = 96, mottoLines = 3;
 constexpr int podiumPlaces = 3, countingSteps = 40;
 
 /// The arena's top three, to be saluted for oil.
@@ -46,12 +49,14 @@ class Worship final : public Screen {
         const PlayerBrief& player = target.player;
         cell.image("img_rank").setPicture(Asset::getRankImg(place));
         cell.image("img_head").setPicture(Asset::getRolePhoto(player.image));
-        cell.label("lbl_name").setText(player.name);
+        cell.label("lbl_name").setText(PlayerText::name(player.name));
         cell.label("lbl_force").setText(player.force);
-        cell.label("lbl_guild").setText(player.guildName.empty() ? L(10008) : player.guildName);
+        cell.label("lbl_guild").setText(player.guildName.empty() ? L(10008) : PlayerText::name(player.guildName));
         cell.label("lbl_times").setText(target.getWorshipTimes);
         cell.label("player_worshipgold").setText(target.accumulatedIncome);
-        cell.label("lbl_motto").setText(target.motto.empty() ? L(firstDefaultMotto + place - 1) : target.motto);
+        cell.label("lbl_motto")
+            .setText(target.motto.empty() ? L(firstDefaultMotto + place - 1)
+                                          : PlayerText::shortened(target.motto, mottoUnits, mottoLines));
         cell.widget("btn_salute").setVisible(!player.isSelf());
         cell.widget("btn_motto").setVisible(player.isSelf());
         cell.widget("btn_collect").setVisible(player.isSelf() && PlayerData.WorshipIncome != 0);

@@ -4,6 +4,7 @@
 #include "app/db/SQL.h"
 #include "app/lib/Asset.h"
 #include "app/lib/Music.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/Requests.h"
 #include "app/manager/core/Dialogs.h"
 #include "app/manager/core/GlobalTouch.h"
@@ -71,7 +72,8 @@ MilitaryBaseFriendCell& MilitaryBaseFriendCell::refreshCell(const Value& row) {
     constexpr Int unranked = 4;
     const bool isOwn = _type == TYPE_1;
     setLabel("lbl_force", textIfGiven(row["force"]));
-    setLabel("lbl_name", textIfGiven(row["name"]));
+    const std::optional<std::string> name = textIfGiven(row["name"]);
+    setLabel("lbl_name", name ? std::optional(PlayerText::name(*name)) : std::nullopt);
     TaskCodeHelp::createRankPlayerCell(widget("pnl_player"), row, unranked, isOwn);
     setMark("img_friends", !row["curSelectIndex"].isAbsent() && (row["index"].isAbsent() || !isOwn));
     refreshInvasion(row["isAttacked"].toBool() && !isOwn);
