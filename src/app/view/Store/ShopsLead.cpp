@@ -54,7 +54,7 @@ class ShopHub final : public Screen {
         _curTab = wanted == _shopList.end() ? 0 : static_cast<int>(wanted - _shopList.begin());
         _dropGuideParam = _extparam;
         refreshUI();
-        strip().scrollToCell(_curTab);
+        TaskCodeHelp::setOffset(strip(), _curTab + 1, static_cast<int>(_shopList.size()));
         refreshArrows();
     }
 

@@ -99,7 +99,7 @@ void SuperStore::dropGuildSkip() {
     sought->dropGuide = true;
     const int index = static_cast<int>(sought - _itemList.begin());
     goodsList().reloadCell(index);
-    goodsList().scrollToCell(index);
+    TaskCodeHelp::setOffset(goodsList(), index + 1, static_cast<int>(_itemList.size()));
 }
 
 // ---- A cell
