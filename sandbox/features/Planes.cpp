@@ -117,11 +117,20 @@ void removeUnit(Call& call, Int id) {
     call.player.edit("planes").erase(id);
 }
 
+bool isOnBaseDuty(const Value& player, Int id) {
+    const auto isThisUnit = [id](const Value& planeId) { return planeId.toInt() == id; };
+    for (const Value& base : player["militaryBase"])
+        if (isThisUnit(base["battlePlane"])) return true;
+    return std::ranges::any_of(player["militaryBaseTarmacPlanes"], isThisUnit);
+}
+
 std::vector<Int> spareUnits(const Value& player, Int code, Int exceptId) {
     std::vector<Int> ids;
     for (const Value& record : player["planes"]) {
-        if (record["code"] == code && record["id"] != exceptId && PlaneController::isInitPlane(Plane::from(record)))
-            ids.push_back(record["id"].toInt());
+        const Int id = record["id"].toInt();
+        if (record["code"] == code && id != exceptId && PlaneController::isInitPlane(Plane::from(record)) &&
+            !isOnBaseDuty(player, id))
+            ids.push_back(id);
     }
     return ids;
 }

@@ -20,7 +20,9 @@ Value& editRune(Call& call, Int id);
 Int addUnit(Call& call, Int code);
 /// Its ordinary equipment goes with it; parts, runes and attached UAVs become free.
 void removeUnit(Call& call, Int id);
-/// The untouched units of a code, which may be used up. `spend` takes from these too.
+/// Whether a unit is out on a base's patrol or parked on the tarmac.
+bool isOnBaseDuty(const Value& player, Int id);
+/// The untouched units of a code that are not on base duty, which may be used up. `spend` takes from these too.
 std::vector<Int> spareUnits(const Value& player, Int code, Int exceptId = 0);
 /// A new rune, in the bag or on a cell of the draw board. Returns its id.
 Int addRune(Call& call, Int code, Int position = 0);

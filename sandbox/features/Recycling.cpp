@@ -40,8 +40,7 @@ void grantEstimate(Call& call, const Estimate& estimate) {
 void requireIdle(const Call& call, const Plane& unit) {
     call.require(unit.place == 0 && unit.hangerPlace <= 0, inFormation);
     call.require(unit.planeId == 0, inUse);
-    for (const Value& base : call.player["militaryBase"]) call.require(base["battlePlane"] != unit.id, onDuty);
-    for (const Value& parked : call.player["militaryBaseTarmacPlanes"]) call.require(parked != unit.id, onDuty);
+    call.require(!isOnBaseDuty(call.player, unit.id), onDuty);
 }
 
 /// A whole stack of the bag, by its id.

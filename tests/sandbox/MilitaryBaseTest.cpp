@@ -1,5 +1,9 @@
+#include "app/controller/GrowthRules.h"
 #include "app/data/MilitaryBaseData.h"
+#include "app/data/PlaneData.h"
 #include "app/data/PlayerData.h"
+#include "sandbox/core/Goods.h"
+#include "sandbox/core/Server.h"
 #include "tests/support/SandboxedClient.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +52,48 @@ TEST(SandboxMilitaryBases, APatrolCostsEnergyAndLeavesRewardsThatAreCollectedOnc
     EXPECT_FALSE(MilitaryBaseData.selfMilitaryBases.at(1).rewards.has_value());
     EXPECT_EQ(MilitaryBaseData.selfMilitaryBases.at(1).cruiseEndTime, 0);
     EXPECT_EQ(client.ask("MilitaryBase_GetAward", {{"militaryBaseCodes", codes}})["feedback"], patrolEnded);
+}
+
+TEST(SandboxMilitaryBases, ACopyOnPatrolIsNoReformMaterial) {
+    SandboxedClient client;
+    client.logIn("900");
+    // A plane of the veteran's whose next reform takes copies of a plane.
+    Int grown = 0;
+    Row reform;
+    for (const auto& [id, record] : PlaneData.planes) {
+        const Row next = GrowthRules::nextReform(record);
+        if (record.isPlane() && next && next["materialPlaneNum"].toInt() > 0 && record.lv >= next["planeLv"].toInt()) {
+            grown = id;
+            reform = next;
+            break;
+        }
+    }
+    ASSERT_NE(grown, 0);
+    const Int copyCode = reform["materialPlaneCode"].toInt();
+    const auto copiesOf = [&client, copyCode] {
+        std::vector<Int> ids;
+        for (const auto& [id, record] : client.account().player["planes"].entries())
+            if (record["code"].toInt() == copyCode && record["lv"].toInt() == 1 && record["place"].toInt() == 0 &&
+                record["hangerPlace"].toInt() == 0)
+                ids.push_back(id.toInt());
+        return ids;
+    };
+    const std::vector<Int> before = copiesOf();
+    client.server().perform(client.account(), "give", Value::map(), [&](sandbox::Call& call) {
+        sandbox::grant(call, GrowthRules::getMaterialList(reform));
+        sandbox::grant(call, Goods{copyCode, TOOL_TYPE::PLANE, 1});
+    });
+    std::vector<Int> copies = copiesOf();
+    ASSERT_EQ(copies.size(), before.size() + static_cast<std::size_t>(reform["materialPlaneNum"].toInt()) + 1);
+    // The first of them goes out on patrol.
+    const Int patrolling = copies.front();
+    ASSERT_EQ(client.ask("MilitaryBase_BasePlane", {{"planeId", std::to_string(patrolling)}, {"code", 1}})["feedback"],
+              success);
+
+    ASSERT_EQ(client.ask("Plane_Reform", {{"planeId", grown}})["feedback"], success);
+    EXPECT_TRUE(client.account().player["planes"].has(patrolling));
+    EXPECT_EQ(client.account().player["militaryBase"][1]["battlePlane"].toInt(), patrolling);
+    EXPECT_EQ(copiesOf().size(), copies.size() - static_cast<std::size_t>(reform["materialPlaneNum"].toInt()));
 }
 
 TEST(SandboxMilitaryBases, AssistsToAFriendStopAtFiveAndTheOwnBasesAreDefendedOnceADay) {
