@@ -89,9 +89,9 @@ class ActServerRank final : public ActivityPage {
         showTitle();
         label("lbl_union").setText(getRankRuleDes(_subType));
         for (const char* name : {"img_title", "lbl_rank", "lbl_union", "lbl_timeover"}) widget(name).setVisible(true);
-        if (_info.myRank != 0) {
-            label("lbl_rank").setText(_info.myRank);
-        } else if (_ranking) {
+        // A renewed standing may have lost the place that an earlier one showed.
+        label("lbl_rank").setText(_info.myRank != 0 ? std::to_string(_info.myRank) : L(10008));
+        if (_info.myRank == 0 && _ranking) {
             // The player is not ranked: there is nothing to claim, and the hub's dot goes out.
             ActivityController::markNothingToClaim(*_ranking);
         }
