@@ -72,7 +72,7 @@ class ArenaWorldWarRank final : public Screen {
         if (mine != rows.end()) return showRow(own, *mine, Int(mine - rows.begin()) + 1);
         showPlace(own, 0);
         TaskCodeHelp::createRankPlayerCell(own.widget("pnl_head"), {{"image", ArenaWorldWarData.headImg}}, 4, true);
-        own.label("lbl_name").setText(PlayerData.name);
+        own.label("lbl_name").setText(PlayerText::name(PlayerData.name));
         own.label("lbl_force").setText(PlayerData.force);
         own.label("lbl_score").setText(ArenaWorldWarData.rankScore);
     }

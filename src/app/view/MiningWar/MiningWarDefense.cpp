@@ -1,6 +1,7 @@
 #include "app/controller/MiningWarController.h"
 #include "app/data/PlayerData.h"
 #include "app/lib/Asset.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/lib/util/ExWord.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/util/SpecialEffects.h"
@@ -44,7 +45,7 @@ class MiningWarDefense final : public Screen {
             button("btn_protect" + suffix).setText(L(isProtected ? 119911 : 119912));
         }
         image("img_head").setPicture(Asset::getRoleHead(PlayerData.image));
-        label("lbl_name").setText(PlayerData.name);
+        label("lbl_name").setText(PlayerText::name(PlayerData.name));
         label("lbl_force").setText(L(110451) + " " + std::to_string(PlayerData.force));
         label("lbl_lv").setText(L(2103, {PlayerData.lv}));
         label("lbl_score").setText(store["score"].toInt());

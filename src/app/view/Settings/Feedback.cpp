@@ -1,4 +1,5 @@
 #include "app/data/PlayerData.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/util/ExWordViews.h"
 #include "engine/core/Codec.h"
@@ -12,7 +13,7 @@ constexpr int messageLimit = 200;
 /// Sends the operators a message: first its kind, then its text, then the thanks.
 class Feedback final : public Screen {
     void initText() override {
-        label("lbl_name").setText(PlayerData.name);
+        label("lbl_name").setText(PlayerText::name(PlayerData.name));
         label("lbl_times").setText(L(110426, {PlayerData.feedbackTimes}));
     }
 

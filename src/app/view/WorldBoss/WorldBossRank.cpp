@@ -121,7 +121,7 @@ class WorldBossRank final : public Screen {
             TaskCodeHelp::createRankPlayerCell(
                 header.widget("pnl_head"),
                 Value{{"image", PlayerData.image}, {"lv", PlayerData.lv}, {"frame", PlayerData.frame}}, rank, true);
-            header.label("lbl_name").setText(PlayerData.name);
+            header.label("lbl_name").setText(PlayerText::name(PlayerData.name));
             header.label("lbl_caption").setText(L(15006));
             header.label("lbl_harm").setText(own);
         } else {
