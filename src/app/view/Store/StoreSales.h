@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/controller/StoreLimits.h"
-#include "app/lib/Colors.h"
 #include "app/lib/Callback.h"
+#include "app/lib/Colors.h"
 
 namespace sortie {
 
