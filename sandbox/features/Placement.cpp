@@ -44,10 +44,6 @@ void setPlace(Call& call, Int id, Int place, Int hangerPlace = 0) {
     if (record["type"] == TOOL_TYPE::PLANE) record.set("hangerPlace", place > 0 ? hangerPlace : place);
 }
 
-void reportWarTeams(Call& call) {
-    call.reply.set("warTeamList", call.player.has("warTeamList") ? call.player["warTeamList"] : Value::list());
-}
-
 void place(Call& call) {
     for (const Value& record : Value(call.player["planes"])) setPlace(call, record["id"].toInt(), 0);
     for (const auto& [key, target] : call["onPlanes"].entries()) {

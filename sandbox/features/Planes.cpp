@@ -117,6 +117,10 @@ void removeUnit(Call& call, Int id) {
     call.player.edit("planes").erase(id);
 }
 
+void reportWarTeams(Call& call) {
+    call.reply.set("warTeamList", call.player.has("warTeamList") ? call.player["warTeamList"] : Value::list());
+}
+
 bool isOnBaseDuty(const Value& player, Int id) {
     const auto isThisUnit = [id](const Value& planeId) { return planeId.toInt() == id; };
     for (const Value& base : player["militaryBase"])

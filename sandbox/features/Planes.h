@@ -39,6 +39,9 @@ void takeOffRune(Call& call, Int runeId);
 void attachUAV(Call& call, Int planeId, Int position, Int uavId);
 void detachUAV(Call& call, Int uavId);
 
+/// The guild-war teams, which the replies that move or remove planes carry whole.
+void reportWarTeams(Call& call);
+
 /// Moves an ordinary piece to a reform step, with the grade and the code that go with it.
 void setTransformStep(Value& piece, Int step);
 

@@ -91,6 +91,7 @@ void retire(Call& call, bool uavs) {
     }
     grantEstimate(call, estimate);
     call.reply.set("books", call.player["books"]);
+    reportWarTeams(call);
 }
 
 void retirePlanes(Call& call) {
@@ -112,6 +113,7 @@ void rebirthPlane(Call& call) {
     removeUnit(call, reborn.id);
     grantEstimate(call, estimate);
     call.reply.merge({{"rebornPlane", Value::list()}, {"books", call.player["books"]}});
+    reportWarTeams(call);
 }
 
 void rebirthPart(Call& call) {

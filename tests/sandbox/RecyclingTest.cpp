@@ -3,6 +3,7 @@
 #include "app/controller/RuneController.h"
 #include "app/data/Codes.h"
 #include "app/data/PlayerData.h"
+#include "app/data/UnionData.h"
 #include "app/db/SQL.h"
 #include "sandbox/core/Server.h"
 #include "tests/support/SandboxedClient.h"
@@ -38,7 +39,9 @@ TEST_F(Recycling, ARebirthGrantsExactlyTheEstimateForFiftyDiamonds) {
     for (const Goods& goods : expected) before[goods.code] = BagController::getItemNumInBagData(goods.code, goods.type);
     const Int diamonds = PlayerData.diamond;
 
+    UnionData.warTeamList = Value::list({1});
     ASSERT_EQ(client.ask("Plane_Reborn", {{"planeId", plane.id}})["feedback"].toInt(), success);
+    EXPECT_EQ(UnionData.warTeamList, Value::list()) << "the reply carries the guild-war teams";
     EXPECT_EQ(PlayerData.diamond, diamonds - DecomposeController::REBIRTH_PRICE);
     EXPECT_FALSE(PlaneData.find(plane.id));
     for (const Goods& goods : expected)
