@@ -36,9 +36,12 @@ void disposeBattleEngine() {
 
 const SeamEntry seam{Seams::disposeBattleEngine, disposeBattleEngine};
 
-/// Drops the models and textures of the last battle, once its nodes have been freed.
+/// Drops the models and textures of the last battle, once its nodes have been freed and the result that follows has
+/// opened: freeing them and handing the memory back takes about ten milliseconds, which the result's opening would wait
+/// for.
 void clearCache(Node& scene) {
-    scene.after(0, [] {
+    constexpr double resultOpenedSeconds = 1;
+    scene.after(resultOpenedSeconds, [] {
         Model::releaseUnused();
         Texture::releaseUnused();
     });
