@@ -6,9 +6,13 @@
 #include "app/manager/util/ExWordViews.h"
 #include "app/manager/util/SpecialEffects.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/PicturesAhead.h"
 
 namespace sortie::TaskCodeHelp {
 namespace {
+
+/// The frames of the red grade's glow, and the name of the sprite that plays them.
+constexpr std::string_view redGlow = "planeBG";
 
 // In the order of `Stamp`.
 constexpr const char* stampCaptions[] = {"Animation_CJ", "Animation_YJ", "Animation_FJ",
@@ -64,8 +68,13 @@ void playArrorwAnimation(Node& parent, bool loop, const std::string& childName) 
 
 void addRedBgAni(Node& node, Int grade, float scale) {
     constexpr int frames = 25, framesPerSecond = 10;
-    node.removeChild("planeBG");
-    if (grade == ITEM_QUALITY::RED) runPlistAni(node, "planeBG", frames, framesPerSecond, {.scale = {scale, scale}});
+    node.removeChild(redGlow);
+    if (grade == ITEM_QUALITY::RED)
+        runPlistAni(node, std::string(redGlow), frames, framesPerSecond, {.scale = {scale, scale}});
+}
+
+void decodeRedBgAhead(PicturesAhead& ahead) {
+    ahead.addSheet(fmt::format("{}{}.plist", EffectOptions{}.folder, redGlow));
 }
 
 void runHelpAni(Widget& widget, std::string_view screenName) {

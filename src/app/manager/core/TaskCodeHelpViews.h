@@ -8,6 +8,10 @@
 
 #include <set>
 
+namespace sortie {
+class PicturesAhead;
+}
+
 /// The routines of `TaskCodeHelp` that animate and arrange nodes. Every animation ends with its node.
 namespace sortie::TaskCodeHelp {
 
@@ -49,6 +53,8 @@ void playAniAfterReaserach(Node& parent, Stamp kind);
 void playArrorwAnimation(Node& parent, bool loop, const std::string& childName);
 /// Gives an item of the red grade its glow, and takes it from any other.
 void addRedBgAni(Node& node, Int grade, float scale = 1);
+/// Decodes that glow's frames ahead, for a screen about to show red items.
+void decodeRedBgAhead(PicturesAhead& ahead);
 /// Makes a help button pulse, unless the player has read that screen's help.
 void runHelpAni(Widget& widget, std::string_view screenName);
 RichText& addHelpTips(Node& parent, std::string_view text, float width, float fontSize, Vec2 anchor = {1, 0.5},

@@ -10,6 +10,13 @@
 
 namespace sortie {
 
+/// The layout that a tab's page shows: the one that the show names, unless it is none or would reach outside the
+/// layouts, or else the fallback.
+inline std::string_view shownLayout(const ActShow* tab, std::string_view fallback) {
+    const bool named = tab && !tab->layout.empty() && !Asset::path("", tab->layout, "").empty();
+    return named ? std::string_view(tab->layout) : fallback;
+}
+
 /// The base of a page of the activity hub. A page is a screen registered under the name of its kind, the
 /// `clientClass` that the server gives a tab, and the hub embeds it with the tab's show id as `_param`. It finds the
 /// nodes that it works on from there, and keeps ids, never pointers, since any reply may replace the tree.
@@ -26,11 +33,7 @@ protected:
     }
 
     /// Loads the layout that the show names: the server's choice, unless it is none or would reach outside the layouts.
-    void loadShownLayout(std::string_view fallback) {
-        const ActShow* tab = show();
-        const bool named = tab && !tab->layout.empty() && !Asset::path("", tab->layout, "").empty();
-        loadLayout(named ? std::string_view(tab->layout) : fallback);
-    }
+    void loadShownLayout(std::string_view fallback) { loadLayout(shownLayout(show(), fallback)); }
 
     /// The show's title picture in that image.
     void showTitle(std::string_view imageName = "img_title") {

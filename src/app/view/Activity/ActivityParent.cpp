@@ -3,8 +3,11 @@
 #include "app/controller/ActivityController.h"
 #include "app/data/PlayerData.h"
 #include "app/data/Record.h"
+#include "app/manager/core/DialogsData.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
+#include "app/view/Activity/ActivityPage.h"
+#include "engine/ui/PicturesAhead.h"
 
 #include <algorithm>
 #include <map>
@@ -155,6 +158,22 @@ private:
         _page = embedPage("pnl_container", tab->clientClass, {.param = tab->id});
         const Background background = DialogsData::traits(tab->clientClass).background;
         if (background != Background::none) setCommonBg(background);
+        decodeNearbyPages();
+    }
+
+    /// The pages of the other tabs are a tap away, and a page's large picture takes longer to decode than a frame:
+    /// those of the tabs nearest to the chosen one decode now, within the budget, so that the page picked next opens at
+    /// once.
+    void decodeNearbyPages() {
+        _pagesAhead.clear();
+        const int count = static_cast<int>(_acts.size());
+        for (int step = 1; step < count; ++step)
+            for (const int index : {_curIndex + step, _curIndex - step}) {
+                const ActShow* tab = index >= 0 && index < count ? getActShow(_acts[index]) : nullptr;
+                if (!tab || !ScreenRegistry::isKnown(tab->clientClass)) continue;
+                const std::string_view layout = shownLayout(tab, DialogsData::traits(tab->clientClass).layout);
+                if (!layout.empty()) _pagesAhead.addLayout(layout);
+            }
     }
 
     /// The shared arrow, which points up and bobs, turned to point along the strip and bob that way.
@@ -197,6 +216,7 @@ private:
     std::map<Int, Dots> _exchangeDots;
     std::vector<Int> _acts;
     Handle<Screen> _page;
+    PicturesAhead _pagesAhead;
 };
 
 const ScreenEntry<ActivityHub> entry{

@@ -20,6 +20,7 @@
 #include "engine/core/Codec.h"
 #include "engine/host/Host.h"
 #include "engine/io/Store.h"
+#include "engine/ui/PicturesAhead.h"
 
 namespace sortie::Login {
 namespace {
@@ -39,6 +40,12 @@ const StateEntry searchEntry{"LoginRoad", search, StateScope::run};
 const SeamEntry accessSeam{Seams::accessServer, accessServer};
 const SeamEntry inputSeam{Seams::showInputAccount, showInputAccount};
 const SeamEntry loginSeam{SDK::loginGame, loginGame};
+
+/// The announcement greets every login: its pictures decode while the login is on its way.
+PicturesAhead& announcement() {
+    static PicturesAhead pictures;
+    return pictures;
+}
 
 void quitWithoutConsent() {
     Alerts::showAlert({.alertTitle = "温馨提示",
@@ -93,6 +100,7 @@ void findServer() {
 
 void enterGame() {
     Dialogs::showDialog("Announce");
+    announcement().clear();
     for (const char* screen : {"Login", "ChoosePerson", "InputUserId"}) Dialogs::closeDialog(screen);
     SDK::achievement(SDK::RoleReport::serverChosen);
     SDK::achievement(SDK::RoleReport::gameEntered);
@@ -144,6 +152,7 @@ void start() {
 }
 
 void loginGame() {
+    announcement().addLayout("Announce");
     Requests::send("User_Login", {{"sid", AppData.gameLastLoginSid}, {"deviceId", AppData.deviceId}}, enterGame);
 }
 

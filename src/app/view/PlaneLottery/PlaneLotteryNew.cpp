@@ -16,7 +16,9 @@
 #include "app/view/PlaneLottery/DrawShow.h"
 #include "app/view/PlaneLottery/PlaneLottery.h"
 #include "app/view/common/ItemCell.h"
+#include "app/view/common/PlaneCell.h"
 #include "engine/core/Strings.h"
+#include "engine/ui/PicturesAhead.h"
 
 namespace sortie {
 namespace {
@@ -294,9 +296,18 @@ class PlaneLotteryNew final : public Screen {
         widget("pnl_redplane").setVisible(_actWeight.has_value());
         image("Image_1").setPicture(Asset::getItemGrade(_actWeight ? ITEM_QUALITY::RED : ITEM_QUALITY::ORANGE));
         if (!_actWeight) return;
+        decodeRedPlanePack();
         _show->refreshRedPlaneButton();
         widget("Particle_2").setVisible(_actWeight == DrawTerms::fullWeight);
         moveBar(double(*_actWeight) * 100 / DrawTerms::fullWeight, isInitRedPlaneBar);
+    }
+
+    /// The red plane's pack opens from here, by its button or after a draw, and its cards' glow takes longer to decode
+    /// than a frame: it decodes while the player is here.
+    void decodeRedPlanePack() {
+        if (_redPlanePack.bytes() > 0) return;
+        _redPlanePack.addLayout("Act_RedPlane");
+        PlaneCell::decodeAhead(_redPlanePack, ITEM_QUALITY::RED);
     }
 
     void moveBar(double percent, bool gradually) {
@@ -334,6 +345,7 @@ class PlaneLotteryNew final : public Screen {
     }
 
     Handle<DrawShow> _show;
+    PicturesAhead _redPlanePack;
     DrawTerms::Tickets _tickets;
     /// The percent that is still paid, by the number of draws.
     Value _curDiscountAct;

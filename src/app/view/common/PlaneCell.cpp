@@ -6,6 +6,7 @@
 #include "app/lib/Music.h"
 #include "app/manager/core/GlobalTouch.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
+#include "engine/ui/PicturesAhead.h"
 
 #include <fmt/format.h>
 
@@ -13,6 +14,7 @@ namespace sortie {
 namespace {
 
 constexpr int lineUpSlots = 6;
+constexpr std::string_view layoutName = "PlaneCell";
 
 bool isFragmentType(Int type) {
     return type == TOOL_TYPE::ZJSP || type == TOOL_TYPE::UAVSP;
@@ -62,8 +64,14 @@ PlaneGrowth::PlaneGrowth(const Value& record)
 
 // ---- The card
 
-PlaneCell::PlaneCell(Type type) : CellOf("PlaneCell", "pnl_cell"), _type(type) {
+PlaneCell::PlaneCell(Type type) : CellOf(layoutName, "pnl_cell"), _type(type) {
     removeUnusedParts();
+}
+
+void PlaneCell::decodeAhead(PicturesAhead& ahead, Int grade) {
+    ahead.addLayout(layoutName);
+    ahead.addPicture(Asset::getPlaneBkgIconByGrade(grade, false));
+    if (grade == ITEM_QUALITY::RED) TaskCodeHelp::decodeRedBgAhead(ahead);
 }
 
 void PlaneCell::removeUnusedParts() {

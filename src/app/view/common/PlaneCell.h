@@ -6,6 +6,8 @@
 
 namespace sortie {
 
+class PicturesAhead;
+
 /// What a card shows of a kind of aircraft. A row of the plane, UAV or either fragment table converts to it.
 struct PlaneKind {
     PlaneKind() = default;
@@ -50,6 +52,8 @@ public:
     static constexpr Size naturalSize{200, 156};
 
     explicit PlaneCell(Type type = TYPE_3);
+    /// Starts decoding what the card of a plane of that grade shows, for a screen of such cards about to open.
+    static void decodeAhead(PicturesAhead& ahead, Int grade);
 
     PlaneCell& refreshCell(const PlaneKind& pTemp, const PlaneGrowth& pData = {});
     /// An owned plane or UAV, or a kind of one by its code.
