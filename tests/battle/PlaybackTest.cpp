@@ -135,6 +135,24 @@ TEST(BattleStatistics, CountsForTheActingUnitAndKnowsAnEnemyUav) {
     EXPECT_EQ(statistics.highestHarm, 50);
 }
 
+TEST(BattleNames, AnEnemyPlayerIsCutAsNamesAreAndATeamOfTheGameShowsWhole) {
+    const std::string longName = "Carrier%0AGroup%20Nine%20of%20the%20North";
+    const struct {
+        consts::BATTLE_TYPE mode;
+        std::string shown;
+    } cases[] = {
+        {ARENA, "Carrier Group Ni…"},
+        {MININGWAR, "Carrier Group Ni…"},
+        {INSTANCE, "Carrier Group Nine of the North"},
+        {MILITARYBASENPC, "Carrier Group Nine of the North"},
+        {WORLDBOSS, "Carrier Group Nine of the North"},
+    };
+    for (const auto& [mode, shown] : cases) {
+        BattleManager.setEnemyType(mode);
+        EXPECT_EQ(BattleManager.enemyName(longName), shown) << static_cast<int>(mode);
+    }
+}
+
 TEST(OilfieldCondition, IsMetUpToItsLimit) {
     const Value units = Json::decode(R"([{"hp":171,"maxHp":200},{"hp":0,"maxHp":100},{"hp":60,"maxHp":100}])");
     const std::tuple<Int, const char*, bool, const char*> cases[] = {

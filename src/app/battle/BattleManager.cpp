@@ -9,10 +9,12 @@
 #include "app/data/WarData.h"
 #include "app/data/WorldBossData.h"
 #include "app/db/SQL.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/Requests.h"
 #include "app/manager/core/Global.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/sdk/StateRegistry.h"
+#include "engine/core/Codec.h"
 
 #include <ctime>
 
@@ -269,6 +271,12 @@ void BattleManagerState::setEnemyType(std::optional<BATTLE_TYPE> forMode) {
     case ARENAWORLDWAR: enemyType = PVP_ENEMY; break;
     default: enemyType = PVE_ENEMY;
     }
+}
+
+std::string BattleManagerState::enemyName(const std::string& encoded) const {
+    const std::string name = Codec::urlDecode(encoded);
+    const bool isPlayer = enemyType.value_or(consts::ACTOR_TYPE::PVP_ENEMY) == consts::ACTOR_TYPE::PVP_ENEMY;
+    return isPlayer ? PlayerText::name(name) : PlayerText::line(name);
 }
 
 } // namespace sortie

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace sortie {
 
@@ -52,6 +53,9 @@ struct BattleManagerState {
     void setEnemyType(std::optional<consts::BATTLE_TYPE> forMode = {});
     /// `onDone` closes the scene of a simulated fight: before the result screen opens, or when the result is refused.
     void endBattle(const std::function<void()>& onDone = {});
+    /// The enemy's name of a report, URL-encoded, as the fight shows it: a player's on one line and cut as names are,
+    /// a team that the game names itself (a stage's, a garrison's, a boss's) whole.
+    std::string enemyName(const std::string& encoded) const;
 
     // ---- The latest battle
 

@@ -1,3 +1,4 @@
+#include "app/battle/BattleManager.h"
 #include "app/battle/BattleStatistics.h"
 #include "app/data/Codes.h"
 #include "app/lib/Asset.h"
@@ -29,7 +30,7 @@ class BattleOfflineReport final : public Screen {
     void refreshUI() override {
         const battle::Report report = battle::Report::fromValue(_param);
         label("lbl_name1").setText(PlayerText::name(Codec::urlDecode(report.myInfo.name)));
-        label("lbl_name2").setText(PlayerText::name(Codec::urlDecode(report.enemyInfo.name)));
+        label("lbl_name2").setText(BattleManager.enemyName(report.enemyInfo.name));
         if (report.won()) {
             image("img_result1").setPicture(Asset::getFontImg("flagwin"));
             image("img_result2").setPicture(Asset::getFontImg("flaglose"));

@@ -123,7 +123,7 @@ void BattleUI::init(Engine& engine) {
     const battle::Report& report = *engine.getContext().report;
     addLights();
     label("lbl_name1").setText(PlayerText::name(Codec::urlDecode(report.myInfo.name)));
-    label("lbl_name2").setText(PlayerText::name(Codec::urlDecode(report.enemyInfo.name)));
+    label("lbl_name2").setText(BattleManager.enemyName(report.enemyInfo.name));
     startTimer();
     if (IS_PLAY_BATTLE_BACK) showReplayBanner();
     Music::stopMusic();

@@ -132,7 +132,7 @@ void Engine::enterAnimation() {
     Layout& banner = _context.scene->layout().addChild(Layout::load(layoutName));
     banner.setGlobalOrder(GZ_UI + 0.1f);
     banner.label("lbl_myName").setText(PlayerText::name(Codec::urlDecode(_context.report->myInfo.name)));
-    banner.label("lbl_enemyName").setText(PlayerText::name(Codec::urlDecode(_context.report->enemyInfo.name)));
+    banner.label("lbl_enemyName").setText(BattleManager.enemyName(_context.report->enemyInfo.name));
 
     const auto startOnceArrived = [this, &banner] {
         if (_flyingIn > 0) return;
