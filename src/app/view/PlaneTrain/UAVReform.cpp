@@ -4,6 +4,8 @@
 #include "app/manager/core/GuideManager.h"
 #include "app/view/PlaneTrain/ReformPanel.h"
 
+#include <optional>
+
 namespace sortie {
 namespace {
 
@@ -15,15 +17,17 @@ public:
 private:
     void refreshUI() override {
         const Row next = UavRules::nextReform(unit());
+        Label& limit = label("lbl_limit");
+        // A level that is met leaves the line in the caption colour that the layout gives it.
+        if (!_captionColour) _captionColour = limit.textColor();
         showComparison(getAttrTbl(unit(), 0), next ? std::optional(getAttrTbl(unit(), 1)) : std::nullopt);
         widget("pnl_material").setVisible(bool(next));
-        Label& limit = label("lbl_limit");
         if (!next) {
             limit.setText(L(1047)).setTextColor(Colors::var_gold);
             return;
         }
         const bool levelMet = unit().lv >= next["needLv"].toInt();
-        limit.setText(L(111296, {next["needLv"]})).setTextColor(levelMet ? Colors::green : Colors::var_red);
+        limit.setText(L(111296, {next["needLv"]})).setTextColor(levelMet ? *_captionColour : Colors::var_red);
         button("btn_reform").setBright(levelMet);
         showCosts(UavRules::getMaterialList(next), [this](const Goods& cost) { btnDropGuide(cost.code); });
     }
@@ -61,6 +65,8 @@ private:
         GuideManager::count(true);
         openDropGuide(code);
     }
+
+    std::optional<Color> _captionColour;
 };
 
 const GrowthPanelEntry<UAVReform> entry{TOOL_TYPE::UAV, TYPE_GZ};
