@@ -13,7 +13,8 @@ namespace sortie {
 namespace {
 
 constexpr Int helpRow = 9;
-constexpr int rowsShownBelowSelection = 2;
+// A selection within the first rows is in view as the list opens; one further down brings two rows below it.
+constexpr int rowsBeforeScrolling = 4, rowsShownBelowSelection = 2;
 
 void btnWorship() {
     if (!Unlock::isWorship(true)) return;
@@ -59,8 +60,11 @@ class PVP final : public Screen {
     void refreshUI() override {
         fillList("list", _fighters,
                  [this](Widget& cell, const ArenaFighter& fighter, int row) { showRow(cell, fighter, row); });
-        if (std::exchange(_isSelectionSought, false) && !_fighters.empty())
+        if (std::exchange(_isSelectionSought, false) && _selectedRow >= rowsBeforeScrolling) {
+            // From the top, the least scroll that shows the row puts it at the bottom edge.
+            ladder().scrollToStart();
             ladder().scrollToCell(std::min<int>(_selectedRow + rowsShownBelowSelection, std::ssize(_fighters) - 1));
+        }
     }
 
     void showRow(Widget& cell, const ArenaFighter& fighter, int row) {
