@@ -10,6 +10,7 @@
 #include "app/manager/Requests.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/Screen.h"
+#include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/view/MainCity/Banner.h"
 #include "app/view/MainCity/Footer.h"
 #include "app/view/MainCity/MainCity.h"
@@ -200,7 +201,9 @@ class PlaneLotteryNew final : public Screen {
                               [this](Widget& cell, const BagItem& ticket) { fillTicket(cell, ticket); });
         list.onCellTouched([tickets](Widget&, int index) { showItemTip({tickets[index].code, tickets[index].type}); });
         const auto selected = std::ranges::find(tickets, _tickets.curTicketId(), &BagItem::id);
-        if (selected != tickets.end()) list.scrollToCell(int(selected - tickets.begin()));
+        // A selected ticket below the first view stands in the middle of it.
+        if (selected != tickets.end())
+            TaskCodeHelp::setOffset(list, int(selected - tickets.begin()) + 1, int(tickets.size()));
     }
 
     void fillTicket(Widget& cell, const BagItem& ticket) {
