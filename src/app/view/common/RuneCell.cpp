@@ -2,6 +2,7 @@
 
 #include "app/controller/RuneController.h"
 #include "app/lib/Asset.h"
+#include "app/lib/Colors.h"
 #include "app/lib/Text.h"
 
 namespace sortie {
@@ -28,6 +29,7 @@ RuneCell& RuneCell::show(Row rune, std::optional<Int> level) {
     setImage("img_icon", iconOf(rune));
     setMark("img_num_bg", level.has_value());
     setLabel("lbl_lv", levelText(level));
+    label("lbl_lv").setColor(Colors::number);
     return *this;
 }
 
