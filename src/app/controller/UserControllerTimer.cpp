@@ -48,8 +48,10 @@ void recover(Int& amount, Int& toNextPoint, Int& toFull, Int period) {
     toFull = toFull >= 1 ? toFull - 1 : 0;
 }
 
+// The hub, and the main city's event icons, follow the events that the day has ended or the refresh has brought.
 void redrawOpenActivities() {
-    if (Dialogs::getCurDialogName() == "ActivityParent") Global::UIPushNotice(Notice::UPDATE_ACTIVITY);
+    const std::string shown = Dialogs::getCurDialogName();
+    if (shown == "ActivityParent" || shown == "MainCity") Global::UIPushNotice(Notice::UPDATE_ACTIVITY);
 }
 
 void requestRefresh() {

@@ -144,6 +144,7 @@ private:
         on(Notice::SECOND_DAY_REWARD_CHANGE, [] { handOverDayReward("secondDayBtn", "fourthDayBtn"); });
         on(Notice::FOURTH_DAY_REWARD_CHANGE, [] { handOverDayReward("fourthDayBtn", "eighthDayBtn"); });
         on(Notice::SECOND_DAY_REWARD_SHOW, [] { popSecondDayIcon(); });
+        on(Notice::UPDATE_ACTIVITY, [] { IconController::adaptAllIcons(); });
     }
 
     void onEnter() override {
