@@ -44,6 +44,8 @@ std::pair<float, float> distribute(Justify justify, float spare, int count) {
     case Justify::End: return {spare, 0};
     case Justify::Between: return {0, count > 1 ? std::max(0.f, spare) / (count - 1) : 0};
     case Justify::Evenly: return {spare / (count + 1), spare / (count + 1)};
+    // Each child gets an equal share, in whose middle it stands.
+    case Justify::Around: return {spare / (2 * count), spare / count};
     default: return {0, 0};
     }
 }

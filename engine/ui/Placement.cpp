@@ -67,8 +67,8 @@ void Arrangement::read(const LayoutElement& element) {
     if (element.has("pad")) padding = element.insets("pad");
     gap = element.pair("gap", gap);
     if (flow == Flow::Free) return;
-    justify = static_cast<Justify>(
-        element.choice("justify", {"start", "center", "end", "between", "evenly"}, static_cast<int>(justify)));
+    justify = static_cast<Justify>(element.choice("justify", {"start", "center", "end", "between", "evenly", "around"},
+                                                  static_cast<int>(justify)));
     const int side = static_cast<int>(align * 2);
     if (flow == Flow::Row) align = 0.5f * element.choice("align", {"bottom", "center", "top"}, side);
     if (flow == Flow::Column) align = 0.5f * element.choice("align", {"left", "center", "right"}, side);

@@ -46,7 +46,7 @@ struct Placement {
 };
 
 enum class Flow { Free, Row, Column, Grid };
-enum class Justify { Start, Center, End, Between, Evenly };
+enum class Justify { Start, Center, End, Between, Evenly, Around };
 
 /// How a widget arranges its children.
 struct Arrangement {

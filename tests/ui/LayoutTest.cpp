@@ -25,6 +25,8 @@ TEST_F(LayoutTest, SizesAndPlaces) {
          {0, 30, 10, 10}},
         {R"(<row w="fill" justify="between"><panel size="10"/><panel name="a" size="10"/><panel size="10"/></row>)",
          {195, 145, 10, 10}},
+        {R"(<row w="fill" justify="around" gap="8" pad="0 4"><panel name="a" size="10"/><panel repeat="3" size="10"/></row>)",
+         {45, 145, 10, 10}},
         {R"(<row at="left"><panel size="10" visible="false"/><panel size="20" visible="false" keep="true"/>
               <panel size="99" float="true"/><panel name="a" size="20"/></row>)",
          {20, 140, 20, 20}},

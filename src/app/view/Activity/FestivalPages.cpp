@@ -132,7 +132,7 @@ class ActFestivalRewardWithDay final : public FestivalPage {
         const bool isGot = getActData(_node)["rewardGot"].has(_day);
         widget("pnl_item").setVisible(hasGift);
         widget("lbl_none").setVisible(!hasGift);
-        if (hasGift) showRewards(widget("pnl_item"), gift["gifts"], dailyGiftSide);
+        if (hasGift) showRewards(widget("pnl_gifts"), gift["gifts"], dailyGiftSide);
         button("btn_get").setVisible(hasGift && !isGot);
         widget("img_got").setVisible(hasGift && isGot);
     }
