@@ -65,7 +65,7 @@ class Energy final : public Screen {
         const Int limit = StoreController::getMaxBuyTimes(row, PlayerData.vipLv);
         const Int left = limit - std::clamp<Int>(refill.purchasesToday(), 0, limit);
         cell.label("lbl_times").setText(L(111316, {left})).setVisible(left > 0 && !StoreController::isUnlimited(row));
-        cell.widget("lbl_sold_out").setVisible(left == 0);
+        cell.label("lbl_sold_out").setColor(Colors::var_red).setVisible(left == 0);
 
         const bool isGoldSoldOut = left == 0 && refill.storeType == STORE_TYPE::GOLD;
         cell.image("img_price").setPicture(Asset::getMoneyIconByType(row.buyWay));
