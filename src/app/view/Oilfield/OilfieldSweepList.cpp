@@ -29,7 +29,7 @@ class OilfieldSweepList final : public Screen {
         for (const Value& entry : _param) _entries.push_back(entry);
         std::ranges::stable_sort(_entries, {}, [](const Value& entry) { return entry["floor"].toInt(); });
         _isRevealed = false;
-        widget("lbl_skip").setVisible(true);
+        label("lbl_skip").setColor(Colors::var_red).setVisible(true);
         widget("btn_close").setVisible(false);
         widget("pnl_mask").setVisible(true);
         revealNext();
