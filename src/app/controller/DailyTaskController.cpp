@@ -52,6 +52,11 @@ void mapDailyTasks(const LoginReply& login) {
     DailyTaskData.dailyGiftData = getDailyMissionGiftByCurLv(DailyTaskData.curLv);
 }
 const LoginStep step{LoginOrder::dailyMissions, mapDailyTasks};
+// The day's refresh replaces the tasks, the points and the boxes wholesale; an open list is drawn anew once the whole
+// reply is mapped, so that it never goes on showing yesterday's.
+const LoginStep redraw{LoginOrder::openOrder, [](const LoginReply& login) {
+                           if (login.isRefresh) Global::UIPushNotice(Notice::UPDATE_DAILY_MISSIONS);
+                       }};
 
 } // namespace
 
