@@ -81,7 +81,9 @@ RefreshWay getRefreshWay() {
 Int tickRecoveryTime() {
     if (MysShopData.magicShopFreeRefreshTimes >= MysShopState::REFRESH_FREE_TIMES) return 0;
     Int& left = MysShopData.recoveryTime;
-    left = left > 0 ? left - 1 : secondsToNextFreeRefresh();
+    const Int counted = left > 0 ? left - 1 : secondsToNextFreeRefresh(), reckoned = secondsToNextFreeRefresh();
+    // A second is counted off; a server clock that has jumped (a reply after a break in the background) is followed.
+    left = counted > 0 && std::abs(reckoned - counted) > 1 ? reckoned : counted;
     return left;
 }
 

@@ -92,7 +92,11 @@ void openTactics(std::function<void()> beforeOpen) {
 }
 
 Int tickRecoveryTime() {
-    TacticData.recoveryTime = std::max<Int>(TacticData.recoveryTime - 1, 0);
+    // A second is counted off, unless the server clock has jumped past it (a reply after a break in the background):
+    // then the reset is as near as the clock says.
+    const Int counted = std::max<Int>(TacticData.recoveryTime - 1, 0);
+    resetRecoveryTime();
+    TacticData.recoveryTime = std::min(counted, TacticData.recoveryTime);
     return TacticData.recoveryTime;
 }
 
