@@ -1,5 +1,7 @@
 // The colours of texts, by the names that the game gives them.
 #include "app/lib/Colors.h"
+#include "app/manager/util/PrintOut.h"
+#include "engine/core/Strings.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widgets.h"
 #include "tools/drive/Command.h"
@@ -74,7 +76,9 @@ void collectTexts(const Node& node, std::vector<ShownText>& texts) {
     const auto add = [&](const std::string& text, Color color) {
         if (text.find_first_not_of(" \n") != std::string::npos) texts.push_back({text, color * tint});
     };
-    if (const auto* rich = dynamic_cast<const RichText*>(&node); rich && !rich->runs().empty())
+    if (const auto* markup = dynamic_cast<const PrintOut*>(&node))
+        for (const auto& [text, color] : markup->colouredPieces()) add(text, color);
+    else if (const auto* rich = dynamic_cast<const RichText*>(&node); rich && !rich->runs().empty())
         for (const TextRun& run : rich->runs()) add(run.text, run.style.color);
     else if (const auto* label = dynamic_cast<const Label*>(&node))
         add(label->shownText(), label->textColor());
@@ -84,27 +88,30 @@ void collectTexts(const Node& node, std::vector<ShownText>& texts) {
         if (child->visible()) collectTexts(*child, texts);
 }
 
-/// Holds when every text that a visible node of the target shows is in the colour.
+/// Holds when every text that a visible node of the target shows is in the colour; with a text, every piece that
+/// holds it.
 std::string checkColour(Journey&, const Words& words) {
-    words.allowAtMost(2);
     const Color wanted = colourNamed(words.text(1));
+    const std::string part = words.size() > 2 ? words.rest(2) : "";
     std::string problem;
     for (Node* node : findVisible(words[0])) {
         std::vector<ShownText> texts;
         collectTexts(*node, texts);
+        std::erase_if(texts, [&](const ShownText& shown) { return !Strings::contains(shown.text, part); });
         if (!texts.empty() &&
             std::ranges::all_of(texts, [&](const ShownText& shown) { return sameHue(shown.color, wanted); }))
             return "";
         std::string found;
         for (const auto& [text, color] : texts)
             found += fmt::format("{}\"{}\" in {}", found.empty() ? "" : ", ", text, describe(color));
-        problem = pathOf(*node) + (texts.empty() ? " shows no text" : " reads " + found);
+        problem = pathOf(*node) + (texts.empty() ? " shows no such text" : " reads " + found);
     }
     return problem.empty() ? explainAbsence(words[0]) : problem;
 }
 
-const Expectation colour{"colour", "TARGET NAME",
-                         "every text that it shows is drawn in the colour that the game calls so, as `rank_1`",
+const Expectation colour{"colour", "TARGET NAME [TEXT]",
+                         "every text that it shows, or every piece that holds the text, is drawn in the colour that "
+                         "the game calls so, as `rank_1`",
                          checkColour};
 
 } // namespace

@@ -177,6 +177,13 @@ std::vector<std::string> PrintOut::lines() const {
     return texts;
 }
 
+std::vector<std::pair<std::string, Color>> PrintOut::colouredPieces() const {
+    std::vector<std::pair<std::string, Color>> pieces;
+    for (const Line& line : linesAt(wrapWidth()))
+        for (const Piece& piece : line.pieces) pieces.emplace_back(piece.text, piece.style.color);
+    return pieces;
+}
+
 std::string PrintOut::shownText() const {
     std::string text;
     int segment = 0;

@@ -43,6 +43,8 @@ public:
 
     /// The words of each line.
     std::vector<std::string> lines() const;
+    /// Each piece of the text as it is drawn, with its colour.
+    std::vector<std::pair<std::string, Color>> colouredPieces() const;
     std::string_view kind() const override { return "markup"; }
     std::string shownText() const override;
 
