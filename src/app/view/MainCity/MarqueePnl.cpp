@@ -56,7 +56,7 @@ private:
         const MarqueeEntry entry = MarqueeData.marquees.front();
         const bool recruits = entry.type == MarqueeEntry::TYPE_GUILD_RECRUIT;
         _strip.setVisible(true);
-        const PrintOut& text = setMarkup("renderText", entry.message);
+        const PrintOut& text = PrintOut::exchange(label("renderText"), entry.message, {.color = Colors::normal});
         widget("btn_join").setVisible(recruits);
         onTap("btn_join", [guildId = entry.extparam.toInt()] { Seams::btnJoinInstant(guildId); });
 
