@@ -157,7 +157,9 @@ class WorldBoss final : public Screen {
             label("lbl_start").setVisible(true);
             button("btn_fight").setEnabled(false);
         } else if (_secondsLeft > 0) {
-            --_secondsLeft;
+            // A second is counted off, unless the server clock has jumped past it (a reply after a break in the
+            // background).
+            _secondsLeft = std::max<Int>(0, std::min(_secondsLeft - 1, WorldBossController::getLimitSecondsLeft()));
             const bool alive = !WorldBossData.boss.isDead();
             if (alive) button("btn_fight").setVisible(true);
             label("lbl_limit").setText(L(15009, {limitText(_secondsLeft)})).setVisible(alive);
