@@ -140,10 +140,9 @@ class WorldBoss final : public Screen {
     /// Asks the server once for each moment from which the count runs, however often it still answers 0 fights.
     void tickRecovery() {
         const double left = WorldBossController::getRecoverySecondsLeft();
-        if (left > 0) {
-            label("lbl_recover").setText(L(110205, {Clock::formatTime1(left)}));
-            return;
-        }
+        // At the end the wait reads nought, not the last second shown: after a break that was hours before.
+        label("lbl_recover").setText(L(110205, {Clock::formatTime1(std::max(left, 0.0))}));
+        if (left > 0) return;
         Clock::removeTimeFun(recoveryKey);
         if (_askedForRecordTime == WorldBossData.lastRecordBossTime) return;
         _askedForRecordTime = WorldBossData.lastRecordBossTime;
