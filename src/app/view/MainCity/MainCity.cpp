@@ -4,6 +4,7 @@
 #include "app/controller/ChatController.h"
 #include "app/controller/PlayerController.h"
 #include "app/controller/RobController.h"
+#include "app/data/ActivityData.h"
 #include "app/data/GMData.h"
 #include "app/data/OilfieldData.h"
 #include "app/data/PlayerData.h"
@@ -144,7 +145,7 @@ private:
         on(Notice::SECOND_DAY_REWARD_CHANGE, [] { handOverDayReward("secondDayBtn", "fourthDayBtn"); });
         on(Notice::FOURTH_DAY_REWARD_CHANGE, [] { handOverDayReward("fourthDayBtn", "eighthDayBtn"); });
         on(Notice::SECOND_DAY_REWARD_SHOW, [] { popSecondDayIcon(); });
-        on(Notice::UPDATE_ACTIVITY, [] { IconController::adaptAllIcons(); });
+        on(Notice::UPDATE_ACTIVITY, [this] { adaptIcons(); });
     }
 
     void onEnter() override {
@@ -160,7 +161,7 @@ private:
             GuideManager::start();
             GuideManager::checkShow(name());
         }
-        IconController::adaptAllIcons();
+        adaptIcons();
         Dialogs::createFooter();
         _showcase->initPlane();
         checkSign();
@@ -168,7 +169,7 @@ private:
     }
 
     void reEnter() override {
-        IconController::adaptAllIcons();
+        adaptIcons();
         checkSign();
         refreshBanner();
     }
@@ -198,6 +199,9 @@ private:
     }
 
     void checkUIHint() override {
+        // A day that ended under another screen took events away, or a refresh brought some: back on top, the icons
+        // follow.
+        if (shownEvents() != _events) adaptIcons();
         IconController::checkUIHint();
         if (Widget* chat = ChatButton::widget()) RedPoint::hint(*chat, ChatController::checkWorldChatHint());
         RedPoint::reward(widget("lbl_vip_0"), PlayerController::checkVipHint(), vipBadge);
@@ -265,7 +269,22 @@ private:
         clock.setColor({channel(), channel(), channel()}).setVisible(true);
     }
 
+    /// The events shown now, by id.
+    static std::vector<Int> shownEvents() {
+        std::vector<Int> ids;
+        for (const auto& [id, show] : ActivityData.actShow) ids.push_back(id);
+        return ids;
+    }
+
+    /// Shows the icons that the events and the player's state call for.
+    void adaptIcons() {
+        _events = shownEvents();
+        IconController::adaptAllIcons();
+    }
+
     std::optional<CityShowcase> _showcase;
+    /// The events that the icons were last fitted to.
+    std::vector<Int> _events;
     std::optional<MainTaskButton> _mainTask;
     bool _onlineHint = false;
 };
