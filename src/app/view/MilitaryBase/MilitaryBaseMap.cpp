@@ -261,9 +261,10 @@ void MilitaryBaseMap::tick() {
             _counting.insert(base.id);
             continue;
         }
-        // Under a second left: the ring goes and the server is asked once how the patrol ended. Its answer only
-        // refreshes the state, so a server that settles a moment late is not asked again; a base that was already past
-        // its end when drawn is not asked about at all.
+        // Under a second left: the clock reads nought, even after a break that jumped past the end, the ring goes and
+        // the server is asked once how the patrol ended. Its answer only refreshes the state, so a server that settles
+        // a moment late is not asked again; a base that was already past its end when drawn is not asked about at all.
+        cell.label("lbl_time").setText(ExWord::timeConvert2(0));
         if (Node* ring = holder.childByTag(ringTag)) ring->removeFromParent();
         if (_counting.erase(base.id) != 0) _hub.send("MilitaryBase_Welcome", Value::map());
     }
