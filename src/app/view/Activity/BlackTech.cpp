@@ -158,21 +158,22 @@ class BlackTech final : public ActivityPage {
         label("lbl_card").setText(_cards);
         label("lbl_score").setText(_score);
         RecyclingView& list = fillList("lsv_record", _curData, [](Widget& row, const RecordRow& record) {
-            row.label("lbl_name").setVisible(record.header);
-            row.label("lbl_des").setVisible(record.header);
+            auto& header = row.get<RichText>("lbl_name");
+            header.setVisible(record.header);
             row.label("lbl_item").setVisible(!record.header);
             row.label("fnt_multiple").setVisible(!record.header && record.rate != 1);
             if (record.header) {
-                row.label("lbl_name")
-                    .setText(PlayerText::name(record.name))
-                    .setColor(record.own ? Colors::green : Colors::orange);
-                row.label("lbl_des").setText(L(101428));
+                // One line, so that a long name shrinks it as a whole rather than running out of the well.
+                header.clear()
+                    .addRun(PlayerText::name(record.name), record.own ? Colors::green : Colors::orange)
+                    .addRun(" " + L(101428));
                 return;
             }
             const Color color = RaiderController::getColorByEquipGrade(gradeOf(record.item));
             row.label("lbl_item")
                 .setText(fmt::format("{} ×{}", itemName(record.item), record.item.num / record.rate))
-                .setColor(color);
+                .setColor(color)
+                .setAlign(record.rate != 1 ? TextAlign::Right : TextAlign::Center);
             row.label("fnt_multiple").setText(" 【" + L(110021, {record.rate}) + "】").setColor(color);
         });
         if (_curData.size() >= 4) list.scrollToCell(static_cast<int>(_curData.size()) - 1);
