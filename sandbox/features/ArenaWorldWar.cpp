@@ -91,7 +91,8 @@ const Value& playerOf(Call& call, const Value& uid) {
     return call.server.findPlayer(uid.toText(), call.account.sid);
 }
 
-/// Seeds the role's score for a new week by where its group went during the last one it fought in.
+/// Seeds the role's score for a new week by where its group went during the last one it fought in. Bets were on
+/// last Sunday's finalists and go with them.
 void turnTheWeek(Call& call, Value& war) {
     const Int week = Calendar::weekNumber(call.now), group = war["group"].toInt();
     if (war.has("week") && war["week"].toInt() == week) return;
@@ -101,6 +102,7 @@ void turnTheWeek(Call& call, Value& war) {
         if (group > before) war.set("score", low + seedMargin);
         if (group < before) war.set("score", high - seedMargin);
     }
+    war.erase("guesses");
     war.set("week", week).set("weekGroup", group);
 }
 

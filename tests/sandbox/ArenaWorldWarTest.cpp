@@ -97,5 +97,21 @@ TEST(SandboxArenaWorldWar, AWeekStartsAtTheEdgeTheLastOneCrossed) {
     EXPECT_EQ(ArenaWorldWarData.rankScore, 1310);
 }
 
+// Bets belong to one Sunday's finals: the next week's finalists start with none backed.
+TEST(SandboxArenaWorldWar, ANewWeekStartsWithoutBets) {
+    SandboxedClient client("2026-03-08T10:00");
+    client.logIn("41");
+    const Value finals = client.ask("ArenaWorldWar_getGuessList")["guessList"];
+    ASSERT_FALSE(finals.empty());
+    const Value backed = finals[1]["uid"];
+    const Value group = finals[1]["group"];
+    EXPECT_EQ(client.ask("ArenaWorldWar_guess", {{"group", group}, {"guessUid", backed}})["feedback"], 1000);
+    EXPECT_EQ(client.ask("ArenaWorldWar_getGuessList")["myGussInfo"]["guess" + group.toText()], backed);
+
+    at(client, "2026-03-15T10:00");
+    EXPECT_TRUE(client.ask("ArenaWorldWar_getGuessList")["myGussInfo"].empty());
+    EXPECT_TRUE(ArenaWorldWarData.myGussInfo.empty());
+}
+
 } // namespace
 } // namespace sortie
