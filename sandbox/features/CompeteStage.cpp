@@ -162,9 +162,7 @@ void reportDay(Call& call) {
 
 /// Once the bracket has been fought, every holder of a slot gets a reward by how far they came.
 void payOut(Call& call) {
-    // Before the bracket can be fought nothing is due, and the day's groups are drawn when they are first looked at:
-    // drawing them fills them with generated players, which a login does not need.
-    if (!call.player.isPresent() || minuteOfDay(call.now) < bettingFrom) return;
+    if (!call.player.isPresent()) return;
     Value& day = today(call);
     settleDay(call, day);
     Value& mine = call.hidden.edit("competeStage");
