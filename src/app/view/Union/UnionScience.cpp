@@ -124,8 +124,7 @@ class UnionScience final : public Screen {
                                                     .sound = std::string(Sound::baseButton)});
     }
 
-    /// Counts down each second. Running out reads the sciences again, as the upgrade has ended on the server, and then
-    /// tells the tree once; an end already past shows zero and tells nothing.
+    /// Counts down each second. Running out tells the tree once; an end already past shows zero and tells nothing.
     static void runCountdown(Label& countdown, const GuildScience& science) {
         const auto show = [&countdown, science] { countdown.setText(ExWord::timeConvert2(msLeft(science) / 1000.0)); };
         show();
@@ -134,8 +133,7 @@ class UnionScience final : public Screen {
                                            show();
                                            if (msLeft(science) > 0) return;
                                            countdown.stopAllActions();
-                                           Requests::send("Union_ScienceGetInfo", Value::map(),
-                                                          [] { Global::UIPushNotice(Notice::UNION_SCIENCE_UPGRADE); });
+                                           Global::UIPushNotice(Notice::UNION_SCIENCE_UPGRADE);
                                        }))));
     }
 

@@ -32,17 +32,6 @@ class UnionScienceUpgrade final : public Screen {
         onTap("btn_Upgrade", [this] { btnUpgrade(); });
     }
 
-    // An upgrade that ends while it is shown is shown as ended once the tree below has read the sciences again.
-    void noticeRegister() override {
-        on(Notice::UNION_SCIENCE_UPGRADE, [this] {
-            const GuildScience science = recordOf(_scienceId);
-            if (_type != upgrading || science.upgradeTime != 0) return;
-            _param.set("type", Int(science.lv >= TOP_LEVEL ? atTop : ready));
-            stopEverySecond(upgradeClockKey);
-            onEnter();
-        });
-    }
-
     void onEnter() override {
         refresh();
         if (_type == upgrading) everySecond(upgradeClockKey, [this] { refreshUI(); });
