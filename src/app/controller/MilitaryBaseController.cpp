@@ -152,6 +152,16 @@ const PatrolPlan& patrolPlanOf(Int code) {
 void togglePatrolLength(Int code, Int type) {
     PatrolPlan& plan = MilitaryBaseData.militaryBasesPatrol[code];
     plan.cruiseType = plan.cruiseType == type ? 0 : type;
+    MilitaryBaseData.unsentLengths[code] = plan.cruiseType;
+}
+
+void keepUnsentLengths() {
+    std::erase_if(MilitaryBaseData.unsentLengths, [](const auto& chosen) {
+        const BaseRecord base = baseOf(MilitaryBaseData.militaryBases, chosen.first);
+        if (base.isCruising || base.rewards) return true;
+        MilitaryBaseData.militaryBasesPatrol[chosen.first].cruiseType = chosen.second;
+        return false;
+    });
 }
 
 bool canHelpOwnBase() {

@@ -55,6 +55,9 @@ bool checkHomeMilitaryBaseMainHint();
 const PatrolPlan& patrolPlanOf(Int code);
 /// Chooses a length of patrol for the base, or none if it was the one chosen.
 void togglePatrolLength(Int code, Int type);
+/// Puts the lengths chosen and not sent back into the own bases' plans that a reply has just replaced, on the bases
+/// still waiting for a patrol; a base that patrols or holds rewards has no more use for its choice.
+void keepUnsentLengths();
 
 /// A plane can still help at the player's own base today; a friend's base takes help at any time.
 bool canHelpOwnBase();

@@ -90,6 +90,9 @@ struct MilitaryBaseState {
     Bases militaryBases;
     std::map<Int, PatrolPlan> militaryBasesPatrol;
     Int highestInstanceCode = 0;
+    /// The lengths that the player has chosen for the own bases' next patrols and not sent yet, by base code. The
+    /// server never hears of them, so the plans that a fetch of the bases brings would lose them.
+    std::map<Int, Int> unsentLengths;
 
     std::vector<BaseOwner> friends;
 };

@@ -44,6 +44,7 @@ void WelcomeCallback(const Value& content) {
     storeShownBases(content);
     state.highestInstanceCode = content["highestInstanceCode"].toInt();
     if (!isFlagSet(content["isSelf"])) return;
+    MilitaryBaseController::keepUnsentLengths();
     state.selfMilitaryBases = state.militaryBases;
     state.militaryBaseTarmac = Tarmac::from(content["militaryBaseTarmac"]);
     state.militaryBaseTarmacPlanes = content["militaryBaseTarmacPlanes"].toInts();
@@ -62,6 +63,7 @@ void FightCallback(const Value& content) {
 void BasePlaneCallback(const Value& content) {
     storeOwnBase(content);
     storePlan(content);
+    MilitaryBaseController::keepUnsentLengths();
     recountPostedPlanes();
 }
 
@@ -79,6 +81,7 @@ void InspectBeginCallback(const Value& content) {
 
 void AKeyCruiseCallback(const Value& content) {
     storeShownBases(content);
+    state.unsentLengths.clear();
     take(PlayerData.energy, content["energy"]);
     announceChange();
 }
