@@ -24,10 +24,10 @@ std::string line(std::string_view text) {
     std::string shown;
     shown.reserve(text.size());
     for (std::size_t position = 0; position < text.size();) {
-        const std::size_t start = position;
         const char32_t character = Utf8::next(text, position);
         if (!isLineBreak(character)) {
-            shown.append(text.substr(start, position - start));
+            // Re-encoding keeps every well-formed letter byte for byte and makes each broken sequence one U+FFFD.
+            Utf8::append(shown, character);
             continue;
         }
         if (character == U'\r' && position < text.size() && text[position] == '\n') ++position;
@@ -45,15 +45,16 @@ std::string name(std::string_view text) {
 }
 
 std::string shortened(std::string_view text, std::size_t units, std::size_t lines) {
+    std::string shown;
+    shown.reserve(text.size());
     std::size_t used = 0, line = 1;
     for (std::size_t position = 0; position < text.size();) {
-        const std::size_t start = position;
         const char32_t character = Utf8::next(text, position);
         used += character < 0x80 ? 1 : 2;
-        if (used > units || (character == U'\n' && ++line > lines))
-            return std::string(text.substr(0, start)) + std::string(ellipsis);
+        if (used > units || (character == U'\n' && ++line > lines)) return shown + std::string(ellipsis);
+        Utf8::append(shown, character);
     }
-    return std::string(text);
+    return shown;
 }
 
 } // namespace sortie::PlayerText

@@ -5,7 +5,8 @@
 #include <string_view>
 
 /// What other players wrote, made fit to show: names keep to one line and long texts to a bounded height. The records
-/// keep the texts whole; only what a label shows is changed.
+/// keep the texts whole; only what a label shows is changed. What these give is always well-formed UTF-8: a broken or
+/// cut-off sequence shows as one U+FFFD.
 namespace sortie::PlayerText {
 
 /// A long text shows at most this width in units, a Latin letter one and any other character two, or this many lines:
