@@ -89,16 +89,16 @@ void EquipPanel::btnType(int position) {
          {.param = {{"equipType", slotTypeAt(position)}, {"planeId", curPlaneId()}}});
 }
 
-void EquipPanel::runAnimation(std::function<void()> done) {
-    flashSlot(weaponPosition, done);
+double EquipPanel::runAnimation() {
+    flashSlot(weaponPosition);
+    return flashInterval * (lastPiecePosition - weaponPosition);
 }
 
-void EquipPanel::flashSlot(int position, const std::function<void()>& done) {
+void EquipPanel::flashSlot(int position) {
     Widget& slot = widget(nodeAt(position));
     TaskCodeHelp::runPlistAni(slot, "zhuangbeichuxian", flashFrames, flashRate, {.loops = 1, .scale = {1.5f, 1.5f}});
     refreshSlot(position);
-    if (position == lastPiecePosition) return done();
-    slot.after(flashInterval, [this, position, done] { flashSlot(position + 1, done); });
+    if (position < lastPiecePosition) slot.after(flashInterval, [this, position] { flashSlot(position + 1); });
 }
 
 } // namespace sortie

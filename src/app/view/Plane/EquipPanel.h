@@ -9,8 +9,9 @@ class EquipPanel final : public HubPanel {
 public:
     void refreshData() override;
     void refreshUI() override;
-    /// Flashes and redraws the four pieces one after another. `done` is dropped if the tab goes first.
-    void runAnimation(std::function<void()> done);
+    /// Flashes and redraws the four pieces one after another, and says how long that takes. The flashes end with the
+    /// tab, so whatever must follow them runs on the clock of the one who asked.
+    double runAnimation();
 
 private:
     void controlRegister() override;
@@ -21,7 +22,7 @@ private:
     Int slotTypeAt(int position) const;
     Int equipIdAt(int position) const;
     void refreshSlot(int position);
-    void flashSlot(int position, const std::function<void()>& done);
+    void flashSlot(int position);
     void btnType(int position);
 
     /// Equipment ids by slot type.

@@ -107,7 +107,8 @@ void PlaneMain::btnStrengthOneKey() {
         auto* panel = dynamic_cast<EquipPanel*>(_item.get());
         if (!panel) return done();
         panel->refreshData();
-        panel->runAnimation(done);
+        // A tab or another plane chosen meanwhile takes the flashes away, but not the result: the hub times it.
+        after(panel->runAnimation(), done);
     };
     PlayerController::holdForceChange();
     send("Equip_StrenAll", {{"planeId", planeId}}, onStrengthened, [] { PlayerController::releaseForceChange(); });
