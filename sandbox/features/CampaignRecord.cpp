@@ -2,7 +2,10 @@
 
 #include "app/data/WarData.h"
 #include "app/db/SQL.h"
+#include "app/manager/core/Unlock.h"
+#include "engine/core/Random.h"
 #include "sandbox/core/Feature.h"
+#include "sandbox/core/Rivals.h"
 
 namespace sortie::sandbox {
 namespace {
@@ -13,6 +16,7 @@ constexpr Int veteranFrontier = 100605;
 constexpr Int veteranUnclaimedFrom = 100591;
 constexpr Int veteranEliteFrontier = 100041;
 constexpr Int rivalWavesPerLevel = 6;
+constexpr std::uint64_t rivalEliteSeed = 4111;
 
 void clearDailyCounts(Call& call) {
     for (const char* field : {"instanceTimes", "instanceResetTimes", "dungeonTimes", "dungeonResetTimes"})
@@ -23,6 +27,7 @@ void create(Call& call) {
     call.player.merge({{"highestInstanceCode", WarState::FIRST_STAGE_CODE},
                        {"highestDungeonCode", WarState::FIRST_STAGE_CODE},
                        {"whiteAllStars", 0},
+                       {"goldenAllStars", 0},
                        {"autoFight", false}});
     for (const char* field : {"instanceStars", "instanceTalkTimes", "instanceStarNormalGifts", "instanceStarVipGifts",
                               "instancePassGifts", "dungeonStars"})
@@ -55,13 +60,25 @@ void makeVeteran(Call& call) {
     }
     claimStarChestsBefore(call, SQL::getInstanceWave(veteranUnclaimedFrom));
 
-    call.player.set("highestDungeonCode", veteranEliteFrontier);
+    call.player.merge(
+        {{"highestDungeonCode", veteranEliteFrontier},
+         {"goldenAllStars", (veteranEliteFrontier - WarState::FIRST_STAGE_CODE) * WarState::WAVE_STAR_MAX}});
     for (Int code = WarState::FIRST_STAGE_CODE; code < veteranEliteFrontier; ++code)
         call.player.edit("dungeonStars").set(code, WarState::WAVE_STAR_MAX);
 }
 
+/// Past the elite gate a generated player has won the elite stages of some of the sections behind it, two or three
+/// stars a stage on average. The draw has numbers of its own, so that the other fields of generated players stay as they were.
 void makeRival(Call& call) {
-    placeFrontier(call, WarState::FIRST_STAGE_CODE + call.player["lv"].toInt() * rivalWavesPerLevel);
+    const Int level = call.player["lv"].toInt();
+    const Int frontier = WarState::FIRST_STAGE_CODE + level * rivalWavesPerLevel;
+    placeFrontier(call, frontier);
+    if (level < SQL::getUnlock(Unlock::isElite.row)["lv"].toInt()) return;
+    const Int sections = (frontier - WarState::FIRST_STAGE_CODE) / WarState::WAVE_NUM_MAX;
+    Random draw(static_cast<std::uint64_t>(Rivals::indexOf(call.player["uid"].toText()).value_or(0)) + rivalEliteSeed);
+    const Int stages = draw.between(sections / 2, sections);
+    call.player.merge({{"highestDungeonCode", WarState::FIRST_STAGE_CODE + stages},
+                       {"goldenAllStars", draw.between(2 * stages, WarState::WAVE_STAR_MAX * stages)}});
 }
 
 const Feature feature{

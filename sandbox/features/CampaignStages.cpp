@@ -83,7 +83,7 @@ void recordStars(Call& call, const Mode& mode, Int code, Int stars) {
     if (gained <= 0) return;
     call.player.edit(mode.stars).set(code, stars);
     call.player.add(mode.starBalance, gained);
-    if (&mode == &waves) call.player.add("whiteAllStars", gained);
+    call.player.add(&mode == &waves ? "whiteAllStars" : "goldenAllStars", gained);
 }
 
 bool meetsNeedsOfSection(const Call& call, Row wave) {

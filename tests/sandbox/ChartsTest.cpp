@@ -1,3 +1,6 @@
+#include "app/data/WarData.h"
+#include "app/db/SQL.h"
+#include "app/manager/core/Unlock.h"
 #include "engine/core/Time.h"
 #include "sandbox/core/Rivals.h"
 #include "sandbox/core/Server.h"
@@ -49,6 +52,54 @@ TEST(SandboxCharts, GeneratedPlayersAreListedAsTheirRecordsStandInAnotherSandbox
         EXPECT_EQ(row["whiteAllStars"].toInt(), record["whiteAllStars"].toInt());
         EXPECT_EQ(row["goldenAllStars"].toInt(), record["goldenAllStars"].toInt());
     }
+}
+
+/// Elite wins count as gold stars, in the player's own totals and in the rows; the stars ranking orders by all stars.
+TEST(SandboxCharts, EliteWinsCountAsGoldStarsAndTheStarsRankingOrdersByAllOfThem) {
+    SandboxedClient client;
+    client.logIn("900");
+    const auto goldStars = [&] { return client.ask("Charts_Rank3")["goldenAllStars"].toInt(); };
+    EXPECT_EQ(goldStars(), 40 * WarState::WAVE_STAR_MAX) << "the veteran's forty elite stages at three stars";
+    const auto eliteFight = [&](Int stars) {
+        const Value fight{
+            {"code", 100041}, {"times", 1}, {"isWin", WarState::FIGHT_RESULT_WIN}, {"rounds", 3}, {"star", stars}};
+        ASSERT_EQ(client.ask("War_DungeonStart", fight)["fightWin"], 1);
+    };
+    for (const auto& [stars, total] : {std::pair{2, 122}, {1, 122}, {3, 123}}) {
+        eliteFight(stars);
+        EXPECT_EQ(goldStars(), total) << stars << " stars";
+    }
+    const Value rows = client.ask("Charts_Rank3")["rankList"];
+    const auto own = std::ranges::find_if(rows, [&](const Value& row) { return row["uid"] == client.account().uid; });
+    ASSERT_NE(own, rows.end());
+    EXPECT_EQ((*own)["goldenAllStars"], 123);
+
+    // Every generated player's gold stars are those of the elite stages behind it, and they order the list.
+    const Int eliteLevel = SQL::getUnlock(Unlock::isElite.row)["lv"].toInt();
+    Int withGold = 0;
+    for (Int index = 0; index < Server::rivalCount; ++index) {
+        const Value& rival = client.server().rival(index);
+        const Int stages = rival["highestDungeonCode"].toInt() - WarState::FIRST_STAGE_CODE;
+        const Int sections =
+            (rival["highestInstanceCode"].toInt() - WarState::FIRST_STAGE_CODE) / WarState::WAVE_NUM_MAX;
+        const Int gold = rival["goldenAllStars"].toInt();
+        EXPECT_TRUE(stages >= 0 && stages <= sections) << index;
+        EXPECT_TRUE(gold >= stages && gold <= stages * WarState::WAVE_STAR_MAX) << index;
+        if (rival["lv"].toInt() < eliteLevel) {
+            EXPECT_EQ(gold, 0) << index;
+        }
+        withGold += gold > 0;
+    }
+    EXPECT_GT(withGold, Server::rivalCount / 2);
+    Int whiteOutOfOrder = 0;
+    for (Int position = 2; position <= static_cast<Int>(rows.size()); ++position) {
+        const Value &above = rows[position - 1], &below = rows[position];
+        EXPECT_GE(above["whiteAllStars"].toInt() + above["goldenAllStars"].toInt(),
+                  below["whiteAllStars"].toInt() + below["goldenAllStars"].toInt())
+            << position;
+        whiteOutOfOrder += above["whiteAllStars"].toInt() < below["whiteAllStars"].toInt();
+    }
+    EXPECT_GT(whiteOutOfOrder, 0) << "gold stars take some players past others with more white stars";
 }
 
 } // namespace
