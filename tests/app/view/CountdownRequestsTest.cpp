@@ -10,6 +10,7 @@
 #include "app/sdk/Scramble.h"
 #include "app/view/Athletics/Athletics.h"
 #include "app/view/DropGuide/GoToTargets.h"
+#include "engine/core/Int.h"
 #include "engine/core/Json.h"
 #include "engine/core/Time.h"
 #include "tests/support/SandboxedClient.h"
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace sortie {
 namespace {
@@ -207,30 +209,34 @@ void coverWith(Cover cover) {
     if (cover == Cover::screen) Dialogs::showDialog("BagMain");
 }
 
-class CountdownRequests : public testing::TestWithParam<std::tuple<CountdownCase, Cover>> {};
-
-TEST_P(CountdownRequests, AnEndThatStaysInThePastIsAskedAboutOnce) {
-    const auto& [tested, cover] = GetParam();
+/// Opens the screen with its end three seconds ahead, where every reply keeps it, lets a minute pass, and checks that
+/// the end was asked about, and no more than allowed. With a phase, the reading of the client's clock at each tick is
+/// on that phase of the end (0 exactly on it, 1 a millisecond past it), as a server's clock read at that moment gives.
+void expectEndAskedAboutOnce(const CountdownCase& tested, Cover cover, std::optional<Int> phase) {
     SandboxedClient client;
     client.logIn("900");
-    // The end lies three seconds ahead of the opening, and stays there.
     const Int now = PlayerData.KAV_SERVER_TIME, end = now + 3 * Time::msPerSecond;
+    const auto onPhase = [end, phase](Int reading) {
+        return phase ? reading + floorMod(end + *phase - reading, Time::msPerSecond) : reading;
+    };
     std::map<std::string, int> sent;
     bool counting = false;
     client.net->faults = [&](const HttpRequest& request) {
         const std::string message = messageOf(request);
         if (counting && !message.empty()) ++sent[message];
-        return sandbox::InProcessNet::Fault{.mangle = [&tested, message, now, end](HttpResponse& response) {
+        return sandbox::InProcessNet::Fault{.mangle = [&tested, onPhase, message, now, end](HttpResponse& response) {
             Value reply = Json::decode(response.body);
             if (!reply["content"].isMap()) return;
             keepEnds(reply.edit("content"), now, end);
             if (tested.stayAt) tested.stayAt(message, reply.edit("content"), end);
+            if (reply["serverTime"].isNumber()) reply.set("serverTime", onPhase(reply["serverTime"].toInt()));
             response.body = Json::encode(reply);
         }};
     };
     tested.open(client, end);
     ASSERT_TRUE(Dialogs::find(tested.screen)) << tested.screen << " did not open";
     coverWith(cover);
+    PlayerData.KAV_SERVER_TIME = onPhase(PlayerData.KAV_SERVER_TIME);
     ASSERT_LT(PlayerData.KAV_SERVER_TIME, end) << "the screen took too long to open";
     counting = true;
     client.advance(60);
@@ -246,10 +252,29 @@ TEST_P(CountdownRequests, AnEndThatStaysInThePastIsAskedAboutOnce) {
     }
 }
 
+class CountdownRequests : public testing::TestWithParam<std::tuple<CountdownCase, Cover>> {};
+
+TEST_P(CountdownRequests, AnEndThatStaysInThePastIsAskedAboutOnce) {
+    const auto& [tested, cover] = GetParam();
+    expectEndAskedAboutOnce(tested, cover, std::nullopt);
+}
+
+class CountdownOnTheTick : public testing::TestWithParam<std::tuple<CountdownCase, Int>> {};
+
+TEST_P(CountdownOnTheTick, AnEndThatATickLandsOnOrJustAfterIsAskedAboutOnce) {
+    const auto& [tested, phase] = GetParam();
+    expectEndAskedAboutOnce(tested, Cover::none, phase);
+}
+
 std::string nameOf(const testing::TestParamInfo<std::tuple<CountdownCase, Cover>>& info) {
     constexpr const char* covers[] = {"", "UnderPopup", "UnderScreen"};
     return std::get<0>(info.param).name + covers[static_cast<int>(std::get<1>(info.param))];
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, CountdownOnTheTick, testing::Combine(testing::ValuesIn(cases), testing::Values(0, 1)),
+                         [](const testing::TestParamInfo<std::tuple<CountdownCase, Int>>& info) {
+                             return std::get<0>(info.param).name + (std::get<1>(info.param) ? "JustAfter" : "OnIt");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Screens, CountdownRequests,
                          testing::Combine(testing::ValuesIn(cases),

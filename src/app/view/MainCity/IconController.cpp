@@ -165,7 +165,8 @@ bool oneTimeGiftTimer(IconCell& cell, Int position) {
     if (!cell.visible()) adaptActivityIcons();
     cell.setLeftTime(left, false, Colors::var_green);
     cell.setRewardShow(cell.getLeftTime() == 0, L(111112));
-    return left > 0;
+    // A gift is still open on its deadline itself: the tick after it hides the icon and reports the miss.
+    return left >= 0;
 }
 
 void showReadyAtZero(IconCell& cell) {
