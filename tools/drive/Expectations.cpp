@@ -1,6 +1,7 @@
 // What a player sees.
 #include "app/lib/Music.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Utf8.h"
 #include "engine/host/Host.h"
 #include "engine/ui/Widgets.h"
 #include "tools/drive/Command.h"
@@ -69,6 +70,25 @@ std::string checkClearOf(Journey&, const Words& words) {
     });
 }
 
+/// The smallest type that the game draws: a text that its box shrank below it is not read on a phone.
+constexpr float smallestType = 20;
+
+/// Holds when every text shown inside a visible node of the target is drawn at least at the smallest size.
+std::string checkReadable(Journey&, const Words& words) {
+    words.allowAtMost(1);
+    return forAnyVisible(words[0], [](Node& node) {
+        std::string problem;
+        node.forEachInTree([&](Node& part) {
+            const auto* label = dynamic_cast<const Label*>(&part);
+            if (!problem.empty() || !label || !part.shown() || label->text().empty()) return;
+            const float size = label->fontSize() * label->textScale();
+            if (std::round(size) < smallestType)
+                problem = fmt::format("shows \"{}\" at {:.0f} units", Utf8::prefix(label->text(), 40), size);
+        });
+        return problem;
+    });
+}
+
 /// A check on a widget of one class.
 template <class T>
 Expectation::Check checkWidget(std::string (*check)(T&, const Words&)) {
@@ -131,6 +151,8 @@ const Expectation expectations[] = {
     {"visible", "TARGET", "it can be seen", checkVisible},
     {"hidden", "TARGET", "it exists but cannot be seen", checkHidden},
     {"clear", "TARGET OTHER", "it covers nothing that the other target stands for", checkClearOf},
+    {"readable", "TARGET", "every text in it is drawn at 20 units or more, however much it had to shrink",
+     checkReadable},
     {"at", "TARGET X [Y]", "its box's lower left corner is there on the screen, as `tree` prints it", checkAt},
     {"text", "TARGET TEXT", "it, or a label in it, reads exactly so", checkText(true)},
     {"contains", "TARGET TEXT", "the text is a part of what it reads", checkText(false)},
