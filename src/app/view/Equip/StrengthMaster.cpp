@@ -11,6 +11,8 @@
 #include "app/view/common/ItemCell.h"
 #include "engine/core/Strings.h"
 
+#include <deque>
+
 namespace sortie {
 namespace {
 
@@ -62,7 +64,11 @@ class StrengthMasterScreen final : public Screen {
            [this](const Value& kind) { btnType(std::clamp(kind.toInt(), EQUIP_STREN, PARTS_TRANS)); });
     }
 
-    void onExit() override { Global::UIPushNotice(Notice::PLANEMAIN_VISIBLE); }
+    void onExit() override {
+        // Closed while the pieces still light up: the summaries come all the same.
+        while (!_summaries.empty()) showSummary();
+        Global::UIPushNotice(Notice::PLANEMAIN_VISIBLE);
+    }
 
     void btnType(Int kind) {
         if (isOfParts(kind) && !(isFitted(EQUIP_TYPE::HK) && isFitted(EQUIP_TYPE::XK))) {
@@ -152,8 +158,15 @@ class StrengthMasterScreen final : public Screen {
             steps.push_back(call([this, piece] { flash(piece); }));
         }
         steps.push_back(isNewMasterLv ? playElementsFadeAni() : call([this] { refresh(); }));
-        steps.push_back(call([reply] { StrengthMaster::showSummary(reply); }));
+        steps.push_back(call([this] { showSummary(); }));
+        _summaries.push_back(reply);
         run(sequence(steps));
+    }
+
+    /// The summary of the earliest strengthen-all whose show has not ended.
+    void showSummary() {
+        StrengthMaster::showSummary(_summaries.front());
+        _summaries.pop_front();
     }
 
     void flash(const Equipment& piece) {
@@ -180,6 +193,8 @@ class StrengthMasterScreen final : public Screen {
     Widget& panel(Int number) { return widget(fmt::format("pnl_piece{}", number)); }
 
     Int _kind = EQUIP_STREN;
+    /// The replies of the strengthen-alls whose pieces still light up, in order.
+    std::deque<Value> _summaries;
 };
 
 const ScreenEntry<StrengthMasterScreen> entry{
