@@ -46,9 +46,10 @@ class MilitaryBaseFriend final : public Screen {
         Global::addTouch(card.button("Button_3"), {.onTap = [this, index] { visit(index); }, .sound = "windowClose"});
     }
 
+    /// The card shows the list as it was at the opening; the hub may have fetched the friends again since.
     void visit(Int index) {
         _curSelectIndex = index;
-        MilitaryBaseMain::visitChooseCallback(index);
+        MilitaryBaseMain::visitOwner(_param.at(static_cast<std::size_t>(index))["uid"].toText());
         close();
     }
 

@@ -34,6 +34,11 @@ public:
         refreshMap(true);
     }
 
+    void visitOwner(const std::string& uid) {
+        const auto found = std::ranges::find(_owners, uid, &BaseOwner::uid);
+        if (found != _owners.end()) visitChooseCallback(found - _owners.begin());
+    }
+
     void checkUIHint() override {
         if (_map) _map->checkUIHint();
     }
@@ -250,6 +255,10 @@ namespace MilitaryBaseMain {
 
 void visitChooseCallback(Int ownerIndex) {
     if (auto* hub = Dialogs::find<MilitaryBaseHub>(screenName)) hub->visitChooseCallback(ownerIndex);
+}
+
+void visitOwner(const std::string& uid) {
+    if (auto* hub = Dialogs::find<MilitaryBaseHub>(screenName)) hub->visitOwner(uid);
 }
 
 void onEnter() {
