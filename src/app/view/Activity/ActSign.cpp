@@ -1,4 +1,5 @@
 #include "app/data/PlayerData.h"
+#include "app/lib/extend/Scheduler.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/TaskCodeHelp.h"
 #include "app/manager/util/SpecialEffects.h"
@@ -108,12 +109,17 @@ class ActSign final : public ActivityPage {
         send("Sign_SignIn", {{"actId", _sign.value_or(0)}}, [this](const Value& reply) {
             GuideManager::count(true);
             Global::UIPushNotice(Notice::SIGN_IN_SUCCESS);
-            after(rewardDelay, [this, items = reply["addItems"]] {
-                // The items stand over the city once the popup is gone, since they would go with it.
-                const Value got = items;
+            // The items stand over the city once the popup is gone, since they would go with it. They come even
+            // when the player has closed the popup or left the page first.
+            const auto closeWhenDone = whileAlive([this] {
                 if (isPopup() && !button("btn_get").visible()) btnClose();
-                SpecialEffects::showItemGot(got);
             });
+            Scheduler::performWithDelayGlobal(
+                [closeWhenDone, items = reply["addItems"]] {
+                    closeWhenDone();
+                    SpecialEffects::showItemGot(items);
+                },
+                rewardDelay);
         });
     }
 
