@@ -68,7 +68,8 @@ void makeVeteran(Call& call) {
 }
 
 /// Past the elite gate a generated player has won the elite stages of some of the sections behind it, two or three
-/// stars a stage on average. The draw has numbers of its own, so that the other fields of generated players stay as they were.
+/// stars a stage on average. The draw has numbers of its own, so that the other fields of generated players stay as
+/// they were.
 void makeRival(Call& call) {
     const Int level = call.player["lv"].toInt();
     const Int frontier = WarState::FIRST_STAGE_CODE + level * rivalWavesPerLevel;
