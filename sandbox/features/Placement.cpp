@@ -20,12 +20,13 @@ constexpr Int levelTooLow = -2004, badFormation = -2015, inUse = -2018, doesNotF
 void checkFormation(Call& call) {
     const Row limits = SQL::getLevel(call.player["lv"]);
     std::set<Int> places, codes, hangarSlots;
-    Int uavs = 0;
+    Int uavs = 0, onGrid = 0;
     for (const Value& record : call.player["planes"]) {
         const Plane placed = Plane::from(record);
         if (placed.place == 0) continue;
         call.require(placed.place <= FormationState::GRID_CELLS && places.insert(placed.place).second, badFormation);
         call.require(-placed.place <= limits["battleHelperPlanePlace"].toInt(), levelTooLow);
+        if (placed.place > 0) ++onGrid;
         if (placed.isUAV()) {
             call.require(placed.place > 0 && placed.planeId == 0 && ++uavs == 1, badFormation);
             continue;
@@ -35,8 +36,9 @@ void checkFormation(Call& call) {
         const Int slot = placed.hangerPlace;
         call.require(slot >= 1 && slot <= FormationState::MAX_PLACE && hangarSlots.insert(slot).second, badFormation);
     }
-    call.require(hangarSlots.contains(1), badFormation);
-    call.require(std::ssize(hangarSlots) <= limits["battlePlanePlace"].toInt(), levelTooLow);
+    call.require(hangarSlots.contains(1) && onGrid <= FormationState::MAX_PLACE, badFormation);
+    // A UAV on the grid takes the place of a plane.
+    call.require(onGrid <= limits["battlePlanePlace"].toInt(), levelTooLow);
 }
 
 void setPlace(Call& call, Int id, Int place, Int hangerPlace = 0) {

@@ -48,13 +48,23 @@ TEST_F(Placing, AFighterTakesOverTheGridPlaceOfItsHangarSlotAndKeepsItAtTheNextL
     EXPECT_EQ(FormationData.planesOnHanger.at(-2).id, FormationData.planesOn.at(-2).id);
 }
 
-TEST_F(Placing, OneUAVFliesAtATimeAndABusyOneIsNotOffered) {
-    EXPECT_GT(uavVacancy({}).place, 0) << "a UAV finds a cell beside a full wing";
-    EXPECT_FALSE(FormationData.planesOn.at(uavVacancy({}).place));
+TEST_F(Placing, AUAVIsOneOfSixUnitsAndOneUAVFliesAtATimeAndABusyOneIsNotOffered) {
     const Candidates free = freeUAVs();
-    ASSERT_EQ(save(uavVacancy(1).filledWith(free[0].model.id)), success);
+    EXPECT_EQ(uavVacancy({}).place, 0) << "six planes leave no room";
+    EXPECT_EQ(save(Vacancy{Lineup::ofUnits(), 2}.filledWith(free[0].model.id)), badFormation) << "a seventh unit";
+
+    const Int sixth = inHangar(6);
+    Lineup fiveOfTheWing = Lineup::ofUnits();
+    fiveOfTheWing.onPlanes.erase(sixth);
+    fiveOfTheWing.hangerOnPlanes.erase(sixth);
+    ASSERT_EQ(save(fiveOfTheWing), success);
+    ASSERT_EQ(save(uavVacancy({}).filledWith(free[0].model.id)), success);
+    EXPECT_EQ(FormationData.planesOn.at(12).id, free[0].model.id) << "the cell that the sixth plane would take";
+    EXPECT_EQ(fighterVacancy({}, {}).place, 0);
+    EXPECT_EQ(save(Vacancy{Lineup::ofUnits(), 2, 6}.filledWith(sixth)), badFormation) << "a sixth plane beside it";
+
     ASSERT_EQ(save(uavVacancy({}).filledWith(free[1].model.id)), success);
-    EXPECT_EQ(FormationData.planesOn.at(1).id, free[1].model.id);
+    EXPECT_EQ(FormationData.planesOn.at(12).id, free[1].model.id);
 
     ASSERT_EQ(feedbackOn("Plane_UAVHelperPlace", {{"pos", 1}, {"planeId", inHangar(2)}, {"uavId", free[0].model.id}}),
               success);

@@ -35,16 +35,11 @@ std::optional<Int> makeWay(Lineup& lineup, const auto& isLeaving) {
     return std::nullopt;
 }
 
-Int firstFreePlace() {
-    return PlaneController::selectEmptyPlanePlace().value_or(0);
-}
-
-/// A UAV flies beside a full wing, so any empty cell will do. From the middle its buffs reach furthest.
-Int freeCellForUAV() {
-    for (const Int cell : {8, 7, 9, 3, 13, 2, 4, 12, 14})
-        if (std::ranges::none_of(PlaneData.planes, [cell](const auto& unit) { return unit.second.place == cell; }))
-            return cell;
-    return 0;
+/// The grid place of a unit that joins the others, 0 when the grid has no room for it: the UAV counts as a unit.
+Int placeBeside(const Lineup& others, std::optional<Int> place) {
+    const auto onGrid = std::ranges::count_if(others.onPlanes, [](const auto& entry) { return entry.second > 0; });
+    if (onGrid >= FormationState::MAX_PLACE) return 0;
+    return place.value_or(PlaneController::selectEmptyPlanePlace().value_or(0));
 }
 
 Candidates unitsWhere(const auto& isOffered) {
@@ -114,7 +109,7 @@ Vacancy fighterVacancy(std::optional<Int> place, std::optional<Int> hangerPlace)
     if (!hangerPlace) return vacancy;
     const auto handedOver =
         makeWay(vacancy.others, [&](const Plane& unit) { return unit.isPlane() && unit.hangerPlace == hangerPlace; });
-    vacancy.place = handedOver.value_or(place.value_or(firstFreePlace()));
+    vacancy.place = handedOver.value_or(placeBeside(vacancy.others, place));
     vacancy.hangerPlace = *hangerPlace;
     return vacancy;
 }
@@ -128,7 +123,7 @@ Vacancy helperVacancy(Int place) {
 Vacancy uavVacancy(std::optional<Int> place) {
     Vacancy vacancy{Lineup::ofUnits()};
     const auto handedOver = makeWay(vacancy.others, [](const Plane& unit) { return unit.isUAV(); });
-    vacancy.place = place.value_or(handedOver.value_or(freeCellForUAV()));
+    vacancy.place = handedOver ? place.value_or(*handedOver) : placeBeside(vacancy.others, place);
     return vacancy;
 }
 

@@ -27,10 +27,12 @@ struct Vacancy {
 
     Lineup filledWith(Int unitId) const;
 };
-/// Whoever holds the hangar slot hands over its grid place. What is not given is the first free one.
+/// Whoever holds the hangar slot hands over its grid place. What is not given is the first free one; none while six
+/// units fly, the UAV among them.
 Vacancy fighterVacancy(std::optional<Int> place, std::optional<Int> hangerPlace);
 Vacancy helperVacancy(Int place);
-/// The grid holds one UAV at most, so the present one makes way.
+/// The grid holds one UAV at most, so the present one makes way. A first UAV is a unit like a plane: it takes the
+/// given place or the first free one, and none while six units fly.
 Vacancy uavVacancy(std::optional<Int> place);
 
 /// A plane or UAV on offer.

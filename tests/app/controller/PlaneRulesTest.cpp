@@ -1,5 +1,6 @@
 #include "app/controller/FormationController.h"
 #include "app/controller/HangerController.h"
+#include "app/controller/PlacementController.h"
 #include "app/controller/PlaneController.h"
 #include "app/controller/PlaneLotteryController.h"
 #include "app/data/PlayerData.h"
@@ -141,6 +142,31 @@ TEST(FormationRules, PlacesOpenByLevelAndAreOfferedFromTheCentre) {
     own(2, pilotFish, 7);
     EXPECT_EQ(selectEmptyPlanePlace(), 9);
     EXPECT_EQ(FormationData.planesOn.at(7).localData, SQL::getUAV(pilotFish));
+}
+
+TEST(FormationRules, AUAVIsOneOfTheSixUnitsAndTakesTheirFirstFreeCell) {
+    using namespace PlacementController;
+    constexpr Int planeCodes[] = {jadeSwift, bronzeCrane, riverBlade, azureQilin, 101015102, 101015103, 101025105};
+    const struct {
+        std::vector<Int> planeCells; // in hangar slot order
+        Int uavCell;                 // 0: no UAV flies
+        std::optional<Int> given;
+        Int uavPlace, fighterPlace; // a UAV sent, and a plane for the first empty hangar slot
+    } cases[] = {
+        {{8, 7, 9, 3, 13}, 0, {}, 12, 12}, {{8, 7, 9, 3, 13, 12}, 0, {}, 0, 0}, {{8, 7, 9, 3, 13, 12}, 0, 2, 0, 0},
+        {{8, 7, 9, 3, 13}, 2, {}, 2, 0},   {{8, 7, 9, 3, 13}, 12, 14, 14, 0},   {{8, 7, 9, 3}, 13, {}, 13, 12},
+        {{8, 7, 9}, 0, 4, 4, 3},           {{8, 7, 9, 3, 13, 12}, 2, {}, 2, 0},
+    };
+    for (const auto& [planeCells, uavCell, given, uavPlace, fighterPlace] : cases) {
+        PlaneData.planes.clear();
+        for (Int slot = 1; slot <= std::ssize(planeCells); ++slot)
+            own(slot, planeCodes[slot - 1], planeCells[slot - 1]).hangerPlace = slot;
+        own(10, pilotFish, uavCell);
+        own(11, pilotFish);
+        const std::string label = fmt::format("{} planes, UAV in {}", planeCells.size(), uavCell);
+        EXPECT_EQ(uavVacancy(given).place, uavPlace) << label;
+        EXPECT_EQ(fighterVacancy({}, {}).place, fighterPlace) << label;
+    }
 }
 
 TEST(FormationRules, AUAVsReachEndsAtTheEdgeOfTheGrid) {
