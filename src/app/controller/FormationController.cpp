@@ -4,6 +4,8 @@
 #include "app/data/LoginStep.h"
 #include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
+#include "app/lib/Text.h"
+#include "app/manager/core/Message.h"
 #include "engine/core/Strings.h"
 
 #include <algorithm>
@@ -43,6 +45,12 @@ Admission isOpenedPlane(const Value& onPlanes) {
     if (k > FormationState::MAX_PLACE) return {};
     if (isOpenedPlaneOn(k)) return {.isOpen = true};
     return {.neededLv = FormationData._plansOpen[k - 1]};
+}
+
+bool admitsOneMore(const Value& onPlanes) {
+    const Admission admission = isOpenedPlane(onPlanes);
+    if (!admission) Message::show(admission.neededLv ? L(1631, {*admission.neededLv}) : L(110392));
+    return admission.isOpen;
 }
 
 std::vector<Int> getBuffCells(std::string_view buff, Int cell) {

@@ -19,6 +19,8 @@ struct Admission {
 };
 /// `onPlanes` maps unit ids to places, as `Plane_Place` sends it.
 Admission isOpenedPlane(const Value& onPlanes);
+/// As `isOpenedPlane`, telling the player why not.
+bool admitsOneMore(const Value& onPlanes);
 
 /// The cells that one of a UAV row's buff texts reaches from a grid cell.
 std::vector<Int> getBuffCells(std::string_view buff, Int cell);

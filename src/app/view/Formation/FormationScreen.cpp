@@ -167,11 +167,7 @@ void FormationScreen::btnPlaneInfo(Int planeId) {
 
 void FormationScreen::openPlaneOn(Int place) {
     if (!isOwn() || FormationData.planesOn.at(place)) return;
-    const auto admission = FormationController::isOpenedPlane(Lineup::ofCells().toValue()["onPlanes"]);
-    if (!admission) {
-        Message::show(admission.neededLv ? L(1631, {*admission.neededLv}) : L(110392));
-        return;
-    }
+    if (!FormationController::admitsOneMore(Lineup::ofCells().toValue()["onPlanes"])) return;
     beforeChoosing();
     open("PlaneCross", {.param = {{"type", "Formation"}, {"subtype", "fighter"}, {"place", place}}});
 }

@@ -1,4 +1,6 @@
+#include "app/controller/FormationController.h"
 #include "app/controller/HangerController.h"
+#include "app/controller/PlacementController.h"
 #include "app/controller/PlaneController.h"
 #include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
@@ -95,6 +97,8 @@ void PlaneMain::offerEmptySlot(Int slot) {
         Message::show(L(7208, {openingLevel(slot)}));
         return;
     }
+    // A UAV on the grid takes the place of a plane.
+    if (!FormationController::admitsOneMore(PlacementController::Lineup::ofUnits().toValue()["onPlanes"])) return;
     Value choice{{"type", "Formation"}, {"subtype", "fighter"}, {"hangerPlace", slot}};
     if (GuideManager::getUIName() == "Btn_plane_add3") choice.set("place", lessonPlace);
     GuideManager::countOn("PlaneMain");
