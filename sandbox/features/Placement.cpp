@@ -56,6 +56,20 @@ void place(Call& call) {
     reportWarTeams(call);
 }
 
+/// A grid that was saved with a seventh unit, the UAV beside six planes, sends the UAV back to the hangar.
+void keepTheLimit(Call& call) {
+    std::vector<Int> uavs;
+    Int onGrid = 0;
+    for (const Value& record : call.player["planes"]) {
+        const Plane placed = Plane::from(record);
+        if (placed.place <= 0) continue;
+        ++onGrid;
+        if (placed.isUAV()) uavs.push_back(placed.id);
+    }
+    if (onGrid > FormationState::MAX_PLACE)
+        for (const Int id : uavs) setPlace(call, id, 0);
+}
+
 void offPlace(Call& call) {
     const Plane leaving = unit(call, call["planeId"].toInt());
     call.require(leaving.isUAV() ? leaving.place != 0 : leaving.place < 0, badFormation);
@@ -126,7 +140,8 @@ const Feature feature{"Placement",
                        {"Plane_UAVHelperOffPlace", takeOffUAVHelper},
                        {"Equip_PutOn", fitEquipment},
                        {"Equip_PutOff", takeOffPart},
-                       {"Rune_PutOn", fitRune}}};
+                       {"Rune_PutOn", fitRune}},
+                      {.login = keepTheLimit}};
 
 } // namespace
 } // namespace sortie::sandbox

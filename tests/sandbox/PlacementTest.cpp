@@ -74,6 +74,15 @@ TEST_F(Placing, AUAVIsOneOfSixUnitsAndOneUAVFliesAtATimeAndABusyOneIsNotOffered)
     EXPECT_EQ(freeUAVs().size(), free.size());
 }
 
+TEST_F(Placing, AUAVSavedAsASeventhUnitIsBackInTheHangarAtTheNextLogin) {
+    const Int uav = freeUAVs().front().model.id;
+    client.account().player.edit("planes").edit(uav).set("place", 2);
+    client.logIn("900");
+    EXPECT_EQ(PlaneData.find(uav).place, 0);
+    EXPECT_EQ(PlaneController::getPlaneInTeamNum(), FormationState::MAX_PLACE);
+    EXPECT_EQ(client.account().player["planes"][uav]["place"], 0);
+}
+
 TEST_F(Placing, TheSandboxRefusesAnImpossibleFormation) {
     const Int spare = fighterCandidates(1).front().model.id;
     const Lineup present = Lineup::ofUnits();
