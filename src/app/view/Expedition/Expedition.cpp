@@ -9,6 +9,8 @@
 #include "app/view/Expedition/ExpeditionBoard.h"
 #include "app/view/common/ItemCell.h"
 
+#include <algorithm>
+
 namespace sortie {
 namespace {
 
@@ -55,6 +57,16 @@ class Expedition final : public Screen {
         widget("pnl_board").whenResized([this, placePawn] { after(0, placePawn); });
         refresh();
         refreshMap();
+    }
+
+    void onExit() override {
+        // Closed during a move: the goods that it won and has not shown yet show all the same.
+        Value owed = Value::list();
+        if (_owesStartReward)
+            for (const Value& item : _move["startReward"]) owed.push(item);
+        if (_owesArrivalGoods)
+            for (const Value& item : arrivalGoods(_path.back())) owed.push(item);
+        SpecialEffects::showItemGot(owed);
     }
 
     void addGuide() override { addStepUI("Btn_dice", "img_dice"); }
@@ -151,6 +163,11 @@ class Expedition final : public Screen {
     void DiceAction(const Value& reply) {
         _move = reply;
         _path = ExpeditionRules::walkTo(ExpeditionData.expeditionIdx, reply["step"].toInt());
+        // The start reward shows on the way when the walk passes the start, and at the stop when it ends there.
+        const bool passesStart = _path.size() > 2 && std::find(_path.begin() + 1, _path.end() - 1,
+                                                               ExpeditionData.START_SPOT) != _path.end() - 1;
+        _owesStartReward = passesStart && !_move["startReward"].empty();
+        _owesArrivalGoods = true;
         setToolsEnabled(false);
 
         Image& die = image("img_dice");
@@ -178,16 +195,26 @@ class Expedition final : public Screen {
     void collectStartReward(std::size_t position) {
         // Another popup of goods may be open, which would swallow this one together with its callback.
         run(sequence(waitUntil([] { return !Dialogs::isOpen("ItemGot"); }), call([this, position] {
+                         _owesStartReward = false;
                          SpecialEffects::showItemGot(_move["startReward"],
                                                      whileAlive([this, position] { walkFrom(position); }), true);
                      })));
     }
 
+    /// What the stop pays: the goods on its spot, or the start reward on the start spot.
+    Value arrivalGoods(Int spot) const {
+        const Value& goods = _move["randomReward"];
+        return goods.empty() && spot == ExpeditionData.START_SPOT ? _move["startReward"] : goods;
+    }
+
     void arrive(Int spot) {
-        Value goods = _move["randomReward"];
-        if (goods.empty() && spot == ExpeditionData.START_SPOT) goods = _move["startReward"];
+        const Value goods = arrivalGoods(spot);
+        _owesArrivalGoods = !goods.empty();
         if (!goods.empty())
-            afterMissile([goods] { SpecialEffects::showItemGot(goods); });
+            afterMissile([this, goods] {
+                _owesArrivalGoods = false;
+                SpecialEffects::showItemGot(goods);
+            });
         else if (ExpeditionRules::isStoreSpot(spot))
             afterMissile([this, spot] { btnStore(spot); });
 
@@ -209,6 +236,8 @@ class Expedition final : public Screen {
     /// The reply that is being played, and the spots of its move.
     Value _move;
     std::vector<Int> _path;
+    /// Goods of that move that are still to be shown.
+    bool _owesStartReward = false, _owesArrivalGoods = false;
 };
 
 const ScreenEntry<Expedition> entry{"Expedition",
