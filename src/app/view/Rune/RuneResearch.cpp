@@ -6,6 +6,7 @@
 #include "app/db/SQL.h"
 #include "app/lib/Asset.h"
 #include "app/manager/core/GuideManager.h"
+#include "app/manager/core/MaskLayer.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/view/MainCity/Footer.h"
 #include "app/view/Plane/PlaneMain.h"
@@ -353,6 +354,11 @@ void RuneResearch::playMerge(const RuneEntry& target, RuneEntries feed, RuneEntr
         setMergeButtonsEnabled(true);
     }));
     run(sequence(steps), mergeTag);
+}
+
+void RuneResearch::setMask(bool on) {
+    widget("pnl_mask").setVisible(on);
+    on ? void(MaskLayer::addon(layout())) : MaskLayer::remove(layout());
 }
 
 void RuneResearch::setMergeButtonsEnabled(bool enabled) {

@@ -59,7 +59,8 @@ class RuneResearch final : public Screen {
     void playLink(Int link, double speed);
     void playAnimation(Int oldTier, Int newTier, const Value& records, bool isTop);
     void runeAnimation(const Value& records, std::size_t index);
-    void setMask(bool on) { widget("pnl_mask").setVisible(on); }
+    /// Holds off touches and the back key while a reveal runs, which ends by storing the tier that it reached.
+    void setMask(bool on);
 
     // ---- The overview tab
     void refreshRuneData();
