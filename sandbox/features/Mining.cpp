@@ -1,3 +1,4 @@
+#include "sandbox/features/Mining.h"
 #include "app/controller/MiningController.h"
 #include "app/data/Codes.h"
 #include "app/db/SQL.h"
@@ -24,20 +25,23 @@ struct Mine {
     Int sinceLastUnit = 0; ///< Milliseconds of the unit under way.
 };
 
-std::optional<Mine> mineOf(const Call& call, Int type, Int position) {
+std::optional<Mine> mineOf(const Value& mines, Int type, Int position, Int now) {
     const Rows rows = SQL::getMining(type);
     const auto row = std::ranges::find_if(rows, [position](Row each) { return each["subType"].toInt() == position; });
     if (row == rows.end()) return {};
-    const Value& record = call.player["miningData"][type][position];
-    Mine found{SubMine::from(*row, SubMineState::from(record))};
+    Mine found{SubMine::from(*row, SubMineState::from(mines[type][position]))};
     found.mine.position = position;
     found.type = type;
     const SubMine& mine = found.mine;
     if (!mine.isUnlocked || mine.cd <= 0) return found;
-    const Int elapsed = std::max<Int>(0, call.now - mine.lastChangeTime);
+    const Int elapsed = std::max<Int>(0, now - mine.lastChangeTime);
     found.stock = std::min(mine.inventory, mine.tempReward + elapsed / mine.cd);
     found.sinceLastUnit = found.stock == mine.inventory ? 0 : elapsed % mine.cd;
     return found;
+}
+
+std::optional<Mine> mineOf(const Call& call, Int type, Int position) {
+    return mineOf(call.player["miningData"], type, position, call.now);
 }
 
 Mine requireMine(const Call& call) {
@@ -50,10 +54,14 @@ Value& recordOf(Call& call, Int type, Int position) {
     return call.player.edit("miningData").edit(type).edit(position);
 }
 
+/// What has grown so far stays in the sub-mine's record, so that it can change from now on.
+Value banked(const Mine& mine, Int stock, Int now) {
+    return {{"tempReward", stock}, {"lastChangeTime", now - mine.sinceLastUnit}};
+}
+
 /// Banks what has grown so far, so that a change of level counts only from now.
 void bank(Call& call, Int type, const Mine& mine) {
-    recordOf(call, type, mine.mine.position)
-        .merge({{"tempReward", mine.stock}, {"lastChangeTime", call.now - mine.sinceLastUnit}});
+    recordOf(call, type, mine.mine.position).merge(banked(mine, mine.stock, call.now));
 }
 
 void replyMines(Call& call) {
@@ -84,8 +92,7 @@ void collect(Call& call) {
     }
     for (const Mine& mine : mines) {
         if (mine.stock > 0) grant(call, Goods{mine.mine.rewardCode, mine.mine.rewardType, mine.stock});
-        recordOf(call, mine.type, mine.mine.position)
-            .merge({{"tempReward", 0}, {"lastChangeTime", call.now - mine.sinceLastUnit}});
+        recordOf(call, mine.type, mine.mine.position).merge(banked(mine, 0, call.now));
     }
     replyMines(call);
 }
@@ -141,4 +148,27 @@ const Feature feature{
      .rival = [](Call& call) { openMines(call, call.random.between(1, veteranMineLevel)); }}};
 
 } // namespace
+
+MineStock::Held MineStock::of(const Value& mines, Int type, Int now) {
+    Held held;
+    for (const Value::Entry entry : mines[type].entries()) {
+        const std::optional<Mine> mine = mineOf(mines, type, entry.key.toInt(), now);
+        if (!mine || !mine->mine.isUnlocked) continue;
+        held.amount += mine->stock;
+        held.capacity += mine->mine.inventory;
+    }
+    return held;
+}
+
+void MineStock::take(Value& mines, Int type, Int amount, Int now) {
+    for (const Value::Entry entry : Value(mines[type]).entries()) {
+        if (amount <= 0) return;
+        const std::optional<Mine> mine = mineOf(mines, type, entry.key.toInt(), now);
+        if (!mine || !mine->mine.isUnlocked || mine->stock == 0) continue;
+        const Int taken = std::min(amount, mine->stock);
+        mines.edit(type).edit(entry.key.toInt()).merge(banked(*mine, mine->stock - taken, now));
+        amount -= taken;
+    }
+}
+
 } // namespace sortie::sandbox

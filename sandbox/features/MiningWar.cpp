@@ -10,9 +10,11 @@
 #include "sandbox/core/Goods.h"
 #include "sandbox/core/Rivals.h"
 #include "sandbox/core/Server.h"
+#include "sandbox/features/Mining.h"
 #include "sandbox/features/Purchase.h"
 
 #include <algorithm>
+#include <cmath>
 
 // The mining war: the player's gauges and robbed store, and five generated players' wells to raid.
 namespace sortie::sandbox {
@@ -49,6 +51,13 @@ Int serverOf(const Call& call, Int index) {
     return Strings::toInt(call.account.sid).value_or(1) + 1 + index % 3;
 }
 
+/// A generated player's mines: as made, until a raid has taken from them.
+const Value& minesOf(Call& call, Int index) {
+    const Value& rival = call.server.rival(index);
+    const Value& robbed = call.world["miningWar"]["mines"][rival["uid"].toText()];
+    return robbed.isContainer() ? robbed : rival["miningData"];
+}
+
 /// A generated player's well, in the flat form of the mining war's replies. Its name is not encoded.
 Value wellOf(Call& call, Int index) {
     const Value& rival = call.server.rival(index);
@@ -58,7 +67,7 @@ Value wellOf(Call& call, Int index) {
             {"player.image", rival["image"]},
             {"player.lv", rival["lv"]},
             {"player.force", rival["force"]},
-            {"player.miningData", rival["miningData"]},
+            {"player.miningData", minesOf(call, index)},
             {"player.miningWar.dVP", index * 7 % 60},
             {"player.miningWar.lastDTime", call.now},
             {"player.miningWar.protectTime", shielded ? call.now + 2 * Time::msPerHour : 0},
@@ -249,7 +258,7 @@ void getUserInfo(Call& call) {
                         {"protectType", 1 + *index % 3},
                         {"planesOn", planesOn(call, fid)}}},
                       {"miningWarExData", well["miningWarExData"]},
-                      {"miningData", rival["miningData"]}});
+                      {"miningData", minesOf(call, *index)}});
 }
 
 void protectResource(Call& call) {
@@ -339,15 +348,44 @@ Value attackBy(Call& call, Int index, const std::string& defender, Int when, Int
             {"isForHelp", false},
             {"receiver", ""},
             {"protectType", 1 + index % 3},
-            {"miningData", rival["miningData"]}};
+            {"miningData", minesOf(call, index)}};
 }
 
-/// A raid answered: the raided player strikes back at the player, and a player nearby calls for help.
-void answerRaid(Call& call, Int index, Int kind) {
+/// The stock of a kind in another player's mines that a raid may take: what lies above the share of the capacity
+/// that `enemyMiningPercent` leaves out.
+Int openStock(const Value& mines, Int kind, Int now) {
+    const MineStock::Held held = MineStock::of(mines, kind, now);
+    const double kept = static_cast<double>(held.capacity) * (1 - config("enemyMiningPercent"));
+    return held.amount > kept ? static_cast<Int>(std::floor(held.amount - kept)) : 0;
+}
+
+/// What a raid of so many stars takes of a kind: its share of the open stock and of the raid store.
+Int plunder(const Value& mines, const Value& store, Int kind, Int stars, Int now) {
+    const double share = config("star" + std::to_string(stars) + "ResRatio");
+    const Int open = openStock(mines, kind, now) + store[storeKeys[kind - 1]].toInt();
+    return static_cast<Int>(std::floor(static_cast<double>(open) * share));
+}
+
+/// The goods a raid takes leave the mines first and the raid store after them.
+void takeGoods(Value& mines, Value& store, Int kind, Int amount, Int now) {
+    const Int fromMines = std::min(amount, openStock(mines, kind, now));
+    MineStock::take(mines, kind, fromMines, now);
+    const char* key = storeKeys[kind - 1];
+    store.set(key, std::max<Int>(0, store[key].toInt() - (amount - fromMines)));
+}
+
+/// A raid answered: the raided player strikes back at the player for the same kind, or the next when the player
+/// protects that one, taking from the player's side what it records; and a player nearby calls for help.
+void answerRaid(Call& call, Int index, Int robbed) {
     const Int when = call.now;
-    keep(call, "enemyList", attackBy(call, index, call.account.uid, when, kind, 120 + index % 7 * 40));
+    const Int kind = war(call)["protectType"].toInt() == robbed ? robbed % 3 + 1 : robbed;
+    Value store = ownStore(call);
+    const Int num = plunder(call.player["miningData"], store, kind, 1 + index % 3, call.now);
+    takeGoods(call.player.edit("miningData"), store, kind, num, call.now);
+    war(call).edit("store").set(storeKeys[kind - 1], store[storeKeys[kind - 1]]);
+    keep(call, "enemyList", attackBy(call, index, call.account.uid, when, kind, num));
     const Int victim = (index + 1) % Server::rivalCount, raider = (index + 2) % Server::rivalCount;
-    Value plea = attackBy(call, raider, call.server.rival(victim)["uid"].toText(), when - 1, kind, 300);
+    Value plea = attackBy(call, raider, call.server.rival(victim)["uid"].toText(), when - 1, robbed, 300);
     plea.merge({{"isForHelp", true}, {"lastRTime", when + 2 * Time::msPerHour}});
     keep(call, "enemyList", plea);
 }
@@ -407,10 +445,18 @@ void fight(Call& call) {
     }
     record.edit("raids").set(fid, planes);
 
-    const Int num = isWon ? 200 + *index % 9 * 150 : 0;
-    if (isWon) {
-        Value& store = record.edit("store");
-        store.set(storeKeys[kind - 1], std::min(store[storeKeys[kind - 1]].toInt() + num, storeRoom(call, kind)));
+    // What is won leaves the target: no more than the player's raid store has room for.
+    const char* key = storeKeys[kind - 1];
+    Value mines = minesOf(call, *index);
+    Value targetStore = wellOf(call, *index)["miningWarExData"];
+    const Int room = std::max<Int>(0, storeRoom(call, kind) - record["store"][key].toInt());
+    const Int num = isWon ? std::min(plunder(mines, targetStore, kind, stars, call.now), room) : 0;
+    if (num > 0) {
+        takeGoods(mines, targetStore, kind, num, call.now);
+        call.world.edit("miningWar").edit("mines").set(fid, mines);
+        record.edit("store").set(key, record["store"][key].toInt() + num);
+        // The wells are drawn anew at each entry and refresh, the revenge target is kept as it was set.
+        if (record["default"]["player.uid"].toText() == fid) record.edit("default").set("player.miningData", mines);
     }
     call.player.set("miningWarFightTimes", call.player["miningWarFightTimes"].toInt() + 1);
     if (isWon) call.player.set("miningWarFightWinTimes", call.player["miningWarFightWinTimes"].toInt() + 1);
@@ -454,7 +500,7 @@ void fight(Call& call) {
                       {"getItem", {{"code", kindCodes[kind - 1]}, {"type", kind}, {"num", num}}},
                       {"miningWarData", data},
                       {"miningWarExData", well["miningWarExData"]},
-                      {"miningData", rival["miningData"]},
+                      {"miningData", minesOf(call, *index)},
                       {"miningWarFightTimes", call.player["miningWarFightTimes"]},
                       {"miningWarFightWinTimes", call.player["miningWarFightWinTimes"]}});
 }
