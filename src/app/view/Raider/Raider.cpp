@@ -5,6 +5,7 @@
 #include "app/db/SQL.h"
 #include "app/lib/Asset.h"
 #include "app/manager/core/GuideManager.h"
+#include "app/manager/core/MaskLayer.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/manager/util/SpecialEffects.h"
@@ -242,9 +243,11 @@ class Raider final : public Screen {
         });
     }
 
+    /// Holds off every touch and the back key until the compose request has gone out.
     void setLocked(bool isLocked) {
         widget("btn_compose").setTouchEnabled(!isLocked);
         widget("mask").setVisible(isLocked);
+        isLocked ? void(MaskLayer::addon(layout())) : MaskLayer::remove(layout());
     }
 
     const RaidPart& part() const {
