@@ -20,6 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+Package::FreeSpaceQuery freeSpaceQuery;
+
 const unsigned char* bytesOf(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
@@ -156,10 +158,18 @@ void Package::moveBack(const std::string& work, const std::string& target) {
 }
 
 void Package::ensureRoom(const std::string& folder, std::uintmax_t bytes, const Limits& limits) {
-    const std::uintmax_t available = fs::space(folder).available; // throws when it cannot be told
+    const std::uintmax_t available = freeBytes(folder);
     if (available < limits.freeMarginBytes || available - limits.freeMarginBytes < bytes)
         throw std::runtime_error(
             fmt::format("{} bytes would leave less than {} of the {} free", bytes, limits.freeMarginBytes, available));
+}
+
+std::uintmax_t Package::freeBytes(const std::string& folder) {
+    return freeSpaceQuery ? freeSpaceQuery(folder) : fs::space(folder).available;
+}
+
+void Package::setFreeSpaceQuery(FreeSpaceQuery query) {
+    freeSpaceQuery = std::move(query);
 }
 
 bool Package::isSigned(const std::string& path, std::string_view signature, std::string_view publicKey) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,12 @@ public:
     Package(const std::string& path, Limits limits);
     /// Throws unless that many bytes fit below the folder with the free margin left, before any of them is written.
     static void ensureRoom(const std::string& folder, std::uintmax_t bytes, const Limits& limits);
+    /// The bytes free for a write below the folder, as the query tells. Without one, as the disk tells; a folder that
+    /// cannot be told of throws.
+    static std::uintmax_t freeBytes(const std::string& folder);
+    using FreeSpaceQuery = std::function<std::uintmax_t(const std::string& folder)>;
+    /// Puts a disk of the caller's in place of the real one, or the real one back when empty.
+    static void setFreeSpaceQuery(FreeSpaceQuery query);
 
     std::size_t entryCount() const { return _entryCount; }
     /// What the entries come to, as the archive declares them.
