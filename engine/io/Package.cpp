@@ -1,18 +1,17 @@
 #include "engine/io/Package.h"
 
 #include "engine/core/Codec.h"
-#include "engine/core/Json.h"
 #include "engine/io/Files.h"
 
+#include <fcntl.h>
 #include <sodium.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <ranges>
 #include <stdexcept>
 
 namespace sortie {
@@ -39,6 +38,23 @@ zip_uint64_t declaredSize(zip* archive, std::size_t index) {
     return stat.size;
 }
 
+bool writeAll(int file, const char* bytes, zip_int64_t count) {
+    while (count > 0) {
+        const ssize_t written = ::write(file, bytes, count);
+        if (written <= 0) return false;
+        bytes += written;
+        count -= written;
+    }
+    return true;
+}
+
+void syncPath(const fs::path& path, int flags) {
+    const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && ::fsync(descriptor) == 0;
+    if (descriptor >= 0) ::close(descriptor);
+    if (!synced) throw std::runtime_error(path.string() + " cannot be put on the disk");
+}
+
 /// Streams an entry into a file beside its place, never holding more than a buffer of it, and never more bytes than
 /// the archive declares for it; then moves the file in.
 void unpackEntry(zip* archive, std::size_t index, const fs::path& target, const Package::Limits& limits) {
@@ -52,116 +68,63 @@ void unpackEntry(zip* archive, std::size_t index, const fs::path& target, const 
     // The disk may have filled since the package was opened.
     Package::ensureRoom(target.parent_path(), size, limits);
     const fs::path draft = target.string() + ".part";
-    std::ofstream file(draft, std::ios::binary | std::ios::trunc);
+    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     char buffer[16384];
     zip_uint64_t written = 0;
     zip_int64_t count = 0;
-    while (file && (count = zip_fread(entry.get(), buffer, sizeof buffer)) > 0) {
+    bool stored = file >= 0;
+    while (stored && (count = zip_fread(entry.get(), buffer, sizeof buffer)) > 0) {
         written += count;
-        if (written > size) throw std::runtime_error(name + " is longer than it says");
-        file.write(buffer, count);
+        if (written > size) {
+            ::close(file);
+            throw std::runtime_error(name + " is longer than it says");
+        }
+        stored = writeAll(file, buffer, count);
     }
-    file.close();
+    // On the disk before it is named, so that a version in use never holds a file that a crash has emptied.
+    stored = stored && ::fsync(file) == 0;
+    if (file >= 0) ::close(file);
     if (count < 0) throw std::runtime_error(name + " is damaged");
-    if (!file) throw std::runtime_error(name + " cannot be written");
-    fs::rename(draft, target); // throws when it cannot be done
-}
-
-/// Where a move below a work folder keeps its pieces.
-struct MoveFolders {
-    explicit MoveFolders(const std::string& work)
-        : staged(fs::path(work) / "files"), aside(fs::path(work) / "aside"), journal(fs::path(work) / "moving") {}
-    fs::path staged, aside, journal;
-};
-
-bool isThere(const fs::path& path) {
-    std::error_code error;
-    return fs::exists(fs::symlink_status(path, error));
-}
-
-/// Removes the folders above a file that are left empty, up to the root and the root too.
-void removeEmptyFolders(fs::path folder, const fs::path& root) {
-    std::error_code error;
-    while (folder.string().size() >= root.string().size() && fs::is_empty(folder, error) && !error) {
-        fs::remove(folder, error);
-        if (folder == root) break;
-        folder = folder.parent_path();
+    if (!stored) {
+        Package::ensureRoom(target.parent_path(), size - std::min(written, size), limits); // a disk that has filled
+        throw std::runtime_error(name + " cannot be written");
     }
+    fs::rename(draft, target); // throws when it cannot be done
 }
 
 } // namespace
 
-void Package::moveInto(const std::string& work, const std::string& target, std::string_view mark) {
-    const MoveFolders folders(work);
-    std::vector<fs::path> names;
-    if (fs::exists(folders.staged))
-        for (const auto& entry : fs::recursive_directory_iterator(folders.staged))
-            if (entry.is_regular_file()) names.push_back(entry.path().lexically_relative(folders.staged));
-    std::ranges::sort(names);
-    Value journal{{"mark", std::string(mark)}, {"files", Value::list()}};
-    for (const fs::path& name : names) journal.edit("files").push(name.generic_string());
-    if (!Files::writeAtomically(folders.journal.string(), Json::encode(journal)))
-        throw std::runtime_error("the list of the files to move cannot be written");
-
-    try {
-        for (const fs::path& name : names) {
-            const fs::path place = target / name;
-            if (isThere(place) && !fs::is_regular_file(fs::symlink_status(place)))
-                throw std::runtime_error(place.string() + " is in the way");
-            fs::create_directories(place.parent_path());
-            if (isThere(place)) {
-                fs::create_directories((folders.aside / name).parent_path());
-                fs::rename(place, folders.aside / name);
-            }
-            fs::rename(folders.staged / name, place);
-        }
-    } catch (...) {
-        moveBack(work, target);
-        throw;
+void Package::linkFiles(const std::string& from, const std::string& to, const Limits& limits) {
+    fs::create_directories(to);
+    if (from.empty() || !fs::is_directory(from)) return;
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        if (entry.is_symlink() || !entry.is_regular_file()) continue;
+        const fs::path place = fs::path(to) / entry.path().lexically_relative(from);
+        fs::create_directories(place.parent_path());
+        std::error_code error;
+        fs::create_hard_link(entry.path(), place, error);
+        if (!error) continue;
+        ensureRoom(to, entry.file_size(), limits);
+        fs::copy_file(entry.path(), place, fs::copy_options::overwrite_existing);
+        syncPath(place, O_RDONLY);
     }
-    fs::remove_all(folders.staged);
 }
 
-std::optional<std::string> Package::unsettledMove(const std::string& work) {
-    const auto journal = Files::readPath(MoveFolders(work).journal.string());
-    if (!journal) return std::nullopt;
-    return Json::decode(*journal)["mark"].toText();
+void Package::syncFolder(const std::string& folder, bool deep) {
+    syncPath(folder, O_RDONLY | O_DIRECTORY);
+    if (!deep) return;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_directory() && !entry.is_symlink()) syncPath(entry.path(), O_RDONLY | O_DIRECTORY);
 }
 
-void Package::keepMove(const std::string& work) {
-    const MoveFolders folders(work);
-    std::error_code ignored;
-    fs::remove(folders.journal, ignored);
-    fs::remove_all(folders.aside, ignored);
-}
-
-// Each file goes back to the staged folder before what it replaced comes back, so that a second run after a crash
-// finds every file either staged or put back, and does the same.
-void Package::moveBack(const std::string& work, const std::string& target) {
-    const MoveFolders folders(work);
-    const auto journal = Files::readPath(folders.journal.string());
-    if (!journal) return;
-    std::vector<fs::path> names;
-    for (const Value& name : Json::decode(*journal)["files"]) names.emplace_back(name.toText());
-    for (const fs::path& name : names | std::views::reverse) {
-        const fs::path place = target / name;
-        if (!isThere(folders.staged / name) && isThere(place)) {
-            fs::create_directories((folders.staged / name).parent_path());
-            fs::rename(place, folders.staged / name);
-        }
-        if (isThere(folders.aside / name)) fs::rename(folders.aside / name, place);
-        removeEmptyFolders(place.parent_path(), target);
-    }
-    fs::remove(folders.journal);
-    fs::remove_all(folders.aside);
-    fs::remove_all(folders.staged);
-}
+Package::NoRoom::NoRoom(std::uintmax_t bytes, std::uintmax_t free, std::uintmax_t margin)
+    : std::runtime_error(fmt::format("{} bytes would leave less than {} of the {} free", bytes, margin, free)),
+      shortBytes(bytes + margin - free) {}
 
 void Package::ensureRoom(const std::string& folder, std::uintmax_t bytes, const Limits& limits) {
     const std::uintmax_t available = freeBytes(folder);
     if (available < limits.freeMarginBytes || available - limits.freeMarginBytes < bytes)
-        throw std::runtime_error(
-            fmt::format("{} bytes would leave less than {} of the {} free", bytes, limits.freeMarginBytes, available));
+        throw NoRoom(bytes, available, limits.freeMarginBytes);
 }
 
 std::uintmax_t Package::freeBytes(const std::string& folder) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -17,19 +18,6 @@ class Package {
 public:
     /// Whether the 64 bytes are the Ed25519 signature of the file under the base64 public key.
     static bool isSigned(const std::string& path, std::string_view signature, std::string_view publicKey);
-    /// Moves every file staged below `work`/files/ to its place below `target`, each in one step. The files that they
-    /// replace are kept below `work`/aside/, and a list of them, under the mark, is written before the first move, so
-    /// that the move can be taken back, also after a crash halfway. A move that fails is taken back before it throws;
-    /// one that is done stays unsettled until `keepMove` or `moveBack`.
-    static void moveInto(const std::string& work, const std::string& target, std::string_view mark);
-    /// The mark of a move below `work` that is not settled yet.
-    static std::optional<std::string> unsettledMove(const std::string& work);
-    /// Keeps what the unsettled move brought in, and forgets the files that it replaced.
-    static void keepMove(const std::string& work);
-    /// Puts back below `target` what the unsettled move replaced, removes what it added, and drops the staged files.
-    /// Taking back halfway and again is safe.
-    static void moveBack(const std::string& work, const std::string& target);
-
     /// What an entry may take of the disk.
     struct Limits {
         std::uintmax_t largestEntryBytes = UINTMAX_MAX;
@@ -40,7 +28,21 @@ public:
     /// Refuses an archive that has an entry which would land outside the folder it is unpacked into, or one that
     /// declares no size or a size beyond the largest allowed.
     Package(const std::string& path, Limits limits);
-    /// Throws unless that many bytes fit below the folder with the free margin left, before any of them is written.
+    /// What a disk lacks for a write: the bytes to free before it fits with the margin left.
+    struct NoRoom : std::runtime_error {
+        NoRoom(std::uintmax_t bytes, std::uintmax_t free, std::uintmax_t margin);
+        std::uintmax_t shortBytes;
+    };
+    /// Gives `to` every file below `from` under the same name, each a second link to the same bytes where the disk
+    /// allows it and otherwise a copy, so that a version can be built whole beside the one in use. An entry unpacked
+    /// over a linked file replaces the link and leaves the file of `from` as it was.
+    static void linkFiles(const std::string& from, const std::string& to, const Limits& limits);
+    /// Puts everything below the folder on the disk, the folders' entries included; or, not deep, only the folder's
+    /// own entries (what was made, renamed or removed in it).
+    static void syncFolder(const std::string& folder, bool deep = true);
+
+    /// Throws `NoRoom` unless that many bytes fit below the folder with the free margin left, before any of them is
+    /// written.
     static void ensureRoom(const std::string& folder, std::uintmax_t bytes, const Limits& limits);
     /// The bytes free for a write below the folder, as the query tells. Without one, as the disk tells; a folder that
     /// cannot be told of throws.

@@ -30,12 +30,12 @@ const AppInit::Fallback fallback{[](const std::string& endpoint, std::function<v
     PromptBox::showNetworkError(Lang::NO_CONFIGURATION, std::move(retry));
 }};
 
-/// Lets what a hot update has unpacked hide the shipped files, once an update that stopped halfway is settled.
+/// Lets the version that a hot update applied whole hide the shipped files.
 void addUpdateFolders() {
     ResManager::settle();
-    for (const char* folder : {"src/", "res/", ""}) Files::addSearchPath(HotUpdate::unpackedFolder() + folder, true);
     Files::onUnreadable([](const std::string& path) {
-        if (path.starts_with(HotUpdate::unpackedFolder())) HotUpdate::dropUnpacked();
+        const std::string folder = HotUpdate::unpackedFolder();
+        if (!folder.empty() && path.starts_with(folder)) HotUpdate::dropUnpacked();
     });
 }
 

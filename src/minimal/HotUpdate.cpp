@@ -5,6 +5,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/host/Host.h"
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
 #include "engine/scene/Stage.h"
@@ -37,6 +38,9 @@ public:
     }
 
 private:
+    // The work ends with the screen, as it does when the app is stopped.
+    void exited() override { _manager.stop(); }
+
     void fnCheckVersion() {
         _pass = {};
         fnShowBg();
@@ -93,6 +97,8 @@ private:
     void addPackagesOf(const Value& version) {
         _manager.cleanupAddedPackages();
         for (const std::string& name : Strings::split(version["files"].toText(), ",")) _manager.addPackage(name);
+        _manager.setDeclaredSize(floorToInt(version["size"].toDouble()));
+        _manager.setVersion(version["ver"].toText());
     }
 
     /// Applies the next version, or ends the pass.
@@ -106,8 +112,6 @@ private:
         _pass.current = _pass.versions[_pass.next++];
         _pass.currentBytes = _pass.current["size"].toDouble();
         addPackagesOf(_pass.current);
-        _manager.setDeclaredSize(floorToInt(_pass.currentBytes));
-        _manager.setVersion(_pass.current["ver"].toText());
         _manager.setPackageUrl(
             redirectedPackageUrl(_source.packageUrl, _pass.reply["server"].text(), _pass.reply["path"].text()));
         fnUpdateConfirm();
@@ -122,10 +126,14 @@ private:
         const ResManager::Message message = _manager.getMsgByScript();
         if (message.isError()) {
             Network::stopLoadingUI();
-            return PromptBox::showNetworkError(Lang::NET_WARNING, [this] {
+            const auto retry = [this] {
                 _retrying = true;
                 fnCheckVersion();
-            });
+            };
+            if (message.kind == ResManager::kMsgErrNoSpace)
+                return PromptBox::showPrompt({.text = Lang::fill(Lang::NO_SPACE, megabytesToFree(message.first)),
+                                              .buttons = {{Lang::EXIT, host::quit}, {Lang::RETRY, retry}}});
+            return PromptBox::showNetworkError(Lang::NET_WARNING, retry);
         }
         fnResLoading(message);
         fnUncompressProgress(message);
@@ -145,7 +153,6 @@ private:
         setBar(Bar::unpack, 1, 1);
         Store::set(g_KEY_SCRIPT_VERSION, _pass.current["ver"]);
         Store::flush();
-        ResManager::settle();
         _pass.doneBytes += _pass.currentBytes;
         fnUpdateRes();
     }
@@ -224,16 +231,12 @@ void start(Source source, std::function<void(Outcome)> completion) {
 }
 
 std::string unpackedFolder() {
-    return Files::writableFolder() + "hot_update/";
+    return ResManager::folderInUse();
 }
 
 void dropUnpacked() {
     Log::warning("the update cannot be read; the shipped files are used until it has been downloaded again");
-    std::error_code ignored;
-    std::filesystem::remove_all(unpackedFolder(), ignored);
-    Files::purgeCache();
-    Store::set(g_KEY_SCRIPT_VERSION, Value());
-    Store::flush();
+    ResManager::dropFolderInUse();
 }
 
 bool isInWhiteList(const Value& whitelist, std::string_view deviceId) {
@@ -258,6 +261,10 @@ std::string redirectedPackageUrl(const std::string& packageUrl, const std::strin
 
 std::string megabytes(Int bytes) {
     return Strings::number(static_cast<double>(std::max<Int>(1, floorDiv(bytes, 10000))) / 100);
+}
+
+std::string megabytesToFree(Int bytes) {
+    return Strings::number(std::max(1.0, std::ceil(static_cast<double>(bytes) / 10000)) / 100);
 }
 
 } // namespace sortie::HotUpdate

@@ -22,7 +22,7 @@ struct Source {
 /// never after a forced app update or an exit.
 void start(Source source, std::function<void(Outcome)> completion);
 
-/// The folder that updates are unpacked into, which the search paths put first.
+/// The folder of the version in use, which the search paths put first; empty while the shipped files are used.
 std::string unpackedFolder();
 /// Removes what updates have unpacked and forgets the version that they reached, so that the next check offers them
 /// again. For a file of theirs that cannot be read.
@@ -34,5 +34,7 @@ bool isInWhiteList(const Value& whitelist, std::string_view deviceId);
 std::string redirectedPackageUrl(const std::string& packageUrl, const std::string& server, const std::string& path);
 /// Millions of bytes to two decimals, and never less than 0.01.
 std::string megabytes(Int bytes);
+/// The same, rounded up, for the room that the player is asked to make.
+std::string megabytesToFree(Int bytes);
 
 } // namespace sortie::HotUpdate

@@ -1,6 +1,7 @@
 #include "minimal/ResManager.h"
 
 #include "app/sdk/Deployment.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
@@ -29,18 +30,37 @@ std::string partialPath() {
     return Files::writableFolder() + "hot_update.zip";
 }
 
-/// Holds the verified packages, the list of those wanted, and their files until all are unpacked.
+/// Holds the verified packages and the record of what they are for until their version is in use.
 std::string workFolder() {
     return Files::writableFolder() + "hot_update.work/";
-}
-
-std::string unpackedFolder() {
-    return Files::writableFolder() + "hot_update";
 }
 
 std::string wantedListPath() {
     return workFolder() + "wanted";
 }
+
+/// Each version is unpacked into a folder of its own below this one.
+std::string versionsFolder() {
+    return Files::writableFolder() + "hot_update.versions/";
+}
+
+/// Names the folder in use and its version, so that one atomic write switches from one version to the next.
+std::string pointerPath() {
+    return Files::writableFolder() + "hot_update.current";
+}
+
+/// Where older builds moved the files of each version in, one by one, and a list of them that let them take the
+/// move back.
+std::string olderBuildsFolder() {
+    return Files::writableFolder() + "hot_update/";
+}
+
+/// What is being removed: a folder goes here first, in one step, so that a crash never leaves half of it in use.
+std::string trashFolder() {
+    return Files::writableFolder() + "hot_update.trash";
+}
+
+std::string inUse;
 
 Int sizeOf(const std::string& path) {
     std::error_code error;
@@ -61,16 +81,68 @@ Package::Limits unpackLimits() {
     return {.largestEntryBytes = bytes("hotUpdateLargestEntryMB"), .freeMarginBytes = bytes("hotUpdateFreeDiskMB")};
 }
 
-void takeBack(const std::string& version) try {
-    Log::warning("hot update: version {} was not recorded, so what it moved in is taken back", version);
-    Package::moveBack(workFolder(), unpackedFolder());
-} catch (...) {
-    // Then no update is used at all, and the next check offers them again.
-    Log::warning("hot update: {}; the shipped files are used", describeCurrentException());
+void removeWhole(std::string folder) {
+    if (folder.ends_with('/')) folder.pop_back();
     std::error_code ignored;
-    fs::remove_all(unpackedFolder(), ignored);
-    Store::set(g_KEY_SCRIPT_VERSION, Value());
-    Store::flush();
+    fs::remove_all(trashFolder(), ignored);
+    fs::rename(folder, trashFolder(), ignored);
+    fs::remove_all(trashFolder(), ignored);
+    fs::remove_all(folder, ignored);
+}
+
+bool hasFileBelow(const std::string& folder) {
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error))
+        if (entry->is_regular_file(error)) return true;
+    return false;
+}
+
+/// An older build stopped between moving a version in and recording it, or halfway through the move, leaves a list
+/// of what it moved. Only a move that was done and recorded is whole; for anything else, the list's names included,
+/// nothing can be trusted, and the shipped files take over.
+void settleOlderBuildsMove() {
+    const std::string journalPath = workFolder() + "moving";
+    if (const auto journal = Files::readPath(journalPath)) {
+        const Value mark = Json::parse(*journal).value_or(Value())["mark"];
+        const bool whole = mark.isText() && mark.text() == Store::getText(g_KEY_SCRIPT_VERSION) &&
+                           !hasFileBelow(workFolder() + "files");
+        if (!whole) {
+            Log::warning("hot update: an older build left a version half moved in; the shipped files are used");
+            removeWhole(olderBuildsFolder());
+        }
+    }
+    std::error_code ignored;
+    for (const char* piece : {"moving", "aside", "files"}) fs::remove_all(workFolder() + piece, ignored);
+}
+
+/// The folder and version that the pointer names, if it names a folder that is there.
+std::optional<std::pair<std::string, std::string>> namedVersion() {
+    const Value pointer = Json::parse(Files::readPath(pointerPath()).value_or("")).value_or(Value());
+    const std::string folder = pointer["folder"].toText();
+    std::error_code error;
+    if (!isPlainFileName(folder) || !fs::is_directory(versionsFolder() + folder, error)) return std::nullopt;
+    return std::pair{versionsFolder() + folder + "/", pointer["version"].toText()};
+}
+
+void removeVersionsBut(const std::string& kept) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(versionsFolder(), error))
+        if (entry.path().string() + "/" != kept) fs::remove_all(entry.path(), error);
+}
+
+void putOnSearchPaths(const std::string& folder) {
+    std::vector<std::string> paths;
+    for (const std::string& path : Files::searchPaths())
+        if (!path.starts_with(Files::writableFolder() + "hot_update")) paths.push_back(path);
+    if (!folder.empty()) paths.insert(paths.begin(), {folder, folder + "res/", folder + "src/"});
+    Files::setSearchPaths(std::move(paths));
+}
+
+void syncWritableFolder() try {
+    Package::syncFolder(Files::writableFolder(), false);
+} catch (const std::runtime_error& error) {
+    Log::warning("hot update: {}", error.what());
 }
 
 } // namespace
@@ -97,8 +169,14 @@ std::string ResManager::downloadPath() const {
     return _storagePath.empty() ? partialPath() : finishedPath(_current);
 }
 
+std::string ResManager::wanted() const {
+    Value files = Value::list();
+    for (const std::string& name : _packages) files.push(name);
+    return Json::encode({{"version", _version}, {"size", _declaredBytes.value_or(-1)}, {"files", files}});
+}
+
 bool ResManager::resumesEarlierRun() const {
-    return Files::readPath(wantedListPath()) == Strings::join(_packages, "\n");
+    return Files::readPath(wantedListPath()) == wanted();
 }
 
 Int ResManager::getDownloadedNum() const {
@@ -115,36 +193,87 @@ void ResManager::dropDownloads() {
 }
 
 void ResManager::settle() {
-    const auto mark = Package::unsettledMove(workFolder());
-    if (!mark) return;
-    if (*mark == Store::getText(g_KEY_SCRIPT_VERSION))
-        Package::keepMove(workFolder());
-    else
-        takeBack(*mark);
-    Files::purgeCache();
-    // Its packages went when they were unpacked.
+    settleOlderBuildsMove();
     std::error_code ignored;
-    fs::remove_all(workFolder(), ignored);
+    std::string version = Store::getText(g_KEY_SCRIPT_VERSION);
+    if (const auto named = namedVersion()) {
+        std::tie(inUse, version) = *named;
+        removeWhole(olderBuildsFolder());
+    } else if (!fs::exists(pointerPath(), ignored) && fs::is_directory(olderBuildsFolder(), ignored)) {
+        inUse = olderBuildsFolder(); // as an older build left it, under the version that it recorded
+    } else {
+        if (fs::exists(pointerPath(), ignored) || Store::has(g_KEY_SCRIPT_VERSION))
+            Log::warning("hot update: no version was applied whole; the shipped files are used");
+        removeWhole(olderBuildsFolder());
+        fs::remove(pointerPath(), ignored);
+        inUse.clear();
+        version.clear();
+    }
+    removeVersionsBut(inUse);
+    fs::remove_all(trashFolder(), ignored);
+    Store::set(g_KEY_SCRIPT_VERSION, version.empty() ? Value() : Value(version));
+    Store::flush();
+    putOnSearchPaths(inUse);
+}
+
+const std::string& ResManager::folderInUse() {
+    return inUse;
+}
+
+void ResManager::dropFolderInUse() {
+    std::error_code ignored;
+    fs::remove(pointerPath(), ignored);
+    syncWritableFolder();
+    removeWhole(olderBuildsFolder());
+    removeVersionsBut({});
+    inUse.clear();
+    Files::purgeCache();
+    Store::set(g_KEY_SCRIPT_VERSION, Value());
+    Store::flush();
 }
 
 void ResManager::update() {
     _download.renewLife(); // what an earlier run of it has still under way
     _downloading = false;
-    settle();
     _current = 0;
     if (_packages.empty() || !std::ranges::all_of(_packages, isPlainFileName))
         return fail(kMsgErrUnknown, "a package's name is no plain file name");
-    if (_storagePath.empty() && !resumesEarlierRun()) {
+    const bool resumes = _storagePath.empty() && resumesEarlierRun();
+    if (_storagePath.empty() && !resumes) {
+        _verified.clear();
         dropDownloads();
-        if (!Files::writeAtomically(wantedListPath(), Strings::join(_packages, "\n")))
-            return fail(kMsgErrUnknown, "the writable folder cannot be written");
     }
+    if (!hasRoomToGoOn()) return;
+    if (_storagePath.empty() && !resumes && !Files::writeAtomically(wantedListPath(), wanted()))
+        return fail(kMsgErrUnknown, "the writable folder cannot be written");
     downloadNext();
+}
+
+// What a package unpacks is taken to be no less than the package until its archive tells.
+bool ResManager::hasRoomToGoOn() try {
+    const Int declared = _declaredBytes.value_or(0);
+    const Int rest = std::max<Int>(0, declared - getDownloadedNum()) + (_storagePath.empty() ? declared : 0);
+    const std::string folder = _storagePath.empty() ? Files::writableFolder() : _storagePath;
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    Package::ensureRoom(folder, static_cast<std::uintmax_t>(rest), unpackLimits());
+    return true;
+} catch (const Package::NoRoom& shortage) {
+    failForRoom(shortage, shortage.shortBytes);
+    return false;
+} catch (const fs::filesystem_error& error) {
+    Log::warning("hot update: the free disk cannot be told ({}), so the download goes on", error.what());
+    return true;
 }
 
 void ResManager::downloadNext() {
     // An app package is where it is installed from even while partial, so it is never taken on trust.
-    while (_storagePath.empty() && _current < _packages.size() && fs::exists(finishedPath(_current))) ++_current;
+    while (_storagePath.empty() && _current < _packages.size() && fs::exists(finishedPath(_current))) {
+        if (!_verified.contains(_current))
+            return download({_packageUrl + _packages[_current] + ".sig"},
+                            [this](const HttpResponse& reply) { verifyKept(reply); });
+        ++_current;
+    }
     if (_current == _packages.size()) {
         _unpacking = _storagePath.empty();
         return post({kMsgDownloadCompleted});
@@ -154,6 +283,7 @@ void ResManager::downloadNext() {
         request.headers.push_back(fmt::format("Range: bytes={}-", stored));
     request.onChunk = [this](int status, std::string_view bytes) { return storeChunk(status, bytes); };
     _receivedChunk = false;
+    _writeFailed = false;
     download(std::move(request), [this](const HttpResponse& response) { finishDownload(response); });
 }
 
@@ -194,7 +324,8 @@ bool ResManager::storeChunk(int status, std::string_view bytes) {
     std::ofstream file(downloadPath(), std::ios::binary | (startsOver ? std::ios::trunc : std::ios::app));
     file.write(bytes.data(), std::ssize(bytes)).flush();
     post({kMsgDownloadProgress, getDownloadedNum(), 0});
-    return file.good();
+    _writeFailed = !file.good();
+    return !_writeFailed;
 }
 
 void ResManager::finishDownload(const HttpResponse& response) {
@@ -203,6 +334,9 @@ void ResManager::finishDownload(const HttpResponse& response) {
         return fail(kMsgErrNetwork, fmt::format("{} is longer than the {} bytes declared", _packages[_current],
                                                 _declaredBytes.value_or(0)));
     }
+    // What came so far stays, to be resumed once there is room.
+    if (std::exchange(_writeFailed, false))
+        return hasRoomToGoOn() ? fail(kMsgErrUnknown, downloadPath() + " cannot be written") : void();
     if (!response.ok() && response.status != nothingLeft)
         return fail(kMsgErrNetwork, fmt::format("status {} {}", response.status, response.error));
     download({_packageUrl + _packages[_current] + ".sig"}, [this](const HttpResponse& reply) { verify(reply); });
@@ -217,14 +351,26 @@ void ResManager::verify(const HttpResponse& signature) {
     std::error_code error;
     fs::rename(downloadPath(), finishedPath(_current), error);
     if (error) return fail(kMsgErrUnknown, error.message());
-    ++_current;
+    _verified.insert(_current++);
     downloadNext();
 }
 
-// Files are gathered beside hot_update/ and moved in at the end, so that a bad package leaves none of them in use,
-// and all of them are checked against the limits before the first is written.
+// A package kept from an earlier run is used only if it is the one that the server signs now.
+void ResManager::verifyKept(const HttpResponse& signature) {
+    if (signature.status == 0) return fail(kMsgErrNetwork, signature.error);
+    if (Package::isSigned(finishedPath(_current), signature.body, Deployment::setting("packagePublicKey").text())) {
+        _verified.insert(_current++);
+    } else {
+        Log::info("hot update: the {} kept is not the one offered now, and is fetched again", _packages[_current]);
+        std::error_code ignored;
+        fs::remove(finishedPath(_current), ignored);
+    }
+    downloadNext();
+}
+
+// The version is built beside the one in use, from its files and the packages' entries, all checked against the limits
+// before the first is written; only once it is whole and on the disk does it become the one in use.
 void ResManager::unpackSome() try {
-    const std::string staging = workFolder() + "files";
     if (_archives.empty()) {
         _entriesDone = _entriesInAll = 0;
         std::uintmax_t bytes = 0;
@@ -233,38 +379,73 @@ void ResManager::unpackSome() try {
             _entriesInAll += archive.entryCount();
             bytes += archive.declaredBytes();
         }
+        removeVersionsBut(inUse); // what a failed or stopped try left
         Package::ensureRoom(Files::writableFolder(), bytes, unpackLimits());
+        std::uintmax_t number = 1;
+        std::error_code ignored;
+        while (fs::exists(fmt::format("{}{}", versionsFolder(), number), ignored)) ++number;
+        _building = fmt::format("{}{}/", versionsFolder(), number);
+        Package::linkFiles(inUse, _building, unpackLimits());
     }
     for (int step = 0; step < entriesPerFrame && !_archives.empty(); ++step) {
-        if (_archives.front().unpackNext(staging))
+        if (_archives.front().unpackNext(_building))
             ++_entriesDone;
         else
             _archives.pop_front();
     }
     post({kMsgUncompressProgress, _entriesDone, _entriesInAll});
-    if (!_archives.empty()) return;
-
-    Package::moveInto(workFolder(), unpackedFolder(), _version);
-    Files::purgeCache();
-    // The list of what was moved stays until the version is recorded.
-    std::error_code ignored;
-    fs::remove(wantedListPath(), ignored);
-    for (std::size_t index = 0; index < _packages.size(); ++index) fs::remove(finishedPath(index), ignored);
-    _unpacking = false;
-    post({kMsgUncompressCompleted});
+    if (_archives.empty()) useBuiltVersion();
+} catch (const Package::NoRoom& shortage) {
+    // The packages are good: they stay, and are unpacked once there is room.
+    _archives.clear();
+    failForRoom(shortage, shortage.shortBytes);
 } catch (...) {
-    // Whatever went wrong, out of memory or disk included, nothing of the staged files is used or recorded.
+    // Whatever went wrong, out of memory or disk included, nothing of it is used or recorded.
     _archives.clear();
     const std::string reason = describeCurrentException();
-    settle(); // a move that failed halfway has been taken back, unless that failed too
     dropDownloads();
     fail(kMsgErrUncompress, reason);
+}
+
+void ResManager::useBuiltVersion() {
+    Package::syncFolder(_building);
+    const std::string folder = fs::path(_building).parent_path().filename();
+    if (!Files::writeAtomically(pointerPath(), Json::encode({{"folder", folder}, {"version", _version}}))) {
+        Package::ensureRoom(Files::writableFolder(), 0, unpackLimits());
+        throw std::runtime_error("the version in use cannot be named");
+    }
+    syncWritableFolder();
+    inUse = std::exchange(_building, {});
+    Store::set(g_KEY_SCRIPT_VERSION, _version.empty() ? Value() : Value(_version));
+    Store::flush();
+    putOnSearchPaths(inUse);
+
+    std::error_code ignored;
+    fs::remove_all(workFolder(), ignored);
+    _unpacking = false;
+    post({kMsgUncompressCompleted});
+}
+
+void ResManager::stop() {
+    _download.renewLife();
+    _downloading = _unpacking = false;
+    _archives.clear();
+    _building.clear();
 }
 
 void ResManager::fail(Kind kind, std::string_view reason) {
     Log::warning("hot update: {}", reason);
     _unpacking = false;
+    if (!_building.empty()) {
+        std::error_code ignored;
+        fs::remove_all(std::exchange(_building, {}), ignored);
+    }
     post({kind});
+}
+
+void ResManager::failForRoom(const std::exception& shortage, std::uintmax_t bytesToFree) {
+    fail(kMsgErrNoSpace, shortage.what());
+    _messages.back().first = static_cast<Int>(bytesToFree);
 }
 
 // Only the newest progress matters, and the reader takes one message at a time.

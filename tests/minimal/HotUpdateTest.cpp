@@ -23,6 +23,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <ranges>
 #include <sys/resource.h>
 
 namespace sortie {
@@ -39,6 +40,44 @@ protected:
         unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
         crypto_sign_keypair(publicKey, _secretKey);
         Deployment::overlay({{"packagePublicKey", Codec::base64Encode(std::string(publicKey, std::end(publicKey)))}});
+    }
+    ~HotUpdateOnAndroid() override { Package::setFreeSpaceQuery({}); }
+
+    /// Every disk seems to have so many bytes free.
+    static void freeDisk(std::uintmax_t bytes) {
+        Package::setFreeSpaceQuery([bytes](const std::string&) { return bytes; });
+    }
+
+    std::string promptText() { return client.stage.scene().find<Label>("lbl_text")->text(); }
+
+    /// How many requests went for the file itself, its signature aside.
+    int fetches(const std::string& name) const {
+        return static_cast<int>(std::ranges::count_if(
+            client.net->requests, [&](const HttpRequest& request) { return request.url.ends_with("/" + name); }));
+    }
+
+    /// The version that the last check asked with.
+    std::string versionAsked() const {
+        for (const HttpRequest& request : client.net->requests | std::views::reverse)
+            if (const auto at = request.url.find("?version="); at != std::string::npos)
+                return request.url.substr(at + std::strlen("?version="));
+        return "(no check)";
+    }
+
+    /// A fresh installation, as far as updates go.
+    static void forgetUpdates() {
+        for (const auto& entry : std::filesystem::directory_iterator(Files::writableFolder()))
+            if (entry.path().filename().string().starts_with("hot_update")) std::filesystem::remove_all(entry.path());
+        Store::set(g_KEY_SCRIPT_VERSION, Value());
+        Files::purgeCache();
+    }
+
+    /// Taps UPDATE and stops the game while the package is being unpacked, before its version is recorded.
+    void stopWhileUnpacking() {
+        tap("btn_update", 0);
+        const auto unpacking = [this] { return client.stage.scene().find("pnl_unpack")->visible(); };
+        for (int frames = 0; frames < 200 && !unpacking(); ++frames) client.advance(frameSeconds);
+        ASSERT_TRUE(unpacking()) << "never unpacked";
     }
 
     static std::string path(const std::string& name) { return Files::writableFolder() + name; }
@@ -209,6 +248,7 @@ TEST_F(HotUpdateOnAndroid, BadPackagesChangeNothingOnDisk) {
         EXPECT_TRUE(offers("btn_retry"));
         for (const char* name : {"hot_update", "hot_update.zip", "hot_update.work", "x"})
             EXPECT_FALSE(std::filesystem::exists(path(name))) << name;
+        EXPECT_FALSE(Files::exists("fine.txt"));
         EXPECT_FALSE(Store::has(g_KEY_SCRIPT_VERSION));
     }
 }
@@ -223,9 +263,10 @@ TEST_F(HotUpdateOnAndroid, AHugeEntryIsStreamedToDisk) {
     const long before = peakKilobytes();
     start({{"ver", 3}, {"size", sizeOf("updates/huge.zip")}, {"files", "huge.zip"}, {"silent", 1}});
     client.advance(2);
-    EXPECT_EQ(std::filesystem::file_size(path("hot_update/zeros.bin")), entryBytes);
+    ASSERT_TRUE(Files::find("zeros.bin"));
+    EXPECT_EQ(std::filesystem::file_size(*Files::find("zeros.bin")), entryBytes);
     EXPECT_LT(peakKilobytes() - before, 64 << 10) << "the entry was held in memory";
-    std::filesystem::remove(path("hot_update/zeros.bin"));
+    std::filesystem::remove(*Files::find("zeros.bin"));
 }
 
 TEST_F(HotUpdateOnAndroid, AnEntryTooLargeForTheCapOrTheFreeDiskFailsThePackageWhole) {
@@ -271,7 +312,7 @@ protected:
         EXPECT_EQ(Store::getText(g_KEY_SCRIPT_VERSION), "105");
         EXPECT_EQ(Files::read("a.txt"), "105");
         for (int number = 1; number <= 9; ++number)
-            EXPECT_FALSE(std::filesystem::exists(path(fmt::format("hot_update/z{}.txt", number)))) << number;
+            EXPECT_FALSE(Files::exists(fmt::format("z{}.txt", number))) << number;
     }
 };
 
@@ -285,13 +326,15 @@ TEST_F(AnUpdateOverAnother, APackageThatCannotBeMovedInWholeIsTakenBack) {
     expectVersion105InUse();
 }
 
-TEST_F(AnUpdateOverAnother, AStartAfterACrashBetweenTheMoveAndTheRecordUsesTheOldVersion) {
+TEST_F(AnUpdateOverAnother, AStartAfterACrashBeforeTheVersionIsNamedUsesTheOldVersion) {
     offer106();
     tap("btn_update", 0);
-    // The move is done when hot_update/ holds the new file, and the version is recorded a poll later.
+    // The new version is unpacked beside the one in use, over two frames, and named as the one in use at the end.
     int frames = 0;
-    while (Files::readPath(path("hot_update/a.txt")) != "106" && frames++ < 200) client.advance(frameSeconds);
-    ASSERT_EQ(Store::getText(g_KEY_SCRIPT_VERSION), "105") << "no moment between the move and the record";
+    while (Files::readPath(path("hot_update.versions/1/a.txt")) != "106" && frames++ < 200)
+        client.advance(frameSeconds);
+    ASSERT_EQ(Store::getText(g_KEY_SCRIPT_VERSION), "105") << "no moment between the unpacking and the record";
+    EXPECT_EQ(Files::read("a.txt"), "105");
     expectVersion105InUse();
 
     // Nothing of it stays to be taken back later, and the next pass applies it whole.
@@ -321,6 +364,146 @@ TEST_F(HotUpdateOnAndroid, ASpoiltFileOfTheUpdateGivesWayToTheShippedOneAndTheUp
         EXPECT_FALSE(std::filesystem::exists(path("hot_update")));
         EXPECT_FALSE(Store::has(g_KEY_SCRIPT_VERSION));
         EXPECT_TRUE(readsTheShippedOne());
+    }
+}
+
+TEST_F(HotUpdateOnAndroid, AnUpdateThatTheDiskCannotHoldAsksForRoomAndKeepsWhatItHas) {
+    constexpr std::uintmax_t MB = 1'000'000, MiB = 1 << 20;
+    // A few kilobytes that unpack to 3 MiB.
+    zip_t* archive = zip_open(path("draft.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    const std::string note = "unpacked";
+    zip_file_add(archive, "note.txt", zip_source_buffer(archive, note.data(), note.size(), 0), 0);
+    zip_file_add(archive, "zeros.bin", zerosSource(archive, 3 * MiB), 0);
+    zip_close(archive);
+    publish("big.zip", *Files::readPath(path("draft.zip")));
+    const Int packed = sizeOf("updates/big.zip");
+
+    // The margin is 100 MiB. What the player is told to free counts the download, what it unpacks (as large as the
+    // download until the archive tells) and the margin.
+    const struct {
+        const char* what;
+        Int size;
+        int silent;
+        std::uintmax_t freeBytes;
+        const char* toFree;
+        int fetchedBeforeRoom;
+    } cases[] = {
+        {"a package larger than the disk", Int{419 * MB}, 0, 300 * MB, " 642.86 MB", 0},
+        {"the same, applied silently", Int{419 * MB}, 1, 300 * MB, " 642.86 MB", 0},
+        {"one that fits the disk but not what it unpacks", packed, 0, 102 * MiB, " 1.05 MB", 1},
+    };
+    int ver = 7;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        forgetUpdates();
+        freeDisk(row.freeBytes);
+        client.net->requests.clear();
+        start({{"ver", ver}, {"size", row.size}, {"files", "big.zip"}, {"silent", row.silent}});
+        if (!row.silent) tap("btn_update");
+        client.advance(1);
+        if (!offers("btn_retry")) {
+            ADD_FAILURE() << "applied without asking for room";
+            continue;
+        }
+        EXPECT_TRUE(Strings::contains(promptText(), row.toFree)) << promptText();
+        EXPECT_EQ(fetches("big.zip"), row.fetchedBeforeRoom);
+        EXPECT_EQ(sizeOf("hot_update.zip"), 0);
+        EXPECT_FALSE(Files::exists("note.txt"));
+
+        // Once there is room, what came whole is not fetched again.
+        freeDisk(std::uintmax_t{1} << 40);
+        client.net->requests.clear();
+        tap("btn_retry");
+        tap("btn_update", 1);
+        EXPECT_EQ(fetches("big.zip"), 1 - row.fetchedBeforeRoom);
+        EXPECT_EQ(Files::read("note.txt"), note);
+        EXPECT_EQ(Store::getText(g_KEY_SCRIPT_VERSION), std::to_string(ver));
+        ++ver;
+    }
+}
+
+TEST_F(HotUpdateOnAndroid, APackageKeptFromAStoppedRunServesOnlyTheVersionSizeAndSignatureOfferedNow) {
+    // Enough entries that the unpacking takes frames.
+    const auto package = [](const std::string& note) {
+        Entries entries{{"note.txt", note}};
+        for (int number = 0; number < 40; ++number)
+            entries.emplace_back(fmt::format("f{}.bin", number), randomBytes(99));
+        return zipOf(entries);
+    };
+    const std::string kept = package("106");
+    const struct {
+        std::string ver, note, bytes;
+    } offeredNow[] = {
+        {"107", "107", package("107")},                 // a newer version under the same name
+        {"106", "106, longer", package("106, longer")}, // the same version at another size
+        {"106", "601", package("601")},                 // the same version and size, signed anew
+    };
+    ASSERT_EQ(offeredNow[2].bytes.size(), kept.size());
+    for (const auto& [ver, note, bytes] : offeredNow) {
+        SCOPED_TRACE(fmt::format("{} of {} bytes", ver, bytes.size()));
+        forgetUpdates();
+        publish("p.zip", kept);
+        start({{"ver", 106}, {"size", std::ssize(kept)}, {"files", "p.zip"}});
+        stopWhileUnpacking();
+        ASSERT_FALSE(Store::has(g_KEY_SCRIPT_VERSION)) << "recorded before it was stopped";
+
+        publish("p.zip", bytes);
+        start({{"ver", ver}, {"size", std::ssize(bytes)}, {"files", "p.zip"}});
+        tap("btn_update");
+        EXPECT_EQ(Files::read("note.txt"), note);
+        EXPECT_EQ(Store::getText(g_KEY_SCRIPT_VERSION), ver);
+    }
+}
+
+TEST_F(HotUpdateOnAndroid, AStartUsesAVersionOnlyIfItWasAppliedWholeAndOtherwiseTheShippedFiles) {
+    // What an older build left when it was stopped while it moved version 106 over 105 file by file: the files that
+    // it moved, those that it set aside, those still waiting, and the list of them under a version's number.
+    enum Leftover { halfway, moved, none };
+    const auto list = [](std::string_view mark, const std::vector<std::string>& names) {
+        Value journal{{"mark", std::string(mark)}, {"files", Value::list()}};
+        for (const std::string& name : names) journal.edit("files").push(name);
+        return Json::encode(journal);
+    };
+    const struct {
+        const char* what;
+        Leftover leftover;
+        std::string journal;
+        const char* recorded;
+        std::optional<std::string> inUse; ///< what a.txt reads, or none for the shipped files
+    } cases[] = {
+        {"a move halfway, under the recorded number", halfway, list("105", {"a.txt", "z1.txt"}), "105", {}},
+        {"a move halfway, of a version without a number", halfway, list("", {"a.txt", "z1.txt"}), "", {}},
+        {"a truncated list", halfway, R"({"mark":"104","files":["a.t)", "105", {}},
+        {"an empty list", halfway, "", "105", {}},
+        {"a list that is none", halfway, "<html><body>Bad gateway", "105", {}},
+        {"a list without one of the names", halfway, list("104", {"z1.txt"}), "105", {}},
+        {"a name out of the folder", halfway, list("104", {"a.txt", "z1.txt", "../outside.txt"}), "105", {}},
+        {"an absolute name", halfway, list("104", {"a.txt", "z1.txt", path("a_folder_of_the_player/x")}), "105", {}},
+        {"a fallback to the shipped files that was not recorded", none, "", "105", {}},
+        {"a move done and recorded", moved, list("106", {"a.txt", "z1.txt"}), "106", "106"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        forgetUpdates();
+        Files::writeAtomically(path("outside.txt"), "the player's");
+        Files::writeAtomically(path("hot_update.work/outside.txt"), "planted");
+        std::filesystem::create_directories(path("a_folder_of_the_player"));
+        if (row.leftover != none) {
+            Files::writeAtomically(path("hot_update/a.txt"), "106");
+            Files::writeAtomically(path(row.leftover == halfway ? "hot_update.work/files/z1.txt" : "hot_update/z1.txt"),
+                                   "106");
+            if (row.leftover == halfway) Files::writeAtomically(path("hot_update.work/aside/a.txt"), "105");
+            Files::writeAtomically(path("hot_update.work/moving"), row.journal);
+        }
+        Store::set(g_KEY_SCRIPT_VERSION, row.recorded);
+        client.net->requests.clear();
+        start({{"errno", 0}});
+        EXPECT_EQ(Files::read("a.txt"), row.inUse);
+        EXPECT_EQ(Files::exists("z1.txt"), row.inUse.has_value());
+        EXPECT_EQ(versionAsked(), row.inUse.value_or(""));
+        EXPECT_EQ(Store::getText(g_KEY_SCRIPT_VERSION), row.inUse.value_or(""));
+        EXPECT_EQ(Files::readPath(path("outside.txt")), "the player's");
+        EXPECT_TRUE(std::filesystem::exists(path("a_folder_of_the_player")));
     }
 }
 
@@ -390,7 +573,7 @@ TEST(HotUpdate, Rules) {
     EXPECT_FALSE(HotUpdate::isInWhiteList("ab", "a"));
     EXPECT_FALSE(HotUpdate::isInWhiteList("", "a"));
     // The size stands apart from the words, in both languages.
-    for (const Lang::Text& prompt : {Lang::UPDATE_TIP, Lang::UPDATE_TIP3})
+    for (const Lang::Text& prompt : {Lang::UPDATE_TIP, Lang::UPDATE_TIP3, Lang::NO_SPACE})
         for (const std::string_view text : {prompt.cn, prompt.en})
             EXPECT_TRUE(Strings::contains(text, " %s MB")) << text;
 }

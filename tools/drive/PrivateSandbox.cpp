@@ -12,6 +12,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
+#include "engine/io/Package.h"
 #include "init/InitGame.h"
 #include "sandbox/core/Goods.h"
 #include "sandbox/features/Updates.h"
@@ -140,6 +141,11 @@ const Command commands[] = {
     {"time", "ISO", "sets the device's and the sandbox's clock", setTime},
     {"deploy", "JSON", "lays these settings over the deployment's, as a deployer's file does",
      [](Journey&, const Words& words) { Deployment::overlay(words.json(0)); }},
+    {"disk free", "MB", "the phone seems to have so many millions of bytes of free disk",
+     [](Journey&, const Words& words) {
+         const auto bytes = static_cast<std::uintmax_t>(words.number(0) * 1e6);
+         Package::setFreeSpaceQuery([bytes](const std::string&) { return bytes; });
+     }},
     {"sandbox stop", "", "takes the servers away", [](Journey&, const Words&) { privateSandbox().setRunning(false); }},
     {"sandbox start", "", "brings them back", [](Journey&, const Words&) { privateSandbox().setRunning(true); }},
     {"sandbox refuse", "MESSAGE CODE", "refuses the next such request",

@@ -30,6 +30,8 @@ inline constexpr Text NET_WARNING{
     "Parents, network error, please check your network, please experience the game in a good network."};
 inline constexpr Text NO_CONFIGURATION{"无法连接游戏服务器，请检查网络后重试。",
                                        "The game's servers cannot be reached. Check your connection and try again."};
+inline constexpr Text NO_SPACE{"存储空间不足，请清理出 %s MB 后重试。",
+                               "There is not enough room for the update. Free %s MB and try again."};
 inline constexpr Text RETRY{"重试", "retry"};
 inline constexpr Text UPDATE{"更新", "update"};
 inline constexpr Text UPDATE_ERROR{"游戏更新出错，请检查您的网络或者联系客服人员帮助解决。",
