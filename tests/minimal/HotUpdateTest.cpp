@@ -1,5 +1,6 @@
 #include "minimal/HotUpdate.h"
 
+#include "app/db/SQL.h"
 #include "app/sdk/Deployment.h"
 #include "app/sdk/DeviceProp.h"
 #include "app/sdk/Lang.h"
@@ -351,6 +352,7 @@ TEST_F(HotUpdateOnAndroid, ASpoiltFileOfTheUpdateGivesWayToTheShippedOneAndTheUp
     const std::pair<std::string, std::function<bool()>> spoilt[] = {
         {"hot_update/protocols.json", [] { return Files::readJson("protocols.json").has("User_Login"); }},
         {"hot_update/res/layouts/host_sheet.xml", [] { return bool(XmlFile("layouts/host_sheet.xml").root()); }},
+        {"hot_update/res/tables/DB_Tempui.tsv", [] { return SQL::getUI(1001) != "1001"; }},
     };
     for (const auto& [file, readsTheShippedOne] : spoilt) {
         SCOPED_TRACE(file);

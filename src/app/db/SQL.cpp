@@ -12,13 +12,16 @@ namespace {
 
 constexpr Getter uiTexts{"DB_Tempui", "key"};
 
+// A malformed copy (an update's) gives way to the next one on the search paths, the shipped one.
 std::unique_ptr<Table> load(std::string_view name) {
-    if (auto text = Files::read(fmt::format("tables/{}.tsv", name))) {
-        if (auto table = Table::parse(std::move(*text))) return table;
-        diagnostic("table {} is malformed", name);
-    } else {
-        Log::debug("table {} does not ship", name);
-    }
+    const std::string file = fmt::format("tables/{}.tsv", name);
+    std::unique_ptr<Table> table;
+    Files::readChecked(file, [&](const std::string& path, std::string_view text) -> std::optional<std::string> {
+        if ((table = Table::parse(std::string(text)))) return std::nullopt;
+        return fmt::format("table {} is malformed: {}", name, path);
+    });
+    if (table) return table;
+    if (!Files::exists(file)) Log::debug("table {} does not ship", name);
     return std::make_unique<Table>();
 }
 
