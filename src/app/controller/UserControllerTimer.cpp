@@ -13,6 +13,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
+#include <utility>
+
 namespace sortie::UserController {
 namespace {
 
@@ -26,6 +28,8 @@ constexpr Int REFRESH_MAX_DELAY = 300;
 /// exact reading, because a reply may move the clock across midnight in either direction.
 Int dayChangedOn = 0;
 Int refreshStartedOn = 0;
+/// The local date of the server clock when the last login or refresh reply was mapped.
+Int mappedOn = 0;
 /// Owns the tick and a refresh that is still waiting, so that both end at logout.
 Owner session;
 
@@ -33,6 +37,7 @@ const StateEntry entry{"UserController", StateScope::player, [] {
                            session.renewLife();
                            dayChangedOn = 0;
                            refreshStartedOn = 0;
+                           mappedOn = 0;
                        }};
 
 void recover(Int& amount, Int& toNextPoint, Int& toFull, Int period) {
@@ -78,6 +83,15 @@ void startTimer(const LoginReply& login) {
     Clock::addTimeFun(CLOCK_KEY, UserTimer, session);
 }
 const LoginStep step{LoginOrder::userTimer, startTimer};
+
+// A refresh that brings a new day resets the day's counts, limits and stocks: whatever is open is drawn again from
+// them, once the whole reply is mapped, as it would be if it were opened now.
+void redrawNewDay(const LoginReply& login) {
+    const Int today = Time::dayNumber(PlayerData.KAV_SERVER_TIME);
+    const bool isNewDay = std::exchange(mappedOn, today) != today;
+    if (login.isRefresh && isNewDay) Dialogs::refreshShown();
+}
+const LoginStep redraw{LoginOrder::openOrder, redrawNewDay};
 
 } // namespace
 
