@@ -41,13 +41,15 @@ class OilfieldNew final : public Screen {
     }
 
     void noticeRegister() override {
-        refreshOn({Notice::OILFIELD_FIGHTEND, Notice::OILFIELD_SWEEP_SUCCESS, Notice::VIP_LV_UP});
+        for (const std::string_view notice :
+             {Notice::OILFIELD_FIGHTEND, Notice::OILFIELD_SWEEP_SUCCESS, Notice::VIP_LV_UP})
+            on(notice, [this] { reload(); });
         on(Notice::OILFIELD_SUCCESS, [this] { playPassAnimation(); });
     }
 
     void onEnter() override {
         refreshBgMap();
-        refresh();
+        reload();
         addGuide();
     }
 
@@ -84,21 +86,31 @@ class OilfieldNew final : public Screen {
 
     // ---- Drawing
 
-    void refreshData() override {
+    /// The tower's own refreshes (its entry, a fight, a sweep, a reset, a VIP level) show a sweep from its start, with
+    /// its popup. Any other redraw, such as the day's, leaves a running sweep's show and a closed popup as they are.
+    void reload() {
         const bool hasSweep = OilfieldData.towerGuajiStartTime != 0;
+        showSweep(hasSweep);
+        refresh();
+        if (!hasSweep) return;
+        button("btn_guajiInfo").setVisible(false);
+        if (!Dialogs::find("OilfieldGuaji")) open("OilfieldGuaji");
+    }
+
+    void showSweep(bool hasSweep) {
         Widget& sweep = widget("pnl_guaji");
         sweep.setVisible(hasSweep);
         sweep.stopAllActions();
         label("lbl_guajiTip").stopAllActions();
-        if (hasSweep) {
-            playTimeline({.to = 20, .onLastFrame = whileAlive([this] { playTimeline({.from = 21, .loop = true}); })});
-            label("lbl_guajiTip").run(forever(sequence(fadeOut(tipFade), fadeIn(tipFade))));
-            _curFloor = RobController::calcTowerGuajiCurFloor();
-            button("btn_guajiInfo").setVisible(false);
-            if (!Dialogs::find("OilfieldGuaji")) open("OilfieldGuaji");
-        } else {
-            _curFloor = OilfieldData.currentFloor;
-        }
+        if (!hasSweep) return;
+        playTimeline({.to = 20, .onLastFrame = whileAlive([this] { playTimeline({.from = 21, .loop = true}); })});
+        label("lbl_guajiTip").run(forever(sequence(fadeOut(tipFade), fadeIn(tipFade))));
+    }
+
+    void refreshData() override {
+        const bool hasSweep = OilfieldData.towerGuajiStartTime != 0;
+        if (hasSweep != widget("pnl_guaji").visible()) showSweep(hasSweep);
+        _curFloor = hasSweep ? RobController::calcTowerGuajiCurFloor() : OilfieldData.currentFloor;
         _curTollgateList = OilfieldRules::getCurTollgateList(_curFloor);
     }
 
@@ -196,7 +208,7 @@ class OilfieldNew final : public Screen {
 
     void reset() {
         send("OilField_FightReset", {}, [this] {
-            refresh();
+            reload();
             Global::UIPushNotice(Notice::OILFIELD_TOWER_RESET_TIMES_CHANGE);
         });
     }
@@ -208,7 +220,7 @@ class OilfieldNew final : public Screen {
             Message::show(L(10027));
             return;
         }
-        confirm(L(111201), L(111202), [this] { send("OilField_GuajiStart", {}, [this] { refresh(); }); });
+        confirm(L(111201), L(111202), [this] { send("OilField_GuajiStart", {}, [this] { reload(); }); });
     }
 
     void btnGuajiInfo() {
