@@ -54,14 +54,16 @@ class ShopHub final : public Screen {
         _curTab = wanted == _shopList.end() ? 0 : static_cast<int>(wanted - _shopList.begin());
         _dropGuideParam = _extparam;
         refreshUI();
+        createShopContent();
         TaskCodeHelp::setOffset(strip(), _curTab + 1, static_cast<int>(_shopList.size()));
         refreshArrows();
     }
 
+    /// Draws the strip. The page is made anew only when another shop is chosen, so that a redraw of what is shown
+    /// leaves the page on the tab and the place where the player is; the page redraws itself.
     void refreshUI() override {
         strip().setItems(_shopList.size(), [this](Widget& cell, int index) { drawTab(cell, index); });
         strip().setDragEnabled(!GuideManager::isGuideStart());
-        createShopContent();
     }
 
     void addGuide() override {
@@ -102,6 +104,7 @@ class ShopHub final : public Screen {
         GuideManager::count();
         _curTab = index;
         refreshUI();
+        createShopContent();
         // A page may put out its tab's dot as it is left.
         checkUIHint();
         addGuide();
