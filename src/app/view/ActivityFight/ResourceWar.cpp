@@ -168,8 +168,20 @@ class ResourceWar final : public Screen {
     }
 
     void onEnter() override {
+        _tabs.clear();
+        refresh();
+    }
+
+    /// On entry the first kind is chosen. A redraw, as the day's refresh makes, keeps the kind that the player chose
+    /// while it is still open; the new day's weekday may have closed it.
+    void refreshData() override {
+        const std::optional<Int> chosen = _tabs.empty() ? std::nullopt : std::optional(_tabs[_curSelectIndex].type);
         _tabs = WarController::formatResourceWarData();
-        _curSelectIndex = 0;
+        const auto same = std::ranges::find(_tabs, chosen, [](const ResourceWarTab& tab) { return tab.type; });
+        _curSelectIndex = same != _tabs.end() && same->isOpen ? static_cast<int>(same - _tabs.begin()) : 0;
+    }
+
+    void refreshUI() override {
         strip().setItems(_tabs.size(), [this](Widget& cell, int index) { drawTab(cell, index); });
         refreshArrows();
     }
