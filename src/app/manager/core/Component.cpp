@@ -100,6 +100,16 @@ void Component::refreshOn(std::initializer_list<std::string_view> notices) {
     for (const std::string_view notice : notices) on(notice, [this] { refresh(); });
 }
 
+void Component::refreshOnChange(std::function<std::string()> reading) {
+    std::string shown = reading();
+    everySecond(clockKey() + "/phase", [this, reading = std::move(reading), shown = std::move(shown)]() mutable {
+        if (std::string now = reading(); now != shown) {
+            shown = std::move(now);
+            refresh();
+        }
+    });
+}
+
 std::string Component::clockKey() const {
     return fmt::format("{}@{}", name(), static_cast<const void*>(this));
 }

@@ -56,6 +56,9 @@ public:
     Subscription on(std::string_view notice, Callback listener);
     /// Calls `refresh` on each of the notices.
     void refreshOn(std::initializer_list<std::string_view> notices);
+    /// Calls `refresh` when what the reading says changes: a phase of the day that the clock brings on, such as a mode
+    /// that opens at an hour or a window that opens at 20:16. It is read on each tick of the clock.
+    void refreshOnChange(std::function<std::string()> reading);
 
     // ---- Time and the server. `after`, `every` and `run` come with being a node.
 

@@ -36,6 +36,7 @@ class Hub final : public Screen {
 
     void noticeRegister() override {
         refreshOn({Notice::UPDATE_HOMECITY_INFO, Notice::COMPETESTAGE_COLSE, Notice::MUNITION_FIGHT_SUCCESS});
+        refreshOnChange(phaseOfDay);
     }
 
     void onEnter() override {

@@ -112,6 +112,10 @@ std::vector<Mode> challengeModes() {
 
 } // namespace
 
+std::string phaseOfDay() {
+    return fmt::format("{} {}", ServerCalendar::now().hour, tournamentText());
+}
+
 std::vector<Mode> getModes(Tab tab) {
     std::vector<Mode> modes = tab == Tab::pvp ? versusModes() : challengeModes();
     Sort::by(modes, SortController::athleticsSortTable, [](const Mode& mode) {

@@ -33,4 +33,8 @@ struct Mode {
 /// In the order in which they unlock.
 std::vector<Mode> getModes(Tab tab);
 
+/// What the time of day decides in the rows: the hour, at which the timed modes open and close, and the tournament's
+/// phase, which also turns within its evening hour.
+std::string phaseOfDay();
+
 } // namespace sortie::Athletics
