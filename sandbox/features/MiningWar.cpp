@@ -331,6 +331,23 @@ void keep(Call& call, const char* list, const Value& record) {
     war(call).set(list, kept);
 }
 
+/// Whether that player stands as the player's revenge target: until its time is up, unless it has no end.
+bool isRevengeTarget(const Call& call, const std::string& uid) {
+    const Value& target = call.hidden["miningWar"]["default"];
+    const Int until = target["defaultTime"].toInt();
+    return target["player.uid"].toText() == uid && (until == 0 || until > call.now);
+}
+
+/// Once its time is up the revenge target is no more, and its attacker's records are no longer marked.
+void dropEndedRevengeTarget(Call& call) {
+    const Value& target = call.hidden["miningWar"]["default"];
+    if (!target.isContainer() || target.empty() || isRevengeTarget(call, target["player.uid"].toText())) return;
+    war(call).set("default", Value::map());
+    Value& records = recordsOf(call, "enemyList");
+    for (Int position = 1; position <= static_cast<Int>(records.size()); ++position)
+        records.edit(position).set("isDefault", false);
+}
+
 /// An attack by one generated player on another, or on the player: the shape of the enemy list.
 Value attackBy(Call& call, Int index, const std::string& defender, Int when, Int kind, Int num) {
     const Value& rival = call.server.rival(index);
@@ -344,7 +361,7 @@ Value attackBy(Call& call, Int index, const std::string& defender, Int when, Int
             {"force", rival["force"]},
             {"fightResult", won},
             {"getItem", num > 0 ? Value{{"code", kindCodes[kind - 1]}, {"type", kind}, {"num", num}} : Value::map()},
-            {"isDefault", false},
+            {"isDefault", isRevengeTarget(call, rival["uid"].toText())},
             {"isForHelp", false},
             {"receiver", ""},
             {"protectType", 1 + index % 3},
@@ -409,12 +426,7 @@ void fight(Call& call) {
     const Int kind = call["resourceType"].toInt(), enemyType = call["enemyType"].toInt();
     call.require(kind >= 1 && kind <= 3);
     call.require(pointsNow(call) > 0, conditionNotMet);
-    if (enemyType == 3) {
-        // A revenge target stays set until its time is up, unless it has no end.
-        const Value& target = call.hidden["miningWar"]["default"];
-        const Int until = target["defaultTime"].toInt();
-        call.require(target["player.uid"].toText() == fid && (until == 0 || until > call.now), conditionNotMet);
-    }
+    call.require(enemyType != 3 || isRevengeTarget(call, fid), conditionNotMet);
     const std::optional<Int> index = Rivals::indexOf(fid);
     call.require(index.has_value());
     const Value& rival = call.server.rival(*index);
@@ -605,7 +617,8 @@ const Feature feature{
          [](Call& call) {
              war(call).merge({{"store", {{"gold", 36000}, {"oil", 24}, {"spy", 12}}}, {"protectType", 1}});
          },
-     .newDay = startDay}};
+     .newDay = startDay,
+     .before = dropEndedRevengeTarget}};
 
 } // namespace
 } // namespace sortie::sandbox

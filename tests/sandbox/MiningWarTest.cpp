@@ -109,6 +109,8 @@ TEST(SandboxMiningWar, CallsForHelpAreTakenOverOnceAndARevengeTargetIsAnAttacker
     for (const MiningWarAttack& record : MiningWarData.enemyList) EXPECT_EQ(record.isDefault, record.attacker == fid);
     const Value revenge = client.ask("MiningWar_Fight", {{"fid", fid}, {"resourceType", 1}, {"enemyType", 3}});
     EXPECT_TRUE(revenge.has("process"));
+    client.ask("MiningWar_GetEnemyList");
+    for (const MiningWarAttack& record : MiningWarData.enemyList) EXPECT_EQ(record.isDefault, record.attacker == fid);
     EXPECT_EQ(revenge["miningWarData"]["defaultTime"].toInt(), MiningWarData.defaultTarget->defaultTime);
     client.ask("MiningWar_GetInfo");
     ASSERT_TRUE(MiningWarData.defaultTarget.has_value());
@@ -120,6 +122,10 @@ TEST(SandboxMiningWar, CallsForHelpAreTakenOverOnceAndARevengeTargetIsAnAttacker
     client.advance(double(MiningWarData.defaultTarget->defaultTime - PlayerData.KAV_SERVER_TIME) / 1000 + 1);
     EXPECT_EQ(client.ask("MiningWar_Fight", {{"fid", fid}, {"resourceType", 1}, {"enemyType", 3}})["feedback"],
               conditionNotMet);
+    client.ask("MiningWar_GetEnemyList");
+    for (const MiningWarAttack& record : MiningWarData.enemyList) EXPECT_FALSE(record.isDefault);
+    client.ask("MiningWar_GetInfo");
+    EXPECT_FALSE(MiningWarData.defaultTarget.has_value());
 }
 
 } // namespace
