@@ -108,16 +108,21 @@ std::optional<std::string> read(std::string_view name) {
 }
 
 std::optional<std::string> readChecked(std::string_view name, const ContentCheck& check) {
+    std::optional<std::string> content;
+    const auto path = findChecked(name, [&](const std::string& candidate) -> std::optional<std::string> {
+        content = readPath(candidate);
+        return content ? check(candidate, *content) : fmt::format("{}: cannot be read", candidate);
+    });
+    return path ? content : std::nullopt;
+}
+
+std::optional<std::string> findChecked(std::string_view name, const PathCheck& check) {
     if (!isSafeName(name)) return std::nullopt;
     for (const std::string& folder : std::vector(folders)) {
-        const std::string path = folder + std::string(name);
-        auto content = isFile(path) ? readPath(path) : std::nullopt;
-        if (!content) continue;
-        const auto problem = check(path, *content);
-        if (!problem) {
-            foundPaths[std::string(name)] = path;
-            return content;
-        }
+        std::string path = folder + std::string(name);
+        if (!isFile(path)) continue;
+        const auto problem = check(path);
+        if (!problem) return foundPaths[std::string(name)] = std::move(path);
         diagnostic("{}", *problem);
         if (unreadableHandler) unreadableHandler(path);
     }

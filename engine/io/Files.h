@@ -35,6 +35,11 @@ using ContentCheck = std::function<std::optional<std::string>(const std::string&
 /// Reads the first file of that name on the search paths that passes the check. Each one that fails it is a
 /// diagnostic and is handed to the handler of `onUnreadable` before the next one is tried.
 std::optional<std::string> readChecked(std::string_view name, const ContentCheck& check);
+/// What is wrong with a file, as a diagnostic that names the path, or nothing; for what is read by path.
+using PathCheck = std::function<std::optional<std::string>(const std::string& path)>;
+/// The path of the first file of that name on the search paths that passes the check, each one that fails handled as
+/// by `readChecked`.
+std::optional<std::string> findChecked(std::string_view name, const PathCheck& check);
 /// Told the path of each file that failed its check: an update may drop itself so that the file below it is used.
 void onUnreadable(std::function<void(const std::string& path)> handler);
 /// A missing or malformed file is a diagnostic and reads as absent.

@@ -25,11 +25,13 @@ std::string withExtension(std::string_view path, std::string_view extension) {
 std::shared_ptr<const ModelData> load(const std::string& path) {
     std::shared_ptr<const ModelData>& data = loadedFiles()[path];
     if (data) return data;
-    if (const std::optional<std::string> bytes = Files::read(path)) {
-        data = ModelData::parse(path, *bytes);
-    } else {
-        diagnostic("Missing model {}", path);
-    }
+    // A broken copy (an update's) gives way to the next one on the search paths.
+    const auto bytes = Files::readChecked(path, [&](const std::string& file, std::string_view content) {
+        std::string error;
+        data = ModelData::parse(path, content, &error);
+        return data ? std::nullopt : std::optional(fmt::format("Broken model {}: {}", file, error));
+    });
+    if (!bytes && !Files::exists(path)) diagnostic("Missing model {}", path);
     return data;
 }
 

@@ -274,11 +274,14 @@ struct Span {
 
 } // namespace
 
-std::shared_ptr<const ModelData> ModelData::parse(const std::string& path, std::string_view bytes) {
+std::shared_ptr<const ModelData> ModelData::parse(const std::string& path, std::string_view bytes, std::string* error) {
     try {
         return std::make_shared<const ModelData>(Reader(parseGlb(bytes), path).read());
-    } catch (const std::exception& error) {
-        diagnostic("Broken model {}: {}", path, error.what());
+    } catch (const std::exception& problem) {
+        if (error)
+            *error = problem.what();
+        else
+            diagnostic("Broken model {}: {}", path, problem.what());
         return nullptr;
     }
 }

@@ -78,7 +78,9 @@ struct ModelData {
 
     /// Null, with a diagnostic, when the bytes are no binary glTF or contradict themselves. Textures are files beside
     /// `path`.
-    static std::shared_ptr<const ModelData> parse(const std::string& path, std::string_view bytes);
+    /// Null for a broken file, which is a diagnostic, or, given somewhere to put it, the reason.
+    static std::shared_ptr<const ModelData> parse(const std::string& path, std::string_view bytes,
+                                                  std::string* error = nullptr);
 
     /// Every bone in the model's space.
     std::vector<Mat4> poseAt(double seconds) const;

@@ -156,12 +156,9 @@ void readLine(ParticleEffect& effect, const std::string& line, int depth) {
     }
 }
 
-ParticleEffect read(const std::string& file, int depth) {
-    if (depth > deepestDerivation) reject("effects derive from each other in a circle");
-    const std::optional<std::string> text = Files::read(file);
-    if (!text) reject(file + " is missing");
+ParticleEffect parse(const std::string& file, std::string_view text, int depth) {
     ParticleEffect effect;
-    std::istringstream lines(*text);
+    std::istringstream lines{std::string(text)};
     int number = 1;
     for (std::string line; std::getline(lines, line); ++number) {
         try {
@@ -172,6 +169,24 @@ ParticleEffect read(const std::string& file, int depth) {
     }
     if (effect.emitters.empty()) reject(file + " has no emitter");
     return effect;
+}
+
+// A broken copy (an update's) gives way to the next one on the search paths.
+ParticleEffect read(const std::string& file, int depth) {
+    if (depth > deepestDerivation) reject("effects derive from each other in a circle");
+    std::optional<ParticleEffect> effect;
+    std::string problem;
+    Files::readChecked(file, [&](const std::string& path, std::string_view content) {
+        try {
+            effect = parse(file, content, depth);
+            return std::optional<std::string>();
+        } catch (const std::runtime_error& error) {
+            problem = error.what();
+            return std::optional(fmt::format("Broken effect {}: {}", path, problem));
+        }
+    });
+    if (!effect) reject(problem.empty() ? file + " is missing" : problem);
+    return *std::move(effect);
 }
 
 } // namespace

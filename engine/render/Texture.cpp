@@ -143,19 +143,24 @@ Texture::~Texture() {
     if (_gpu->name && gl::available()) glDeleteTextures(1, &_gpu->name);
 }
 
+// A broken copy (an update's) gives way to the next one on the search paths.
 std::shared_ptr<Texture> Texture::load(std::string_view path) {
-    const auto file = Files::find(path);
+    if (const auto file = Files::find(path))
+        if (const auto known = cache().find(*file); known != cache().end()) return known->second;
+    int width = 0, height = 0;
+    bool seen = false;
+    const auto file = Files::findChecked(path, [&](const std::string& candidate) -> std::optional<std::string> {
+        seen = true;
+        if (stbi_info(candidate.c_str(), &width, &height, nullptr) && width >= 1 && height >= 1 &&
+            width <= largestSide && height <= largestSide)
+            return std::nullopt;
+        return fmt::format("Picture {} is broken", candidate);
+    });
     if (!file) {
-        diagnostic("Picture {} is missing", path);
+        if (!seen) diagnostic("Picture {} is missing", path);
         return nullptr;
     }
     if (const auto known = cache().find(*file); known != cache().end()) return known->second;
-    int width = 0, height = 0;
-    if (!stbi_info(file->c_str(), &width, &height, nullptr) || width < 1 || height < 1 || width > largestSide ||
-        height > largestSide) {
-        diagnostic("Picture {} is broken", path);
-        return nullptr;
-    }
     const auto texture = std::make_shared<Texture>(std::string(path), width, height);
     texture->_gpu->file = *file;
     return cache()[*file] = texture;

@@ -86,10 +86,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<Font> openBitmapFont(std::string_view path) {
+std::unique_ptr<Font> openBitmapFont(std::string_view path, const std::string& file) {
     auto font = std::make_unique<BitmapFont>();
     const std::string folder(path.substr(0, path.rfind('/') + 1));
-    std::istringstream lines(Files::read(path).value_or(""));
+    std::istringstream lines(Files::readPath(file).value_or(""));
     for (std::string line; std::getline(lines, line);) font->readLine(line, folder);
     return font->usable() ? std::move(font) : nullptr;
 }

@@ -50,6 +50,6 @@ public:
 
 /// Null when the file is no such font.
 std::unique_ptr<Font> openVectorFont(const std::string& file);
-std::unique_ptr<Font> openBitmapFont(std::string_view path);
+std::unique_ptr<Font> openBitmapFont(std::string_view path, const std::string& file);
 
 } // namespace sortie

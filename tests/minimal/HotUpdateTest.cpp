@@ -11,6 +11,10 @@
 #include "engine/io/Files.h"
 #include "engine/io/Package.h"
 #include "engine/io/Store.h"
+#include "engine/model/Model.h"
+#include "engine/particles/ParticleEffect.h"
+#include "engine/render/Texture.h"
+#include "engine/text/Font.h"
 #include "engine/ui/Widgets.h"
 #include "engine/ui/XmlFile.h"
 #include "init/InitGame.h"
@@ -353,14 +357,18 @@ TEST_F(HotUpdateOnAndroid, ASpoiltFileOfTheUpdateGivesWayToTheShippedOneAndTheUp
         {"hot_update/protocols.json", [] { return Files::readJson("protocols.json").has("User_Login"); }},
         {"hot_update/res/layouts/host_sheet.xml", [] { return bool(XmlFile("layouts/host_sheet.xml").root()); }},
         {"hot_update/res/tables/DB_Tempui.tsv", [] { return SQL::getUI(1001) != "1001"; }},
+        {"hot_update/banhao.png", [] { return Texture::load("banhao.png") != nullptr; }},
+        {"hot_update/res/fonts/bold.ttf", [] { return Font::load("fonts/bold.ttf") != nullptr; }},
+        {"hot_update/ui/PlaneOn/Plane_frame.glb", [] { return Model("ui/PlaneOn/Plane_frame").loaded(); }},
+        {"hot_update/effects/burst.fx", [] { return ParticleEffect::load("burst") != nullptr; }},
     };
     for (const auto& [file, readsTheShippedOne] : spoilt) {
         SCOPED_TRACE(file);
         Files::writeAtomically(path(file), "<html><body>Bad gateway");
         Files::writeAtomically(path("hot_update/note.txt"), "of the same update");
         Store::set(g_KEY_SCRIPT_VERSION, "105");
-        start({{"errno", 0}});
         const CapturedLog log;
+        start({{"errno", 0}});
         EXPECT_TRUE(readsTheShippedOne());
         EXPECT_EQ(log.diagnostics().size(), 1u);
         EXPECT_FALSE(std::filesystem::exists(path("hot_update")));
