@@ -128,6 +128,12 @@ void returnToCity(Journey& journey) {
     Dialogs::showDialog("MainCity");
     Dialogs::clearQueue();
     journey.advance(0.5);
+    // A screen closed in the middle of a show may open what ends it once it has closed: the strengthening's summary.
+    if (Dialogs::getCurDialogName() != "MainCity") {
+        Dialogs::showDialog("MainCity");
+        Dialogs::clearQueue();
+        journey.advance(0.5);
+    }
 }
 
 bool playBattleToEnd(Journey& journey) {

@@ -78,6 +78,18 @@ void PlaneMain::onEnter() {
     refresh();
 }
 
+void PlaneMain::resetFrameAni() {
+    // Closed during a strengthen's flashes, it still says what the strengthening did, there and then.
+    // Once it is closed, or the popup would close with it.
+    if (!_strengthenedTimer.active()) return;
+    _strengthenedTimer.cancel();
+    _strengthenedTimer = after(0, [this] { showWhatStrengtheningDid(); });
+}
+
+void PlaneMain::showWhatStrengtheningDid() {
+    if (_strengthened) std::exchange(_strengthened, {})();
+}
+
 void PlaneMain::addGuide() {
     addStepUI("Btn_formation", "btn_formation");
     addStepUI("Btn_equipUAV", "btn_UAV");

@@ -29,6 +29,8 @@ private:
     void noticeRegister() override;
     void onEnter() override;
     void reEnter() override { onEnter(); }
+    /// Closing: kept alive, the hub is hidden.
+    void resetFrameAni() override;
     void addGuide() override;
     void checkUIHint() override;
     void refreshData() override;
@@ -74,6 +76,7 @@ private:
     void refreshStrengthenLight();
     void btnStrengthOneKey();
     void showStrengthened(const Value& reply, Int planeId, bool isNewMasterLv);
+    void showWhatStrengtheningDid();
     void btnMaster();
     void btnReplace();
 
@@ -88,6 +91,9 @@ private:
     /// The panel of the tab, and the unit that it was made for.
     Handle<HubPanel> _item;
     Int _panelUnitId = 0;
+    /// What the end of a one-key strengthen's flashes shows, while they run, and their timer.
+    std::function<void()> _strengthened;
+    Subscription _strengthenedTimer;
 };
 
 } // namespace sortie

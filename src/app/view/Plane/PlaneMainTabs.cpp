@@ -107,8 +107,10 @@ void PlaneMain::btnStrengthOneKey() {
         auto* panel = dynamic_cast<EquipPanel*>(_item.get());
         if (!panel) return done();
         panel->refreshData();
-        // A tab or another plane chosen meanwhile takes the flashes away, but not the result: the hub times it.
-        after(panel->runAnimation(), done);
+        // A tab or another plane chosen meanwhile takes the flashes away, but not the result: the hub times it, and
+        // shows it at once when it closes first.
+        _strengthened = done;
+        _strengthenedTimer = after(panel->runAnimation(), [this] { showWhatStrengtheningDid(); });
     };
     PlayerController::holdForceChange();
     send("Equip_StrenAll", {{"planeId", planeId}}, onStrengthened, [] { PlayerController::releaseForceChange(); });
