@@ -48,6 +48,8 @@ Node& setWidghtTipAction(Node& widget) {
     // A plain node holds the copy, so that a row or column makes no room for it.
     Node& holder = widget.parent()->add();
     Node& copy = holder.addChild(widget.clone());
+    // Only a picture of the widget: a touch in its course goes to the widget itself.
+    copy.forEachInTree([](Node& node) { node.setTouchEnabled(false); });
     copy.setPosition(widget.position()).setSize(widget.size()).setVisible(true).run(beat());
     holder.run(sequence(delay(beat().duration()), removeSelf()));
     return copy;
