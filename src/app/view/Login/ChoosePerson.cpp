@@ -58,7 +58,9 @@ class ChoosePerson final : public Screen {
         playTimeline();
 
         PlayerController::chooseGender(portrait.sex);
-        if (!_randomName || nameField().text() == _randomName) askRandomName();
+        // A name the player typed stays, also when no suggestion has come yet.
+        const std::string shown = nameField().text();
+        if (_randomName ? shown == *_randomName : shown.empty()) askRandomName();
         Music::stopEffect(Music::getEffectID());
         Music::playEffect(portrait.voice);
     }
