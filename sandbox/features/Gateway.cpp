@@ -46,10 +46,20 @@ WebReply configuration(Server& server, const WebRequest& request) {
     });
 }
 
-WebReply serverList(Server& server, const WebRequest&) {
+/// The server that the account last played on. A client without a channel login asks before the player has typed an
+/// id, so it is told the last server of its device.
+std::string lastServer(const Value& world, const Value& asked) {
+    const Value& last = world["lastServers"];
+    if (const std::string openId = asked["openId"].toText(); !openId.empty())
+        return last["accounts"][openId].toText("1");
+    return last["devices"][asked["deviceId"].toText()].toText(world["lastServerId"].toText("1"));
+}
+
+WebReply serverList(Server& server, const WebRequest& request) {
     Value roots;
     for (int sid = 1; sid <= serverCount; ++sid) roots.set(sid, server.rootUrl());
-    return WebReply::json({{"sid", server.world()["lastServerId"].orElse("1")}, {"servers", Json::encode(roots)}});
+    return WebReply::json(
+        {{"sid", lastServer(server.world(), request.unscrambled())}, {"servers", Json::encode(roots)}});
 }
 
 WebReply tokenCheck(Server&, const WebRequest& request) {
@@ -92,8 +102,15 @@ const Endpoint endpoints[] = {
                         "aircraft, and offers chat and purchases.</p>")},
 };
 
+void rememberServer(Call& call) {
+    Value& last = call.world.edit("lastServers");
+    last.edit("accounts").set(call.account.uid, call.account.sid);
+    if (const std::string device = call["deviceId"].toText(); !device.empty())
+        last.edit("devices").set(device, call.account.sid);
+}
+
 // The server list offers the server that was last played on.
-const Feature feature{"Gateway", {}, {.login = [](Call& call) { call.world.set("lastServerId", call.account.sid); }}};
+const Feature feature{"Gateway", {}, {.login = rememberServer}};
 
 } // namespace
 } // namespace sortie::sandbox
