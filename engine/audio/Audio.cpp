@@ -49,12 +49,38 @@ std::optional<std::string> locate(std::string_view path) {
     return file;
 }
 
+/// The first copy on the search paths that the mixer can read, a broken one (an update's) giving way to the next.
+template <typename Sound>
+std::optional<std::string> locateReadable(std::string_view path, Sound*& sound, Sound* (*open)(const std::string&)) {
+    bool seen = false;
+    auto file = Files::findChecked(path, [&](const std::string& candidate) -> std::optional<std::string> {
+        seen = true;
+        if ((sound = open(candidate))) return std::nullopt;
+        return fmt::format("Sound {} is broken", candidate);
+    });
+    if (!seen) diagnostic("Sound {} is missing", path);
+    return file;
+}
+
+Mix_Chunk* openChunk(const std::string& file) {
+    return Mix_LoadWAV(file.c_str());
+}
+
+// Opened as a stream, so that the content decides the format and not the file's name.
+Mix_Music* openMusic(const std::string& file) {
+    return Mix_LoadMUS_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE);
+}
+
 Mix_Chunk* loadChunk(std::string_view path) {
-    const auto file = locate(path);
-    if (!file || !mixer.open) return nullptr;
-    const auto [entry, isNew] = mixer.chunks.try_emplace(*file, nullptr);
-    if (isNew && !(entry->second = Mix_LoadWAV(file->c_str()))) diagnostic("Sound {} is broken", path);
-    return entry->second;
+    if (!mixer.open) {
+        locate(path);
+        return nullptr;
+    }
+    if (const auto file = Files::find(path))
+        if (const auto known = mixer.chunks.find(*file); known != mixer.chunks.end()) return known->second;
+    Mix_Chunk* chunk = nullptr;
+    const auto file = locateReadable(path, chunk, openChunk);
+    return file ? mixer.chunks[*file] = chunk : nullptr;
 }
 
 /// What already sounds of this chunk: how many channels play it, and the effect that started last.
@@ -160,14 +186,12 @@ void playMusic(std::string_view path, bool loop) {
     if (!path.empty() && path == currentMusic() && loop == mixer.musicLoops) return;
     std::string wanted(path); // `path` may be a view of `currentMusic()`, which the next line clears.
     stopMusic();
-    const auto file = locate(wanted);
-    if (!file) return;
+    // A piece that cannot be read still counts as the one asked for, so that asking again does not retry it.
+    const auto file = mixer.open ? locateReadable(wanted, mixer.music, openMusic) : locate(wanted);
+    if (!file && !Files::exists(wanted)) return;
     mixer.musicPath = std::move(wanted);
     mixer.musicLoops = loop;
-    if (!mixer.open) return;
-    // Opened as a stream, so that the content decides the format and not the file's name.
-    mixer.music = Mix_LoadMUS_RW(SDL_RWFromFile(file->c_str(), "rb"), SDL_TRUE);
-    if (!mixer.music) return diagnostic("Sound {} is broken", mixer.musicPath);
+    if (!mixer.music) return;
     mixer.musicWaits = true;
     update();
 }

@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
+#include "tests/support/CapturedLog.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -121,6 +122,25 @@ TEST_F(AudioOutput, FadesInsteadOfCuttingOff) {
     // The second piece waits for the first one to fade out and plays on when asked for again; each stop leaves
     // silence.
     EXPECT_EQ(shape, "LQLQLQ");
+}
+
+TEST_F(AudioOutput, ABrokenSoundOfAnUpdateGivesWayToTheShippedOne) {
+    const std::string update = Files::writableFolder() + "update/";
+    Files::writeAtomically(update + "low.wav", "<html><body>Bad gateway");
+    Files::writeAtomically(update + "high.wav", "<html><body>Bad gateway");
+    Files::addSearchPath(update, true);
+    std::vector<std::string> dropped;
+    Files::onUnreadable([&](const std::string& path) { dropped.push_back(path); });
+    const CapturedLog log;
+    const audio::EffectId effect = audio::playEffect("low.wav");
+    audio::playMusic("high.wav");
+    play(0.1);
+    EXPECT_EQ(audio::state(effect), audio::PlayState::playing);
+    EXPECT_EQ(audio::currentMusic(), "high.wav");
+    EXPECT_GT(levels().back(), 0.2) << "silent";
+    EXPECT_EQ(dropped, (std::vector{update + "low.wav", update + "high.wav"}));
+    EXPECT_EQ(log.diagnostics().size(), 2u);
+    Files::onUnreadable({});
 }
 
 TEST_F(AudioOutput, AnEffectPlaysUntilItIsStoppedOrEnds) {
