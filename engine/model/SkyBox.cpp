@@ -47,11 +47,14 @@ void CubeTexture::bind() {
     if (uploaded) return;
     GLenum target = GL_TEXTURE_CUBE_MAP_POSITIVE_X;
     for (const std::string& face : _faces) {
-        const Bitmap bitmap = Bitmap::decode(Files::read(face).value_or(""));
-        if (bitmap.pixels.empty() || bitmap.width != bitmap.height) {
-            diagnostic("Sky face {} is no square picture", face);
-            break;
-        }
+        // A broken copy (an update's) gives way to the next one on the search paths.
+        Bitmap bitmap;
+        const auto found = Files::readChecked(face, [&](const std::string& path, std::string_view content) {
+            bitmap = Bitmap::decode(content);
+            const bool square = !bitmap.pixels.empty() && bitmap.width == bitmap.height;
+            return square ? std::nullopt : std::optional(fmt::format("Sky face {} is no square picture", path));
+        });
+        if (!found) break;
         glTexImage2D(target++, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      bitmap.pixels.data());
     }

@@ -129,6 +129,27 @@ TEST_F(ModelTest, SkyShowsTheFaceThatTheCameraLooksAtAndBillboardsTurnWithIt) {
     EXPECT_NEAR(board.worldTransform().direction({0, 0, 1}).x, -1, 1e-4);
 }
 
+TEST_F(ModelTest, ABrokenSkyFaceOfAnUpdateGivesWayToTheShippedOne) {
+    const std::string update = Files::writableFolder() + "update/";
+    Files::addSearchPath(Files::writableFolder());
+    Files::addSearchPath(update, true);
+    std::array<std::string, 6> faces;
+    for (std::uint8_t face = 0; face < 6; ++face) {
+        faces[face] = fmt::format("face{}.png", face);
+        Bitmap{1, 1, {face, 0, 0, 255}}.savePng(Files::writableFolder() + faces[face]);
+    }
+    Files::writeAtomically(update + "face5.png", "<html><body>Bad gateway");
+    std::vector<std::string> dropped;
+    Files::onUnreadable([&](const std::string& path) { dropped.push_back(path); });
+    const CapturedLog log;
+    scene.add<Camera>(CameraFlag::User1, -1).setPerspective(90, 1, 26680384);
+    scene.add<SkyBox>(std::make_shared<CubeTexture>(faces)).setCameraMask(CameraFlag::User1);
+    EXPECT_EQ(colorAt(100, 100).r, 5);
+    EXPECT_EQ(dropped, std::vector{update + "face5.png"});
+    EXPECT_EQ(log.diagnostics().size(), 1u);
+    Files::onUnreadable({});
+}
+
 TEST(OrientedBox, OverlapsAndRaysRespectItsTurn) {
     const OrientedBox cube = OrientedBox::between({-1, -1, -1}, {1, 1, 1});
     EXPECT_EQ(cube.corners()[1], (Vec3{-1, -1, 1}));
