@@ -98,22 +98,26 @@ bool hasFileBelow(const std::string& folder) {
     return false;
 }
 
-/// An older build stopped between moving a version in and recording it, or halfway through the move, leaves a list
-/// of what it moved. Only a move that was done and recorded is whole; for anything else, the list's names included,
-/// nothing can be trusted, and the shipped files take over.
-void settleOlderBuildsMove() {
-    const std::string journalPath = workFolder() + "moving";
-    if (const auto journal = Files::readPath(journalPath)) {
+/// Older builds unpacked a version into a folder of staged files and then moved them in one by one, the later ones
+/// with a list of what they moved that stayed until the version was recorded. Only a move that was done, and recorded
+/// under the list's mark, is whole; files still staged, or a list that is anything else, its names included, mean that
+/// nothing can be trusted, and the shipped files take over. False while the folder that they moved into is not to be
+/// used: what is left of a move stays until that folder could be removed, so that the next start removes it.
+bool settleOlderBuildsMove() {
+    const auto journal = Files::readPath(workFolder() + "moving");
+    bool whole = !hasFileBelow(workFolder() + "files");
+    if (journal) {
         const Value mark = Json::parse(*journal).value_or(Value())["mark"];
-        const bool whole = mark.isText() && mark.text() == Store::getText(g_KEY_SCRIPT_VERSION) &&
-                           !hasFileBelow(workFolder() + "files");
-        if (!whole) {
-            Log::warning("hot update: an older build left a version half moved in; the shipped files are used");
-            removeWhole(olderBuildsFolder());
-        }
+        whole = whole && mark.isText() && mark.text() == Store::getText(g_KEY_SCRIPT_VERSION);
     }
-    std::error_code ignored;
-    for (const char* piece : {"moving", "aside", "files"}) fs::remove_all(workFolder() + piece, ignored);
+    std::error_code error;
+    if (!whole) {
+        Log::warning("hot update: an older build left a version half moved in; the shipped files are used");
+        removeWhole(olderBuildsFolder());
+        if (fs::exists(olderBuildsFolder(), error) || error) return false;
+    }
+    for (const char* piece : {"moving", "aside", "files"}) fs::remove_all(workFolder() + piece, error);
+    return whole;
 }
 
 /// The folder and version that the pointer names, if it names a folder that is there.
@@ -193,13 +197,14 @@ void ResManager::dropDownloads() {
 }
 
 void ResManager::settle() {
-    settleOlderBuildsMove();
+    const bool olderBuildsFolderIsWhole = settleOlderBuildsMove();
     std::error_code ignored;
     std::string version = Store::getText(g_KEY_SCRIPT_VERSION);
     if (const auto named = namedVersion()) {
         std::tie(inUse, version) = *named;
         removeWhole(olderBuildsFolder());
-    } else if (!fs::exists(pointerPath(), ignored) && fs::is_directory(olderBuildsFolder(), ignored)) {
+    } else if (olderBuildsFolderIsWhole && !fs::exists(pointerPath(), ignored) &&
+               fs::is_directory(olderBuildsFolder(), ignored)) {
         inUse = olderBuildsFolder(); // as an older build left it, under the version that it recorded
     } else {
         if (fs::exists(pointerPath(), ignored) || Store::has(g_KEY_SCRIPT_VERSION))

@@ -26,10 +26,123 @@
 #include <sodium.h>
 #include <zip.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <ranges>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace sortie {
+namespace {
+
+/// The steps that the client takes on the disk while a test watches them: writes, renames, links, removals and new
+/// folders. The test can end the process right after one of them, as a crash would, fail one and every step after it
+/// that needs room, as a disk that fills does, or refuse to remove or rename some paths. Syncs are only noted.
+struct DiskSteps {
+    bool watching = false;
+    int taken = 0;
+    int stopAfter = 0;
+    int fullFrom = 0;
+    std::function<bool(const std::string& path)> refused;
+    /// "sync PATH" and "rename FROM TO", in their order.
+    std::vector<std::string> log;
+
+    static constexpr int stopped = 77;
+    bool full() const { return fullFrom > 0 && taken >= fullFrom; }
+};
+
+DiskSteps disk;
+
+std::string pathOf(int folder, const char* name) {
+    if (name && (name[0] == '/' || folder == AT_FDCWD)) return name;
+    char linked[4096];
+    const ssize_t length = readlink(fmt::format("/proc/self/fd/{}", folder).c_str(), linked, sizeof linked);
+    const std::string base = length > 0 ? std::string(linked, length) : std::string();
+    return name ? base + "/" + name : base;
+}
+
+/// Takes a step on the disk, or refuses it with the errno to fail it with.
+template <typename Step>
+auto takeStep(std::initializer_list<std::string> paths, bool needsRoom, const Step& step) {
+    using Result = decltype(step());
+    for (const std::string& path : paths) {
+        if (disk.refused && disk.refused(path)) {
+            errno = EIO;
+            return Result(-1);
+        }
+    }
+    ++disk.taken;
+    if (needsRoom && disk.full()) {
+        errno = ENOSPC;
+        return Result(-1);
+    }
+    const Result result = step();
+    if (disk.stopAfter > 0 && disk.taken >= disk.stopAfter) _exit(DiskSteps::stopped);
+    return result;
+}
+
+template <typename Function>
+Function* original(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+} // namespace sortie
+
+// The client's own calls and those of the standard library come here first.
+extern "C" {
+
+__attribute__((visibility("default"))) int rename(const char* from, const char* to) noexcept {
+    static auto* const call = sortie::original<int(const char*, const char*)>("rename");
+    if (!sortie::disk.watching) return call(from, to);
+    const int result = sortie::takeStep({from, to}, true, [&] { return call(from, to); });
+    if (result == 0) sortie::disk.log.push_back(fmt::format("rename {} {}", from, to));
+    return result;
+}
+
+__attribute__((visibility("default"))) int link(const char* from, const char* to) noexcept {
+    static auto* const call = sortie::original<int(const char*, const char*)>("link");
+    if (!sortie::disk.watching) return call(from, to);
+    return sortie::takeStep({from, to}, true, [&] { return call(from, to); });
+}
+
+__attribute__((visibility("default"))) int mkdir(const char* path, mode_t mode) noexcept {
+    static auto* const call = sortie::original<int(const char*, mode_t)>("mkdir");
+    if (!sortie::disk.watching) return call(path, mode);
+    return sortie::takeStep({path}, true, [&] { return call(path, mode); });
+}
+
+__attribute__((visibility("default"))) int remove(const char* path) noexcept {
+    static auto* const call = sortie::original<int(const char*)>("remove");
+    if (!sortie::disk.watching) return call(path);
+    return sortie::takeStep({path}, false, [&] { return call(path); });
+}
+
+__attribute__((visibility("default"))) int unlinkat(int folder, const char* name, int flags) noexcept {
+    static auto* const call = sortie::original<int(int, const char*, int)>("unlinkat");
+    if (!sortie::disk.watching) return call(folder, name, flags);
+    return sortie::takeStep({sortie::pathOf(folder, name)}, false, [&] { return call(folder, name, flags); });
+}
+
+__attribute__((visibility("default"))) ssize_t write(int file, const void* bytes, size_t count) {
+    static auto* const call = sortie::original<ssize_t(int, const void*, size_t)>("write");
+    if (file <= STDERR_FILENO || !sortie::disk.watching) return call(file, bytes, count);
+    return sortie::takeStep({}, true, [&] { return call(file, bytes, count); });
+}
+
+__attribute__((visibility("default"))) int fsync(int file) {
+    static auto* const call = sortie::original<int(int)>("fsync");
+    const int result = call(file);
+    if (result == 0 && sortie::disk.watching) sortie::disk.log.push_back("sync " + sortie::pathOf(file, nullptr));
+    return result;
+}
+}
 
 namespace sortie {
 namespace {
@@ -467,53 +580,81 @@ TEST_F(HotUpdateOnAndroid, APackageKeptFromAStoppedRunServesOnlyTheVersionSizeAn
 
 TEST_F(HotUpdateOnAndroid, AStartUsesAVersionOnlyIfItWasAppliedWholeAndOtherwiseTheShippedFiles) {
     // What an older build left when it was stopped while it moved version 106 over 105 file by file: the files that
-    // it moved, those that it set aside, those still waiting, and the list of them under a version's number.
-    enum Leftover { halfway, moved, none };
+    // it moved, those that it set aside, those still waiting, and the list of them under a version's number, which
+    // the oldest builds did not keep. Or a folder of 106 and what names it as the one in use.
+    enum Leftover { halfway, moved, named, none };
     const auto list = [](std::string_view mark, const std::vector<std::string>& names) {
         Value journal{{"mark", std::string(mark)}, {"files", Value::list()}};
         for (const std::string& name : names) journal.edit("files").push(name);
         return Json::encode(journal);
     };
+    const auto pointer = [](const std::string& folder) {
+        return Json::encode({{"folder", folder}, {"version", "106"}});
+    };
     const struct {
         const char* what;
         Leftover leftover;
-        std::string journal;
+        /// The older build's list of what it moved, or what names the folder.
+        std::optional<std::string> note;
         const char* recorded;
         std::optional<std::string> inUse; ///< what a.txt reads, or none for the shipped files
+        bool removalFails = false;
     } cases[] = {
         {"a move halfway, under the recorded number", halfway, list("105", {"a.txt", "z1.txt"}), "105", {}},
         {"a move halfway, of a version without a number", halfway, list("", {"a.txt", "z1.txt"}), "", {}},
+        {"a move halfway, by a build that kept no list", halfway, {}, "105", {}},
         {"a truncated list", halfway, R"({"mark":"104","files":["a.t)", "105", {}},
         {"an empty list", halfway, "", "105", {}},
         {"a list that is none", halfway, "<html><body>Bad gateway", "105", {}},
         {"a list without one of the names", halfway, list("104", {"z1.txt"}), "105", {}},
         {"a name out of the folder", halfway, list("104", {"a.txt", "z1.txt", "../outside.txt"}), "105", {}},
         {"an absolute name", halfway, list("104", {"a.txt", "z1.txt", path("a_folder_of_the_player/x")}), "105", {}},
-        {"a fallback to the shipped files that was not recorded", none, "", "105", {}},
+        {"a move halfway that cannot be removed", halfway, list("105", {"a.txt", "z1.txt"}), "105", {}, true},
+        {"a fallback to the shipped files that was not recorded", none, {}, "105", {}},
         {"a move done and recorded", moved, list("106", {"a.txt", "z1.txt"}), "106", "106"},
+        {"a folder named in use, recorded or not", named, pointer("1"), "105", "106"},
+        {"a name of a folder that is none", named, "<html><body>Bad gateway", "106", {}},
+        {"a name of a folder that is gone", named, pointer("2"), "106", {}},
+        {"a name of a folder elsewhere", named, pointer("../a_folder_of_the_player"), "106", {}},
+        {"an absolute name of a folder", named, pointer(path("a_folder_of_the_player")), "106", {}},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.what);
         forgetUpdates();
         Files::writeAtomically(path("outside.txt"), "the player's");
+        Files::writeAtomically(path("a_folder_of_the_player/a.txt"), "the player's");
         Files::writeAtomically(path("hot_update.work/outside.txt"), "planted");
-        std::filesystem::create_directories(path("a_folder_of_the_player"));
-        if (row.leftover != none) {
+        if (row.leftover == halfway || row.leftover == moved) {
             Files::writeAtomically(path("hot_update/a.txt"), "106");
             Files::writeAtomically(path(row.leftover == halfway ? "hot_update.work/files/z1.txt" : "hot_update/z1.txt"),
                                    "106");
             if (row.leftover == halfway) Files::writeAtomically(path("hot_update.work/aside/a.txt"), "105");
-            Files::writeAtomically(path("hot_update.work/moving"), row.journal);
+            if (row.note) Files::writeAtomically(path("hot_update.work/moving"), *row.note);
+        }
+        if (row.leftover == named) {
+            for (const char* name : {"a.txt", "z1.txt"})
+                Files::writeAtomically(path("hot_update.versions/1/") + name, "106");
+            Files::writeAtomically(path("hot_update.current"), *row.note);
         }
         Store::set(g_KEY_SCRIPT_VERSION, row.recorded);
-        client.net->requests.clear();
-        start({{"errno", 0}});
-        EXPECT_EQ(Files::read("a.txt"), row.inUse);
-        EXPECT_EQ(Files::exists("z1.txt"), row.inUse.has_value());
-        EXPECT_EQ(versionAsked(), row.inUse.value_or(""));
-        EXPECT_EQ(Store::getText(g_KEY_SCRIPT_VERSION), row.inUse.value_or(""));
-        EXPECT_EQ(Files::readPath(path("outside.txt")), "the player's");
-        EXPECT_TRUE(std::filesystem::exists(path("a_folder_of_the_player")));
+        // The folder that older builds moved into can be neither renamed nor removed.
+        if (row.removalFails)
+            disk = {.watching = true, .refused = [](const std::string& name) {
+                        return name == path("hot_update") || name.starts_with(path("hot_update/"));
+                    }};
+        for (int run = 1; run <= (row.removalFails ? 2 : 1); ++run) {
+            SCOPED_TRACE(run);
+            client.net->requests.clear();
+            start({{"errno", 0}});
+            disk = {};
+            EXPECT_EQ(Files::read("a.txt"), row.inUse);
+            EXPECT_EQ(Files::exists("z1.txt"), row.inUse.has_value());
+            EXPECT_EQ(versionAsked(), row.inUse.value_or(""));
+            EXPECT_EQ(Store::getText(g_KEY_SCRIPT_VERSION), row.inUse.value_or(""));
+            EXPECT_EQ(Files::readPath(path("outside.txt")), "the player's");
+            EXPECT_EQ(Files::readPath(path("a_folder_of_the_player/a.txt")), "the player's");
+        }
+        EXPECT_FALSE(row.removalFails && std::filesystem::exists(path("hot_update")));
     }
 }
 
