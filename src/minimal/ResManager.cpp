@@ -225,11 +225,12 @@ const std::string& ResManager::folderInUse() {
     return inUse;
 }
 
+// The folder that older builds left goes first: without a version named, a start would use it.
 void ResManager::dropFolderInUse() {
     std::error_code ignored;
+    removeWhole(olderBuildsFolder());
     fs::remove(pointerPath(), ignored);
     syncWritableFolder();
-    removeWhole(olderBuildsFolder());
     removeVersionsBut({});
     inUse.clear();
     Files::purgeCache();
@@ -250,7 +251,7 @@ void ResManager::update() {
     }
     if (!hasRoomToGoOn()) return;
     if (_storagePath.empty() && !resumes && !Files::writeAtomically(wantedListPath(), wanted()))
-        return fail(kMsgErrUnknown, "the writable folder cannot be written");
+        return hasRoomToGoOn() ? fail(kMsgErrUnknown, "the writable folder cannot be written") : void();
     downloadNext();
 }
 
@@ -355,7 +356,7 @@ void ResManager::verify(const HttpResponse& signature) {
     }
     std::error_code error;
     fs::rename(downloadPath(), finishedPath(_current), error);
-    if (error) return fail(kMsgErrUnknown, error.message());
+    if (error) return hasRoomToGoOn() ? fail(kMsgErrUnknown, error.message()) : void();
     _verified.insert(_current++);
     downloadNext();
 }
@@ -408,12 +409,22 @@ void ResManager::unpackSome() try {
     // Whatever went wrong, out of memory or disk included, nothing of it is used or recorded.
     _archives.clear();
     const std::string reason = describeCurrentException();
+    // A disk that filled meanwhile fails a write, a link or a rename: the packages are good, and wait for room.
+    try {
+        Package::ensureRoom(Files::writableFolder(), 0, unpackLimits());
+    } catch (const Package::NoRoom& shortage) {
+        return failForRoom(shortage, shortage.shortBytes);
+    } catch (const std::exception&) {
+    }
     dropDownloads();
     fail(kMsgErrUncompress, reason);
 }
 
 void ResManager::useBuiltVersion() {
     Package::syncFolder(_building);
+    // The folder's own name, and that of the folder above it, are on the disk before anything names them.
+    Package::syncFolder(versionsFolder(), false);
+    Package::syncFolder(Files::writableFolder(), false);
     const std::string folder = fs::path(_building).parent_path().filename();
     if (!Files::writeAtomically(pointerPath(), Json::encode({{"folder", folder}, {"version", _version}}))) {
         Package::ensureRoom(Files::writableFolder(), 0, unpackLimits());

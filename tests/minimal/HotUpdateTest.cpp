@@ -465,6 +465,162 @@ TEST_F(AnUpdateOverAnother, AStartAfterACrashBeforeTheVersionIsNamedUsesTheOldVe
     EXPECT_FALSE(std::filesystem::exists(path("hot_update.work")));
 }
 
+/// What a start reads after a stop or a failure: one version whole, or the shipped files with no version recorded.
+void expectAWholeVersion(const std::string& version) {
+    EXPECT_TRUE(version == "105" || version == "106" || version.empty()) << version;
+    EXPECT_EQ(Files::read("a.txt"), version.empty() ? std::nullopt : std::optional(version));
+    for (const char* name : {"d/c.txt", "z1.txt", "z9.txt"})
+        EXPECT_EQ(Files::read(name), version == "106" ? std::optional<std::string>("106") : std::nullopt) << name;
+}
+
+TEST_F(AnUpdateOverAnother, AStopAfterAnyStepOnTheDiskLeavesAWholeVersion) {
+    Entries broken{{"a.txt", "106"}, {"d/c.txt", "106"}, {"layouts/broken.xml", "<html><body>Bad gateway"}};
+    for (int number = 1; number <= 9; ++number) broken.emplace_back(fmt::format("z{}.txt", number), "106");
+    publish("106b.zip", zipOf(broken));
+    enum From { olderBuildsFolder, namedFolder };
+    const struct {
+        const char* what;
+        From from;
+        const char* package;
+        const char* end; ///< the version in use once it is all done
+    } cases[] = {
+        {"106 over 105 as an older build left it", olderBuildsFolder, "106.zip", "106"},
+        {"106 over 105 in a folder named in use", namedFolder, "106.zip", "106"},
+        {"106 with a broken layout over an older build's 105, dropped as it is read", olderBuildsFolder, "106b.zip",
+         ""},
+    };
+    const std::string store = path("store.json");
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        bool finished = false;
+        for (int step = 1; !finished && step < 400; ++step) {
+            SCOPED_TRACE(fmt::format("stopped after step {}", step));
+            forgetUpdates();
+            if (row.from == olderBuildsFolder) {
+                Files::writeAtomically(path("hot_update/a.txt"), "105");
+            } else {
+                Files::writeAtomically(path("hot_update.versions/1/a.txt"), "105");
+                Files::writeAtomically(path("hot_update.current"), Json::encode({{"folder", "1"}, {"version", "105"}}));
+            }
+            std::filesystem::remove(store);
+            Store::open(store);
+            Store::set(g_KEY_SCRIPT_VERSION, "105");
+            Store::flush();
+            start({{"ver", 106}, {"size", sizeOf("updates/" + std::string(row.package))}, {"files", row.package}});
+
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                alarm(60);
+                // What it says is lost with it.
+                const int nowhere = open("/dev/null", O_WRONLY);
+                dup2(nowhere, STDOUT_FILENO);
+                dup2(nowhere, STDERR_FILENO);
+                disk = {.watching = true, .stopAfter = step};
+                tap("btn_update", 2);
+                if (std::string_view(row.end).empty()) XmlFile("layouts/broken.xml");
+                _exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+            finished = WEXITSTATUS(status) != DiskSteps::stopped;
+
+            Store::open(store);
+            client.net->requests.clear();
+            start({{"errno", 0}});
+            const std::string version = Store::getText(g_KEY_SCRIPT_VERSION);
+            expectAWholeVersion(version);
+            EXPECT_EQ(versionAsked(), version);
+            EXPECT_TRUE(!finished || version == row.end) << version;
+            // And what the stop left does not stand in the way of the next pass.
+            if (!finished && version != "106" && !std::string_view(row.end).empty()) {
+                start({{"ver", 106}, {"size", sizeOf("updates/" + std::string(row.package))}, {"files", row.package}});
+                tap("btn_update", 2);
+                EXPECT_EQ(Store::getText(g_KEY_SCRIPT_VERSION), "106");
+                expectAWholeVersion("106");
+            }
+            if (HasFailure()) return;
+        }
+        EXPECT_TRUE(finished);
+    }
+}
+
+// Each file is on the disk before it is named, and the version before it is recorded.
+TEST_F(AnUpdateOverAnother, TheVersionIsOnTheDiskBeforeItIsRecorded) {
+    const std::string store = path("store.json");
+    Store::open(store);
+    Store::set(g_KEY_SCRIPT_VERSION, "105");
+    offer106();
+    disk = {.watching = true};
+    tap("btn_update", 2);
+    disk.watching = false;
+    ASSERT_EQ(Store::getText(g_KEY_SCRIPT_VERSION), "106");
+    const std::vector<std::string>& log = disk.log;
+    const auto at = [&](const std::string& line) { return std::ranges::find(log, line) - log.begin(); };
+    const auto named = std::ranges::find_if(log, [](const std::string& line) {
+        return line.starts_with("rename " + path("hot_update.current.")) &&
+               line.ends_with(" " + path("hot_update.current"));
+    });
+    ASSERT_NE(named, log.end()) << "never named";
+    const auto recorded =
+        std::ranges::find_if(named, log.end(), [&](const std::string& line) { return line.ends_with(" " + store); });
+    ASSERT_NE(recorded, log.end()) << "never recorded";
+    const std::string writable = "sync " + path("").substr(0, path("").size() - 1);
+    EXPECT_TRUE(std::ranges::find(named, recorded, writable) != recorded)
+        << "the name of the version in use is not on the disk when the version is recorded";
+    int files = 0;
+    for (auto line = log.begin(); line != named; ++line) {
+        const auto parts = Strings::split(*line, " ");
+        if (parts[0] != "rename" || !parts[2].starts_with(path("hot_update.versions/"))) continue;
+        ++files;
+        EXPECT_LT(at("sync " + parts[1]), line - log.begin())
+            << parts[2] << " was named before its bytes were on the disk";
+    }
+    EXPECT_EQ(files, 11);
+    const std::string folder = path("hot_update.versions/1");
+    for (const std::string& inVersion : {folder, folder + "/d", path("hot_update.versions")})
+        EXPECT_LT(at("sync " + inVersion), named - log.begin())
+            << inVersion << " was not on the disk when it was named";
+}
+
+// A disk that fills at any step of the update: the player is asked to make room, what came whole stays, and the
+// version in use stays whole.
+TEST_F(AnUpdateOverAnother, ADiskThatFillsAtAnyStepAsksForRoomAndKeepsAWholeVersion) {
+    Package::setFreeSpaceQuery(
+        [](const std::string&) { return disk.full() ? std::uintmax_t{0} : std::uintmax_t{1} << 40; });
+    bool finished = false;
+    for (int step = 1; !finished && step < 400; ++step) {
+        SCOPED_TRACE(fmt::format("full from step {}", step));
+        forgetUpdates();
+        Files::writeAtomically(path("hot_update/a.txt"), "105");
+        Store::set(g_KEY_SCRIPT_VERSION, "105");
+        client.net->requests.clear();
+        offer106();
+        disk = {.watching = true, .fullFrom = step};
+        tap("btn_update", 2);
+        const bool downloaded = std::ranges::any_of(
+            disk.log, [](const std::string& line) { return line.ends_with(" " + path("hot_update.work/0.zip")); });
+        disk = {};
+        finished = !offers("btn_retry");
+        const std::string askForRoom = Lang::NO_SPACE.text();
+        EXPECT_TRUE(finished || promptText().starts_with(askForRoom.substr(0, askForRoom.find("%s")))) << promptText();
+
+        start({{"errno", 0}});
+        const std::string version = Store::getText(g_KEY_SCRIPT_VERSION);
+        expectAWholeVersion(version);
+        if (version != "106") {
+            offer106();
+            tap("btn_update", 2);
+        }
+        EXPECT_EQ(Store::getText(g_KEY_SCRIPT_VERSION), "106");
+        expectAWholeVersion("106");
+        EXPECT_TRUE(!downloaded || fetches("106.zip") == 1) << "fetched again";
+        if (HasFailure()) return;
+    }
+    EXPECT_TRUE(finished);
+}
+
 TEST_F(HotUpdateOnAndroid, ASpoiltFileOfTheUpdateGivesWayToTheShippedOneAndTheUpdateIsDropped) {
     const std::pair<std::string, std::function<bool()>> spoilt[] = {
         {"hot_update/protocols.json", [] { return Files::readJson("protocols.json").has("User_Login"); }},
