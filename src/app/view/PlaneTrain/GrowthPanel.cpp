@@ -120,7 +120,8 @@ void GrowthPanel::onExit() {
 }
 
 void showHeldForceChange(std::optional<Vec2> onScreen) {
-    if (PlayerData.delayForceChange && PlayerData.cForce != 0)
+    // The hold ends here even when the step left the power as it was, or no later change would show its figure.
+    if (PlayerController::releaseForceChange() && PlayerData.cForce != 0)
         SpecialEffects::showUpdateForce(PlayerData.cForce, onScreen);
 }
 
