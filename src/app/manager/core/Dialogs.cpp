@@ -296,6 +296,19 @@ void clearQueue() {
     for (const std::string& name : names | std::views::reverse | std::views::drop(1)) closeDialog(name);
 }
 
+void goHomeKeepingNew(const std::vector<std::string>& before) {
+    std::vector<Handle<Screen>> brought;
+    for (Screen* screen : stacked())
+        if (std::ranges::find(before, screen->name()) == before.end()) brought.emplace_back(*screen);
+    for (const Handle<Screen>& screen : brought) takeOffStack(*screen);
+    Seams::btnMainCity();
+    if (brought.empty()) return;
+    for (const Handle<Screen>& screen : brought)
+        if (screen && !screen->removed()) state.stack.push_back(screen);
+    renumber();
+    updateUIVisible();
+}
+
 void disposeAllDialogs() {
     for (const Popup& popup : std::exchange(state.popups, {}))
         if (popup.screen) popup.screen->dispose();

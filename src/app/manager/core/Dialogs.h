@@ -48,6 +48,9 @@ Screen* showDialog(std::string_view name, ScreenOptions options = {});
 void closeDialog(std::string_view name);
 /// Closes every screen but the top one.
 void clearQueue();
+/// Goes to the main city the way the tab bar does. The screens not named in `before` are kept over it, not swept away
+/// with the rest: what a screen's own close brought up (a level-up, a plane won) waits for its own close.
+void goHomeKeepingNew(const std::vector<std::string>& before);
 /// Drops every screen and popup, keep-alive ones too, without the steps that follow a close.
 void disposeAllDialogs();
 

@@ -66,8 +66,9 @@ void Dialogs::goBack() {
         return closeAlertOrAskToQuit();
     Music::playEffect(Sound::windowClose);
     if (Dialogs::closeRelatedMultiDialog(top)) return;
+    const std::vector<std::string> before = Dialogs::stackedNames();
     Dialogs::find(top)->btnClose();
-    if (DialogsData::traits(top).keepAlive || Dialogs::getCurDialogName().empty()) Seams::btnMainCity();
+    if (DialogsData::traits(top).keepAlive || Dialogs::getCurDialogName().empty()) Dialogs::goHomeKeepingNew(before);
 }
 
 void Dialogs::showLogin(LoginAction action) {
