@@ -35,6 +35,11 @@ protected:
         selectTab(_param["type"] == TYPE_GZ && _isReformOpen(true) ? TYPE_GZ : TYPE_QH);
     }
 
+    void showPage() {
+        (_curType == TYPE_GZ ? _embedReform : _embedStrengthen)(*this, widget("pnl_train"), _pager.equipId());
+        checkUIHint();
+    }
+
     PiecePager _pager;
 
 private:
@@ -50,11 +55,6 @@ private:
         markLitTab({"btn_upgrade", "btn_transform"}, type == TYPE_GZ);
         if (!_isReformOpen()) button("btn_transform").setTextColor(Colors::grey);
         showPage();
-    }
-
-    void showPage() {
-        (_curType == TYPE_GZ ? _embedReform : _embedStrengthen)(*this, widget("pnl_train"), _pager.equipId());
-        checkUIHint();
     }
 
     void checkUIHint() override {
@@ -88,6 +88,13 @@ private:
             if (aniType == "EquipReform")
                 TaskCodeHelp::createPuEffect(widget("pnl_pu"), "varnel_zhuangbeigaizao", {.scale = reformEffectScale});
         });
+    }
+
+    /// A check that finds a lost step went through redraws the screen: the pictures and the panel are made again from
+    /// the pieces as they now stand. Its panels hold no choice of the player's that this would lose.
+    void refreshUI() override {
+        _pager.reload();
+        showPage();
     }
 
     void addGuide() override { addStepUI("Btn_close", "btn_close"); }
