@@ -31,17 +31,19 @@ Mode modeOf(const Value& param) {
     return param["subtype"] == "uavFighter" ? Mode::uavFighter : Mode::fighter;
 }
 
-/// The first attribute that grows with the level, as an amount, and the last of any others, as a percentage.
+/// The first attribute that grows with the level, and the last of any others. Hit points, attack and defence are
+/// amounts; the rates, from crit on, are held in hundredths of a per cent.
 std::vector<std::string> attributeLines(const Equipment& piece) {
     const Row row = SQL::getEquip(piece.code);
+    const auto firstRate = std::ranges::find(PlaneState::ATTR_KEY, "crit", &PlaneState::AttrColumns::key);
     std::vector<std::string> lines;
-    for (const auto& attribute : PlaneState::ATTR_KEY) {
-        const double growth = row[attribute.value].toDouble();
+    for (auto attribute = PlaneState::ATTR_KEY.begin(); attribute != PlaneState::ATTR_KEY.end(); ++attribute) {
+        const double growth = row[attribute->value].toDouble();
         if (growth == 0) continue;
-        const double amount = row[attribute.key].toDouble() + growth * double(piece.lv - 1);
-        const std::string shown = lines.empty() ? Value(amount).toText() : Value(amount / 100).toText() + "%";
+        const double amount = row[attribute->key].toDouble() + growth * double(piece.lv - 1);
+        const std::string shown = attribute < firstRate ? Value(amount).toText() : Value(amount / 100).toText() + "%";
         lines.resize(lines.empty() ? 1 : 2);
-        lines.back() = L(attribute.name) + "：+" + shown;
+        lines.back() = L(attribute->name) + "：+" + shown;
     }
     return lines;
 }
