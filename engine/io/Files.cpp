@@ -124,13 +124,17 @@ std::optional<std::string> findChecked(std::string_view name, const PathCheck& c
         const auto problem = check(path);
         if (!problem) return foundPaths[std::string(name)] = std::move(path);
         diagnostic("{}", *problem);
-        if (unreadableHandler) unreadableHandler(path);
+        reportUnreadable(path);
     }
     return std::nullopt;
 }
 
 void onUnreadable(std::function<void(const std::string& path)> handler) {
     unreadableHandler = std::move(handler);
+}
+
+void reportUnreadable(const std::string& path) {
+    if (unreadableHandler) unreadableHandler(path);
 }
 
 Value readJson(std::string_view name) {

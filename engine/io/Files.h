@@ -42,6 +42,8 @@ using PathCheck = std::function<std::optional<std::string>(const std::string& pa
 std::optional<std::string> findChecked(std::string_view name, const PathCheck& check);
 /// Told the path of each file that failed its check: an update may drop itself so that the file below it is used.
 void onUnreadable(std::function<void(const std::string& path)> handler);
+/// Hands the handler of `onUnreadable` a file found broken only once it was read whole, after it had passed its check.
+void reportUnreadable(const std::string& path);
 /// A missing or malformed file is a diagnostic and reads as absent.
 Value readJson(std::string_view name);
 /// The names of the files directly in a resource folder, over all search paths, sorted.

@@ -234,7 +234,11 @@ void Texture::upload() const {
     } else {
         ++filesReadSoFar;
         prepared = _gpu->decoding.valid() ? _gpu->decoding.get() : prepareFile(_gpu->file, _sampling.mipmaps);
-        if (prepared.pixels.pixels.empty()) diagnostic("Picture {} is broken", _path);
+        // Sound but for its header, as the load checks it: an update that brought it is dropped all the same.
+        if (prepared.pixels.pixels.empty()) {
+            diagnostic("Picture {} is broken", _path);
+            Files::reportUnreadable(_gpu->file);
+        }
     }
     if (prepared.pixels.pixels.empty())
         prepared.pixels = {_width, _height, std::vector<std::uint8_t>(std::size_t{4} * _width * _height)};

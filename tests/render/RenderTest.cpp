@@ -151,5 +151,19 @@ TEST_F(RenderTest, BadPicturesAreNamedAndDrawNothing) {
     EXPECT_TRUE(log.hasDiagnostic("junk.plist"));
 }
 
+TEST_F(RenderTest, APictureOfAnUpdateThatIsCutDropsTheUpdate) {
+    const std::string update = Files::writableFolder() + "update/";
+    Files::writeAtomically(update + "flag.png", Files::read("flag.png")->substr(0, 45));
+    Files::addSearchPath(update, true);
+    std::vector<std::string> dropped;
+    Files::onUnreadable([&](const std::string& path) { dropped.push_back(path); });
+    const CapturedLog log;
+    scene.add<Sprite>("flag.png").setSize({400, 400});
+    shoot();
+    EXPECT_EQ(dropped, std::vector{update + "flag.png"});
+    EXPECT_TRUE(log.hasDiagnostic("flag.png"));
+    Files::onUnreadable({});
+}
+
 } // namespace
 } // namespace sortie
