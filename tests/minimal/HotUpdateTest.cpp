@@ -424,6 +424,19 @@ protected:
 
     void offer106() { start({{"ver", 106}, {"size", sizeOf("updates/106.zip")}, {"files", "106.zip"}}); }
 
+    enum From { olderBuildsFolder, namedFolder };
+    /// Version 105 in use as an older build left it, or in a folder named in use, and nothing else of updates.
+    void use105(From from) {
+        forgetUpdates();
+        if (from == olderBuildsFolder) {
+            Files::writeAtomically(path("hot_update/a.txt"), "105");
+        } else {
+            Files::writeAtomically(path("hot_update.versions/1/a.txt"), "105");
+            Files::writeAtomically(path("hot_update.current"), Json::encode({{"folder", "1"}, {"version", "105"}}));
+        }
+        Store::set(g_KEY_SCRIPT_VERSION, "105");
+    }
+
     /// What a start after this one reads.
     void expectVersion105InUse() {
         start({{"errno", 0}});
@@ -477,7 +490,6 @@ TEST_F(AnUpdateOverAnother, AStopAfterAnyStepOnTheDiskLeavesAWholeVersion) {
     Entries broken{{"a.txt", "106"}, {"d/c.txt", "106"}, {"layouts/broken.xml", "<html><body>Bad gateway"}};
     for (int number = 1; number <= 9; ++number) broken.emplace_back(fmt::format("z{}.txt", number), "106");
     publish("106b.zip", zipOf(broken));
-    enum From { olderBuildsFolder, namedFolder };
     const struct {
         const char* what;
         From from;
@@ -495,16 +507,9 @@ TEST_F(AnUpdateOverAnother, AStopAfterAnyStepOnTheDiskLeavesAWholeVersion) {
         bool finished = false;
         for (int step = 1; !finished && step < 400; ++step) {
             SCOPED_TRACE(fmt::format("stopped after step {}", step));
-            forgetUpdates();
-            if (row.from == olderBuildsFolder) {
-                Files::writeAtomically(path("hot_update/a.txt"), "105");
-            } else {
-                Files::writeAtomically(path("hot_update.versions/1/a.txt"), "105");
-                Files::writeAtomically(path("hot_update.current"), Json::encode({{"folder", "1"}, {"version", "105"}}));
-            }
             std::filesystem::remove(store);
             Store::open(store);
-            Store::set(g_KEY_SCRIPT_VERSION, "105");
+            use105(row.from);
             Store::flush();
             start({{"ver", 106}, {"size", sizeOf("updates/" + std::string(row.package))}, {"files", row.package}});
 
@@ -519,6 +524,8 @@ TEST_F(AnUpdateOverAnother, AStopAfterAnyStepOnTheDiskLeavesAWholeVersion) {
                 disk = {.watching = true, .stopAfter = step};
                 tap("btn_update", 2);
                 if (std::string_view(row.end).empty()) XmlFile("layouts/broken.xml");
+                // The next start clears away what the pass left.
+                start({{"errno", 0}});
                 _exit(0);
             }
             int status = 0;
@@ -589,36 +596,38 @@ TEST_F(AnUpdateOverAnother, TheVersionIsOnTheDiskBeforeItIsRecorded) {
 TEST_F(AnUpdateOverAnother, ADiskThatFillsAtAnyStepAsksForRoomAndKeepsAWholeVersion) {
     Package::setFreeSpaceQuery(
         [](const std::string&) { return disk.full() ? std::uintmax_t{0} : std::uintmax_t{1} << 40; });
-    bool finished = false;
-    for (int step = 1; !finished && step < 400; ++step) {
-        SCOPED_TRACE(fmt::format("full from step {}", step));
-        forgetUpdates();
-        Files::writeAtomically(path("hot_update/a.txt"), "105");
-        Store::set(g_KEY_SCRIPT_VERSION, "105");
-        client.net->requests.clear();
-        offer106();
-        disk = {.watching = true, .fullFrom = step};
-        tap("btn_update", 2);
-        const bool downloaded = std::ranges::any_of(
-            disk.log, [](const std::string& line) { return line.ends_with(" " + path("hot_update.work/0.zip")); });
-        disk = {};
-        finished = !offers("btn_retry");
-        const std::string askForRoom = Lang::NO_SPACE.text();
-        EXPECT_TRUE(finished || promptText().starts_with(askForRoom.substr(0, askForRoom.find("%s")))) << promptText();
-
-        start({{"errno", 0}});
-        const std::string version = Store::getText(g_KEY_SCRIPT_VERSION);
-        expectAWholeVersion(version);
-        if (version != "106") {
+    for (const From from : {olderBuildsFolder, namedFolder}) {
+        SCOPED_TRACE(from == olderBuildsFolder ? "over an older build's folder" : "over a folder named in use");
+        bool finished = false;
+        for (int step = 1; !finished && step < 400; ++step) {
+            SCOPED_TRACE(fmt::format("full from step {}", step));
+            use105(from);
+            client.net->requests.clear();
             offer106();
+            disk = {.watching = true, .fullFrom = step};
             tap("btn_update", 2);
+            const bool downloaded = std::ranges::any_of(
+                disk.log, [](const std::string& line) { return line.ends_with(" " + path("hot_update.work/0.zip")); });
+            disk = {};
+            finished = !offers("btn_retry");
+            const std::string askForRoom = Lang::NO_SPACE.text();
+            EXPECT_TRUE(finished || promptText().starts_with(askForRoom.substr(0, askForRoom.find("%s"))))
+                << promptText();
+
+            start({{"errno", 0}});
+            const std::string version = Store::getText(g_KEY_SCRIPT_VERSION);
+            expectAWholeVersion(version);
+            if (version != "106") {
+                offer106();
+                tap("btn_update", 2);
+            }
+            EXPECT_EQ(Store::getText(g_KEY_SCRIPT_VERSION), "106");
+            expectAWholeVersion("106");
+            EXPECT_TRUE(!downloaded || fetches("106.zip") == 1) << "fetched again";
+            if (HasFailure()) return;
         }
-        EXPECT_EQ(Store::getText(g_KEY_SCRIPT_VERSION), "106");
-        expectAWholeVersion("106");
-        EXPECT_TRUE(!downloaded || fetches("106.zip") == 1) << "fetched again";
-        if (HasFailure()) return;
+        EXPECT_TRUE(finished);
     }
-    EXPECT_TRUE(finished);
 }
 
 TEST_F(HotUpdateOnAndroid, ASpoiltFileOfTheUpdateGivesWayToTheShippedOneAndTheUpdateIsDropped) {
