@@ -160,12 +160,13 @@ void MilitaryBaseMap::drawState(Widget& cell, const BaseEntry& base) {
         if (!isSelf && base.assistTime < base.termsOf(base.cruiseType).maxAssistTime &&
             assisted < MilitaryBaseState::MAX_ASSIST_TIMES) {
             cell.widget("pnl_assist").setVisible(true);
-            _hub.onTap(cell.widget("pnl_assist"), Sound::baseButton, [this, code = base.id] {
+            // For the friend whose base it is, though the map may be flying over to another's by then.
+            _hub.onTap(cell.widget("pnl_assist"), Sound::baseButton, [this, code = base.id, owner = _data.uid] {
                 _hub.alert({.alertType = AlertType::TWO,
                             .alertTitle = L(111086),
                             .alertContent = L(111087),
-                            .yesCallback = [this, code] {
-                                _hub.send("MilitaryBase_Assist", {{"fid", _data.uid}, {"baseCode", code}},
+                            .yesCallback = [this, code, owner] {
+                                _hub.send("MilitaryBase_Assist", {{"fid", owner}, {"baseCode", code}},
                                           [] { Message::show(L(111160)); });
                             }});
             });
@@ -179,12 +180,13 @@ void MilitaryBaseMap::drawState(Widget& cell, const BaseEntry& base) {
 
 void MilitaryBaseMap::bindTouch(const BaseEntry& base) {
     Widget& panel = _hub.widget(fmt::format("pnlBase{}", base.id));
-    Global::UIEventRegisterSpecial(Global::PressEvent::began, panel, [this, base](Global::PressEvent phase) {
+    // A touch belongs to the owner whose bases were drawn, not to the one that a fly-over under way is bringing in.
+    const auto touched = [this, base, isSelf = _data.isSelf, owner = _data.uid](Global::PressEvent phase) {
         Image& picture = cellOf(base.id).image("img_bg");
         Widget& tips = _hub.widget("pnl_tips");
         if (phase == Global::PressEvent::began) {
             SpecialEffects::setImageHighlight(picture);
-            if (!_data.isSelf) return;
+            if (!isSelf) return;
             _count = 0;
             tips.stopAllActions();
             tips.run(forever(sequence(delay(.1), call([this, base, &tips] {
@@ -201,13 +203,14 @@ void MilitaryBaseMap::bindTouch(const BaseEntry& base) {
             SpecialEffects::setImageLight(picture);
         else
             SpecialEffects::setImageGrey(picture);
-        touchEnded(base);
-    });
+        touchEnded(base, isSelf, owner);
+    };
+    Global::UIEventRegisterSpecial(Global::PressEvent::began, panel, touched);
 }
 
-void MilitaryBaseMap::touchEnded(const BaseEntry& base) {
-    if (!_data.isSelf) {
-        if (base.isAttacked) _hub.open("MilitaryBaseIS", {.param = {{"baseCode", base.id}, {"fid", _data.uid}}});
+void MilitaryBaseMap::touchEnded(const BaseEntry& base, bool isSelf, const std::string& owner) {
+    if (!isSelf) {
+        if (base.isAttacked) _hub.open("MilitaryBaseIS", {.param = {{"baseCode", base.id}, {"fid", owner}}});
         return;
     }
     Widget& tips = _hub.widget("pnl_tips");

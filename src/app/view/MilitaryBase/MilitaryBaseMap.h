@@ -36,7 +36,7 @@ private:
     void drawState(Widget& cell, const BaseEntry& base);
     void drawRescue(Widget& cell, const BaseEntry& base);
     void bindTouch(const BaseEntry& base);
-    void touchEnded(const BaseEntry& base);
+    void touchEnded(const BaseEntry& base, bool isSelf, const std::string& owner);
     void openOwnBase(const BaseEntry& base);
     void assist(const BaseEntry& base);
     void tick();
