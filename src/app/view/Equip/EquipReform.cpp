@@ -108,8 +108,8 @@ private:
 
 } // namespace
 
-void embedEquipReform(Component& host, Widget& holder, Int equipId) {
-    host.embed<EquipReform>(holder, equipId, std::string(host.name()));
+Component& embedEquipReform(Component& host, Widget& holder, Int equipId) {
+    return host.embed<EquipReform>(holder, equipId, std::string(host.name()));
 }
 
 } // namespace sortie

@@ -84,8 +84,8 @@ private:
 
 } // namespace
 
-void embedEquipStrengthen(Component& host, Widget& holder, Int equipId) {
-    host.embed<EquipStrengthen>(holder, equipId);
+Component& embedEquipStrengthen(Component& host, Widget& holder, Int equipId) {
+    return host.embed<EquipStrengthen>(holder, equipId);
 }
 
 } // namespace sortie

@@ -19,7 +19,7 @@ constexpr float reformEffectScale = 26;
 /// A pager over a unit's pieces, with a strengthen tab and a reform tab for the one in view.
 class TrainingHost : public Screen {
 protected:
-    using EmbedPanel = void (*)(Component& host, Widget& holder, Int equipId);
+    using EmbedPanel = Component& (*)(Component& host, Widget& holder, Int equipId);
     TrainingHost(EmbedPanel strengthen, EmbedPanel reform, Unlock::Gate reformGate)
         : _embedStrengthen(strengthen), _embedReform(reform), _isReformOpen(reformGate) {}
 
@@ -35,8 +35,9 @@ protected:
         selectTab(_param["type"] == TYPE_GZ && _isReformOpen(true) ? TYPE_GZ : TYPE_QH);
     }
 
-    void showPage() {
-        (_curType == TYPE_GZ ? _embedReform : _embedStrengthen)(*this, widget("pnl_train"), _pager.equipId());
+    /// Redraws the panel in view where it is, so that a reply it still waits for finds it.
+    void redrawPanel() {
+        if (_panel) _panel->refresh();
         checkUIHint();
     }
 
@@ -57,6 +58,11 @@ private:
         showPage();
     }
 
+    void showPage() {
+        _panel = (_curType == TYPE_GZ ? _embedReform : _embedStrengthen)(*this, widget("pnl_train"), _pager.equipId());
+        checkUIHint();
+    }
+
     void checkUIHint() override {
         RedPoint::hint(widget("btn_upgrade"), canGrow(TYPE_QH));
         RedPoint::hint(widget("btn_transform"), canGrow(TYPE_GZ));
@@ -72,6 +78,8 @@ private:
     }
 
     const EmbedPanel _embedStrengthen, _embedReform;
+    /// The panel of the tab and page in view.
+    Handle<Component> _panel;
     const Unlock::Gate _isReformOpen;
     Int _planeId = 0, _curType = TYPE_QH;
 };
@@ -90,11 +98,11 @@ private:
         });
     }
 
-    /// A check that finds a lost step went through redraws the screen: the pictures and the panel are made again from
-    /// the pieces as they now stand. Its panels hold no choice of the player's that this would lose.
+    /// A check that finds a lost step went through redraws the screen: the pictures and the panel show the pieces as
+    /// they now stand.
     void refreshUI() override {
         _pager.reload();
-        showPage();
+        redrawPanel();
     }
 
     void addGuide() override { addStepUI("Btn_close", "btn_close"); }

@@ -67,8 +67,8 @@ private:
 
 } // namespace
 
-void embedPartReform(Component& host, Widget& holder, Int equipId) {
-    host.embed<PartReform>(holder, equipId);
+Component& embedPartReform(Component& host, Widget& holder, Int equipId) {
+    return host.embed<PartReform>(holder, equipId);
 }
 
 } // namespace sortie

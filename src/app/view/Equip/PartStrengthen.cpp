@@ -131,8 +131,8 @@ private:
 
 } // namespace
 
-void embedPartStrengthen(Component& host, Widget& holder, Int equipId) {
-    host.embed<PartStrengthen>(holder, equipId);
+Component& embedPartStrengthen(Component& host, Widget& holder, Int equipId) {
+    return host.embed<PartStrengthen>(holder, equipId);
 }
 
 } // namespace sortie

@@ -56,10 +56,10 @@ private:
     std::vector<std::string> _messageBox;
 };
 
-// Each makes its panel inside a widget of the host, in place of the one before.
-void embedEquipStrengthen(Component& host, Widget& holder, Int equipId);
-void embedEquipReform(Component& host, Widget& holder, Int equipId);
-void embedPartStrengthen(Component& host, Widget& holder, Int equipId);
-void embedPartReform(Component& host, Widget& holder, Int equipId);
+// Each makes its panel inside a widget of the host, in place of the one before, and gives it.
+Component& embedEquipStrengthen(Component& host, Widget& holder, Int equipId);
+Component& embedEquipReform(Component& host, Widget& holder, Int equipId);
+Component& embedPartStrengthen(Component& host, Widget& holder, Int equipId);
+Component& embedPartReform(Component& host, Widget& holder, Int equipId);
 
 } // namespace sortie
