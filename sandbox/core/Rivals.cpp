@@ -23,6 +23,8 @@ constexpr std::array lastNames{"Hawk",  "Viper", "Comet", "Lance", "Fox",   "Tal
                                "Blade", "Heron", "Spark", "Gale",  "Cobra", "Drake", "Lynx",  "Flare", "Owl"};
 constexpr std::array portraits{1, 2, 3, 4, 12, 13, 14, 15};
 
+std::string everyPlayer, everyGuild;
+
 } // namespace
 
 std::string uid(Int index) {
@@ -39,7 +41,8 @@ Value identity(Int index) {
     index = std::clamp<Int>(index, 0, lastIndex);
     Random random(index);
     const Int level = highestLevel - index * (highestLevel - lowestLevel) / lastIndex;
-    const std::string name = std::string(firstNames[index % firstNames.size()]) + lastNames[index % lastNames.size()];
+    const std::string name =
+        playerName(std::string(firstNames[index % firstNames.size()]) + lastNames[index % lastNames.size()]);
     return {{"uid", uid(index)},
             {"name", Codec::urlEncode(name)},
             {"lv", level},
@@ -52,6 +55,19 @@ std::optional<Int> lastSeen(Int index, Int now) {
     constexpr Int hoursApart = 37, longestAbsence = 24 * 45;
     if (index % 2 == 0) return std::nullopt;
     return now - (index * hoursApart % longestAbsence + 1) * Time::msPerHour;
+}
+
+void nameEveryone(std::string player, std::string guild) {
+    everyPlayer = std::move(player);
+    everyGuild = std::move(guild);
+}
+
+std::string playerName(std::string usual) {
+    return everyPlayer.empty() ? usual : everyPlayer;
+}
+
+std::string guildName(std::string usual) {
+    return everyGuild.empty() ? usual : everyGuild;
 }
 
 Int nearLevel(Int level) {

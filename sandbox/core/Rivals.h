@@ -14,4 +14,12 @@ std::optional<Int> lastSeen(Int index, Int now);
 /// The index of a generated player of about that level.
 Int nearLevel(Int level);
 
+/// Journeys may call every generated player and the veteran by one name, and every generated guild, the veteran's
+/// too, by another (such as the longest that a name may be), so that every list shows them; who is made after this goes
+/// by them.
+void nameEveryone(std::string player, std::string guild);
+/// What a generated player or guild is called, given the name that it would have.
+std::string playerName(std::string usual);
+std::string guildName(std::string usual);
+
 } // namespace sortie::sandbox::Rivals

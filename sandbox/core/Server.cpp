@@ -90,7 +90,7 @@ Account& Server::account(const std::string& uid, const std::string& sid) {
     Account& account = _accounts.try_emplace(accountKey(uid, sid), Account{uid, sid}).first->second;
     if (uid == veteranUid && account.player.isAbsent()) {
         Call call(*this, account, "veteran", {});
-        call.createRole({{"name", "Nightjar"}, {"camp", 1}, {"image", 1}});
+        call.createRole({{"name", Rivals::playerName("Nightjar")}, {"camp", 1}, {"image", 1}});
         Registry::run(&Hooks::veteran, call);
     }
     return account;

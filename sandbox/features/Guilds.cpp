@@ -64,7 +64,7 @@ Value seedGuild(Call& call, const Seed& seed) {
         members.set(Rivals::uid(seed.firstRival + rank), {{"role", role}, {"activeValue", 2400 - rank * 70}});
     }
     const Int founded = call.now - 40 * Time::msPerDay;
-    return {{"name", Codec::urlEncode(seed.name)},
+    return {{"name", Codec::urlEncode(Rivals::guildName(seed.name))},
             {"notice", Codec::urlEncode(seed.notice)},
             {"image", "Ubadge_" + std::to_string(seed.badge)},
             {"guildLv", seed.level},

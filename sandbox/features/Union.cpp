@@ -63,7 +63,7 @@ void makeVeteran(Call& call) {
     Value requests = Value::list();
     for (Int rank = 0; rank < veteranApplicants; ++rank)
         requests.push(Rivals::uid(veteranMembersFrom + veteranMembers + rank));
-    guilds.set(id, {{"name", Codec::urlEncode("Night Watch")},
+    guilds.set(id, {{"name", Codec::urlEncode(Rivals::guildName("Night Watch"))},
                     {"notice", Codec::urlEncode("Welcome aboard! Sign in daily, hit the boss, donate materials.")},
                     {"image", "Ubadge_11"},
                     {"guildLv", veteranGuildLevel},

@@ -80,7 +80,8 @@ std::string checkReadable(Journey&, const Words& words) {
         std::string problem;
         node.forEachInTree([&](Node& part) {
             const auto* label = dynamic_cast<const Label*>(&part);
-            if (!problem.empty() || !label || !part.shown() || label->text().empty()) return;
+            // A bitmap label draws its own pictures of digits, at no font size.
+            if (!problem.empty() || !label || !part.shown() || label->text().empty() || label->fontSize() <= 0) return;
             const float size = label->fontSize() * label->textScale();
             if (std::round(size) < smallestType)
                 problem = fmt::format("shows \"{}\" at {:.0f} units", Utf8::prefix(label->text(), 40), size);

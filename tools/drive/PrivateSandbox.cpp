@@ -15,6 +15,7 @@
 #include "engine/io/Package.h"
 #include "init/InitGame.h"
 #include "sandbox/core/Goods.h"
+#include "sandbox/core/Rivals.h"
 #include "sandbox/features/Updates.h"
 #include "tools/drive/Command.h"
 
@@ -181,6 +182,14 @@ const Command commands[] = {
     {"sandbox push", "MESSAGE JSON", "sends a frame on the socket", push},
     {"sandbox set", "FIELD.FIELD JSON", "changes the player record", setField},
     {"sandbox hide", "FIELD.FIELD JSON", "changes what only the server knows of the role", setHidden},
+    {"sandbox names", "PLAYER GUILD",
+     "before the first login: every generated player and the veteran go by the one name, every generated guild and the "
+     "veteran's by the other",
+     [](Journey&, const Words& words) {
+         words.allowAtMost(2);
+         if (privateSandbox().server().latestAccount()) throw Mistake("give the names before the first login");
+         sandbox::Rivals::nameEveryone(words.text(0), words.text(1));
+     }},
     {"sandbox give", "CODE,TYPE,COUNT;...", "gives the player goods",
      [](Journey& journey, const Words& words) {
          changeRole(journey, [&](sandbox::Call& call) { sandbox::grant(call, Value(words.text(0))); });
