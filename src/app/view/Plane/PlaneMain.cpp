@@ -173,10 +173,12 @@ void PlaneMain::checkUIBtnHint() {
 
 void PlaneMain::refresh3DPlane() {
     const Int puppet = PlaneController::getUnitRow(curPlane().code)["puppet"].toInt();
-    if (Airport* airport = Airport::current())
+    // A growth screen that found no hub made an airfield of its own, which goes when it closes.
+    Airport* airport = Airport::current();
+    if (airport && airport->getParentName() == name())
         airport->refresh3DPlane(puppet);
     else
-        Airport::addTo(widget("pnl_3d"), "PlaneMain", puppet);
+        Airport::addTo(widget("pnl_3d"), name(), puppet);
     frameModel();
 }
 
