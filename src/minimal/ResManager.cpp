@@ -285,8 +285,9 @@ void ResManager::downloadNext() {
         return post({kMsgDownloadCompleted});
     }
     HttpRequest request{.url = _packageUrl + _packages[_current]};
-    if (const Int stored = sizeOf(downloadPath()); stored > 0)
-        request.headers.push_back(fmt::format("Range: bytes={}-", stored));
+    const Int stored = sizeOf(downloadPath());
+    if (stored > 0) request.headers.push_back(fmt::format("Range: bytes={}-", stored));
+    _resumed = stored > 0 && _storagePath.empty();
     request.onChunk = [this](int status, std::string_view bytes) { return storeChunk(status, bytes); };
     _receivedChunk = false;
     _writeFailed = false;
@@ -323,6 +324,7 @@ bool ResManager::storeChunk(int status, std::string_view bytes) {
     if (status != wholeFile && status != restOfFile) return true; // an error page
     const bool startsOver = status == wholeFile && !_receivedChunk;
     _receivedChunk = true;
+    if (startsOver) _resumed = false;
     const Int before = startsOver ? getDownloadedNum() - sizeOf(downloadPath()) : getDownloadedNum();
     if (_declaredBytes && before + std::ssize(bytes) > *_declaredBytes) return !(_oversized = true);
     std::error_code ignored;
@@ -351,6 +353,14 @@ void ResManager::finishDownload(const HttpResponse& response) {
 void ResManager::verify(const HttpResponse& signature) {
     if (signature.status == 0) return fail(kMsgErrNetwork, signature.error);
     if (!Package::isSigned(downloadPath(), signature.body, Deployment::setting("packagePublicKey").text())) {
+        // What an earlier run left of it may be of other bytes under the same name and size: it is fetched whole, once.
+        if (std::exchange(_resumed, false)) {
+            Log::info("hot update: the {} resumed is not the one offered now, and is fetched again",
+                      _packages[_current]);
+            std::error_code ignored;
+            fs::remove(downloadPath(), ignored);
+            return downloadNext();
+        }
         dropDownloads();
         return fail(kMsgErrVerify, _packages[_current] + " is not signed with the key of the setting packagePublicKey");
     }

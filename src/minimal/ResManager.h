@@ -100,6 +100,8 @@ private:
     double _watchedSeconds = 0;
     Int _watchedBytes = 0;
     bool _receivedChunk = false;
+    /// Whether the download of a hot-update package goes on from what an earlier request left.
+    bool _resumed = false;
     bool _writeFailed = false;
     std::optional<Int> _declaredBytes;
     std::string _version;

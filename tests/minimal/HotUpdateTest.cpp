@@ -727,20 +727,37 @@ TEST_F(HotUpdateOnAndroid, APackageKeptFromAStoppedRunServesOnlyTheVersionSizeAn
         {"106", "601", package("601")},                 // the same version and size, signed anew
     };
     ASSERT_EQ(offeredNow[2].bytes.size(), kept.size());
-    for (const auto& [ver, note, bytes] : offeredNow) {
-        SCOPED_TRACE(fmt::format("{} of {} bytes", ver, bytes.size()));
-        forgetUpdates();
-        publish("p.zip", kept);
-        start({{"ver", 106}, {"size", std::ssize(kept)}, {"files", "p.zip"}});
-        stopWhileUnpacking();
-        ASSERT_FALSE(Store::has(g_KEY_SCRIPT_VERSION)) << "recorded before it was stopped";
+    for (const bool whole : {true, false})
+        for (const auto& [ver, note, bytes] : offeredNow) {
+            SCOPED_TRACE(
+                fmt::format("{} of {} bytes, after a {} package", ver, bytes.size(), whole ? "whole" : "partial"));
+            forgetUpdates();
+            publish("p.zip", kept);
+            start({{"ver", 106}, {"size", std::ssize(kept)}, {"files", "p.zip"}});
+            if (whole) {
+                stopWhileUnpacking();
+            } else {
+                // The download is cut off after its first kilobyte.
+                client.net->faults = [](const HttpRequest& request) {
+                    sandbox::InProcessNet::Fault fault;
+                    if (request.url.ends_with("p.zip"))
+                        fault.mangle = [](HttpResponse& response) {
+                            response = {0, response.body.substr(0, 1000), "cut"};
+                        };
+                    return fault;
+                };
+                tap("btn_update");
+                client.net->faults = {};
+                ASSERT_EQ(sizeOf("hot_update.zip"), 1000);
+            }
+            ASSERT_FALSE(Store::has(g_KEY_SCRIPT_VERSION)) << "recorded before it was stopped";
 
-        publish("p.zip", bytes);
-        start({{"ver", ver}, {"size", std::ssize(bytes)}, {"files", "p.zip"}});
-        tap("btn_update");
-        EXPECT_EQ(Files::read("note.txt"), note);
-        EXPECT_EQ(Store::getText(g_KEY_SCRIPT_VERSION), ver);
-    }
+            publish("p.zip", bytes);
+            start({{"ver", ver}, {"size", std::ssize(bytes)}, {"files", "p.zip"}});
+            tap("btn_update");
+            EXPECT_EQ(Files::read("note.txt"), note);
+            EXPECT_EQ(Store::getText(g_KEY_SCRIPT_VERSION), ver);
+        }
 }
 
 TEST_F(HotUpdateOnAndroid, AStartUsesAVersionOnlyIfItWasAppliedWholeAndOtherwiseTheShippedFiles) {
