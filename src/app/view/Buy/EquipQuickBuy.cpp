@@ -1,5 +1,6 @@
 #include "app/view/Buy/EquipQuickBuy.h"
 
+#include "app/controller/BagController.h"
 #include "app/controller/EquipController.h"
 #include "app/controller/StoreController.h"
 #include "app/data/PlayerData.h"
@@ -33,8 +34,28 @@ class EquipQuickBuy final : public Screen {
         onTap("btn_oilfield", Sound::windowOpen, [this] { goOilfield(); });
     }
 
+    /// Prices again what is still missing, with the day's limits and the tech points now held: so it stays right
+    /// through a new day, and a check that finds a lost purchase went through. Once nothing is missing, the purchase is
+    /// done, and the dialog goes as it does after one.
+    void refreshData() override {
+        std::vector<MaterialQuote::Need> needs;
+        for (const MaterialQuote::Offer& offer : quote().buyItems) {
+            MaterialQuote::Need need = offer.need;
+            need.ownNum = BagController::getToolNumBuyCode(need.code);
+            if (need.missing() > 0) needs.push_back(need);
+        }
+        if (needs.empty()) {
+            close();
+            Global::UIPushNotice(Notice::DROPGUIDE_REFRESH);
+            return;
+        }
+        data<QuickBuyOrder>().quote = MaterialQuote::of(needs);
+    }
+
     void refreshUI() override {
         showPiece(data<QuickBuyOrder>().equipData);
+        for (int number = 1; number <= EquipController::materialsOfAReform; ++number)
+            widget(fmt::format("pnl_material{}", number)).setVisible(false);
         int number = 0;
         for (const MaterialQuote::Offer& offer : quote().buyItems) {
             Widget& slot = widget(fmt::format("pnl_material{}", ++number));
