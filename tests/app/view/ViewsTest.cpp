@@ -1,5 +1,9 @@
+#include "app/data/PlaneData.h"
 #include "app/db/SQL.h"
+#include "app/manager/core/Dialogs.h"
+#include "app/manager/core/Global.h"
 #include "app/sdk/DeviceProp.h"
+#include "app/view/MainCity/Footer.h"
 #include "app/view/common/Airport.h"
 #include "app/view/common/Camera3D.h"
 #include "app/view/common/Plane3DNew.h"
@@ -143,6 +147,24 @@ TEST_F(Views, TheAirportFramesAgainOnlyForTheSamePlaneOrAQuiteDifferentSize) {
     EXPECT_TRUE(reframes(101022203));
     airport.dispose();
     EXPECT_EQ(Airport::current(), nullptr);
+}
+
+TEST_F(Views, TheHubTakenFromAHelpersGrowthShowsItsLeadOnTheAirfield) {
+    client.logIn("900");
+    Int lead = 0, wingman = 0, helper = 0;
+    for (const auto& [id, unit] : PlaneData.planes) {
+        if (unit.place > 0 && unit.hangerPlace == 1) lead = id;
+        if (unit.place > 0 && unit.hangerPlace == 3) wingman = id;
+        if (unit.place == -1) helper = id;
+    }
+    Dialogs::showDialog("PlaneMain");
+    Global::UIPushNotice(Notice::PLANEMAIN_CHANGE_PLANE, {{"planeId", wingman}, {"page", 3}});
+    Dialogs::showDialog("PlaneTrain", {.param = {{"planeId", helper}, {"type", 1}, {"isHelper", true}}});
+    stage.advance(1);
+    // The plane tab brings the hub back on its lead, and closes the growth screen.
+    Footer::btnPlaneMain();
+    stage.advance(1);
+    EXPECT_EQ(Airport::current()->plane3D()->puppetCode(), SQL::getPlane(PlaneData.find(lead).code)["puppet"]);
 }
 
 TEST_F(Views, TheSecondNumberOfTheProgressBurstGrowsStepByStepFromHalfSize) {

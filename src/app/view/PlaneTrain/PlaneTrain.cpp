@@ -90,7 +90,7 @@ class PlaneTrain final : public Screen {
         shiftPicture(0);
         if (_airport)
             _airport->dispose();
-        else if (_hubPuppet && Airport::current())
+        else if (_hubPuppet && holdsOwnModel())
             showModel(*_hubPuppet);
         Global::UIPushNotice(Notice::PLANEMAIN_SET_SOME_VISIBLE, true);
     }
@@ -190,6 +190,14 @@ class PlaneTrain final : public Screen {
         if (!_hubPuppet && !hubFollows() && airport->plane3D()) _hubPuppet = airport->plane3D()->puppetCode();
         if (Screen* host = Dialogs::find(airport->getParentName())) host->setVisible(true);
         if (!airport->plane3D() || airport->plane3D()->puppetCode() != puppet) airport->refresh3DPlane(puppet);
+        _shownModel = airport->plane3D();
+    }
+
+    /// Whether the borrowed airfield still holds the model put there by this screen. A hub brought back meanwhile (by
+    /// its tab, which closes this screen after it) has put its own plane there.
+    bool holdsOwnModel() const {
+        const Airport* airport = Airport::current();
+        return airport && _shownModel && airport->plane3D() == _shownModel.get();
     }
 
     /// Lifts the model from the middle of the screen into the room that the panel leaves.
@@ -228,6 +236,7 @@ class PlaneTrain final : public Screen {
     Handle<Airport> _airport;
     /// What the hub showed before a helper or a UAV took its place.
     std::optional<Int> _hubPuppet;
+    Handle<Plane3DNew> _shownModel;
 };
 
 const ScreenEntry<PlaneTrain> entry{"PlaneTrain",
