@@ -5,6 +5,7 @@
 #include "app/data/ServerCalendar.h"
 #include "app/data/WorldBossData.h"
 #include "app/db/SQL.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/Screen.h"
 #include "app/view/Store/ShopsLead.h"
@@ -172,7 +173,7 @@ class WorldBoss final : public Screen {
     void refreshBoss() {
         label("lbl_lv").setText(WorldBossData.boss.lv);
         const std::string& killer = WorldBossData.boss.lastKiller;
-        label("lbl_killer").setText(killer.empty() ? L(110378) : killer);
+        label("lbl_killer").setText(killer.empty() ? L(110378) : PlayerText::name(killer));
         for (const std::string& triple : Strings::split(_record["killRewards"].toText(), ";")) {
             const std::vector<Int> goods = Strings::splitInts(triple);
             if (goods.size() < 3) continue;
