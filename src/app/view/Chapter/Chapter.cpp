@@ -41,7 +41,9 @@ private:
              {Notice::INSTANCE_GIFT_SUCCESS, Notice::RECHARGE_SUCCESS, Notice::CHAPTER_POSITION_REFRESH})
             on(notice, [this] { checkRewardHint(); });
         refreshOn({Notice::CHAPTER_INSTANCE_WIN, Notice::CHAPTER_BTNREWARD_REFRESH});
-        on(Notice::REFRESH_SOLDIERRANKENTRY, [this] { refreshSoldierRankEntry(); });
+        // An elite win brings gold stars, which the next medal may want.
+        for (const std::string_view notice : {Notice::REFRESH_SOLDIERRANKENTRY, Notice::CHAPTER_ELITE_WIN})
+            on(notice, [this] { refreshSoldierRankEntry(); });
     }
 
     void onEnter() override { showMode(_param["mapType"].toInt(_extparam.toInt(WarState::WAR_MAP_TYPE_NORMAL))); }
