@@ -215,7 +215,13 @@ private:
     }
 
     void refreshUI() override {
-        strip().reloadCell(int(_day - 1));
+        // The day's refresh opens the next day: every day's lock is drawn again, and a chosen day that has just opened
+        // shows its tasks in place of what it will bring.
+        reloadDays();
+        if (isDayOpen(_day) && widget("pnl_soon").visible()) {
+            widget("pnl_soon").setVisible(false);
+            showTabTitles(_day);
+        }
         markLitTab({"btn_tab1", "btn_tab2", "btn_tab3", "btn_tab4"}, _tab - 1);
         const bool isOffer = _tab == halfPriceTab;
         widget("pnl_gift").setVisible(isOffer);
