@@ -85,11 +85,14 @@ void startTimer(const LoginReply& login) {
 const LoginStep step{LoginOrder::userTimer, startTimer};
 
 // A refresh that brings a new day resets the day's counts, limits and stocks: whatever is open is drawn again from
-// them, once the whole reply is mapped, as it would be if it were opened now.
+// them, once the whole reply is mapped, as it would be if it were opened now. The screens whose counts the refresh
+// does not carry are told, so that they fetch them again.
 void redrawNewDay(const LoginReply& login) {
     const Int today = Time::dayNumber(PlayerData.KAV_SERVER_TIME);
     const bool isNewDay = std::exchange(mappedOn, today) != today;
-    if (login.isRefresh && isNewDay) Dialogs::refreshShown();
+    if (!login.isRefresh || !isNewDay) return;
+    Dialogs::refreshShown();
+    Global::UIPushNotice(Notice::NEW_DAY);
 }
 const LoginStep redraw{LoginOrder::openOrder, redrawNewDay};
 

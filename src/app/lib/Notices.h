@@ -133,6 +133,9 @@ inline constexpr std::string_view MUNITION_STORE_SUCCESS = "MUNITION_STORE_SUCCE
 inline constexpr std::string_view MYS_SHOP_BUY_SUCCESS = "MYS_SHOP_BUY_SUCCESS";
 inline constexpr std::string_view MYS_SHOP_REFRESH_SUCCESS = "MYS_SHOP_REFRESH_SUCCESS";
 inline constexpr std::string_view MYS_STORE_SUCCESS = "MYS_STORE_SUCCESS";
+/// The day's refresh has brought a new day and what is open has been drawn again from it. A screen whose counts come
+/// from a request of its own asks again, as it would if it were opened now.
+inline constexpr std::string_view NEW_DAY = "NEW_DAY";
 inline constexpr std::string_view NEW_PLAYER_RECHARGE_REWARD_GET = "NEW_PLAYER_RECHARGE_REWARD_GET";
 inline constexpr std::string_view NORMAL_STORE_SUCCESS = "NORMAL_STORE_SUCCESS";
 inline constexpr std::string_view OILFIELD_FAIL = "OILFIELD_FAIL";

@@ -101,13 +101,18 @@ void Component::refreshOn(std::initializer_list<std::string_view> notices) {
 }
 
 void Component::refreshOnChange(std::function<std::string()> reading) {
+    onChange(std::move(reading), [this] { refresh(); });
+}
+
+void Component::onChange(std::function<std::string()> reading, std::function<void()> action) {
     std::string shown = reading();
-    everySecond(clockKey() + "/phase", [this, reading = std::move(reading), shown = std::move(shown)]() mutable {
-        if (std::string now = reading(); now != shown) {
-            shown = std::move(now);
-            refresh();
-        }
-    });
+    everySecond(clockKey() + "/phase",
+                [reading = std::move(reading), action = std::move(action), shown = std::move(shown)]() mutable {
+                    if (std::string now = reading(); now != shown) {
+                        shown = std::move(now);
+                        action();
+                    }
+                });
 }
 
 std::string Component::clockKey() const {

@@ -59,6 +59,8 @@ public:
     /// Calls `refresh` when what the reading says changes: a phase of the day that the clock brings on, such as a mode
     /// that opens at an hour or a window that opens at 20:16. It is read on each tick of the clock.
     void refreshOnChange(std::function<std::string()> reading);
+    /// The same, with `action` in place of `refresh`: for a screen that must fetch again what the new phase shows.
+    void onChange(std::function<std::string()> reading, std::function<void()> action);
 
     // ---- Time and the server. `after`, `every` and `run` come with being a node.
 

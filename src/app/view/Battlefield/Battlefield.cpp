@@ -68,6 +68,8 @@ class Battlefield final : public Screen {
         for (const std::string_view notice : {Notice::BATTLEFIELD_FIGHT_SUCCESS, Notice::BATTLEFIELD_BOX_GET})
             on(notice, [this] { redrawUnselected(); });
         on(Notice::VIP_LV_UP, [this] { showResets(); });
+        // The day's fights and resets come only with the map's own fetch.
+        on(Notice::NEW_DAY, [this] { send("Battlefield_GetInfo", Value::map(), [this] { redrawUnselected(); }); });
     }
 
     void onEnter() override {
