@@ -29,7 +29,11 @@ class UnionBoss final : public Screen {
         get<CheckBox>("cb_option").onChanged([this](bool ticked) { btnOption(ticked); });
     }
 
-    void noticeRegister() override { refreshOn({Notice::UNION_BOSS_FIGHT_SUCCESS}); }
+    void noticeRegister() override {
+        refreshOn({Notice::UNION_BOSS_FIGHT_SUCCESS});
+        // The day's fights come only with the boss's own fetch.
+        on(Notice::NEW_DAY, [this] { send("Union_BossGetInfo", Value::map(), [this] { refresh(); }); });
+    }
 
     void refreshData() override {
         _record = SQL::getGuildBoss(UnionData.guildBossInfo.bossId);
