@@ -23,6 +23,8 @@ private:
     void noticeRegister() override {
         OfferShop::noticeRegister();
         refreshOn({Notice::MYS_SHOP_REFRESH_SUCCESS, Notice::VIP_LV_UP, Notice::DROPGUIDE_REFRESH});
+        // The day's paid refreshes come only with the shop's own fetch.
+        on(Notice::NEW_DAY, [this] { send("MysShop_GetInfo", Value::map(), [this] { refresh(); }); });
     }
 
     void onEnter() override {

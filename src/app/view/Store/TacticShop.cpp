@@ -26,6 +26,8 @@ private:
     void noticeRegister() override {
         OfferShop::noticeRegister();
         refreshOn({Notice::TACTIC_SHOP_REFRESH_SUCCESS});
+        // The day's refresh count, which prices the next refresh, comes only with the shop's own fetch.
+        on(Notice::NEW_DAY, [this] { send("Tactic_ShopGetInfo", Value::map(), [this] { refresh(); }); });
     }
 
     void onEnter() override {
