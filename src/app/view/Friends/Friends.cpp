@@ -39,6 +39,15 @@ class Friends final : public Screen {
 
     // Other screens hear what these replies did, too.
     void noticeRegister() override {
+        // The day's gifts to send and to take come only with the list's own fetch; the list stays where it was.
+        on(Notice::NEW_DAY, [this] {
+            if (_tab != Tab::friends) return;
+            send("Friends_GetList", {}, [this] {
+                _isListed = true;
+                FriendsController::sortFriendsByLevel();
+                reload();
+            });
+        });
         on(Notice::FRIENDS_GETLIST_SUCCESS, [this] {
             _isListed = true;
             FriendsController::sortFriendsByLevel();
