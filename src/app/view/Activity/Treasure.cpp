@@ -29,8 +29,17 @@ class Treasure final : public Screen {
         bindHelp("btn_help", Sound::windowOpen, L(101324), L(20028));
     }
 
+    // The day's new chest comes only with the slots' own fetch.
+    void noticeRegister() override {
+        on(Notice::NEW_DAY, [this] { fetch(); });
+    }
+
     void onEnter() override {
         refresh();
+        fetch();
+    }
+
+    void fetch() {
         send("Treasure_GetInfo", {}, [this] { refresh(); });
     }
 
