@@ -73,7 +73,19 @@ class ArenaWorldWarMain final : public Screen {
             button(fmt::format("btn_tab{}", group)).setText(getFroupName(group));
     }
 
-    void noticeRegister() override { refreshOn({Notice::AREANWORLDWAR_REFRESH, Notice::AREANWORLDWAR_REFRESHENEMY}); }
+    void noticeRegister() override {
+        refreshOn({Notice::AREANWORLDWAR_REFRESH, Notice::AREANWORLDWAR_REFRESHENEMY});
+        // The day's free refreshes and Sunday's windows come with the war's own fetch: it is made again at a new day
+        // and at the hour that turns a window, as an opening would make it.
+        on(Notice::NEW_DAY, [this] { fetch(); });
+        onChange(
+            [] { return fmt::format("{}{}{}{}", isCompeteStage(), isCanGuess(), isCanChoosePos(), isFinalFight()); },
+            [this] { fetch(); });
+    }
+
+    void fetch() {
+        send("ArenaWorldWar_getInfo", Value::map(), [this] { refresh(); });
+    }
 
     void refreshData() override { _tabSelect = std::max<Int>(1, ArenaWorldWarData.group); }
 
