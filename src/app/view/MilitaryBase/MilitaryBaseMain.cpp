@@ -104,12 +104,19 @@ private:
 
     // ---- The map
 
-    void refreshMap(bool playAni) {
-        const Value content = isSelf() ? Value::map() : Value{{"fid", owner().uid}};
+    // A redraw, such as the day's refresh makes, starts the day's diamonds again.
+    void refreshUI() override { showDiamonds(); }
+
+    void showDiamonds() {
         label("lbl_reward")
             .setText(L(111071) + " " +
                      (MilitaryBaseData.gotDiamond ? std::to_string(*MilitaryBaseData.gotDiamond) : "--") + "/" +
                      std::to_string(MilitaryBaseState::MAX_DIAMOND));
+    }
+
+    void refreshMap(bool playAni) {
+        const Value content = isSelf() ? Value::map() : Value{{"fid", owner().uid}};
+        showDiamonds();
         if (!_map) {
             refreshMapUI();
             _map->scrollToFoot();
