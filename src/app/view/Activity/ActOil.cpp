@@ -1,5 +1,6 @@
 #include "app/controller/BuyOilController.h"
 #include "app/data/Codes.h"
+#include "app/data/ServerCalendar.h"
 #include "app/manager/util/SpecialEffects.h"
 #include "app/view/Activity/ActivityPage.h"
 #include "app/view/common/ItemCell.h"
@@ -25,6 +26,8 @@ class ActOil final : public ActivityPage {
         on(Notice::UPDATE_ACT_DATA, [this](const Value& changed) {
             if (_node && changed.has(*_node)) refresh();
         });
+        // A meal's window opens and closes on the hour.
+        refreshOnChange([] { return std::to_string(ServerCalendar::now().hour); });
     }
 
     void refreshData() override {
