@@ -62,6 +62,18 @@ class CompeteStage final : public Screen {
             if (payload.has("curInfo")) btnViewFormation(TournamentSlot::from(payload["curInfo"]));
         });
         on(Notice::COMPETESTAGE_OVER_FIGHT_TIME, [this] { refreshUI(); });
+        // Each window of the evening opens by the clock and shows what the tournament's fetch then brings: the groups
+        // as they closed, the finalists, the bracket.
+        onChange(
+            [] {
+                return std::to_string(static_cast<int>(CompeteStageController::phaseAt(PlayerData.KAV_SERVER_TIME)));
+            },
+            [this] {
+                send("CompeteStage_Info", Value::map(), [this] {
+                    initData();
+                    refreshUI();
+                });
+            });
     }
 
     void onEnter() override {
