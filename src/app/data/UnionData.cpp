@@ -26,11 +26,12 @@ void mapGuild(const LoginReply& login) {
     UnionData.guildIsSigned = isFlagSet(player["guildIsSigned"]);
     UnionData.setSignRewards(player["guildSignRewards"]);
     UnionData.GUILD_UPGRADE_LV_MAX = SQL::getGuildUpgrade().count();
+    // The day's refresh deals the day's tasks: yesterday's can no longer be done or claimed.
+    UnionData.setInstructs(player["guildInstructs"]);
+    UnionData.guildInstructCompleteTimes = player["guildInstructCompleteTimes"].toInt();
     if (login.isRefresh) return;
     UnionData.unionName = Codec::urlDecode(login.reply["unionName"].toText());
     UnionData.unionLv = login.reply["unionLv"].toInt();
-    UnionData.setInstructs(player["guildInstructs"]);
-    UnionData.guildInstructCompleteTimes = player["guildInstructCompleteTimes"].toInt();
     UnionData.guildSciencePoint = player["guildSciencePoint"].toInt();
     UnionData.guildBossFightTimes = player["guildBossFightTimes"].toInt();
 }
