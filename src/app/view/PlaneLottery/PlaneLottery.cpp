@@ -58,6 +58,8 @@ class PlaneLotteryHub final : public Screen {
     }
 
     void checkUIHint() override {
+        // The day's refresh may bring new free draws while the hub is covered: it catches up once it is back on top.
+        if (freeDraws() != _shownFreeDraws) startFreeTimer();
         constexpr RedPoint::Placement inside{.dx = -16, .dy = -16};
         RedPoint::hint(widget("Panel_1"), PlaneLotteryController::checkNormalHint(), inside);
         RedPoint::hint(widget("Panel_2"), PlaneLotteryController::checkUpStagetHint(), inside);
@@ -77,6 +79,15 @@ class PlaneLotteryHub final : public Screen {
         image("img_discount").setVisible(onSale);
         image("img_plane3").setVisible(!onSale);
         refreshRedPlane();
+        startFreeTimer();
+    }
+
+    static std::pair<Int, Int> freeDraws() {
+        return {PlaneLotteryData.leftFreeJuniorDrawTimes, PlaneLotteryData.lastFreeJuniorDrawTime};
+    }
+
+    void startFreeTimer() {
+        _shownFreeDraws = freeDraws();
         everySecond("PlaneLotteryFreeTimer", [this] { freeTimesTimer(); });
         freeTimesTimer();
     }
@@ -105,6 +116,9 @@ class PlaneLotteryHub final : public Screen {
         widget("pnl_juniorPrice").setVisible(!free);
         checkUIHint();
     }
+
+    /// The free draws that the junior card was last drawn from.
+    std::pair<Int, Int> _shownFreeDraws;
 };
 
 const ScreenEntry<PlaneLotteryHub> entry{
