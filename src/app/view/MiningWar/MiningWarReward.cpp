@@ -16,7 +16,6 @@ class MiningWarReward final : public Screen {
         label("lbl_reward_1_0").setText(L(110220));
         for (const char* empty : {"lbl_friends_des_3", "lbl_reward_1_0_0", "lbl_winTimes"})
             label(empty).setText("").setVisible(false);
-        label("lbl_warTimes").setText(MiningWarData.miningWarFightTimes);
     }
 
     void refreshData() override {
@@ -26,6 +25,7 @@ class MiningWarReward final : public Screen {
     }
 
     void refreshUI() override {
+        label("lbl_warTimes").setText(_fights);
         fillList("lsv_reward", _rows, [this](Widget& cell, const CountReward& row) { showCell(cell, row); });
     }
 
