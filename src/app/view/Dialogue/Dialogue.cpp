@@ -3,6 +3,7 @@
 #include "app/data/WarData.h"
 #include "app/db/SQL.h"
 #include "app/lib/Asset.h"
+#include "app/lib/text/PlayerText.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/Screen.h"
 #include "app/network/Reports.h"
@@ -93,7 +94,7 @@ class Dialogue final : public Screen {
 
     void showName(Row line) {
         label(line["picturePos"] == NAME_ON_THE_RIGHT ? "lbl_name2" : "lbl_name1")
-            .setText(line["character"] == PLAYER ? PlayerData.name : line["name"].toText());
+            .setText(line["character"] == PLAYER ? PlayerText::name(PlayerData.name) : line["name"].toText());
     }
 
     void btnClickScreen() {
