@@ -208,17 +208,22 @@ class PlaneTrain final : public Screen {
     }
 
     /// A unit outside the grid shows the power of a whole wing of its like.
+    static Int shownForce(const Plane& unit) {
+        return unit.place > 0 ? unit.force : unit.force * PlaneState::MAX_BATTLE_NUM;
+    }
+
     void refreshForce(const Plane& unit) {
         const bool inGrid = unit.place > 0;
         label("lbl_rank_0").setText(L(unit.isUAV() ? 6004 : inGrid ? 110451 : 17031));
         label("lbl_tip").setVisible(unit.isUAV());
         label("lbl_force").stopAllActions();
-        label("lbl_force").setText(inGrid ? unit.force : unit.force * PlaneState::MAX_BATTLE_NUM);
+        label("lbl_force").setText(shownForce(unit));
     }
 
+    /// Counts to the figure that the plate shows when it is drawn afresh, so that a change never swaps the scale.
     void refreshForceByAni() {
         Label& force = label("lbl_force");
-        SpecialEffects::runPlaneForceAni(force, Value(force.text()).toInt(), PlaneData.find(curPlaneId).force);
+        SpecialEffects::runPlaneForceAni(force, Value(force.text()).toInt(), shownForce(PlaneData.find(curPlaneId)));
     }
 
     bool isHelper() const { return _param["isHelper"].toBool(); }
