@@ -1,8 +1,10 @@
 #include "app/controller/PlaneLotteryController.h"
 
+#include "app/controller/UserController.h"
 #include "app/data/Codes.h"
 #include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
+#include "app/manager/core/Dialogs.h"
 #include "engine/core/Time.h"
 
 namespace sortie::PlaneLotteryController {
@@ -15,6 +17,17 @@ Rows planesOfGrades(Int lowest, Int highest) {
     }
     return rows;
 }
+
+/// The dots of the draw tab and the hub light on the tick that ends the wait for the next free draw, not only with
+/// the next reply.
+void lightWhenFreeDrawReady() {
+    const Int last = PlaneLotteryData.lastFreeJuniorDrawTime, now = PlayerData.KAV_SERVER_TIME;
+    const Int readyAt = last + PlaneLotteryState::TIME_INTERVAL_JUNIOR * Time::msPerSecond;
+    if (last != 0 && PlaneLotteryData.leftFreeJuniorDrawTimes > 0 && readyAt <= now &&
+        readyAt > now - Time::msPerSecond)
+        Dialogs::checkUIRedPoint();
+}
+const UserTickHook freeDrawReady{lightWhenFreeDrawReady};
 
 } // namespace
 
