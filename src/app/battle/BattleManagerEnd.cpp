@@ -125,8 +125,10 @@ void sendResult(std::string_view request, void (*end)(Value reply, Int code), co
         closeScene();
         end(Value(reply).set("process", report->toValue()), code);
     };
+    // A refused or lost result has no win screen to go on from, so an auto-fight chain ends with it.
     Requests::send(request, content, onReply, [closeScene] {
         GuideManager::cameToNothing();
+        WarController::setAutoFight(false);
         closeScene();
     });
 }
