@@ -37,8 +37,10 @@ bool checkCityExploitHint() {
 }
 
 bool checkSoldierRankEntryHint() {
+    // Once every medal is earned the last one stands for the next, and there is nothing left to activate.
     const Row medal = SoldierRankData.getStarNum();
-    return medal && getStarBalance(medal) >= medal["starNum"].toInt();
+    return medal && medal.id() > SoldierRankData.militaryUpgradeTimes &&
+           getStarBalance(medal) >= medal["starNum"].toInt();
 }
 
 void storeStage(const Value& reply) {
