@@ -117,6 +117,7 @@ void LoginCallback(const Value& result) {
     replaceList(ChatData.listWorld, result["content"]);
     replaceList(ChatData.listUnion, result["contentClub"]);
     replaceList(ChatData.listSecret, result["contentSecret"]);
+    ChatData.hasChannelLists = true;
 }
 
 void SendWorldCallback(const Value& result) {
@@ -159,7 +160,8 @@ void updateSecretList(const ChatRecord& record, bool isNew) {
 }
 
 void buildSecretIndex() {
-    if (std::exchange(ChatData.bIsFirstInit, true)) return;
+    // Until the server has handed over the earlier whispers, the conversations hold only what came since.
+    if (!ChatData.hasChannelLists || std::exchange(ChatData.bIsFirstInit, true)) return;
     // Whispers that came before now are filed already, and are usually in the list as well.
     auto filed = std::exchange(ChatData.secretChat, {});
     for (const ChatRecord& record : ChatData.listSecret) updateSecretList(record, false);

@@ -65,6 +65,7 @@ struct ChatState {
     std::vector<std::string> fidList;     ///< The partner strip, the latest partner first.
     std::size_t curIndex = 0;             ///< The selected position of the strip, from 1; 0 for none.
     bool bIsFirstInit = false;            ///< `listSecret` has been sorted into the conversations.
+    bool hasChannelLists = false;         ///< The server has handed over the channels' recent lines in this run.
 
     bool CHAT_HAS_NEW_MESSAGE = false; ///< A whisper has come since the private tab was last shown.
     bool CHAT_CURRENT_SECRECT = false; ///< The private tab is showing.

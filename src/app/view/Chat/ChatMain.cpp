@@ -63,7 +63,13 @@ class ChatMain final : public Screen {
         on(Notice::FRIENDS_MANAGE_BACK, [this] { btnType(_curType); });
     }
 
-    void onEnter() override { btnType(_param.isNumber() ? _param.toInt() : ChatState::TYPE_WORLD); }
+    void onEnter() override {
+        btnType(_param.isNumber() ? _param.toInt() : ChatState::TYPE_WORLD);
+        // Opened from a whisper elsewhere before the chat button was ever used: the channels still lack their lines.
+        if (!ChatData.hasChannelLists)
+            send("Chat_Login", {{"guildId", UnionData.guildId}, {"uid", PlayerData.uid}},
+                 [this] { btnType(_curType); });
+    }
 
     void btnClose() override {
         ChatController::leave();
