@@ -78,11 +78,12 @@ void mapPlayerFields(const LoginReply& login) {
     PlayerData.isGameMaster = isFlagSet(player["isGameMaster"]);
     PlayerData.isIOSCheck = isFlagSet(login.reply["isIOSCheck"]);
     PlayerData.rechargeScore = player["rechargeScore"].toInt();
+    // The day's refresh gives back the day's feedback messages.
+    PlayerData.feedbackTimes = player["feedbackTimes"].toInt(login.isRefresh ? PlayerData.feedbackTimes : 0);
     if (login.isRefresh) return;
     PlayerData.giftLevel = player["giftLevel"];
     PlayerData.isCollectPerformances = isFlagSet(login.reply["isCollectPerformances"]);
     PlayerData.festivalCoin = player["festivalCoin"].toInt();
-    PlayerData.feedbackTimes = player["feedbackTimes"].toInt();
 }
 
 const LoginStep steps[] = {

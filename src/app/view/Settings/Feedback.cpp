@@ -12,10 +12,10 @@ constexpr int messageLimit = 200;
 
 /// Sends the operators a message: first its kind, then its text, then the thanks.
 class Feedback final : public Screen {
-    void initText() override {
-        label("lbl_name").setText(PlayerText::name(PlayerData.name));
-        label("lbl_times").setText(L(110426, {PlayerData.feedbackTimes}));
-    }
+    void initText() override { label("lbl_name").setText(PlayerText::name(PlayerData.name)); }
+
+    // Drawn on opening and again when a new day gives the messages back; a send leaves it as it was.
+    void refreshUI() override { label("lbl_times").setText(L(110426, {PlayerData.feedbackTimes})); }
 
     void controlRegister() override {
         ExWord::editHandler(get<EditBox>("edit_message"), messageLimit / 2);
