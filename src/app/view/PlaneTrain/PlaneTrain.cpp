@@ -83,6 +83,7 @@ class PlaneTrain final : public Screen {
         Global::UIPushNotice(Notice::PLANEMAIN_SET_SOME_VISIBLE, false);
         refresh();
         refreshPlaneInfo();
+        entered = true;
         every(0, [this] { frameModel(); });
     }
 
@@ -104,17 +105,20 @@ class PlaneTrain final : public Screen {
     }
 
     void refreshData() override {
-        curPlaneId = _param["planeId"].toInt();
-        curType = GrowthKind(_param["type"].toInt(TYPE_SJ));
-        const Plane& opened = PlaneData.find(curPlaneId);
+        const Plane& opened = PlaneData.find(_param["planeId"].toInt());
+        if (!entered) curType = GrowthKind(_param["type"].toInt(TYPE_SJ));
         trainType = opened.type;
         planeList = opened.isPlane() ? planesBeside(opened, isHelper()) : uavsBeside(opened);
+        // Drawn again, it stays on the unit and the tab that it shows.
+        if (!entered || std::ranges::count(planeList, curPlaneId) == 0) curPlaneId = opened.id;
         curIndex = int(std::ranges::find(planeList, curPlaneId) - planeList.begin());
     }
 
     void refreshUI() override {
         pager().setItems(planeList.size(), [](Widget&, int) {});
         pager().scrollToPage(curIndex, false);
+        // What the panel showed may have changed beneath it, as when a lost reply's step is found to have gone through.
+        if (entered) refreshPlaneInfo();
     }
 
     /// Redraws the tabs and the arrows, with their dots.
@@ -233,6 +237,7 @@ class PlaneTrain final : public Screen {
 
     Int curPlaneId = 0;
     GrowthKind curType = TYPE_SJ;
+    bool entered = false;
     Int trainType = TOOL_TYPE::PLANE;
     std::vector<Int> planeList;
     int curIndex = 0;
