@@ -1,6 +1,7 @@
 #include "app/controller/HangerController.h"
 #include "app/controller/PlaneController.h"
 #include "app/controller/SortController.h"
+#include "app/data/PlayerData.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/util/SpecialEffects.h"
 #include "app/view/PlaneTrain/GrowthPanel.h"
@@ -73,6 +74,11 @@ class PlaneTrain final : public Screen {
 
     void noticeRegister() override {
         on(Notice::UPDATE_PLAYER_FORCE, [this] { refreshForceByAni(); });
+        // A unit outside the formation grows without a change of the commander's power, which would have brought
+        // the notice above. A change held back for a result popup still shows when the popup lets it go.
+        on(Notice::UPDATE_PLANE_INFO, [this] {
+            if (!PlayerData.delayForceChange) refreshForceByAni();
+        });
         on(Notice::UPDATE_UAV_GRADE, [this] {
             refreshForceByAni();
             refreshPlaneInfo();
