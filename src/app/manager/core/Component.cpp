@@ -4,6 +4,8 @@
 #include "app/manager/core/Screen.h"
 #include "engine/ui/LayoutElement.h"
 
+#include <memory>
+
 namespace sortie {
 namespace {
 
@@ -105,14 +107,14 @@ void Component::refreshOnChange(std::function<std::string()> reading) {
 }
 
 void Component::onChange(std::function<std::string()> reading, std::function<void()> action) {
-    std::string shown = reading();
-    everySecond(clockKey() + "/phase",
-                [reading = std::move(reading), action = std::move(action), shown = std::move(shown)]() mutable {
-                    if (std::string now = reading(); now != shown) {
-                        shown = std::move(now);
-                        action();
-                    }
-                });
+    // The clock calls a copy of the function, so what was last read is kept beside it.
+    auto shown = std::make_shared<std::string>(reading());
+    everySecond(clockKey() + "/phase", [reading = std::move(reading), action = std::move(action), shown] {
+        if (std::string now = reading(); now != *shown) {
+            *shown = std::move(now);
+            action();
+        }
+    });
 }
 
 std::string Component::clockKey() const {
