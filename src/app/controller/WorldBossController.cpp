@@ -52,7 +52,8 @@ void forgetLastHarm() {
 }
 
 bool isClosedHour() {
-    return ServerCalendar::now().hour >= ENDED_TIME::WORLD_BOSS;
+    const Int hour = ServerCalendar::now().hour;
+    return hour < START_TIME::WORLD_BOSS || hour >= ENDED_TIME::WORLD_BOSS;
 }
 
 } // namespace sortie::WorldBossController

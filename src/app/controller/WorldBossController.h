@@ -24,7 +24,7 @@ double getRecoverySecondsLeft();
 /// The harm of the last fight has been shown, or is void.
 void forgetLastHarm();
 
-/// The boss takes no fights from its closing hour on, by the server's clock.
+/// The boss takes no fights outside its hours, by the server's clock: from its closing hour to its opening hour.
 bool isClosedHour();
 
 } // namespace sortie::WorldBossController

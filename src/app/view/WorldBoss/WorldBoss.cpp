@@ -48,6 +48,8 @@ class WorldBoss final : public Screen {
             WorldBossController::forgetLastHarm();
             refresh();
         });
+        // Left open through the night, the boss comes back at the opening hour as it would to a screen opened then.
+        refreshOnChange([] { return std::to_string(WorldBossController::isClosedHour()); });
     }
 
     void onEnter() override {
