@@ -215,10 +215,16 @@ void markRead(const std::string& partner) {
 }
 
 void removePartner(const std::string& partner) {
-    const std::size_t count = ChatData.fidList.size();
+    auto& strip = ChatData.fidList;
+    const std::size_t count = strip.size();
+    const bool hasSelection = ChatData.curIndex >= 1 && ChatData.curIndex <= count;
+    const std::string selected = hasSelection ? strip[ChatData.curIndex - 1] : "";
     ChatData.deleteFromList(partner);
     if (count == 1)
         ChatData.curIndex = 0;
+    else if (hasSelection && selected != partner)
+        // Another partner taken off the strip leaves the conversation that is open, and what is typed for it.
+        ChatData.curIndex = std::ranges::find(strip, selected) - strip.begin() + 1;
     else if (ChatData.curIndex == count)
         ChatData.curIndex = 1;
 }

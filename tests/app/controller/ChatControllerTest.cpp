@@ -86,6 +86,24 @@ TEST_F(Chat, AWhisperNeverMovesTheSelectionToAnotherPartner) {
     EXPECT_EQ(ChatData.secretChat["8"].size(), 2u);
 }
 
+TEST_F(Chat, TakingAPartnerOffTheStripKeepsTheOneChosenUnlessItWasThatOne) {
+    const struct {
+        const char* removed;
+        std::size_t selected;
+        std::size_t after;
+    } cases[] = {{"7", 3, 2}, {"8", 3, 2}, {"7", 2, 1}, {"9", 2, 2}, {"9", 3, 1}, {"8", 2, 2}, {"7", 1, 1}};
+    for (const auto& each : cases) {
+        ChatData.fidList = {"7", "8", "9"};
+        ChatData.curIndex = each.selected;
+        ChatController::removePartner(each.removed);
+        EXPECT_EQ(ChatData.curIndex, each.after) << each.removed << " with " << each.selected;
+    }
+    ChatData.fidList = {"7"};
+    ChatData.curIndex = 1;
+    ChatController::removePartner("7");
+    EXPECT_EQ(ChatData.curIndex, 0u);
+}
+
 TEST_F(Chat, AWhisperFromBeforeTheFirstShowingIsListedOnceAndStaysUnread) {
     const Value early = line("7", "early", 30);
     deliver("Chat_SendSecret", early);
