@@ -129,8 +129,10 @@ class DecomposeScreen final : public Screen {
         _curList = candidates(_curType, _isOnPlaneRemoved);
     }
 
-    /// In the formation, on a base or on the tarmac.
-    bool isBusy(const DecomposeCandidate& entry) const { return _patrol.contains(entry.id()) || entry.place() != 0; }
+    /// In the formation, or a plane on a base or on the tarmac. Parts count their ids apart from planes.
+    bool isBusy(const DecomposeCandidate& entry) const {
+        return entry.place() != 0 || (std::holds_alternative<Plane>(entry.record) && _patrol.contains(entry.id()));
+    }
 
     void refreshUI() override {
         const KindTexts texts = textsOf(_curType);
