@@ -161,6 +161,9 @@ class ChapterWar final : public Screen {
         const std::string offer =
             L(17012, {*_terms.resetPrice, _terms.timesPerDay, _terms.resetsUsed, _terms.resetsAllowed});
         confirm(L(17010), offer, [this] {
+            // A new day may have brought the fights back while the offer stood: then there is nothing to buy.
+            refresh();
+            if (_terms.fightsLeft > 0) return;
             send(stage().isElite() ? "War_DungeonReset" : "War_InstanceReset", {{"code", stage().code}},
                  [this] { refresh(); });
         });
