@@ -14,9 +14,10 @@ const StateEntry entry{"StoreData", StoreData};
 
 void mapStore(const LoginReply& login) {
     StoreData.storeBuyTimes = login.player["storeBuyTimes"];
+    // The refresh that brings a new week brings the week's gifts back.
+    StoreData.weekGiftBuy = login.player["weekGiftBuy"];
     if (login.isRefresh) return;
     StoreData.vipGiftBuy = login.player["vipGiftBuy"].toInts();
-    StoreData.weekGiftBuy = login.player["weekGiftBuy"];
 }
 const LoginStep step{LoginOrder::store, mapStore};
 
