@@ -120,7 +120,8 @@ TEST(SevenDays, BoxesOpenWithTheCompletedCount) {
     }
 }
 
-TEST(Medals, TheCampaignDotIgnoresGoldAndOutlivesTheChain) {
+/// Once every medal is earned there is nothing left to activate, so the dot goes out with the chain.
+TEST(Medals, TheCampaignDotIgnoresGoldAndEndsWithTheChain) {
     const struct {
         Int active, white, golden, gold;
         bool entry, tab;
@@ -128,7 +129,7 @@ TEST(Medals, TheCampaignDotIgnoresGoldAndOutlivesTheChain) {
                  {0, 15, 0, 1999, true, false},
                  {7, 99, 5, 99999, false, false},
                  {7, 0, 6, 99999, true, true},
-                 {75, 120, 0, 999999, true, false}};
+                 {75, 120, 0, 999999, false, false}};
     for (const auto& [active, white, golden, gold, entry, tab] : cases) {
         deliver("SoldierRank_Activate",
                 {{"militaryUpgradeTimes", active}, {"whiteStars", white}, {"goldenStars", golden}, {"gold", gold}});
