@@ -133,7 +133,10 @@ std::string getColorString(Int grade, std::string_view text) {
 }
 
 void dropFirst() {
-    if (!MarqueeData.marquees.empty()) MarqueeData.marquees.erase(MarqueeData.marquees.begin());
+    if (MarqueeData.marquees.empty()) return;
+    MarqueeData.marquees.erase(MarqueeData.marquees.begin());
+    // What came while the batch ran follows it, rather than waiting for some later announcement.
+    if (MarqueeData.marquees.empty()) MarqueeData.marquees = std::exchange(MarqueeData.waiting, {});
 }
 
 void clearMarquees() {

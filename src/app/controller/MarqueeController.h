@@ -16,7 +16,7 @@ std::string specialHandle(std::string_view message, const Value& params, Int typ
 /// A blank, and the text as markup in the colour of a grade from 1 to 6; uncoloured for any other grade.
 std::string getColorString(Int grade, std::string_view text);
 
-/// The marquee that has run goes; the next comes first.
+/// The marquee that has run goes; the next comes first, and after the last of a batch those that came meanwhile.
 void dropFirst();
 /// No marquee waits any more.
 void clearMarquees();
