@@ -187,6 +187,15 @@ class PlaneLotteryNew final : public Screen {
         refreshDrawBtn(ten, GuideManager::getNextUIName() == "Btn_ten" || GuideManager::getUIName() == "Btn_ten"
                                 ? 0
                                 : costNum(ten));
+        // The day's refresh may bring the red-plane event's next round, its bar back at the start.
+        if (_actWeight && redPlaneStateChanged()) refreshDrawAct();
+    }
+
+    bool redPlaneStateChanged() const {
+        const std::optional<Int> act = DrawTerms::runningAct("DrawPlaneAct");
+        if (!act) return false;
+        const Value& state = ActivityController::getActData(act);
+        return state["totalWeight"].optInt() != _actWeight || state["buyTimes"].optInt() != _buyTimes;
     }
 
     void checkTimeGifts() {
