@@ -30,10 +30,10 @@ void RuneResearch::refreshRuneData() {
     runeData = m_data;
 }
 
-/// A grade is hidden while its button is dim.
+/// A grade is hidden while its button is lit.
 std::array<bool, 5> RuneResearch::getStars() {
     std::array<bool, 5> hidden{};
-    for (Int grade = 1; grade <= grades; ++grade) hidden[grade - 1] = !button(starButton(grade)).bright();
+    for (Int grade = 1; grade <= grades; ++grade) hidden[grade - 1] = button(starButton(grade)).bright();
     return hidden;
 }
 
@@ -54,7 +54,7 @@ std::vector<RuneEntry> RuneResearch::getDataByStar(const std::array<bool, 5>& hi
 void RuneResearch::btnTypeSearch(Int grade) {
     Button& star = button(starButton(grade));
     star.setBright(!star.bright());
-    runeData[grade] = star.bright() ? m_data[grade] : RuneEntries{};
+    runeData[grade] = star.bright() ? RuneEntries{} : m_data[grade];
     refreshRuneUIByStar(getStars());
 }
 

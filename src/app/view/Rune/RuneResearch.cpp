@@ -58,7 +58,8 @@ void RuneResearch::initText() {
     for (Int tier = 1; tier <= tiers; ++tier)
         label(fmt::format("lbl_glod{}", tier)).setText(isGuide ? Int(0) : SQL::getBookDraw(tier)["cost"].toInt());
     label("Text_20").setText(topDrawPrice);
-    for (const char* star : {"Button_A", "Button_B", "Button_C", "Button_D", "Button_E"}) button(star).setBright(true);
+    // Every grade is listed at first, so no star is lit.
+    for (const char* star : {"Button_A", "Button_B", "Button_C", "Button_D", "Button_E"}) button(star).setBright(false);
 }
 
 void RuneResearch::controlRegister() {
