@@ -44,6 +44,8 @@ public:
     /// Null where that kind of unit (a `TOOL_TYPE`) does not grow in that way.
     static Factory& factoryFor(Int unitType, GrowthKind kind);
 
+    Int unitId() const { return curPlaneId; }
+
 protected:
     GrowthPanel(std::string_view layoutName, Int unitId) : Component(layoutName), curPlaneId(unitId) {}
 

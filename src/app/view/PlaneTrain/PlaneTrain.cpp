@@ -123,8 +123,16 @@ class PlaneTrain final : public Screen {
     void refreshUI() override {
         pager().setItems(planeList.size(), [](Widget&, int) {});
         pager().scrollToPage(curIndex, false);
-        // What the panel showed may have changed beneath it, as when a lost reply's step is found to have gone through.
-        if (entered) refreshPlaneInfo();
+        if (entered) redrawShown();
+    }
+
+    /// What it shows may have changed beneath it, as when a lost reply's step is found to have gone through. The panel
+    /// of the same unit is redrawn in place, so that a step's show that is playing ends as it would.
+    void redrawShown() {
+        if (!curTrainPanel || curTrainPanel->unitId() != curPlaneId) return refreshPlaneInfo();
+        refreshForce(PlaneData.find(curPlaneId));
+        curTrainPanel->refresh();
+        checkUIHint();
     }
 
     /// Redraws the tabs and the arrows, with their dots.
