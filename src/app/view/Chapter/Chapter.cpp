@@ -9,6 +9,8 @@
 #include "app/view/Chapter/ChapterControllerViews.h"
 #include "app/view/Chapter/ChapterMap.h"
 
+#include <utility>
+
 namespace sortie {
 namespace {
 
@@ -50,6 +52,8 @@ private:
 
     void reEnter() override {
         if (GuideManager::isGuideStart()) GuideManager::checkShow(name());
+        // A link to a section or a map takes the map there, as on the first entry.
+        _isPlaceNamed = _param["map"].optInt().has_value();
         onEnter();
     }
 
@@ -66,10 +70,12 @@ private:
         markTab({"btn_normal", "btn_elite"}, isElite ? 1 : 0);
         button("btn_normal").setTextColor(isElite ? Colors::btn_normal : Colors::btn_highlight);
         button("btn_elite").setTextColor(isElite ? Colors::btn_highlight : Colors::btn_normal);
-        if (_map)
-            _map->showNewest();
-        else
+        if (!_map)
             _map = embed<ChapterMap>("pnl_map", _param);
+        else if (std::exchange(_isPlaceNamed, false))
+            _map->showPlace(_param);
+        else
+            _map->showNewest();
         checkRewardHint();
         TaskCodeHelp::addBtnLock(button("btn_besiege"), Unlock::isBesiege);
     }
@@ -93,6 +99,7 @@ private:
     }
 
     Handle<ChapterMap> _map;
+    bool _isPlaceNamed = false;
 };
 
 const ScreenEntry<ChapterHub> entry{"Chapter",

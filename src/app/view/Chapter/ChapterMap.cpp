@@ -96,6 +96,13 @@ void ChapterMap::showNewest() {
     rebuildAtOnce();
 }
 
+void ChapterMap::showPlace(Value param) {
+    _heldParam = std::move(param);
+    _curSectionIndex.reset();
+    refreshData();
+    rebuildAtOnce();
+}
+
 void ChapterMap::followStage(Int code) {
     _curSectionIndex =
         _isElite ? WarController::getIndexInEliteData(code) : WarController::getIndexInNormalData(code).index;

@@ -13,6 +13,8 @@ public:
 
     /// Makes the newest open section the current one and redraws at once. The view stays where it is.
     void showNewest();
+    /// Makes the section that `map`, `section` and `mapType` name the current one, centres it and redraws at once.
+    void showPlace(Value param);
 
 private:
     /// What the map shows of a section or an elite stage.
