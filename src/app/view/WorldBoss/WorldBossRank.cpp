@@ -105,7 +105,8 @@ class WorldBossRank final : public Screen {
         if (rank == 0) rank = count + 1;
         showRankPlace(header, rank);
         header.label("lbl_myRank").setText(L(15024) + " " + std::to_string(rank));
-        const Int own = damageAt(rank);
+        // A place past the rows listed is the player's own, whose damage of the day is known here too.
+        const Int own = isPeople && rank > count ? WorldBossData.todayTotalBossHarm : damageAt(rank);
         std::string gap;
         if (!isPeople)
             gap = L(15005) + " " + std::to_string(own);
