@@ -13,6 +13,9 @@
 #include "app/view/common/PlayerCell.h"
 #include "engine/core/Strings.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace sortie {
 namespace {
 
@@ -157,6 +160,7 @@ class ChatMain final : public Screen {
     void refreshData() override {
         if (_curType == ChatState::TYPE_SYSTEM) return _notices->refreshData();
         _warningIndex.reset();
+        _warned.reset();
         ChatController::removeBlockedLines(_curType);
         ChatController::selectPartner(0);
         ChatController::buildSecretIndex();
@@ -170,6 +174,7 @@ class ChatMain final : public Screen {
         list.clearItems();
         _cells.clear();
         const std::vector<ChatRecord>& records = *channel();
+        findWarned(records);
         for (std::size_t index = 0; index < records.size(); ++index) {
             const bool isOwn = records[index].from.id == PlayerData.uid;
             Widget& cell = list.pushItem(layout().instantiate(isOwn ? "pnl_cell2" : "pnl_cell1"));
@@ -212,10 +217,20 @@ class ChatMain final : public Screen {
         onTap(cell.button("btn_report"), [this, record] { openPopup("ChatReport", {.data = record}); });
     }
 
+    /// A full list loses its oldest line to each new one, so the report button follows its line, not its place.
+    void findWarned(const std::vector<ChatRecord>& records) {
+        const auto found =
+            _warned ? std::ranges::find(records | std::views::reverse, *_warned).base() : records.begin();
+        _warningIndex =
+            found == records.begin() ? std::nullopt : std::optional<std::size_t>(found - records.begin() - 1);
+        if (!_warningIndex) _warned.reset();
+    }
+
     /// At most one line shows its report button.
     void touchBubble(std::size_t index) {
         const std::optional<std::size_t> before = _warningIndex;
         _warningIndex = before == index ? std::nullopt : std::optional(index);
+        _warned = _warningIndex ? std::optional((*channel())[index]) : std::nullopt;
         for (const std::optional<std::size_t> shown : {before, _warningIndex})
             if (shown && *shown < _cells.size() && _cells[*shown])
                 _cells[*shown]->button("btn_report").setVisible(_warningIndex == shown);
@@ -354,6 +369,7 @@ class ChatMain final : public Screen {
 
     Int _curType = ChatState::TYPE_WORLD;
     std::optional<std::size_t> _warningIndex;
+    std::optional<ChatRecord> _warned; ///< The line whose report button shows.
     std::vector<Handle<Widget>> _cells;
     Handle<ChatNotices> _notices;
 };
