@@ -45,6 +45,8 @@ private:
     }
 
     void bought() override {
+        // The stage panel beneath counts its sweeps by the oil.
+        Global::UIPushNotice(Notice::UPDATE_CHAPTER_INFO);
         redraw();
         Message::show(L(5039));
     }
