@@ -195,6 +195,8 @@ class WorldBoss final : public Screen {
         // A refusal leaves the button dead until the screen is opened again.
         send("WorldBoss_GetInfo", Value::map(), [this, bossId] {
             button("btn_fight").setTouchEnabled(true);
+            // Shot down by others meanwhile: the screen shows it, and there is nothing to fight.
+            if (WorldBossData.boss.isDead()) return refresh();
             BattleManager.enterWorldBoss(bossId);
         });
     }
