@@ -155,7 +155,9 @@ void dress(Screen& screen) {
 // ---- Closing
 
 void openWhatWaits(std::string_view closedName) {
-    if (PlayerData.IS_UPGRADE && closedName != "BattleUI" && closedName != "Dialogue") showDialog("LevelUp");
+    // What was just obtained is announced first: the level-up waits for that popup's own close.
+    if (PlayerData.IS_UPGRADE && closedName != "BattleUI" && closedName != "Dialogue" && !findStacked("ItemGot"))
+        showDialog("LevelUp");
     if (getCurDialogName() == "MainCity" && !Seams::isGuideStart() &&
         std::exchange(ChatData.CHAT_HAS_GM_MESSAGE, false))
         showDialog("ChatMain", {.param = ChatState::TYPE_SECRET});
