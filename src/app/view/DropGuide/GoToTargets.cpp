@@ -140,6 +140,11 @@ void goToWave(const DropSource::Place& place, const std::optional<SoughtItem>& i
         goal.merge(
             {{"dropId", item->code}, {"curNum", item->curNum}, {"needNum", item->needNum}, {"from", item->from}});
     const Value wave{{"index", WarController::getNormalIndex(place.map, place.section)}, {"wave", place.wave}};
+    // A section screen already open would only come back to the top as it was: it makes way for the one named.
+    if (Dialogs::isOpen("ChapterNormal")) {
+        Dialogs::showDialog("ChapterNormal");
+        Dialogs::closeDialog("ChapterNormal");
+    }
     Dialogs::showDialog("ChapterNormal", {.param = wave, .extparam = goal});
 }
 
