@@ -31,11 +31,13 @@ public:
     void btnGo(std::string_view alias) {
         const ActShow* target = getActShow(getActIdByAlias(alias));
         if (!target) return;
+        // An event that is in no list of tabs has no place to go to, and the hub stays as it is.
+        std::vector<Int> tabs = getTabs(target->classification);
+        const auto found = std::ranges::find(tabs, target->id);
+        if (found == tabs.end()) return;
+        _curIndex = static_cast<int>(found - tabs.begin());
         _classification = target->classification;
-        _acts = getTabs(_classification);
-        const auto found = std::ranges::find(_acts, target->id);
-        if (found == _acts.end()) return;
-        _curIndex = static_cast<int>(found - _acts.begin());
+        _acts = std::move(tabs);
         // The strip takes the other list where it stands: neither scrolled nor retitled.
         fillStrip();
         refreshCurAct();
