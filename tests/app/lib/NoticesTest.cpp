@@ -80,7 +80,6 @@ const std::map<std::string, std::string, std::less<>> heardByNobody = {
     {"REMOVE_GOODS_FROM_CURRENT_BAG_SUCCESS", "goods taken out of the bag"},
     {"UPDATE_GOODS_OF_CURRENT_BAG", "goods put in the bag"},
     {"REFRESH_PLANE_FLUSH_DATA", "a plane's fields changed"},
-    {"UPDATE_PLANE_INFO", "a plane's record replaced"},
     // Replies that push whatever their feedback, for buttons that the screens enable in their own callbacks.
     {"PLANE_RESET_BUTTON_STATE", "the plane's level and reform replies"},
     {"RAIDER_COMPOSE_RESET_BUTTON_STATE", "a refused raid compose"},
