@@ -113,7 +113,8 @@ std::vector<Mode> challengeModes() {
 } // namespace
 
 std::string phaseOfDay() {
-    return fmt::format("{} {}", ServerCalendar::now().hour, tournamentText());
+    // The tournament's dot turns at minutes of its own, from the betting's first to past its last.
+    return fmt::format("{} {} {}", ServerCalendar::now().hour, tournamentText(), checkCompeteStageHint());
 }
 
 std::vector<Mode> getModes(Tab tab) {

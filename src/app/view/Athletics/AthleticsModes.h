@@ -34,7 +34,7 @@ struct Mode {
 std::vector<Mode> getModes(Tab tab);
 
 /// What the time of day decides in the rows: the hour, at which the timed modes open and close, and the tournament's
-/// phase, which also turns within its evening hour.
+/// phase and dot, which also turn within its evening hour.
 std::string phaseOfDay();
 
 } // namespace sortie::Athletics
