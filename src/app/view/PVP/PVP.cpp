@@ -8,6 +8,7 @@
 #include "app/view/Store/ShopsLead.h"
 
 #include <algorithm>
+#include <string>
 
 namespace sortie {
 namespace {
@@ -47,6 +48,8 @@ class PVP final : public Screen {
         refreshOn({Notice::ARENA_GETINFO_SUCCESS, Notice::PLANE_PLACE_SUCCESS});
         for (const std::string_view notice : {Notice::BUY_SPY_SUCCESS, Notice::SWEEP_SUCCESSFUN})
             on(notice, [this] { refreshUI(); });
+        // A lesson may end, or begin, with the ladder open: the list is held still only while one is on it.
+        onChange([this] { return std::to_string(isHeldByLesson()); }, [this] { holdForLesson(); });
     }
 
     void refreshData() override {
@@ -93,8 +96,11 @@ class PVP final : public Screen {
         addStepUI("guide_btn_close", "btn_close");
         addStepUI("Btn_shop", "btn_exchange");
         addStepUI("worship", "btn_worship");
-        ladder().setTouchEnabled(GuideManager::getDialogName() != name());
+        holdForLesson();
     }
+
+    bool isHeldByLesson() const { return GuideManager::getDialogName() == name(); }
+    void holdForLesson() { ladder().setTouchEnabled(!isHeldByLesson()); }
 
     void btnClose() override {
         GuideManager::count();
