@@ -113,8 +113,10 @@ std::vector<Mode> challengeModes() {
 } // namespace
 
 std::string phaseOfDay() {
-    // The tournament's dot turns at minutes of its own, from the betting's first to past its last.
-    return fmt::format("{} {} {}", ServerCalendar::now().hour, tournamentText(), checkCompeteStageHint());
+    // The tournament's dot turns at minutes of its own, from the betting's first to past its last; the tower's lights
+    // at whatever moment its idle sweep ends.
+    return fmt::format("{} {} {} {}", ServerCalendar::now().hour, tournamentText(), checkCompeteStageHint(),
+                       checkOilFieldGuajiFinishHint());
 }
 
 std::vector<Mode> getModes(Tab tab) {

@@ -33,8 +33,8 @@ struct Mode {
 /// In the order in which they unlock.
 std::vector<Mode> getModes(Tab tab);
 
-/// What the time of day decides in the rows: the hour, at which the timed modes open and close, and the tournament's
-/// phase and dot, which also turn within its evening hour.
+/// What the clock decides in the rows: the hour, at which the timed modes open and close, the tournament's phase and
+/// dot, which also turn within its evening hour, and the tower's dot, lit when its idle sweep ends.
 std::string phaseOfDay();
 
 } // namespace sortie::Athletics
