@@ -1,3 +1,4 @@
+#include "app/data/PlayerData.h"
 #include "app/manager/core/Screen.h"
 #include "app/view/Bag/BagActions.h"
 #include "app/view/common/ItemCell.h"
@@ -28,7 +29,15 @@ class BagUse final : public Screen {
         onTap("btn_addone", [this] { choose(_useNum + 1); });
         onTap("btn_addten", [this] { choose(_useNum + 10); });
         onTap("btn_max", [this] { choose(itemData().num); });
-        onTap("btn_ok", [this] { itemData().isFragment() ? compose() : use(); });
+        onTap("btn_ok", [this] {
+            if (hasExpired()) return close();
+            itemData().isFragment() ? compose() : use();
+        });
+        // A time-limited item leaves the bag beneath at its end, and nothing may be spent of it after.
+        if (itemData().endTime != 0)
+            everySecond([this] {
+                if (hasExpired()) close();
+            });
     }
 
     void refreshUI() override {
@@ -37,6 +46,7 @@ class BagUse final : public Screen {
     }
 
     const BagRow& itemData() { return data<BagRow>(); }
+    bool hasExpired() { return itemData().endTime != 0 && itemData().endTime <= PlayerData.KAV_SERVER_TIME; }
     Int planes() { return _useNum / std::max<Int>(1, itemData().needNum()); }
 
     void choose(Int count) {
