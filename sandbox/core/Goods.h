@@ -11,6 +11,7 @@ namespace sortie::sandbox {
 
 /// Refusals that many features share; the tips table words them.
 constexpr Int notEnoughItems = -2007;
+constexpr Int itemExpired = -2084;
 constexpr Int noAttemptsLeft = -2026;
 constexpr Int noPurchasesLeft = -2036;
 constexpr Int atHighestLevel = -2021;

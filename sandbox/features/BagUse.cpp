@@ -35,6 +35,9 @@ void openBags(Call& call, const Row& bag, Int count) {
 void use(Call& call) {
     const Value entry = call.player["tools"][call["id"].toInt()];
     call.require(bool(entry), notEnoughItems);
+    // A time-limited tool is gone once its time is up, whatever the client still shows.
+    if (const Int endTime = entry["endTime"].toInt(); endTime != 0 && endTime < call.now)
+        call.refuse(itemExpired, {{"deleteToolId", entry["id"]}});
     const Goods used{entry["code"].toInt(), entry["type"].toInt(), call["num"].toInt()};
     const Row bag = SQL::getGiftBag(used.code);
     call.require(bag && used.num > 0 && (bag["type"] != voucher || used.num == 1));

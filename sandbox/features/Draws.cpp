@@ -20,7 +20,6 @@ namespace {
 
 using Pools = PlaneLotteryState;
 
-constexpr Int ticketExpired = -2084;
 constexpr Int tacticByProducts = 191, uavByProducts = 192;
 /// What each plane of the senior pool adds to the red-plane bar.
 constexpr Int weightPerDraw = 50;
@@ -37,7 +36,7 @@ Row takeTicket(Call& call, Int pool, Int count) {
     const Value entry = call.player["tools"][id];
     call.require(entry.isPresent(), notEnoughItems);
     if (const Int endTime = entry["endTime"].toInt(); endTime != 0 && endTime < call.now)
-        call.refuse(ticketExpired, {{"deleteToolId", id}});
+        call.refuse(itemExpired, {{"deleteToolId", id}});
     const Row ticket = SQL::getPlaneDrawTool(entry["code"]);
     call.require(ticket["drawType"].toInt() == pool && ticket["drawTimes"].toInt() == count);
     if (call.player.edit("tools").edit(id).add("num", -1) <= 0) call.player.edit("tools").erase(id);

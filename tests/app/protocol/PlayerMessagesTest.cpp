@@ -127,6 +127,11 @@ TEST_F(PlayerMessages, UsingABagTakesItOnce) {
     EXPECT_FALSE(BagData.tools.contains(170240));
     EXPECT_FALSE(client.ask("Bag_Use", {{"id", 170014}, {"num", 1}})["addItems"].empty());
     EXPECT_EQ(BagData.tools.size(), client.account().player["tools"].size());
+
+    client.account().player.edit("tools").edit(170016).set("endTime", 1);
+    EXPECT_EQ(feedbackOf("Bag_Use", {{"id", 170016}, {"num", 1}}), sandbox::itemExpired);
+    EXPECT_EQ(PlayerData.oil, 170);
+    EXPECT_FALSE(BagData.tools.contains(170016));
 }
 
 TEST_F(PlayerMessages, QuickBuysCostMoreEachTimeUpToTheDailyLimit) {
