@@ -15,6 +15,8 @@ namespace {
 
 const LoginStep step{LoginOrder::mail, [](const LoginReply& login) {
                          MailData.mails = convertServerDataToLocalData(login.player["mails"]);
+                         // A refresh may come while the mailbox is open, and it shows the mails in its own order.
+                         if (login.isRefresh) sortMails();
                      }};
 
 MailRecord readMail(const Value& record) {
