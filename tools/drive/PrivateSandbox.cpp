@@ -27,6 +27,8 @@ using Fault = sandbox::InProcessNet::Fault;
 Handle<sandbox::InProcessNet> current;
 
 const SetUp install{[](Journey&) {
+    // Each journey's world starts with its usual names, whatever one played before it in this process chose.
+    sandbox::Rivals::nameEveryone({}, {});
     const auto net = sandbox::InProcessNet::install();
     current = *net;
     return net;
