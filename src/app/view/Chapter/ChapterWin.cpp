@@ -216,19 +216,21 @@ class ChapterWin final : public Screen {
         leave();
     }
 
-    void leave() {
+    /// `afterPlane` runs once the plane won has been shown.
+    void leave(Callback afterPlane = {}) {
         close();
-        if (const std::optional<Goods> plane = std::exchange(_planeWon, std::nullopt)) revealPlane(*plane);
+        if (const std::optional<Goods> plane = std::exchange(_planeWon, std::nullopt))
+            revealPlane(*plane, std::move(afterPlane));
         Music::playMusic("homeCity");
         WarController::clearReport();
         WarController::updatePlayerCurExpPercent();
         ChapterController::returnToMap(code());
     }
 
-    static void revealPlane(const Goods& plane) {
+    static void revealPlane(const Goods& plane, Callback afterwards) {
         const Value giftList = Value::list({plane.toValue()});
-        const auto revealed = [giftList] {
-            SpecialEffects::showItemGot(giftList);
+        const auto revealed = [giftList, afterwards = std::move(afterwards)] {
+            SpecialEffects::showItemGot(giftList, afterwards);
             GuideManager::count();
         };
         Dialogs::showDialog("GetPlane", {.param = {{"giftList", giftList}}, .callback = revealed});
@@ -238,15 +240,16 @@ class ChapterWin final : public Screen {
         GuideManager::count(false, LESSON_ROWS_TO_NEXT_FIGHT);
         const StageRecord& next = nextInfo();
         if (!mayFight(next)) return stopChain();
-        const auto fight = [&next] { ChapterController::enterStage(next); };
-        if (isElite()) {
-            fight();
-        } else {
+        Callback fight = [&next] { ChapterController::enterStage(next); };
+        if (!isElite()) {
             const auto talk = [fight, wave = next.code] {
                 WarController::checkDialogue(fight, 0, wave, WarState::TALK_OPEN_METHOD_1);
             };
-            WarController::checkNormalNewSection(talk, code());
+            fight = [talk, won = code()] { WarController::checkNormalNewSection(talk, won); };
         }
+        // The next fight would take the screen from the plane won here, which shows first.
+        if (_planeWon) return leave(fight);
+        fight();
         leave();
     }
 
