@@ -130,7 +130,11 @@ class Expedition final : public Screen {
 
     void btnBuy() { open("ExpeditionBuy"); }
     void btnReward(int tab) { open("ExpeditionReward", {.param = {{"type", tab}}}); }
-    void btnStore(Int spot) { open("ExpeditionStore", {.param = spot}); }
+    void btnStore(Int spot) {
+        // A store looked at while the pawn walked gives way to the one that it stops on.
+        if (Dialogs::isOpen("ExpeditionStore")) Dialogs::closeDialog("ExpeditionStore");
+        open("ExpeditionStore", {.param = spot});
+    }
 
     void btnRank() {
         send("Expedition_GetRank", {{"type", 1}}, [this] { open("ExpeditionRank"); });
