@@ -100,7 +100,7 @@ class NewPlayerReward final : public LoginDaysPage {
     }
 };
 
-/// The gifts of the fortnight's login days, up to four goods a day.
+/// The gifts of fifteen login days, up to four goods a day.
 class HalfMonthReward final : public LoginDaysPage {
     void showGift(Widget& cell, const DayGift& gift, int index) override {
         cell.label("lbl_day").setText(std::to_string(gift.day));
