@@ -20,6 +20,21 @@ constexpr Int UPGRADE_TAB = 1;
 constexpr Kind KINDS_WITH_PREVIEW[]{Kind::CHAPTER,    Kind::ACTIVITY,    Kind::OILFIELD,
                                     Kind::MILITARYIS, Kind::MILITARYNPC, Kind::SPYACTION};
 
+/// The modes whose lost fight can be started again from the defeat.
+bool canRetry() {
+    switch (WarData.curMapType) {
+    case WarState::WAR_MAP_TYPE_NORMAL:
+    case WarState::WAR_MAP_TYPE_ELITE:
+    case WarState::WAR_MAP_TYPE_OILFIELD:
+    case WarState::WAR_MAP_TYPE_MILITARY_BASE:
+    case WarState::WAR_MAP_TYPE_MILITARY_IS:
+    case WarState::WAR_MAP_TYPE_RAIDER:
+    case WarState::WAR_MAP_TYPE_ACTIVITY:
+    case WarState::WAR_MAP_TYPE_ROB_REVENGE: return true;
+    default: return false;
+    }
+}
+
 /// Starts the lost fight again, in the modes that allow it.
 void retry(const Value& fight) {
     const Int code = fight["code"].toInt();
@@ -101,7 +116,10 @@ class ChapterLose final : public Screen {
         if (std::ranges::any_of(KINDS_WITH_PREVIEW, [this](Kind kind) { return isKind(kind); })) {
             Value enemies = Value::map();
             for (const Value& unit : report()["enemyList"]) enemies.set(unit["place"].toInt(), unit["code"]);
-            open("Formation", {.param = enemies, .callback = [fight = _param["parentData"]] { retry(fight); }});
+            // Without a fight to start again, as after the spy tower's run, it only shows the enemy.
+            Callback attack;
+            if (canRetry()) attack = [fight = _param["parentData"]] { retry(fight); };
+            open("Formation", {.param = enemies, .callback = attack});
         } else {
             open("FormationMain");
         }
