@@ -137,6 +137,8 @@ class Union final : public Screen {
         });
         // The reply hook has stored the record, and the player's new role with it.
         refreshOn({Notice::UNION_GETINFO_SUCCESS, Notice::UNION_UPGRADE_SUCCESS});
+        // The day's free recruit messages come only with the guild's own record.
+        on(Notice::NEW_DAY, [this] { send("Union_GetInfo", {{"guildId", UnionData.guildId}}, [this] { refresh(); }); });
         on(Notice::UNION_QUIT_SUCCESS, [this] { afterQuit(); });
         on(Notice::UNION_DELETE_SUCCESS, [this] { afterDismiss(); });
     }
