@@ -3,6 +3,8 @@
 #include "app/manager/core/GuideManager.h"
 #include "app/view/Store/OfferShop.h"
 
+#include <algorithm>
+
 namespace sortie {
 namespace {
 
@@ -61,8 +63,10 @@ private:
     void refreshFooter() {
         const Int free = MysShopData.magicShopFreeRefreshTimes;
         const RefreshWay way = MysShopController::getRefreshWay();
-        const Int paidLeft =
+        // The refreshes that still have a price, as far as the VIP level allows them today.
+        const Int priced =
             StoreController::getMagShopRefreshMaxTimes(shopType) - MysShopData.magicShopCurrentRefreshTimes;
+        const Int paidLeft = std::max<Int>(0, std::min(priced, MysShopController::getPaidRefreshesLeft()));
         widget("pnl_free").setVisible(true);
         label("lbl_free").setText(free).setColor(free > 0 ? Colors::var_green : Colors::var_red);
         label("lbl_free_max").setText(fmt::format("/{}", MysShopState::REFRESH_FREE_TIMES));
