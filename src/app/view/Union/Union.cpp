@@ -143,10 +143,7 @@ class Union final : public Screen {
         on(Notice::UNION_DELETE_SUCCESS, [this] { afterDismiss(); });
     }
 
-    void onEnter() override {
-        TaskCodeHelp::runHelpAni(button("btn_help"), "Union");
-        refresh();
-    }
+    void onEnter() override { refresh(); }
 
     void refreshData() override {
         _curGuildLv = UnionData.unionLv;
