@@ -72,6 +72,7 @@ class RaiderWin final : public Screen {
     }
 
     void controlRegister() override {
+        onTap("btn_close", Sound::windowClose, [this] { closeByButton(); });
         onTap("btn_report", Sound::windowOpen, [this] { open("BattleOfflineReport", {.param = _result["process"]}); });
         onTap("btn_amend", Sound::windowOpen, [this] { open("ProvocationPreset"); });
         for (int number = 1; number <= VictoryRules::TAUNT_PRESETS; ++number)
@@ -196,15 +197,27 @@ class RaiderWin final : public Screen {
 
     // ---- Closing
 
+    /// A message that cannot be sent keeps the screen open, with a word of why.
+    void closeByButton() {
+        const std::string message = messageBox().text();
+        if (isSendable(message)) leave(message);
+    }
+
+    /// The back key goes on to the city whatever the close does, so a message that cannot be sent is left out rather
+    /// than the cards of the fight with it.
     void btnClose() override {
         const std::string message = messageBox().text();
+        leave(isSendable(message) ? message : "");
+    }
+
+    static bool isSendable(const std::string& message) {
         const bool isClean = MaskWordController::forbidWords(message);
         const bool isTooWide = ExWord::getCNENLength(message) > VictoryRules::TAUNT_WIDTH;
-        if (isTooWide || !isClean) {
-            Message::show(L(isTooWide ? 100021 : 111375));
-            return;
-        }
+        if (isTooWide || !isClean) Message::show(L(isTooWide ? 100021 : 111375));
+        return !isTooWide && isClean;
+    }
 
+    void leave(const std::string& message) {
         Music::playMusic("homeCity");
         messageBox().setText("");
         const Value mail = VictoryRules::tauntMail(_result, message);
