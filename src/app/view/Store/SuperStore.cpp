@@ -33,6 +33,8 @@ void SuperStore::controlRegister() {
 
 void SuperStore::noticeRegister() {
     if (const auto protocol = StoreController::getProtocol(_storeType)) refreshOn({protocol->notice});
+    // The daily limits go by the VIP level.
+    refreshOn({Notice::VIP_LV_UP});
 }
 
 void SuperStore::onEnter() {
