@@ -24,7 +24,9 @@ private:
 
     void noticeRegister() override {
         OfferShop::noticeRegister();
-        refreshOn({Notice::MYS_SHOP_REFRESH_SUCCESS, Notice::VIP_LV_UP, Notice::DROPGUIDE_REFRESH});
+        // A recharge brings the diamonds that the fragments cost.
+        refreshOn(
+            {Notice::MYS_SHOP_REFRESH_SUCCESS, Notice::VIP_LV_UP, Notice::DROPGUIDE_REFRESH, Notice::RECHARGE_SUCCESS});
         // The day's paid refreshes come only with the shop's own fetch.
         on(Notice::NEW_DAY, [this] { send("MysShop_GetInfo", Value::map(), [this] { refresh(); }); });
     }
