@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 namespace sortie::sandbox::Rivals {
 namespace {
@@ -55,6 +58,24 @@ std::optional<Int> lastSeen(Int index, Int now) {
     constexpr Int hoursApart = 37, longestAbsence = 24 * 45;
     if (index % 2 == 0) return std::nullopt;
     return now - (index * hoursApart % longestAbsence + 1) * Time::msPerHour;
+}
+
+const Value& listed(Server& server, std::string_view list, Int index,
+                    const std::function<Value(const Value&)>& describe) {
+    // Names given to everyone change every row, so they are part of the key.
+    using Key = std::tuple<std::string, Int, std::string, std::string>;
+    static std::mutex guard;
+    static std::map<Key, Value, std::less<>> rows;
+    index = std::clamp<Int>(index, 0, lastIndex);
+    Key key{std::string(list), index, everyPlayer, everyGuild};
+    {
+        const std::lock_guard lock(guard);
+        if (const auto found = rows.find(key); found != rows.end()) return found->second;
+    }
+    // Unlocked: making a player may ask for another.
+    Value row = describe(server.rival(index));
+    const std::lock_guard lock(guard);
+    return rows.try_emplace(std::move(key), std::move(row)).first->second;
 }
 
 void nameEveryone(std::string player, std::string guild) {

@@ -83,7 +83,7 @@ Value rivalEntry(Call& call, Int group, Int place) {
             {"score", score},
             {"time", 0},
             {"sid", firstServer + rivalIndex(group, place) % 9},
-            {"player", faceOf(call.server.rival(rivalIndex(group, place)))}};
+            {"player", Rivals::listed(call.server, "worldWar", rivalIndex(group, place), faceOf)}};
 }
 
 const Value& playerOf(Call& call, const Value& uid) {

@@ -1,10 +1,9 @@
 #include "engine/core/Codec.h"
 #include "sandbox/core/Feature.h"
+#include "sandbox/core/Rivals.h"
 #include "sandbox/core/Server.h"
 
 #include <algorithm>
-#include <map>
-#include <mutex>
 #include <ranges>
 #include <vector>
 
@@ -24,31 +23,21 @@ const Value& bestPlane(const Value& player) {
 }
 
 /// What the rankings show of a generated player: its name, head and level, its power, its best plane and its stars.
-/// Every sandbox of a process makes the same generated players, and none of this depends on the clock, so it is taken
-/// once a process from the player in full: making the fifty strongest in full, only to list them, was most of a fresh
-/// sandbox's answer.
-const Value& listedRival(Call& call, Int index) {
-    static std::mutex guard;
-    static std::map<Int, Value> rows;
-    {
-        const std::lock_guard lock(guard);
-        if (const auto found = rows.find(index); found != rows.end()) return found->second;
-    }
-    const Value& rival = call.server.rival(index);
+Value rankedRow(const Value& rival) {
     Value row = Value::map();
     for (const char* field :
          {"uid", "name", "lv", "image", "frame", "vipLv", "force", "whiteAllStars", "goldenAllStars"})
         row.set(field, rival[field]);
     if (const Value& plane = bestPlane(rival); plane.isPresent())
         row.set("planes", Value::list({{{"code", plane["code"]}, {"lv", plane["lv"]}, {"force", plane["force"]}}}));
-    const std::lock_guard lock(guard);
-    return rows.try_emplace(index, std::move(row)).first->second;
+    return row;
 }
 
 /// The strongest generated players, with the player among them where they stand.
 std::vector<const Value*> contenders(Call& call) {
     std::vector<const Value*> players{&call.player};
-    for (Int index = 0; index < listed; ++index) players.push_back(&listedRival(call, index));
+    for (Int index = 0; index < listed; ++index)
+        players.push_back(&Rivals::listed(call.server, "charts", index, rankedRow));
     return players;
 }
 

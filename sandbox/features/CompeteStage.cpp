@@ -39,6 +39,11 @@ Value slotOf(const Value& player, Int groupId, Int index) {
             {"uid", player["uid"]}, {"name", player["name"]}, {"image", player["image"]}};
 }
 
+/// What a slot shows of the generated player who holds it.
+Value holderOf(const Value& player) {
+    return {{"force", player["force"]}, {"uid", player["uid"]}, {"name", player["name"]}, {"image", player["image"]}};
+}
+
 Value emptySlot(Int groupId, Int index) {
     return {{"groupId", groupId}, {"index", index}, {"force", 0}};
 }
@@ -59,8 +64,9 @@ Value& today(Call& call) {
     for (Int groupId = 1; groupId <= groupCount; ++groupId)
         for (Int index = 1; index <= groupSize; ++index) {
             const Int rival = (groupId - 1) * groupSize + index - 1;
-            slots.push(draw.between(1, heldByRivalsOneIn) == 1 ? slotOf(call.server.rival(rival), groupId, index)
-                                                               : emptySlot(groupId, index));
+            slots.push(draw.between(1, heldByRivalsOneIn) == 1
+                           ? slotOf(Rivals::listed(call.server, "tournament", rival, holderOf), groupId, index)
+                           : emptySlot(groupId, index));
         }
     return day;
 }
