@@ -65,5 +65,31 @@ TEST(MiningWarScreens, TheFightEndsOkSoundsLikeAButtonNotAClosingWindow) {
     EXPECT_EQ(Music::latestEffects(1), std::vector<std::string>{"baseButton"});
 }
 
+// The tab chosen last comes back when the list opens again, for the rest of the run; a fresh client starts on the
+// attackers.
+TEST(MiningWarScreens, TheAttackersListOpensOnTheTabChosenLastInThisRunOnly) {
+    const auto open = [](SandboxedClient& client) -> Screen& {
+        Screen* list = Dialogs::showDialog("MiningWarEnemyList");
+        client.advance(1);
+        return *list;
+    };
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        SandboxedClient client;
+        client.logIn("900");
+        client.ask("MiningWar_GetInfo");
+        Screen& first = open(client);
+        EXPECT_TRUE(first.widget("pnl_tab1").visible());
+        EXPECT_FALSE(first.widget("pnl_tab2").visible());
+        tapOn(client, first.widget("btn_tab2"));
+        Dialogs::closeDialog("MiningWarEnemyList");
+        client.advance(1);
+        Screen& again = open(client);
+        EXPECT_TRUE(again.widget("pnl_tab2").visible());
+        Dialogs::closeDialog("MiningWarEnemyList");
+        client.advance(1);
+    }
+}
+
 } // namespace
 } // namespace sortie

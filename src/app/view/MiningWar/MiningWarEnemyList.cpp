@@ -9,6 +9,7 @@
 #include "app/manager/core/Global.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
+#include "app/sdk/StateRegistry.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -47,8 +48,13 @@ void showGoods(Widget& row, const std::optional<Goods>& goods) {
     if (goods) icon.setPicture(Asset::getItem84Icon(SQL::getItem(goods->code)["picture"]));
 }
 
+/// The tab chosen last, which stays chosen for the rest of the run.
+struct ChosenTab {
+    int tab = 1;
+} chosen;
+const StateEntry chosenEntry{"MiningWarEnemyList", chosen, StateScope::run};
+
 /// Who attacked the player, with revenge and calls for help; and the calls of others, which the player can take over.
-/// The tab chosen last stays chosen for the rest of the run.
 class MiningWarEnemyList final : public Screen {
     void controlRegister() override {
         onTap("btn_tab1", Sound::tabSwitch, [this] { chooseTab(1); });
@@ -73,10 +79,10 @@ class MiningWarEnemyList final : public Screen {
     }
 
     void refreshUI() override {
-        markTab({"btn_tab1", "btn_tab2"}, _tabSelect - 1);
-        widget("pnl_tab1").setVisible(_tabSelect == 1);
-        widget("pnl_tab2").setVisible(_tabSelect == 2);
-        if (_tabSelect == 1) {
+        markTab({"btn_tab1", "btn_tab2"}, chosen.tab - 1);
+        widget("pnl_tab1").setVisible(chosen.tab == 1);
+        widget("pnl_tab2").setVisible(chosen.tab == 2);
+        if (chosen.tab == 1) {
             const Int defaultEnd = MiningWarData.defaultTarget ? MiningWarData.defaultTarget->defaultTime : 0;
             fillList("lsv_enemy", enemyList,
                      [this, defaultEnd](Widget& row, std::size_t at) { showEnemy(row, at, defaultEnd); });
@@ -89,7 +95,7 @@ class MiningWarEnemyList final : public Screen {
     }
 
     void chooseTab(int tab) {
-        _tabSelect = tab;
+        chosen.tab = tab;
         refreshUI();
     }
 
@@ -182,7 +188,6 @@ class MiningWarEnemyList final : public Screen {
         });
     }
 
-    static inline int _tabSelect = 1;
     std::vector<std::size_t> enemyList, forHelpList, helpList;
 };
 
