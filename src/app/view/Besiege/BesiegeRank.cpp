@@ -33,7 +33,7 @@ class BesiegeRank final : public Screen {
         onTap("btn_tip1", Sound::tabSwitch, [this] { switchTab(rankTab); });
         onTap("btn_tip2", Sound::tabSwitch, [this] { switchTab(bandTab); });
         get<RecyclingView>("ScrollView_1").onCellTouched([this](Widget&, int row) {
-            PlayerController::openPlayerCard(_ranks[row].player.uid);
+            PlayerController::openPlayerCard(_ranks[row].player.uid, {}, Sound::windowOpen);
         });
     }
 
