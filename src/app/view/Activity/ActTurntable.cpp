@@ -1,6 +1,7 @@
 #include "app/controller/WheelLanding.h"
 #include "app/db/SQL.h"
 #include "app/manager/core/MaskLayer.h"
+#include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/manager/util/SpecialEffects.h"
 #include "app/view/Activity/ActivityPage.h"
 #include "app/view/common/ItemCell.h"
@@ -50,6 +51,8 @@ class ActTurntable final : public ActivityPage {
         onTap("btn_recharge", Sound::windowOpen, [this] { open("Recharge"); });
         onTap("btn_lottery1", Sound::baseButton, [this] { btnLottery(); });
         bindHelp("btn_help", Sound::windowOpen, L(111221), helpRow);
+        // This layout names the help glyph otherwise, so it is set turning here.
+        TaskCodeHelp::runHelpAni(widget("Image_74"), name());
         Global::addTouchDrag(wheel(), {.onDrop =
                                            [this](Vec2) {
                                                _dragging = false;
