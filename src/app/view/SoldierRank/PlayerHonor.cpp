@@ -170,9 +170,11 @@ class PlayerHonor final : public HonorScreen {
             showWhereToGet(lacksExploit() ? ATTR_CODE::EXPLOIT : ATTR_CODE::GOLD);
             return Music::playEffect(Sound::baseButton);
         }
-        // It takes taps again once the strip has turned: after the promotion, or after a slide when it was refused.
+        // It takes taps again once the strip has turned after the promotion, or at once when it was refused.
         button("btn_activate").setTouchEnabled(false);
-        send("Player_UpgradeMilRank", {}, [this](const Value& reply) { promoted(reply); });
+        send(
+            "Player_UpgradeMilRank", {}, [this](const Value& reply) { promoted(reply); },
+            [this] { button("btn_activate").setTouchEnabled(true); });
     }
 
     void promoted(const Value& reply) {
