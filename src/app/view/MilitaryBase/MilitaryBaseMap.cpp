@@ -203,20 +203,21 @@ void MilitaryBaseMap::bindTouch(const BaseEntry& base) {
             SpecialEffects::setImageLight(picture);
         else
             SpecialEffects::setImageGrey(picture);
-        touchEnded(base, isSelf, owner);
+        // A touch that the map took over for scrolling opens nothing.
+        touchEnded(base, isSelf, owner, phase == Global::PressEvent::began_end);
     };
     Global::UIEventRegisterSpecial(Global::PressEvent::began, panel, touched);
 }
 
-void MilitaryBaseMap::touchEnded(const BaseEntry& base, bool isSelf, const std::string& owner) {
+void MilitaryBaseMap::touchEnded(const BaseEntry& base, bool isSelf, const std::string& owner, bool isTap) {
     if (!isSelf) {
-        if (base.isAttacked) _hub.open("MilitaryBaseIS", {.param = {{"baseCode", base.id}, {"fid", owner}}});
+        if (isTap && base.isAttacked) _hub.open("MilitaryBaseIS", {.param = {{"baseCode", base.id}, {"fid", owner}}});
         return;
     }
     Widget& tips = _hub.widget("pnl_tips");
     tips.setVisible(false);
     tips.stopAllActions();
-    if (_count < holdTicks) openOwnBase(base);
+    if (isTap && _count < holdTicks) openOwnBase(base);
 }
 
 void MilitaryBaseMap::openOwnBase(const BaseEntry& base) {

@@ -36,7 +36,8 @@ private:
     void drawState(Widget& cell, const BaseEntry& base);
     void drawRescue(Widget& cell, const BaseEntry& base);
     void bindTouch(const BaseEntry& base);
-    void touchEnded(const BaseEntry& base, bool isSelf, const std::string& owner);
+    /// `isTap` is false for a touch that the map took over for scrolling.
+    void touchEnded(const BaseEntry& base, bool isSelf, const std::string& owner, bool isTap);
     void openOwnBase(const BaseEntry& base);
     void assist(const BaseEntry& base);
     void tick();
