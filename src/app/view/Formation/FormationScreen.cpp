@@ -168,8 +168,12 @@ void FormationScreen::btnPlaneInfo(Int planeId) {
 void FormationScreen::openPlaneOn(Int place) {
     if (!isOwn() || FormationData.planesOn.at(place)) return;
     if (!FormationController::admitsOneMore(Lineup::ofCells().toValue()["onPlanes"])) return;
-    beforeChoosing();
-    open("PlaneCross", {.param = {{"type", "Formation"}, {"subtype", "fighter"}, {"place", place}}});
+    // The chooser places its plane beside the units where the server has them, so a drop that the server has not
+    // taken yet goes first: the cell may be empty only on this grid.
+    checkPlaneOn([this, place] {
+        beforeChoosing();
+        open("PlaneCross", {.param = {{"type", "Formation"}, {"subtype", "fighter"}, {"place", place}}});
+    });
 }
 
 // ---- Saving
