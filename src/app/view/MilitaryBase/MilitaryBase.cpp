@@ -268,7 +268,8 @@ class MilitaryBase final : public Screen {
         label("lbl_time").setText(ExWord::timeConvert2(std::floor(left)) + " " + L(60023));
         if (left >= 1) return;
         stopEverySecond();
-        MilitaryBaseMain::onEnter();
+        // The patrol's rewards come with the hub's fetch: the base shows them as they land.
+        MilitaryBaseMain::onEnter(whileAlive([this] { refreshState(); }));
     }
 
     BaseEntry _baseInfo;

@@ -21,11 +21,14 @@ constexpr std::string_view screenName = "MilitaryBaseMain";
 /// The military bases of the player or of a friend, the friends to visit, and the owner's tarmac.
 class MilitaryBaseHub final : public Screen {
 public:
-    void onEnter() override {
+    void onEnter() override { enterAgain({}); }
+
+    /// `landed` runs once the own bases' state has come in.
+    void enterAgain(std::function<void()> landed) {
         _curSelectIndex = 0;
         _owners = MilitaryBaseController::formatMilitaryBaseData();
         _playAni = false;
-        refreshMap(false);
+        refreshMap(false, std::move(landed));
     }
 
     void visitChooseCallback(Int index) {
@@ -114,18 +117,19 @@ private:
                      std::to_string(MilitaryBaseState::MAX_DIAMOND));
     }
 
-    void refreshMap(bool playAni) {
+    void refreshMap(bool playAni, std::function<void()> landed = {}) {
         const Value content = isSelf() ? Value::map() : Value{{"fid", owner().uid}};
         showDiamonds();
         if (!_map) {
             refreshMapUI();
             _map->scrollToFoot();
         }
-        send("MilitaryBase_Welcome", content, [this, shown = _curSelectIndex, playAni] {
+        send("MilitaryBase_Welcome", content, [this, shown = _curSelectIndex, playAni, landed = std::move(landed)] {
             if (shown < std::ssize(_owners))
                 _owners[shown].isAttacked = MilitaryBaseController::isBaseAttacked(MilitaryBaseData.militaryBases);
             _playAni = playAni;
             refreshMapUI();
+            if (landed) landed();
         });
     }
 
@@ -268,8 +272,8 @@ void visitOwner(const std::string& uid) {
     if (auto* hub = Dialogs::find<MilitaryBaseHub>(screenName)) hub->visitOwner(uid);
 }
 
-void onEnter() {
-    if (auto* hub = Dialogs::find<MilitaryBaseHub>(screenName)) hub->onEnter();
+void onEnter(std::function<void()> landed) {
+    if (auto* hub = Dialogs::find<MilitaryBaseHub>(screenName)) hub->enterAgain(std::move(landed));
 }
 
 } // namespace MilitaryBaseMain

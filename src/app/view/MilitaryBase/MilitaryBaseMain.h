@@ -2,6 +2,8 @@
 
 #include "engine/core/Value.h"
 
+#include <functional>
+
 #include <string>
 
 /// What the popups over the military-base hub ask of it. Nothing happens while it is closed.
@@ -11,7 +13,7 @@ namespace sortie::MilitaryBaseMain {
 void visitChooseCallback(Int ownerIndex);
 /// The same for the owner of that uid, wherever the list holds them now that friends may have come in ahead.
 void visitOwner(const std::string& uid);
-/// Starts the hub over at the player's own bases.
-void onEnter();
+/// Starts the hub over at the player's own bases; `landed` runs once their state has come in.
+void onEnter(std::function<void()> landed = {});
 
 } // namespace sortie::MilitaryBaseMain
