@@ -62,6 +62,29 @@ TEST_F(GlobalTouchTest, ADragNeedsAShortHold) {
     EXPECT_EQ(Global::getTouchAnchorPoint(widget), Vec2(0.25, 0.25));
 }
 
+// A finger never rests still: the few points that it wobbles in a tap must not carry the widget off, as there is no
+// drop to put it back.
+TEST_F(GlobalTouchTest, ATapIsNeverCarried) {
+    const struct {
+        double holdTicks, seconds;
+        float dx;
+        const char* heard;
+    } cases[] = {
+        {0, 0.05, 3, "tap"},
+        {0, 0.05, 10, "drag drag drop"},
+        {2, 0.25, 3, "tap"},
+        {2, 0.25, 10, "drag drag drop"},
+        {2, 0.35, 3, "drag drag drop"},
+    };
+    for (const auto& [holdTicks, seconds, dx, heard] : cases) {
+        Global::addTouchDrag(widget, {.onDrop = [this](Vec2) { events += "drop"; },
+                                      .onDrag = [this](Vec2) { events += "drag "; },
+                                      .onTap = note("tap"),
+                                      .holdTicks = holdTicks});
+        EXPECT_EQ(gesture(seconds, dx), heard) << "hold " << holdTicks << ", " << seconds << " s, " << dx;
+    }
+}
+
 TEST_F(GlobalTouchTest, ALongPressIsNoTap) {
     Global::addHoldAndClick(widget, {.onHold = note("hold "), .onHoldEnd = note("end"), .onTap = note("tap")});
     EXPECT_EQ(gesture(0.5), "tap");

@@ -103,11 +103,13 @@ private:
     }
 
     void moved(const Touch& touch) override {
-        if (strayed(touch) && (_on.holdTicks == 0 || !isHeld())) _isTap = false;
-        if (isHeld())
-            tell(_on.onDrag, inParent(touch));
-        else if (strayed(touch))
-            _timer.cancel();
+        // A finger that strays is no tap; before the hold it can no longer pick the widget up either.
+        if (strayed(touch)) {
+            _isTap = false;
+            if (!isHeld()) _timer.cancel();
+        }
+        // What may still end as a tap is not carried, so that a finger's wobble leaves the widget where it was.
+        if (isHeld() && !_isTap) tell(_on.onDrag, inParent(touch));
     }
 
     void released(const Touch& touch) override {
