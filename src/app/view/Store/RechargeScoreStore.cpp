@@ -24,7 +24,14 @@ class RechargeScoreStore final : public Screen {
         bindHelp("btn_help", Sound::windowOpen, L(101435), helpRow);
     }
 
-    void noticeRegister() override { refreshOn({Notice::ACTIVITY_SCORE_STORE_SUCCESS, Notice::RECHARGE_BUY}); }
+    // A payment's notices come before its reply has been applied: the score is read again once the activity's
+    // state has changed.
+    void noticeRegister() override {
+        refreshOn({Notice::ACTIVITY_SCORE_STORE_SUCCESS, Notice::RECHARGE_BUY});
+        on(Notice::UPDATE_ACT_DATA, [this](const Value& changed) {
+            if (_actId && changed.has(*_actId)) refresh();
+        });
+    }
 
     void onEnter() override {
         initData();
