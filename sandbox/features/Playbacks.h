@@ -8,6 +8,6 @@ namespace sortie::sandbox {
 /// Keeps a report among the role's latest and returns the code that replays it.
 Int keepPlayback(Call& call, const Value& process);
 /// The report of that code, or absent once it has been dropped.
-const Value& findPlayback(const Call& call, const Value& code);
+Value findPlayback(const Call& call, const Value& code);
 
 } // namespace sortie::sandbox
