@@ -116,16 +116,19 @@ class ActFestivalRewardWithDay final : public FestivalPage {
 
     void onEnter() override {
         _node = getCurAct(showId(), "RewardAct");
-        _day = getEventDay(_node);
         showTitleIfNamed();
         showTip("lbl_tip");
         if (const ActShow* tab = show()) image("img_bg").setPicture(Asset::getActBgImg(tab->imgBg));
-        label("lbl_day").setText(L(3001, {_day}));
         refresh();
         showCountdown("lbl_time", showId());
     }
 
+    // The day is read again with every change, so that a page left open over midnight, whose claim the server then
+    // gives the new day, shows that day rather than offering the old one again.
+    void refreshData() override { _day = getEventDay(_node); }
+
     void refreshUI() override {
+        label("lbl_day").setText(L(3001, {_day}));
         const Value& gift = getActDetail(_node)[_day];
         // A day for which the server sent no gift shows that there is none, rather than an empty panel.
         const bool hasGift = gift.has("gifts");
