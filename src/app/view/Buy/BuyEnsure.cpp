@@ -25,7 +25,9 @@ class BuyEnsure final : public BatchDialog {
         BatchDialog::refreshUI();
         const StoreRow& row = itemModel();
         const Row item = BagController::createItemCellByCode(widget("pnl_item"), row.goods()).record().row;
-        label("lbl_name").setText(row.goodName).setColor(Colors::ofGrade(item["grade"].toInt()));
+        // The rows of an exchange event may come without a name: the goods then go by their own.
+        const std::string name = row.goodName.empty() ? item["name"].toText() : row.goodName;
+        label("lbl_name").setText(name).setColor(Colors::ofGrade(item["grade"].toInt()));
         label("lbl_own").setText(BagController::getItemNumInBagData(row.goodCode, row.goodType));
 
         const bool isExpedition = row.storeType == STORE_TYPE::YZSD, isUnlimited = StoreController::isUnlimited(row);
