@@ -12,6 +12,7 @@
 #include "app/view/common/ItemCell.h"
 
 #include <cmath>
+#include <utility>
 
 namespace sortie {
 namespace {
@@ -268,6 +269,8 @@ class MilitaryBase final : public Screen {
         label("lbl_time").setText(ExWord::timeConvert2(std::floor(left)) + " " + L(60023));
         if (left >= 1) return;
         stopEverySecond();
+        // Once for each end: a server that still says the patrol runs is not asked again and again.
+        if (std::exchange(_askedAtEnd, record.cruiseEndTime) == record.cruiseEndTime) return;
         // The patrol's rewards come with the hub's fetch: the base shows them as they land.
         MilitaryBaseMain::onEnter(whileAlive([this] { refreshState(); }));
     }
@@ -277,6 +280,8 @@ class MilitaryBase final : public Screen {
     bool _hasBattlePlane = false, _hasFragment = false;
     /// The first reward cell while it shows the posted plane's fragments, whose count follows the length chosen.
     ItemCell* _fragmentCell = nullptr;
+    /// The patrol end whose passing has had the hub fetch the bases.
+    Int _askedAtEnd = 0;
 };
 
 const ScreenEntry<MilitaryBase> entry{"MilitaryBase", {.layout = "MilitaryBase_0", .popup = true}};
