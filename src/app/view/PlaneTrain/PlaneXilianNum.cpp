@@ -41,8 +41,9 @@ class PlaneXilianNum final : public Screen {
 
     void btnChecked(int choice) {
         const Int value = valueOf(choice), gate = choosesCount() ? GrowthRules::rerollVipLevel(value) : 0;
+        // The alert names the batch that the player asked for, as the row does.
         if (PlayerData.vipLv < gate)
-            return UIHelper::isGuideToRecharge(L(111146, {L(26207, {gate})}) + L(111148, {gate}));
+            return UIHelper::isGuideToRecharge(L(111146, {L(110777, {value})}) + L(111148, {gate}));
         Global::UIPushNotice(Notice::CULTIVATE_NUM, {{"type", _param["type"]}, {"num", value}});
         close();
     }
