@@ -197,7 +197,9 @@ class SpyAction final : public Screen {
 
     void reloadOptionCell(int position, bool selectionChanged = false) {
         Widget& slot = widget(slotNames[position - 1]);
-        if (position > static_cast<int>(_data.optionTable.size())) return void(slot.setVisible(false));
+        // A slot without a suspect stays empty in its place, so that the grid keeps its rows and the others stand
+        // where they came into view.
+        if (position > static_cast<int>(_data.optionTable.size())) return emptySlot(slot, true);
         slot.setVisible(true);
         Widget& cell = slot.widget("pnl_cell");
         cell.setVisible(true);
