@@ -55,8 +55,11 @@ void GetCardOrbitRewardCallback(const Value& content) {
     ArenaController::setArenaCardOrbitOtherItems(content["otherItems"]);
 }
 
+/// Every save tells the win screen, not only the one that a waiting callback would take: a player types faster than
+/// the replies come.
 void ProvocationPresetCallback(const Value& content) {
     ArenaData.arenaMessage = content["arenaMessage"];
+    Global::UIPushNotice(Notice::PROVOCATION_PRESET_REFRESH);
 }
 
 const MessageModule ArenaProtocol{

@@ -15,11 +15,10 @@ class ProvocationPreset final : public Screen {
                                 [number](const std::string& text) { btnAdd(number, text); });
     }
 
-    /// The win screen hears of the last change even when this closes before the reply.
+    /// The reply tells the win screen, even when this has closed before it came.
     static void btnAdd(int number, const std::string& text) {
         if (text.empty()) return;
-        Requests::send("Arena_ProvocationPreset", {{"code", number}, {"content", Codec::urlEncode(text)}},
-                       [] { Global::UIPushNotice(Notice::PROVOCATION_PRESET_REFRESH); });
+        Requests::send("Arena_ProvocationPreset", {{"code", number}, {"content", Codec::urlEncode(text)}});
     }
 };
 
