@@ -13,8 +13,9 @@ public:
 private:
     void noticeRegister() override {
         SuperStore::noticeRegister();
-        // A boss fight brings coins: the prices change colour, the rows stay.
+        // A boss fight brings coins, a new guild level frees goods: the cells change colour, the rows stay.
         on(Notice::UNION_GUILDCOIN_DROP, [this] { refreshUI(); });
+        on(Notice::UNION_UPGRADE_SUCCESS, [this] { refreshUI(); });
     }
 
     std::optional<OtherLimit> getOtherLimit() const override {
