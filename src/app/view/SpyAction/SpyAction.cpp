@@ -348,7 +348,9 @@ class SpyAction final : public Screen {
         if (SpyActionData.isAllPass) open("SpyActionLose", {.param = {{"type", SpyActionState::TYPE_ALLPASS}}});
         const Int stage = _data.curStage;
         refreshData();
-        if (_data.curStage == stage) return;
+        // A stage left for later stays as it stands. The entry comes back from the server, also after a sweep, which
+        // leaves it with other counts, score and ranks.
+        if (_data.curStage == stage && stage != 0) return;
         if (_data.curStage != 0) return refreshUI();
         send("SpyAction_GetInfo", Value::map(), [this] {
             refreshData();
