@@ -25,7 +25,8 @@ private:
 
     void noticeRegister() override {
         OfferShop::noticeRegister();
-        refreshOn({Notice::TACTIC_SHOP_REFRESH_SUCCESS});
+        // Fragments got through the where-to-get guide change what can be paid for.
+        refreshOn({Notice::TACTIC_SHOP_REFRESH_SUCCESS, Notice::DROPGUIDE_REFRESH});
         // The day's refresh count, which prices the next refresh, comes only with the shop's own fetch.
         on(Notice::NEW_DAY, [this] { send("Tactic_ShopGetInfo", Value::map(), [this] { refresh(); }); });
     }
