@@ -56,8 +56,10 @@ class UnionMaterials final : public Screen {
                 Dialogs::showDialog("UnionScience");
             });
         });
-        onTap("btn_close", Sound::windowClose, [] { Dialogs::showDialog("Union"); });
     }
+
+    /// The close button and the back key alike go back to the hall, past the tree that opened the board.
+    void btnClose() override { Dialogs::showDialog("Union"); }
 
     void noticeRegister() override { refreshOn({Notice::UNION_DONATE_SUCCESS, Notice::UNION_DONATE_GET_REWARD}); }
 
