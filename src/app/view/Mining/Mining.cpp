@@ -283,9 +283,13 @@ class Mining final : public Screen {
              [this, position](const Value& reply) {
                  GuideManager::count(true);
                  refreshCell(position, reply["miningData"]);
-                 if (Widget* cell = get<RecyclingView>("lsv_Mine").cellAt(static_cast<int>(position) - 1))
-                     TaskCodeHelp::runPlistAni(cell->image("Image_26"), "storecell2", unlockSweepFrames,
-                                               unlockSweepRate, {.loops = 1, .scale = {1, unlockSweepStretch}});
+                 if (Widget* cell = get<RecyclingView>("lsv_Mine").cellAt(static_cast<int>(position) - 1)) {
+                     // The highlight frame itself stays unseen; the sweep over it must not take on its transparency.
+                     Image& highlight = cell->image("Image_26");
+                     highlight.setCascadeOpacity(false);
+                     TaskCodeHelp::runPlistAni(highlight, "storecell2", unlockSweepFrames, unlockSweepRate,
+                                               {.loops = 1, .scale = {1, unlockSweepStretch}});
+                 }
              });
     }
 
