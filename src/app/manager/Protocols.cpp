@@ -165,8 +165,11 @@ void Protocols::routerC2S(std::string_view name, const Value& content) {
     if (!operations) return;
 
     const Value wire = operations->request ? operations->request(content, *id) : content;
-    const auto onFailure = [name = std::string(name)] {
-        guard([&] { GuideManager::refused(name); });
+    // A lost read is offered to the player to send again, or else he goes back to the login: what a lesson's row asked
+    // for may still come, so the lesson waits for it.
+    const bool isOfferedAgain = operations->transport == Transport::http && operations->onlyReads;
+    const auto onFailure = [name = std::string(name), isOfferedAgain] {
+        if (!isOfferedAgain) guard([&] { GuideManager::refused(name); });
         Requests::fail(name, {});
     };
     switch (operations->transport) {
