@@ -54,7 +54,8 @@ class BattleOfflineReport final : public Screen {
         half.label("lbl_plane").setText(unit.config["name"].toText());
         half.label("lbl_plane").setTextColor(nameColourOf(unit.config["grade"]));
 
-        const bool heals = unit.config["type"].toInt() == PLANE_TYPE::JYJ;
+        // By the class, which a monster takes from its model: its own row has none.
+        const bool heals = unit.planeType == PLANE_TYPE::JYJ;
         const Int amount = heals ? unit.heal : unit.harm, highest = _statistics.highestHarm;
         half.label("lbl_harm").setText(amount);
         half.bar("bar_harm").setPicture(heals ? "ui/kit/fill_green.png" : "ui/kit/fill_red.png");
