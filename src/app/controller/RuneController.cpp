@@ -127,10 +127,14 @@ void updateRuneList(const Value& books) {
 }
 
 void updatePutOnPlaceLocalDataById(Int id, Int slot, Int planeId) {
+    const bool isFitting = slot != 0 && planeId != 0;
     for (RuneEntry& rune : RuneData.model_data) {
-        if (rune.onlinedata.id != id) continue;
-        rune.onlinedata.place = slot;
-        rune.onlinedata.planeId = planeId;
+        const Rune& record = rune.onlinedata;
+        // A slot holds one rune: the one that held it before is back in the bag.
+        const bool isDisplaced = isFitting && record.id != id && record.planeId == planeId && record.place == slot;
+        if (record.id != id && !isDisplaced) continue;
+        rune.onlinedata.place = isDisplaced ? 0 : slot;
+        rune.onlinedata.planeId = isDisplaced ? 0 : planeId;
     }
 }
 
