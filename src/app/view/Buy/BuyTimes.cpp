@@ -6,6 +6,9 @@ namespace {
 
 /// Asks how many extra attempts at a mode to buy.
 class BuyTimes final : public BatchDialog {
+    // A recharge from the dialog's own prompt leads back here with more diamonds.
+    void noticeRegister() override { refreshOn({Notice::RECHARGE_SUCCESS}); }
+
     void refreshUI() override {
         BatchDialog::refreshUI();
         label("lbl_left_caption").setVisible(!StoreController::isUnlimited(itemModel()));
