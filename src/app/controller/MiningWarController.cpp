@@ -193,8 +193,9 @@ void sortAttacks() {
         found->receiver = taken.receiver;
 }
 
-void setCallsForHelp(std::size_t at, bool isForHelp) {
-    if (at < MiningWarData.enemyList.size()) MiningWarData.enemyList[at].isForHelp = isForHelp;
+void setCallsForHelp(std::size_t at, Int fightTime, bool isForHelp) {
+    std::vector<MiningWarAttack>& records = MiningWarData.enemyList;
+    if (at < records.size() && records[at].fightTime == fightTime) records[at].isForHelp = isForHelp;
 }
 
 bool isMiningWarRunning() {

@@ -48,8 +48,9 @@ void storeProtection(const Value& reply);
 void setRobbedAmount(Int kind, Int amount);
 /// The attacks, newest first, with the call for help that the player has taken up showing who took it.
 void sortAttacks();
-/// Whether the attack at that place of the list calls for help now.
-void setCallsForHelp(std::size_t at, bool isForHelp);
+/// Whether the attack at that place of the list calls for help now; nothing when a list fetched since holds another
+/// fight there.
+void setCallsForHelp(std::size_t at, Int fightTime, bool isForHelp);
 
 /// Action points now, and when the next one comes.
 struct ActionPoints {

@@ -54,6 +54,13 @@ struct ChosenTab {
 } chosen;
 const StateEntry chosenEntry{"MiningWarEnemyList", chosen, StateScope::run};
 
+/// An attack as a row shows it, and where it stood in `MiningWarData.enemyList` when the rows were built. A row keeps
+/// its own copy, for the list may be fetched anew while it is shown.
+struct ShownAttack {
+    std::size_t localPos = 0;
+    MiningWarAttack record;
+};
+
 /// Who attacked the player, with revenge and calls for help; and the calls of others, which the player can take over.
 class MiningWarEnemyList final : public Screen {
     void controlRegister() override {
@@ -68,13 +75,13 @@ class MiningWarEnemyList final : public Screen {
         forHelpList.clear();
         helpList.clear();
         for (std::size_t position = 0; position < records.size(); ++position) {
-            const MiningWarAttack& record = records[position];
-            if (record.defender != PlayerData.uid) {
-                helpList.push_back(position);
+            const ShownAttack shown{position, records[position]};
+            if (shown.record.defender != PlayerData.uid) {
+                helpList.push_back(shown);
                 continue;
             }
-            enemyList.push_back(position);
-            if (record.isForHelp && record.receiver.empty()) forHelpList.push_back(position);
+            enemyList.push_back(shown);
+            if (shown.record.isForHelp && shown.record.receiver.empty()) forHelpList.push_back(shown);
         }
     }
 
@@ -85,11 +92,12 @@ class MiningWarEnemyList final : public Screen {
         if (chosen.tab == 1) {
             const Int defaultEnd = MiningWarData.defaultTarget ? MiningWarData.defaultTarget->defaultTime : 0;
             fillList("lsv_enemy", enemyList,
-                     [this, defaultEnd](Widget& row, std::size_t at) { showEnemy(row, at, defaultEnd); });
+                     [this, defaultEnd](Widget& row, const ShownAttack& shown) { showEnemy(row, shown, defaultEnd); });
             widget("img_empty1").setVisible(enemyList.empty());
-            fillList("lsv_forHelp", forHelpList, [this](Widget& cell, std::size_t at) { showCall(cell, at); });
+            fillList("lsv_forHelp", forHelpList,
+                     [this](Widget& cell, const ShownAttack& shown) { showCall(cell, shown); });
         } else {
-            fillList("lsv_help", helpList, [this](Widget& row, std::size_t at) { showHelp(row, at); });
+            fillList("lsv_help", helpList, [this](Widget& row, const ShownAttack& shown) { showHelp(row, shown); });
             widget("img_empty2").setVisible(helpList.empty());
         }
     }
@@ -99,15 +107,13 @@ class MiningWarEnemyList final : public Screen {
         refreshUI();
     }
 
-    static const MiningWarAttack& recordAt(std::size_t at) { return MiningWarData.enemyList[at]; }
-
     static void showPlayer(Widget& row, const MiningWarAttack& record) {
         row.image("img_head").setPicture(Asset::getRoleHead(record.opponent.image));
         row.label("lbl_lv").setText(L(2103, {record.opponent.lv}));
     }
 
-    void showEnemy(Widget& row, std::size_t at, Int defaultEnd) {
-        const MiningWarAttack& record = recordAt(at);
+    void showEnemy(Widget& row, const ShownAttack& shown, Int defaultEnd) {
+        const MiningWarAttack& record = shown.record;
         showPlayer(row, record);
         row.label("lbl_name").setText(L(111402, {PlayerText::name(record.opponent.name), record.attackerSid}));
         row.widget("img_win").setVisible(record.fightResult == WarState::FIGHT_RESULT_LOSE);
@@ -120,21 +126,21 @@ class MiningWarEnemyList final : public Screen {
         if (defaultEnd != 0) showCountdown(countdown, defaultEnd);
         row.button("btn_select").setEnabled(!record.isDefault);
         row.button("btn_forHelp").setEnabled(!record.isForHelp);
-        onTap(row.widget("btn_select"), Sound::baseButton, [this, at] { btnSetDefault(at); });
-        onTap(row.widget("btn_forHelp"), Sound::baseButton, [this, at] { btnForHelp(callForHelp, at); });
+        onTap(row.widget("btn_select"), Sound::baseButton, [this, shown] { btnSetDefault(shown.record); });
+        onTap(row.widget("btn_forHelp"), Sound::baseButton, [this, shown] { btnForHelp(callForHelp, shown); });
     }
 
-    void showCall(Widget& cell, std::size_t at) {
-        const MiningWarAttack& record = recordAt(at);
+    void showCall(Widget& cell, const ShownAttack& shown) {
+        const MiningWarAttack& record = shown.record;
         cell.widget("pnl_2").setVisible(false);
         showPlayer(cell, record);
         cell.label("lbl_force").setText(L(6004) + std::to_string(record.opponent.force));
         cell.label("lbl_name").setText(PlayerText::name(record.opponent.name));
-        onTap(cell.widget("btn_delete"), Sound::baseButton, [this, at] { btnForHelp(cancelCall, at); });
+        onTap(cell.widget("btn_delete"), Sound::baseButton, [this, shown] { btnForHelp(cancelCall, shown); });
     }
 
-    void showHelp(Widget& row, std::size_t at) {
-        const MiningWarAttack& record = recordAt(at);
+    void showHelp(Widget& row, const ShownAttack& shown) {
+        const MiningWarAttack& record = shown.record;
         showPlayer(row, record);
         row.label("lbl_name").setText(PlayerText::name(record.opponent.name));
         row.label("lbl_force").setText(L(6004) + std::to_string(record.opponent.force));
@@ -151,8 +157,8 @@ class MiningWarEnemyList final : public Screen {
         countdown.stopAllActions();
         countdown.setVisible(false);
         if (record.lastRTime) showCountdown(countdown, *record.lastRTime);
-        onTap(row.widget("btn_select"), Sound::baseButton, [this, at] { btnSetDefault(at); });
-        onTap(accept, Sound::baseButton, [this, &accept, at] { btnFriendHelp(accept, at); });
+        onTap(row.widget("btn_select"), Sound::baseButton, [this, shown] { btnSetDefault(shown.record); });
+        onTap(accept, Sound::baseButton, [this, &accept, shown] { btnFriendHelp(accept, shown.record); });
     }
 
     // ---- Actions, each only while the war is open
@@ -163,32 +169,32 @@ class MiningWarEnemyList final : public Screen {
         return true;
     }
 
-    void btnForHelp(Int type, std::size_t at) {
+    void btnForHelp(Int type, const ShownAttack& shown) {
         if (refuseClosed()) return;
-        send("MiningWar_ForHelp", {{"type", type}, {"fightTime", recordAt(at).fightTime}},
-             [this, at](const Value& reply) {
-                 MiningWarController::setCallsForHelp(at, reply["enemy"]["isForHelp"].toBool());
+        const Int fightTime = shown.record.fightTime;
+        send("MiningWar_ForHelp", {{"type", type}, {"fightTime", fightTime}},
+             [this, at = shown.localPos, fightTime](const Value& reply) {
+                 MiningWarController::setCallsForHelp(at, fightTime, reply["enemy"]["isForHelp"].toBool());
                  refresh();
              });
     }
 
-    void btnFriendHelp(Button& accept, std::size_t at) {
+    void btnFriendHelp(Button& accept, const MiningWarAttack& record) {
         if (refuseClosed()) return;
         accept.setVisible(false);
-        const MiningWarAttack& record = recordAt(at);
         send("MiningWar_ReceiveEnemy", {{"fid", record.defender}, {"fightTime", record.fightTime}},
              [this] { refresh(); });
     }
 
-    void btnSetDefault(std::size_t at) {
+    void btnSetDefault(const MiningWarAttack& record) {
         if (refuseClosed()) return;
-        send("MiningWar_SetDefaultRevenge", {{"fightTime", recordAt(at).fightTime}}, [this] {
+        send("MiningWar_SetDefaultRevenge", {{"fightTime", record.fightTime}}, [this] {
             Global::UIPushNotice(Notice::MININGWAR_SET_DEGAULT_SUCCESS);
             close();
         });
     }
 
-    std::vector<std::size_t> enemyList, forHelpList, helpList;
+    std::vector<ShownAttack> enemyList, forHelpList, helpList;
 };
 
 /// The player's fight log: attacks, defences and fights on another's behalf, with the result, the goods and the score.
