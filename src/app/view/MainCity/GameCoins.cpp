@@ -5,6 +5,20 @@
 #include "app/manager/core/TaskCodeHelpViews.h"
 
 namespace sortie {
+namespace {
+
+/// Shrinks a count with its maximum when the pair is wider than the room that the counter leaves between its icon and
+/// its plus.
+void fitGauge(Widget& gauge) {
+    const auto* room = dynamic_cast<const Widget*>(gauge.parent());
+    if (!room) return;
+    const float inside = room->width() - totalOf(room->arrangement().padding).width;
+    float wide = 0;
+    for (const Widget* figure : gauge.childWidgets()) wide += figure->width();
+    gauge.setScale(wide > inside && inside > 0 ? inside / wide : 1);
+}
+
+} // namespace
 
 void showGameCoins(Widget& root, bool pulse) {
     const std::pair<std::string_view, std::string> figures[] = {
@@ -21,6 +35,7 @@ void showGameCoins(Widget& root, bool pulse) {
         figure.setText(text);
         if (pulse) TaskCodeHelp::showResChangeAni(figure);
     }
+    for (const std::string_view gauge : {"pnl_oil", "pnl_spy"}) fitGauge(root.widget(gauge));
 }
 
 } // namespace sortie
