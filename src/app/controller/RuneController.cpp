@@ -135,6 +135,8 @@ void updatePutOnPlaceLocalDataById(Int id, Int slot, Int planeId) {
         if (record.id != id && !isDisplaced) continue;
         rune.onlinedata.place = isDisplaced ? 0 : slot;
         rune.onlinedata.planeId = isDisplaced ? 0 : planeId;
+        // A rune fitted from the draw board has left it.
+        if (isFitting) rune.onlinedata.position = 0;
     }
 }
 

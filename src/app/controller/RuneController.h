@@ -18,7 +18,7 @@ void rebuild(const Value& books);
 void updateBooks(const Value& books);
 /// Appends each of the server's records `num` times.
 void updateRuneList(const Value& books);
-/// Every copy of the rune takes that slot; a rune that held the slot before goes back to the bag.
+/// Every copy of the rune takes that slot, off the draw board; a rune that held the slot before goes back to the bag.
 void updatePutOnPlaceLocalDataById(Int id, Int slot, Int planeId);
 void updateTakeOffPlaceLocalDataById(Int id);
 /// Null for an id that is not owned. Good until the next reply.
