@@ -67,6 +67,16 @@ TEST(UnitTables, PlanesGrowAsFarAsTheirGradeAllows) {
             std::set<Int> tools;
             for (Int slot = 1; slot <= 4; ++slot) tools.insert(row.cell("toolCode", slot).toInt());
             EXPECT_EQ(tools.size(), 4u) << row.id();
+
+            // A step uses up the tools fitted for it, so what the plane gains must make up for each of their
+            // values, or its power falls on a rise.
+            const Row before = SQL::getPlaneRisingStar(plane.id(), (step - 1) / 10, (step - 1) % 10);
+            for (const char* column : {"attack", "hp", "physicalDefense", "magicDefense"}) {
+                Int fitted = 0;
+                for (Int slot = 1; slot <= 4; ++slot)
+                    fitted += SQL::getStarEquipAttr(before.cell("toolCode", slot))[column].toInt();
+                EXPECT_GE(row[column].toInt() - before[column].toInt(), fitted) << row.id() << " " << column;
+            }
         }
     }
 }
