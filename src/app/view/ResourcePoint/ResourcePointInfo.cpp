@@ -19,7 +19,8 @@ class ResourcePointInfo final : public Screen {
     void controlRegister() override {
         onTap("btn_fight", Sound::windowOpen, [this] { btnFight(); });
         onTap("btn_formation", Sound::windowOpen, [this] {
-            if (const PointRecord* point = current()) PlayerController::openPlayerCard(point->uid);
+            if (const PointRecord* point = current())
+                PlayerController::openPlayerCard(point->uid, {}, Sound::windowOpen);
         });
     }
 
