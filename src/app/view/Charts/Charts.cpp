@@ -60,12 +60,20 @@ class Charts final : public Screen {
         if (tab == _tab) return;
         _tab = tab;
         markTab({"btn_tab1", "btn_tab2", "btn_tab3", "btn_tab4"}, static_cast<int>(_tab) - 1);
-        send(ChartsController::getProtocol(tab), Value::map(), [this, tab] {
-            if (tab != _tab) return;
-            _shownTab = tab;
-            refresh();
-            get<RecyclingView>(tab == ChartsTab::guilds ? "list_guilds" : "list_players").scrollToStart();
-        });
+        send(
+            ChartsController::getProtocol(tab), Value::map(),
+            [this, tab] {
+                if (tab != _tab) return;
+                _shownTab = tab;
+                refresh();
+                get<RecyclingView>(tab == ChartsTab::guilds ? "list_guilds" : "list_players").scrollToStart();
+            },
+            // The rows stay, so the tab that they belong to is marked again, and the failed one can be tapped anew.
+            [this, tab] {
+                if (tab != _tab) return;
+                _tab = _shownTab;
+                markTab({"btn_tab1", "btn_tab2", "btn_tab3", "btn_tab4"}, static_cast<int>(_tab) - 1);
+            });
     }
 
     // ---- The rows
