@@ -180,7 +180,9 @@ void Protocols::routerC2S(std::string_view name, const Value& content) {
         break;
     case Transport::login: HttpClient::doLoginCommand(AppData.gameLoginUrl, wire, onFailure); break;
     case Transport::socket:
-        if (!SocketClient::doSendMsg(wire, *id)) Net::defer({}, onFailure);
+        // A heartbeat that finds no connection is dropped: it is the clock's, nobody waits for it, and a lesson on
+        // the screen must not take it for its own request refused.
+        if (!SocketClient::doSendMsg(wire, *id) && *id != heartbeatId) Net::defer({}, onFailure);
         break;
     }
 }
