@@ -193,6 +193,18 @@ TEST(Reports, KeepTheirFormsAndAreSentOnce) {
     ASSERT_EQ(client.net->requests.size(), 3);
     EXPECT_EQ(Json::decode(Codec::urlDecode(client.net->requests[2].body->substr(5)))["msg"], "2\t充值");
 
+    // A reply whose handling fails is reported as such.
+    const CapturedLog log;
+    Reports::installErrorHandler();
+    AppData.gameUid = "900";
+    Requests::send("User_GetRandomName", Value::map(), [] { throw std::runtime_error("no such camp"); });
+    client.advance(1);
+    setErrorHandler({});
+    ASSERT_EQ(client.net->requests.size(), 5);
+    EXPECT_TRUE(Json::decode(client.net->requests[4].body->substr(5))["log"].text().starts_with(
+        "ERROR: Command send  error no such camp\n"));
+    client.net->requests.resize(3);
+
     Config.LOG_URL.clear();
     G_TRACKBACK("too early");
     EXPECT_EQ(client.net->requests.size(), 3);

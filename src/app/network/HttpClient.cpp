@@ -13,6 +13,7 @@
 #include "engine/io/Net.h"
 
 #include <map>
+#include <stdexcept>
 
 namespace sortie::HttpClient {
 namespace {
@@ -81,7 +82,14 @@ Outcome handleReply(const Command& command, const std::string& body) {
         return Outcome::unreadable;
     }
     bool routed = false;
-    guard([&] { routed = command.onData(*reply); });
+    guard([&] {
+        try {
+            routed = command.onData(*reply);
+        } catch (...) {
+            // The error log tells a failure in handling a reply from the others by this prefix.
+            throw std::runtime_error("Command send  error " + describeCurrentException());
+        }
+    });
     return routed ? Outcome::routed : Outcome::dropped;
 }
 
