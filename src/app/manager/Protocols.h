@@ -11,8 +11,12 @@ struct Reply {
 
     /// Whether the reply is a success: the content's own `feedback` decides, and only a content without one leaves it
     /// to the envelope's. So a failure inside a successful envelope is a failure, and a content of 1000 passes in a
-    /// socket frame whose word says otherwise.
-    bool ok() const { return content["feedback"].isAbsent() ? succeeded(envelope) : succeeded(content); }
+    /// socket frame whose word says otherwise. A server may write the code as a text ("1000"), which counts the same.
+    bool ok() const {
+        const Value& feedback = content["feedback"];
+        if (feedback.isAbsent()) return succeeded(envelope);
+        return feedback == FEEDBACK_OK || (feedback.isText() && feedback.optInt() == FEEDBACK_OK);
+    }
     /// A result of a success's `feedback` and of these fields of the content; the rest stays unseen.
     Value chosen(std::initializer_list<std::string_view> fields = {}) const;
 };

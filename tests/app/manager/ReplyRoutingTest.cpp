@@ -22,6 +22,8 @@ const Routed cases[] = {
     {"both succeed", FEEDBACK_OK, FEEDBACK_OK, true},
     {"a failure inside a successful envelope", FEEDBACK_OK, -1, false},
     {"a success inside a socket frame whose word says otherwise", 1, FEEDBACK_OK, true},
+    {"a success that the content writes as a text", FEEDBACK_OK, "1000", true},
+    {"a failure that the content writes as a text", FEEDBACK_OK, "-1", false},
     {"a content without feedback in a successful envelope", FEEDBACK_OK, Value(), true},
     {"a content without feedback in a failed envelope", -1, Value(), false},
     {"nothing says success", Value(), Value(), false},
