@@ -24,6 +24,8 @@ private:
     void noticeRegister() override {
         OfferShop::noticeRegister();
         refreshOn({Notice::BATTLEFIELD_SHOP_REFRESH_SUCCESS, Notice::VIP_LV_UP});
+        // The day's refresh count, which prices the next refresh, comes only with the shop's own fetch.
+        on(Notice::NEW_DAY, [this] { send("Battlefield_GetShopInfo", Value::map(), [this] { refresh(); }); });
     }
 
     void onEnter() override {
