@@ -2,6 +2,7 @@
 #include "app/battleX/BattleManagerX.h"
 #include "app/battleX/FightCodeHelper.h"
 #include "app/db/SQL.h"
+#include "engine/core/Codec.h"
 #include "engine/core/Json.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +183,13 @@ TEST(Simulation, OnlyATapSpendsABoughtUse) {
     engine.tactic(2)->cast(6);
     EXPECT_EQ(attackRounds(engine, 5), std::vector<Int>{46});
     EXPECT_EQ(engine.side(CAMP_ENEMY).all[1].getRunAttr(ATTR_HP), 800);
+}
+
+TEST(Simulation, TheReportCarriesNamesAsTheServerSendsThemSoEveryReaderDecodesThemAlike) {
+    for (const std::string name : {"Vera", "A+B%41 C", "100%"}) {
+        const BattleEngine engine(BattleManagerX::withPlayer(BATTLE_MODE_INSTNCE, {.name = name}, ROUND_ARENA), 1);
+        EXPECT_EQ(Codec::urlDecode(engine.getReport()->myInfo.name), name);
+    }
 }
 
 TEST(FightCodeHelper, TowerRules) {

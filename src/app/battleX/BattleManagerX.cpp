@@ -3,6 +3,7 @@
 #include "app/battleX/FightCodeHelper.h"
 #include "app/data/Codes.h"
 #include "app/db/SQL.h"
+#include "engine/core/Codec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 
@@ -144,7 +145,8 @@ FightSetup withPlayer(Mode mode, const Player& player, Int maxRound) {
                      .maxRound = maxRound,
                      .uid = player.uid,
                      .commanderTerms = Catalogue::levelTerms(player.level),
-                     .myInfo = {.name = player.name}};
+                     // A report carries names as the server sends them, URL-encoded, and every reader decodes them.
+                     .myInfo = {.name = Codec::urlEncode(player.name)}};
     for (const Value& entry : player.battleTactics) {
         const Int place = entry["place"].toInt();
         const auto skill = Catalogue::playerSkill(entry["id"].toInt());
@@ -164,7 +166,7 @@ FightSetup enterPVE(Mode mode, const Player& player, Int code) {
     fight.enemies = initMonsterList(stage["monster"].toText());
 
     const bool isCampaign = mode == BATTLE_MODE_INSTNCE || mode == BATTLE_MODE_DUNGEON;
-    fight.enemyInfo.name = isCampaign ? SQL::F(stage["teamName"]) : stage["name"].toText();
+    fight.enemyInfo.name = Codec::urlEncode(isCampaign ? SQL::F(stage["teamName"]) : stage["name"].toText());
     if (isCampaign) fight.mapCode = code;
     if (mode == BATTLE_MODE_OIL_FIELD) {
         fight.isSkill = stage["isSkill"] == 1;
@@ -177,7 +179,7 @@ FightSetup enterTacticShow(const Player& player, const Value& enemies) {
     FightSetup fight = withPlayer(BATTLE_MODE_TACTICSHOW, player, ROUND_TACTICSHOW);
     fight.enemies = initPlayerList(enemies);
     for (UnitSetup& enemy : fight.enemies) enemy.type = TARGET_TYPE_2;
-    fight.enemyInfo.name = SQL::getUI(110637);
+    fight.enemyInfo.name = Codec::urlEncode(SQL::getUI(110637));
     return fight;
 }
 
