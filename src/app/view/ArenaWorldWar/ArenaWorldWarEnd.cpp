@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace sortie {
 namespace {
@@ -146,7 +147,11 @@ class ArenaWorldWarRankUp final : public Screen {
         this->after(openingDelay, [this] { playTimeline({.to = heldFrame}); });
     }
 
+    /// The back key moves on as OK does: the promotion is kept and the fight's result still shows.
+    void btnClose() override { btnOk(); }
+
     void btnOk() {
+        if (std::exchange(_isLeaving, true)) return;
         playTimeline({.from = heldFrame, .onLastFrame = [this] {
                           ArenaWorldWarController::enterGroup(_param["newGroup"].toInt());
                           Global::UIPushNotice(Notice::AREANWORLDWAR_REFRESH);
@@ -154,6 +159,8 @@ class ArenaWorldWarRankUp final : public Screen {
                           close();
                       }});
     }
+
+    bool _isLeaving = false;
 };
 
 /// A demotion: the group below. The stored group changes with the next reply that names it.
@@ -170,6 +177,9 @@ class ArenaWorldWarRankDown final : public Screen {
         image("img_after").setPicture(Asset::getRankUpImg(after));
         this->after(openingDelay, [this] { playTimeline(); });
     }
+
+    /// The back key moves on as OK does, to the fight's result.
+    void btnClose() override { btnOk(); }
 
     void btnOk() {
         Dialogs::showDialog("ArenaWorldWarEnd", {.param = _param});
