@@ -80,6 +80,38 @@ TEST(BattleGrid, BoardsKeepOffEachOtherAndOffTheControlsAtEveryHeight) {
     }
 }
 
+TEST(Projectiles, ACarrierStrikeNeverTurnsBackTowardsItsOwnSide) {
+    constexpr Int carrierStrike = 40031;
+    for (const float height : {1000.0f, 1334.0f}) {
+        SCOPED_TRACE(height);
+        SandboxedClient client;
+        client.stage.setVisibleSize({750, height});
+        battle::Report report;
+        report.playerList[3] = unit(3, fighter);
+        report.enemyList[3] = unit(3, fighter);
+        report.roundList.push_back(
+            {.listAttack = {{3, Battle::CAMP_PLAYER, carrierStrike, 4, {{3, Battle::CAMP_ENEMY}}}}});
+        report.roundList.resize(30);
+        Battle::IS_PLAY_BATTLE_BACK = true;
+        BattleManager.enterPVP({}, report.toValue());
+
+        const BattleContext& context = Engine::getInstance()->getContext();
+        const Node* carrier = nullptr;
+        for (int frame = 0; frame < 600 && !carrier; ++frame) {
+            client.stage.tick();
+            carrier = context.layer->find("projectile");
+        }
+        ASSERT_TRUE(carrier);
+        const float start = carrier->y();
+        client.advance(0.3);
+        ASSERT_EQ(context.layer->find("projectile"), carrier);
+        EXPECT_EQ(carrier->rotation(), Algorithm::headingOf({0, 0}, {0, 1}));
+        EXPECT_GE(carrier->y(), start);
+        Engine::getInstance()->skip();
+        client.advance(2);
+    }
+}
+
 TEST(BattleEnd, EachModeReadsItsOwnVerdict) {
     const struct {
         consts::BATTLE_TYPE mode;

@@ -184,7 +184,9 @@ void BaseAttack::explode() {
 void BaseAttack::runParentAction(Int camp, std::function<void(Vec2)> onArrival) {
     constexpr float shortOfMiddle = 100, splitAhead = 50;
     const float forward = Algorithm::forwardOf(camp);
-    const Vec2 target{x(), consts::HEIGHT / 2 - shortOfMiddle * forward};
+    // On a short screen the front row stands past that line already: the carrier holds there rather than turn back.
+    const float line = consts::HEIGHT / 2 - shortOfMiddle * forward;
+    const Vec2 target{x(), forward > 0 ? std::max(y(), line) : std::min(y(), line)};
     const auto split = [this, onArrival = std::move(onArrival), splitPoint = target + Vec2{0, splitAhead * forward}] {
         releaseTrail();
         if (_sprite) {
@@ -193,7 +195,7 @@ void BaseAttack::runParentAction(Int camp, std::function<void(Vec2)> onArrival) 
         }
         onArrival(splitPoint);
     };
-    setRotation(Algorithm::headingOf(position(), target));
+    setRotation(Algorithm::headingOf(position(), position() + Vec2{0, forward}));
     run(sequence(moveTo(_duration * 3 / 5, target), call(split), delay(0.6), call([this] { dispose(); })));
 }
 
