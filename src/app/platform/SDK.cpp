@@ -37,7 +37,8 @@ void afterHostCall(std::function<void()> work) {
 }
 
 Value roleReport(RoleReport dataType) {
-    const Value& gender = PlayerData.player["sex"];
+    // The login record carries no sex: the client keeps the one chosen at role creation.
+    const Int gender = PlayerData.gender;
     return {{"roleFriendlist", "无"},
             {"serverId", AppData.gameLastLoginSid},
             {"serverName", AppData.gameLoginSidName},
