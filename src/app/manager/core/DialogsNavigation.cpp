@@ -80,7 +80,9 @@ void Dialogs::showLogin(LoginAction action) {
     // What kept the player out may have been the configuration, so the way back asks for it again.
     AppInit::getGameData([action] {
         AppData.gameUid.clear();
-        AppData.sdkUserId.clear();
+        // After a switch the channel already holds the new account, which the fetch has read again; the channel's
+        // own login call may even have come back before the configuration did.
+        if (action != LoginAction::ACTION_SWITCH) AppData.sdkUserId.clear();
         resumeLogin(action);
     });
 }
