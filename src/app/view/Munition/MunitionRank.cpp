@@ -2,6 +2,7 @@
 #include "app/data/PlayerData.h"
 #include "app/lib/Asset.h"
 #include "app/lib/text/PlayerText.h"
+#include "app/lib/util/ExWord.h"
 #include "app/manager/core/Screen.h"
 #include "app/manager/core/TaskCodeHelpViews.h"
 #include "app/view/common/ItemCell.h"
@@ -72,9 +73,8 @@ class MunitionRank final : public Screen {
             stopEverySecond(rankClockKey);
             return void(label("lbl_time").setText(L(110329)));
         }
-        label("lbl_time")
-            .setText(fmt::format("{}{:02}:{:02}:{:02}", days == 0 ? "" : L(3001, {days}) + " ", left / 3600 % 24,
-                                 left / 60 % 60, left % 60));
+        // As the other countdowns read: "1d 23:59:59", or "23:59:59" on the last day.
+        label("lbl_time").setText(ExWord::timeConvert2(static_cast<double>(left)));
     }
 
     void redisplay() {
