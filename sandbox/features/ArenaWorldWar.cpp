@@ -1,5 +1,6 @@
 #include "app/data/Codes.h"
 #include "app/db/SQL.h"
+#include "engine/core/Codec.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "sandbox/core/Calendar.h"
@@ -202,7 +203,8 @@ void fight(Call& call) {
         if (offer["player.uid"].toText() == call["fid"].toText()) enemy = &offer;
     call.require(enemy != nullptr);
     const Value opponent = playerOf(call, call["fid"]);
-    const std::string defName = (*enemy)["player.name"].toText();
+    // Unlike the ladder's, a fight record carries the name as it is shown.
+    const std::string defName = Codec::urlDecode((*enemy)["player.name"].toText());
     spendCurrency(call, ATTR_CODE::SPY, energyPerFight);
 
     const battle::Report report = Fights::resolve(call, Fights::between(call.player, opponent));

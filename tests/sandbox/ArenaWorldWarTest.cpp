@@ -1,6 +1,7 @@
 #include "app/data/ArenaWorldWarData.h"
 #include "app/data/PlayerData.h"
 #include "engine/core/Time.h"
+#include "sandbox/core/Rivals.h"
 #include "tests/support/SandboxedClient.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,19 @@ TEST(SandboxArenaWorldWar, RefreshesAreFreeFiveTimesAndTheLadderRestsOnSunday) {
     client.advance(6 * 24 * 3600); // Sunday
     const Value next = ArenaWorldWarData.enemyList.front().player.uid;
     EXPECT_EQ(client.ask("ArenaWorldWar_fight", {{"fid", next}})["feedback"], -3281);
+}
+
+// The record keeps the opponent's name as the popup shows it, not as the ladder sends it.
+TEST(SandboxArenaWorldWar, AFightRecordNamesTheOpponentAsHeIsCalled) {
+    sandbox::Rivals::nameEveryone("Sky Fox+1%", "Wing & Co");
+    SandboxedClient client("2026-03-03T12:00");
+    client.logIn("41");
+    client.ask("ArenaWorldWar_getInfo");
+    client.ask("ArenaWorldWar_fight", {{"fid", ArenaWorldWarData.enemyList.front().player.uid}});
+    const Value records = client.ask("ArenaWorldWar_getRecord", {{"uid", PlayerData.uid}})["revengeList"];
+    sandbox::Rivals::nameEveryone({}, {});
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records.at(0)["defName"].toText(), "Sky Fox+1%");
 }
 
 // The veteran stands at the top group's floor, below its rivals, so that losses there soon send him down. The reply of
