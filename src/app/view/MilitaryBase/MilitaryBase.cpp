@@ -1,6 +1,7 @@
 #include "app/battle/BattleManager.h"
 #include "app/controller/MilitaryBaseController.h"
 #include "app/controller/PlaneController.h"
+#include "app/data/ErrorCodes.h"
 #include "app/data/PlayerData.h"
 #include "app/db/SQL.h"
 #include "app/lib/Asset.h"
@@ -244,11 +245,20 @@ class MilitaryBase final : public Screen {
     void startPatrol() {
         if (!_hasBattlePlane) return void(Message::show(L(60009)));
         if (_baseInfo.termsOf(_type).energy > PlayerData.energy) return void(open("BuySpy"));
-        send("MilitaryBase_InspectBegin", {{"code", _baseInfo.id}, {"type", _type}}, [this] {
-            showPatrolling();
-            _baseInfo.isCruising = true;
-            Message::show(L(60031));
-        });
+        send(
+            "MilitaryBase_InspectBegin", {{"code", _baseInfo.id}, {"type", _type}},
+            [this] {
+                showPatrolling();
+                _baseInfo.isCruising = true;
+                Message::show(L(60031));
+            },
+            [this](const Value& refusal) {
+                // Refused because the base is no longer as drawn (a patrol started on another phone, say): it shows
+                // what the server holds once the bases have come in again.
+                const Int code = refusal["feedback"].toInt();
+                if (code <= ErrorCode::MILITARY_BASE_STALE_FIRST && code >= ErrorCode::MILITARY_BASE_STALE_LAST)
+                    MilitaryBaseMain::onEnter(whileAlive([this] { refreshState(); }));
+            });
     }
 
     void fightGarrison() {
