@@ -44,8 +44,11 @@ void showTips(Int diamonds) {
 class MonthCard final : public Screen {
     void controlRegister() override { bindHelp("btn_help", Sound::windowClose, L(110150), helpRow); }
 
+    // The day's refresh brings the new day's claims and ends a card that has run out. It is heard here too, so that a
+    // page left beneath its rules or another screen is not kept on yesterday's days.
     void noticeRegister() override {
-        on(Notice::RECHARGE_BUY, [this] { refreshUI(); });
+        for (const std::string_view notice : {Notice::RECHARGE_BUY, Notice::NEW_DAY})
+            on(notice, [this] { refreshUI(); });
     }
 
     void onEnter() override {
