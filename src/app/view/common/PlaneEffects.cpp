@@ -21,14 +21,17 @@ void playProgressPart(Widget& holder, Widget& burst, const std::string& part) {
 }
 
 /// Slides a picture in from the left edge to the middle, and out at the right.
-void flyAcross(Node& layer, std::string_view picture, double rest, double leaving) {
+Sprite& flyAcross(Node& layer, std::string_view picture, double rest, double leaving) {
     constexpr double entering = 2 / 13.0;
-    constexpr float heightShare = .4f;
+    // Low in the layer: the power figure of the same step stands at 68% of the screen's height, which on a short
+    // screen is the middle of the layer.
+    constexpr float heightShare = .15f;
     constexpr Vec2 halfway{designSize.width / 2, 0};
     Sprite& sprite = layer.add<Sprite>(picture);
     sprite.setPosition(0, layer.height() * heightShare).setOpacity(0);
     sprite.run(sequence(together(fadeIn(entering), moveBy(entering, halfway)), delay(rest),
                         together(fadeOut(leaving), moveBy(leaving, halfway)), removeSelf()));
+    return sprite;
 }
 
 Action cameraShake() {
@@ -70,7 +73,7 @@ void playPlaneUpgradeAnimation(Plane3DNew& plane, Node& layer, CameraMask camera
         TaskCodeHelp::createPuEffect(*bone, "varnel_planelevelup",
                                      {.cameraMask = cameraMask, .rotation = Vec3{0, 0, 90}});
     flyAcross(layer, "effect/planelevelup/line.png", 0, 2 / 13.0);
-    flyAcross(layer, Asset::getFontImg("LvUp"), 5 / 13.0, 3 / 13.0);
+    flyAcross(layer, Asset::getFontImg("LvUp"), 5 / 13.0, 3 / 13.0).setName("img_levelUp");
     TaskCodeHelp::runPlistAni(layer, "star", 13, 12,
                               {.loops = 1, .yOffset = starsAboveCentre, .folder = "effect/planelevelup/"});
 }
