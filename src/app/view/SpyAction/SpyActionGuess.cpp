@@ -43,28 +43,22 @@ class SpyActionGuess final : public Screen {
         if (_chosen == 0) return void(Message::show(L(110184)));
         button("btn_ok").setEnabled(false);
         const Value param = _param, role = _extparam;
-        send(
-            "SpyAction_Guess", {{"map", SpyActionData.curStage}, {"answer", _chosen}},
-            [this, param, role](const Value& reply) {
-                close();
-                const Value stage = param["map"];
-                if (reply["spyAction"]["curMap"].toInt() == 0 && !SpyActionData.isAllPass) {
-                    Dialogs::showDialog("SpyActionLose",
-                                        {.param = {{"type", SpyActionState::TYPE_GUESS}, {"stage", stage}}});
-                    return;
-                }
-                Dialogs::showDialog(
-                    "SpyActionWin",
-                    {.param = {{"scoreGot", reply["scoreGot"]},
-                               {"extraRewardList", reply["extraRewardList"]},
-                               {"rewardList", reply["rewardList"]}},
-                     .extparam = {{"type", SpyActionState::TYPE_GUESS}, {"stage", stage}, {"role", role}}});
-            },
-            // A refused answer changed nothing, so it may be given again. A lost one may have been judged already, so
-            // it is not offered again: the check that follows shows what the server holds.
-            [this](const Value& refusal) {
-                if (refusal.isPresent()) button("btn_ok").setEnabled(true);
-            });
+        send("SpyAction_Guess", {{"map", SpyActionData.curStage}, {"answer", _chosen}},
+             [this, param, role](const Value& reply) {
+                 close();
+                 const Value stage = param["map"];
+                 if (reply["spyAction"]["curMap"].toInt() == 0 && !SpyActionData.isAllPass) {
+                     Dialogs::showDialog("SpyActionLose",
+                                         {.param = {{"type", SpyActionState::TYPE_GUESS}, {"stage", stage}}});
+                     return;
+                 }
+                 Dialogs::showDialog(
+                     "SpyActionWin",
+                     {.param = {{"scoreGot", reply["scoreGot"]},
+                                {"extraRewardList", reply["extraRewardList"]},
+                                {"rewardList", reply["rewardList"]}},
+                      .extparam = {{"type", SpyActionState::TYPE_GUESS}, {"stage", stage}, {"role", role}}});
+             });
     }
 
     void btnClose() override {
