@@ -162,7 +162,11 @@ bool oneTimeGiftTimer(IconCell& cell, Int position) {
     if (!cell.visible()) return false;
     const Int left = wholeSeconds(OneTimeGiftController::getLeftTime(position));
     cell.checkVisible();
-    if (!cell.visible()) adaptActivityIcons();
+    // When an earlier offer runs out, the next one moves up to this icon, and its picture with it.
+    if (!cell.visible())
+        adaptActivityIcons();
+    else
+        setOneTimeGiftIconTexture(cell, position);
     cell.setLeftTime(left, false, Colors::var_green);
     cell.setRewardShow(cell.getLeftTime() == 0, L(111112));
     // A gift is still open on its deadline itself: the tick after it hides the icon and reports the miss.
