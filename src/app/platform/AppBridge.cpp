@@ -99,13 +99,13 @@ void tellWhetherItWentThrough(const Holdings& before) {
     GuideManager::cameToNothing();
 }
 
-/// The daily refresh leaves alone what the player owns, but a lost draw or purchase may have brought something. The
-/// reply's record holds it as a login's does.
+/// The daily refresh leaves alone what the player owns, but a lost draw, purchase or medal may have brought something.
+/// The reply's record holds it as a login's does.
 void mapHoldings(const Value& reply) {
     const Value& player = reply["player"];
     if (!player.isMap()) return;
-    for (const LoginOrder order :
-         {LoginOrder::planeDraws, LoginOrder::planes, LoginOrder::bag, LoginOrder::runes, LoginOrder::formation})
+    for (const LoginOrder order : {LoginOrder::planeDraws, LoginOrder::soldierRank, LoginOrder::planes, LoginOrder::bag,
+                                   LoginOrder::runes, LoginOrder::formation})
         LoginStep::run(order, {reply, player, false});
 }
 
