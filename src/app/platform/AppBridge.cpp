@@ -5,6 +5,7 @@
 #include "app/data/BagData.h"
 #include "app/data/Codes.h"
 #include "app/data/LoginStep.h"
+#include "app/data/MailData.h"
 #include "app/data/PlaneData.h"
 #include "app/data/PlayerData.h"
 #include "app/lib/Text.h"
@@ -22,7 +23,9 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Stage.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 
 namespace sortie::AppBridge {
@@ -52,7 +55,8 @@ double itemsInBag() {
 }
 
 /// What a command that spends or grants changes, among what the check brings: the currencies that it names, then the
-/// level, the experience, the planes and the bag.
+/// level, the experience, the planes and the bag. A command on the mailbox changes none of these, but marks or takes
+/// away a mail.
 struct Holdings {
     static constexpr std::array currencies{ATTR_CODE::DIAMOND, ATTR_CODE::GOLD, ATTR_CODE::EXPLOIT,
                                            ATTR_CODE::SKILL_POINT, ATTR_CODE::VIP_SCORE};
@@ -60,13 +64,28 @@ struct Holdings {
                                                PlayerData.techPoint, PlayerData.vipScore};
     std::array<double, 3> others{static_cast<double>(PlayerData.lv), static_cast<double>(PlayerData.exp), itemsInBag()};
     std::set<Int> planeIds = ownedPlaneIds();
+    /// Each mail, with whether it is read and whether its goods are claimed.
+    std::map<std::string, std::pair<bool, bool>> mails = mailStates();
 
     static std::set<Int> ownedPlaneIds() {
         std::set<Int> ids;
         for (const auto& [id, plane] : PlaneData.planes) ids.insert(id);
         return ids;
     }
+    static std::map<std::string, std::pair<bool, bool>> mailStates() {
+        std::map<std::string, std::pair<bool, bool>> states;
+        for (const MailRecord& mail : MailData.mails) states[mail.id.toText()] = {mail.isOpen, mail.isGot};
+        return states;
+    }
 };
+
+/// A mail that was there is gone, read or claimed. One that came meanwhile tells nothing of the command.
+bool mailboxChanged(const Holdings& before, const Holdings& after) {
+    return std::ranges::any_of(before.mails, [&after](const auto& mail) {
+        const auto now = after.mails.find(mail.first);
+        return now == after.mails.end() || now->second != mail.second;
+    });
+}
 
 /// "Diamonds -300, Gold +1200, Winter Sabre": the currencies and the new planes; empty when neither changed.
 std::string visibleChanges(const Holdings& before, const Holdings& after) {
@@ -87,7 +106,8 @@ std::string visibleChanges(const Holdings& before, const Holdings& after) {
 void tellWhetherItWentThrough(const Holdings& before) {
     const Holdings after;
     const std::string changes = visibleChanges(before, after);
-    const bool wentThrough = !changes.empty() || after.others != before.others || after.planeIds != before.planeIds;
+    const bool wentThrough = !changes.empty() || after.others != before.others || after.planeIds != before.planeIds ||
+                             mailboxChanged(before, after);
     Message::show(!wentThrough      ? L(DID_NOT_ARRIVE)
                   : changes.empty() ? L(WENT_THROUGH)
                                     : L(WENT_THROUGH_WITH, {changes}));

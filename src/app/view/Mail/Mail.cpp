@@ -93,6 +93,14 @@ class Mail final : public Screen {
                 Sound::baseButton);
         });
         if (_selected >= firstPlacedSelection) placeBelow(list, _selected);
+        // A refresh beneath, after a check or on a new day, may have claimed or taken away the open letter's mail.
+        if (widget("pnl_letter").visible()) {
+            const auto open = std::ranges::find(MailData.mails, _letter.id, &MailRecord::id);
+            if (open == MailData.mails.end())
+                widget("pnl_letter").setVisible(false);
+            else if (open->isGot != _letter.isGot)
+                showLetter(_letter.id);
+        }
     }
 
     /// Scrolls so that the mail after the selected one is the lowest cell in view, or the selected one when it is
