@@ -121,7 +121,7 @@ void TarmacCallback(const Value& content) {
 const MessageModule MilitaryBaseProtocol{
     "MilitaryBase",
     {
-        {.method = "Welcome", .reply = onSuccess(WelcomeCallback)},
+        {.method = "Welcome", .reply = onSuccess(WelcomeCallback), .onlyReads = true},
         {.method = "FriendInfo", .reply = FriendInfoCallback, .onlyReads = true},
         {.method = "Fight", .reply = onSuccess(FightCallback)},
         {.method = "BasePlane", .reply = onSuccess(BasePlaneCallback)},
