@@ -28,8 +28,8 @@ namespace {
 constexpr std::string_view privacyKey = "privacy";
 constexpr Int loginFinished = 1012;
 
-/// From the start of the road to a server until its list has come or been given up, no server is known, so a start
-/// pressed meanwhile waits for it and then goes to the server that the list names.
+/// From the consent, or else the start of the road to a server, until the server list has come or been given up, no
+/// server is known, so a start pressed meanwhile waits for it and then goes to the server that the list names.
 struct ServerSearch {
     bool underWay = false;
     bool startHeld = false;
@@ -57,6 +57,7 @@ void quitWithoutConsent() {
 // The device may be looked at only from here on, so the configuration is asked for again with its real facts.
 void continueWithConsent() {
     Store::set(privacyKey, 1);
+    search.underWay = true;
     bridge().checkAppPermission([](const std::string&) {
         AppData.initDevInfo();
         AppInit::getGameData(accessServer);
