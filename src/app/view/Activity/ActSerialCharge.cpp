@@ -50,9 +50,11 @@ class ActSerialCharge final : public ActivityPage {
         for (Group& group : _groups) {
             const std::string key = std::to_string(group.number);
             group.openDay = state["curDays"][key].toInt();
-            const Int today = state["checkData"][key].toInt();
-            const bool todayDone = today == TaskState::claimable || today == TaskState::claimed;
-            group.doneDays = todayDone ? group.openDay : group.openDay - 1;
+            // A day counts as done once its goal was met: a day that was let pass stays out of the count.
+            const auto met = [](Int s) { return s == TaskState::claimable || s == TaskState::claimed; };
+            group.doneDays = met(state["checkData"][key].toInt()) ? 1 : 0;
+            for (Int day = 1; day < group.openDay; ++day)
+                if (met(state["rewardData"][key][std::to_string(day)].toInt())) ++group.doneDays;
         }
     }
 
