@@ -9,6 +9,7 @@
 #include "app/db/SQL.h"
 #include "app/lib/extend/Scheduler.h"
 #include "engine/core/Json.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 #include "tests/support/SandboxedClient.h"
 
@@ -183,6 +184,24 @@ TEST(BattleNames, AnEnemyPlayerIsCutAsNamesAreAndATeamOfTheGameShowsWhole) {
         BattleManager.setEnemyType(mode);
         EXPECT_EQ(BattleManager.enemyName(longName), shown) << static_cast<int>(mode);
     }
+}
+
+TEST(BattleNames, AGuildBossNameTakesTwoLinesThatReadAndClearTheBarsAndBuffs) {
+    SandboxedClient client;
+    client.logIn("900");
+    BattleManager.enterUnionBossFight(0);
+    client.advance(4);
+
+    const BaseActor& boss = *Engine::getInstance()->getContext().listUnit.at(Battle::CAMP_ENEMY).begin()->second;
+    const auto& name = *boss.find<Label>("lbl_name");
+    EXPECT_EQ(name.text(), "Rogue\nHeaven's Edge");
+    EXPECT_GE(name.fontSize() * name.textScale(), 16);
+    const Rect shown = name.screenBox(), bars = boss.find<Widget>("img_bloodbg")->screenBox(),
+               buffs = boss.find<Widget>("lsv_buff")->screenBox();
+    EXPECT_GE(shown.y, bars.top());
+    EXPECT_GE(buffs.y, shown.top());
+    Engine::getInstance()->skip();
+    client.advance(2);
 }
 
 TEST(OilfieldCondition, IsMetUpToItsLimit) {

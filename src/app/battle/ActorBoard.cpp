@@ -51,6 +51,34 @@ float boardMiddleAt(Int camp, Int place, float offset, float halfHeight, const B
     return middle;
 }
 
+/// A name that one line holds only in small letters is broken in two where it reads largest, and the second line stands
+/// above the first: the bars below stay where they were, and the buff strip moves up by as much, so that the name
+/// still clears it.
+void fitName(Label& name, Widget& buffs) {
+    constexpr float smallest = 15;
+    if (name.fontSize() * name.textScale() >= smallest) return;
+    const std::string whole = name.text();
+    const float line = name.height();
+    name.setHeight(2 * line);
+    std::string best = whole;
+    float bestScale = name.textScale();
+    for (std::size_t at = whole.find(' '); at != std::string::npos; at = whole.find(' ', at + 1)) {
+        std::string broken = whole;
+        broken[at] = '\n';
+        if (name.setText(broken).textScale() > bestScale) best = broken, bestScale = name.textScale();
+    }
+    name.setText(best);
+    if (best == whole) {
+        name.setHeight(line);
+        return;
+    }
+    for (Widget* raised : {static_cast<Widget*>(&name), &buffs}) {
+        Placement place = raised->placement();
+        place.shift.y += line;
+        raised->setPlacement(place);
+    }
+}
+
 } // namespace
 
 /// A word that rises over a plane: a change of its hit points or shield, or a dodge.
@@ -72,8 +100,9 @@ ActorBoard::ActorBoard(Widget& panel, const battle::ReportUnit& unit, const Acto
     const Widget& board = panel.widget("pnl_board");
     _middle = toLocal(board.toWorld(board.size().center()));
 
-    panel.label("lbl_name").setText(config.row["name"].toText());
-    panel.label("lbl_name").setTextColor(Colors::ofGrade(config.row["grade"].toInt(ungraded)));
+    Label& name = panel.label("lbl_name");
+    name.setText(config.row["name"].toText()).setTextColor(Colors::ofGrade(config.row["grade"].toInt(ungraded)));
+    fitName(name, panel.widget("lsv_buff"));
     panel.image("img_bloodbg").setPicture(Asset::getBloodBg(unit.type));
     panel.image("img_typesbg").setPicture(Asset::getTypeBg(unit.type));
     panel.image("img_main").setVisible(isMain);
