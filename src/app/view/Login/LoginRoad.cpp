@@ -28,8 +28,9 @@ namespace {
 constexpr std::string_view privacyKey = "privacy";
 constexpr Int loginFinished = 1012;
 
-/// From the consent, or else the start of the road to a server, until the server list has come or been given up, no
-/// server is known, so a start pressed meanwhile waits for it and then goes to the server that the list names.
+/// While the configuration is asked for again after the consent, and from the start of the road to a server until its
+/// list has come or been given up, no server is known, so a start pressed meanwhile waits for it and then goes to the
+/// server that the list names. Between the two the channel's login is under way, and a start asks for it again.
 struct ServerSearch {
     bool underWay = false;
     bool startHeld = false;
@@ -60,7 +61,10 @@ void continueWithConsent() {
     search.underWay = true;
     bridge().checkAppPermission([](const std::string&) {
         AppData.initDevInfo();
-        AppInit::getGameData(accessServer);
+        AppInit::getGameData([] {
+            search.underWay = false;
+            accessServer();
+        });
     });
 }
 
