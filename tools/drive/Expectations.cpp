@@ -70,6 +70,29 @@ std::string checkClearOf(Journey&, const Words& words) {
     });
 }
 
+/// Holds when a visible node of the first target lies wholly within a visible node of the second on the screen: a
+/// line of text within the strip drawn behind it.
+std::string checkInside(Journey&, const Words& words) {
+    words.allowAtMost(2);
+    const std::vector<Node*> others = findVisible(words[1]);
+    if (others.empty()) return explainAbsence(words[1]);
+    return forAnyVisible(words[0], [&](Node& node) {
+        const Rect box = node.screenBox();
+        for (Node* other : others) {
+            const Rect outer = other->screenBox();
+            // Rounded as `tree` prints the boxes.
+            if (std::lround(box.x) >= std::lround(outer.x) && std::lround(box.y) >= std::lround(outer.y) &&
+                std::lround(box.right()) <= std::lround(outer.right()) &&
+                std::lround(box.top()) <= std::lround(outer.top()))
+                return std::string();
+        }
+        const Rect outer = others.front()->screenBox();
+        return fmt::format("stands at {:.0f},{:.0f} {:.0f}x{:.0f}, out of {} at {:.0f},{:.0f} {:.0f}x{:.0f}", box.x,
+                           box.y, box.width, box.height, pathOf(*others.front()), outer.x, outer.y, outer.width,
+                           outer.height);
+    });
+}
+
 /// The smallest type that the game draws: a text that its box shrank below it is not read on a phone.
 constexpr float smallestType = 20;
 
@@ -152,6 +175,7 @@ const Expectation expectations[] = {
     {"visible", "TARGET", "it can be seen", checkVisible},
     {"hidden", "TARGET", "it exists but cannot be seen", checkHidden},
     {"clear", "TARGET OTHER", "it covers nothing that the other target stands for", checkClearOf},
+    {"inside", "TARGET OTHER", "its box lies within the other target's box on the screen", checkInside},
     {"readable", "TARGET", "every text in it is drawn at 20 units or more, however much it had to shrink",
      checkReadable},
     {"at", "TARGET X [Y]", "its box's lower left corner is there on the screen, as `tree` prints it", checkAt},
