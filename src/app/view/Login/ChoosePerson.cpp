@@ -113,7 +113,8 @@ class ChoosePerson final : public Screen {
             audio::stopAllEffects();
             Music::playEffect("battleWin");
             Global::UIPushNotice(Notice::USER_REGISTER_SUCCESS, request);
-            Record::setLastUid(PlayerData.uid);
+            // Without a channel the id is known only as the one typed, until the login's reply.
+            Record::setLastUid(AppData.gameUid);
             G_SDK_REPORT(roleRegistered);
             G_GAME_REPORT("RegistUser");
         });
