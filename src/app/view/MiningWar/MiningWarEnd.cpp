@@ -49,7 +49,7 @@ OwnMines ownMines(Int kind) {
 /// tells the war's screens about the fight, exactly once.
 class MiningWarEnd final : public Screen {
     void controlRegister() override {
-        onTap("btn_report", Sound::baseButton, [this] { open("BattleOfflineReport", {.param = _param["process"]}); });
+        onTap("btn_report", Sound::baseButton, [this] { openReport(); });
         // Its OK goes on with the raid rather than closing a window, and sounds like it.
         onTap("btn_close", Sound::baseButton, [this] { btnClose(); });
     }
@@ -74,6 +74,19 @@ class MiningWarEnd final : public Screen {
         scene.removeChildByTag(STORE_COUNTER_TAG);
         pushOver();
         close();
+    }
+
+    /// The two counters stand above every screen, so they step aside while the statistics are read over this one.
+    void openReport() {
+        Screen* report = open("BattleOfflineReport", {.param = _param["process"]});
+        if (!report) return;
+        showCounters(false);
+        report->whenExited(whileAlive([this] { showCounters(true); }));
+    }
+
+    void showCounters(bool shown) {
+        for (int tag : {GAIN_COUNTER_TAG, STORE_COUNTER_TAG})
+            if (Node* counter = stage().scene().childByTag(tag)) counter->setVisible(shown);
     }
 
     void pushOver() {

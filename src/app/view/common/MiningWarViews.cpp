@@ -36,7 +36,7 @@ std::string setUiColor(Int spent, Label& label, Vitality kind) {
 void showUpdateMiningWin(const Node& anchor, Int amount, std::optional<Int> start, int tag) {
     Node& scene = stage().scene();
     Label& figure = scene.addChild(makeNode<BitmapLabel>("", "ui/bmfont/GreenVS.fnt"), ZOrder::effects);
-    figure.setTag(tag).setAnchor({1, 0.5}).setScale(COUNTER_SCALE);
+    figure.setTag(tag).setName("lbl_counter").setAnchor({1, 0.5}).setScale(COUNTER_SCALE);
     figure.setPosition(scene.toLocal(anchor.worldPosition()));
     std::vector<Action> steps{delay(COUNTER_WAIT)};
     for (int step = 0; step <= COUNTER_STEPS; ++step) {
