@@ -405,10 +405,13 @@ void checkUIRedPoint() {
 }
 
 void refreshShown() {
-    Screen* shown = top();
-    if (!shown) return;
-    std::vector<Screen*> screens = popupsOf(shown->name());
-    screens.push_back(shown);
+    // The screens beneath the top count too: a store shows through the purchase window over it, and any of them comes
+    // back as it was drawn once what covers it closes.
+    std::vector<Screen*> screens;
+    for (Screen* open : stacked()) {
+        std::ranges::copy(popupsOf(open->name()), std::back_inserter(screens));
+        screens.push_back(open);
+    }
     // Pages are screens embedded in their host; a page may close while another refreshes, so each is held weakly.
     std::vector<Handle<Screen>> redrawn;
     for (Screen* screen : screens)

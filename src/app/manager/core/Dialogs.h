@@ -82,8 +82,8 @@ void createFooter();
 void updateUIVisible();
 /// Has the top screen and the tab bar recompute their red dots.
 void checkUIRedPoint();
-/// Has the top screen, the popups over it and the pages inside them redraw all they show from the state, as after a
-/// command whose reply was lost but which the server turned out to have done.
+/// Has every open screen, the popups over each and the pages inside them redraw all they show from the state, as after
+/// a command whose reply was lost but which the server turned out to have done.
 void refreshShown();
 /// Has the top screen and the top bar redraw their currencies.
 void refreshUIResource();
