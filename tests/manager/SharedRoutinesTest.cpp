@@ -150,6 +150,18 @@ TEST(Message, ToastsShownTogetherStackWithTheNewestInTheMiddle) {
     EXPECT_EQ(stage.scene().childCount(), 0u);
 }
 
+TEST(Message, AToastAskedForAgainAsItFadesAwayShowsAgain) {
+    Stage stage;
+    Node* first = Message::show("Guild opens at level 20");
+    stage.advance(1.2);
+    EXPECT_EQ(Message::show("Guild opens at level 20"), first);
+    stage.advance(0.2);
+    EXPECT_NE(Message::show("Guild opens at level 20"), first);
+    stage.advance(0.5);
+    ASSERT_EQ(stage.scene().childCount(), 1u);
+    EXPECT_EQ(stage.scene().children().front()->opacity(), 255);
+}
+
 TEST(MarkupBlocks, KeepToTheirWidthAndOnlyNewLinesKeepsEmptyLines) {
     Stage stage;
     const float line = PrintOut("a").height();

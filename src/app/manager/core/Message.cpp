@@ -33,12 +33,14 @@ constexpr std::size_t mostOnShow = 4;
 std::vector<std::string> texts;
 const StateEntry entry{"Message", texts, StateScope::run};
 
-/// A toast on show, and what it says, so that the same toast asked for again is not shown twice.
+/// A toast on show, and what it says, so that the same toast asked for again is not shown twice. One that is already
+/// fading away no longer answers for it: asked for again, the toast shows anew.
 struct OnShow {
     Handle<Widget> toast;
     std::string text;
     std::optional<int> kind;
     bool isResult, withArea;
+    bool leaving = false;
 };
 std::vector<OnShow> onShow;
 
@@ -83,7 +85,8 @@ Node* show(std::string_view text, const ToastOptions& options) {
     const bool isResult = kind && options.area && !options.plain;
     std::erase_if(onShow, [](const OnShow& shown) { return !shown.toast; });
     for (const OnShow& shown : onShow)
-        if (shown.text == text && shown.kind == options.kind && shown.isResult == isResult) return shown.toast.get();
+        if (!shown.leaving && shown.text == text && shown.kind == options.kind && shown.isResult == isResult)
+            return shown.toast.get();
     if (onShow.size() >= mostOnShow) {
         onShow.front().toast->removeFromParent();
         onShow.erase(onShow.begin());
@@ -99,8 +102,13 @@ Node* show(std::string_view text, const ToastOptions& options) {
     if (!isResult) pushUp(toast, options.area.has_value());
     onShow.push_back({toast, std::string(text), options.kind, isResult, options.area.has_value()});
     // By, not to: a push from a newer toast adds to the rise.
+    const auto leave = [](Node& node) {
+        for (OnShow& shown : onShow)
+            if (shown.toast.get() == &node) shown.leaving = true;
+    };
     return &toast.run(sequence(together(fadeIn(fadeSeconds), moveBy(fadeSeconds, {0, riseIn})), delay(staySeconds),
-                               together(fadeOut(fadeSeconds), moveBy(fadeSeconds, {0, riseOut})), removeSelf()));
+                               call(leave), together(fadeOut(fadeSeconds), moveBy(fadeSeconds, {0, riseOut})),
+                               removeSelf()));
 }
 
 Size resultArea() {
