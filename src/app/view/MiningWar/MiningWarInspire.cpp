@@ -55,10 +55,7 @@ class MiningWarInspire final : public Screen {
         close();
     }
 
-    void loadChosen() {
-        _chosenType = MiningWarData.fightBuff.buffType;
-        _chosenValue = static_cast<double>(MiningWarData.fightBuff.buffValue) / 100;
-    }
+    void loadChosen() { _chosenType = MiningWarData.fightBuff.buffType; }
 
     void refreshUI() override {
         markTab({"btn_goldTab", "btn_diamondTab"}, static_cast<int>(_tab - 1));
@@ -78,9 +75,8 @@ class MiningWarInspire final : public Screen {
 
     void drawDiamond() {
         label("lbl_diamondPrice").setText(MiningWarData.config("inspireDiamond"));
-        const bool isActive = _chosenType == MiningWarData.fightBuff.buffType;
-        showBuff(label("lbl_diamondBuff"), _chosenType,
-                 isActive && _chosenType != 0 ? _chosenValue : diamondValue(_chosenType));
+        // What diamonds buy: a boost that the staff picked for gold is offered at its diamond value too.
+        showBuff(label("lbl_diamondBuff"), _chosenType, diamondValue(_chosenType));
         // With no buff chosen the purchase would be the gold inspire at a diamond price.
         button("btn_buyDiamond").setEnabled(_chosenType != 0);
         std::vector<Int> types;
@@ -107,7 +103,6 @@ class MiningWarInspire final : public Screen {
 
     void choose(Int type) {
         _chosenType = type;
-        _chosenValue = diamondValue(type);
         toggleList();
         drawDiamond();
     }
@@ -160,7 +155,6 @@ class MiningWarInspire final : public Screen {
 
     Int _tab = goldTab;
     Int _chosenType = 0;
-    double _chosenValue = 0;
 };
 
 const ScreenEntry<MiningWarInspire> entry{"MiningWarInspire", {.layout = "Mining_Inspire", .popup = true}};
