@@ -202,6 +202,7 @@ void fightBoss(Call& call) {
     const Row row = SQL::getGuildBoss(state["bossId"]);
     battle::FightSetup setup = Fights::between(call.player, bossRecord(state));
     setup.enemyInfo.code = state["bossId"].toInt();
+    setup.maxRound = Battle::ROUND_GUILD_BOSS;
     const battle::Report report = Fights::resolve(call, std::move(setup));
     const Int left = bossHp(state) - state["totalHarm"].toInt();
     Int harm = 0;

@@ -190,6 +190,7 @@ void fightBegin(Call& call) {
     const Row row = WorldBossController::getBossRow(boss["lv"].toInt());
     battle::FightSetup setup = Fights::between(call.player, bossLineup(row, boss));
     setup.enemyInfo.code = row.id();
+    setup.maxRound = Battle::ROUND_WORLD_BOSS;
     const battle::Report report = Fights::resolve(call, std::move(setup));
     const Int harm = damageOf(report, row["hp"].toInt() - boss["harm"].toInt());
     boss.add("harm", harm);
