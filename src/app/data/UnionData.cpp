@@ -29,11 +29,14 @@ void mapGuild(const LoginReply& login) {
     // The day's refresh deals the day's tasks: yesterday's can no longer be done or claimed.
     UnionData.setInstructs(player["guildInstructs"]);
     UnionData.guildInstructCompleteTimes = player["guildInstructCompleteTimes"].toInt();
+    // The boss fights left come with a refresh too, when it holds them: a fight whose reply was lost may have gone
+    // through, and the last free fight must not be taken for one more.
+    UnionData.guildBossFightTimes =
+        player["guildBossFightTimes"].toInt(login.isRefresh ? UnionData.guildBossFightTimes : 0);
     if (login.isRefresh) return;
     UnionData.unionName = Codec::urlDecode(login.reply["unionName"].toText());
     UnionData.unionLv = login.reply["unionLv"].toInt();
     UnionData.guildSciencePoint = player["guildSciencePoint"].toInt();
-    UnionData.guildBossFightTimes = player["guildBossFightTimes"].toInt();
 }
 
 const StateEntry entry{"UnionData", UnionData};
