@@ -53,6 +53,9 @@ class ResourcePoint final : public Screen {
                 sortHoldings();
                 refreshUI();
             });
+        // A level or VIP level gained with the screen open opens the holding slots that wait for it.
+        for (const std::string_view notice : {Notice::UPDATE_PLAYER_LV, Notice::VIP_LV_UP})
+            on(notice, [this] { showSlots(); });
     }
 
     void onEnter() override {
@@ -78,8 +81,13 @@ class ResourcePoint final : public Screen {
 
     void refreshUI() override {
         map().reload();
-        get<RecyclingView>("lsv_point").reload();
+        showSlots();
         chooseType(_curSelect, false);
+    }
+
+    void showSlots() {
+        _pointNums = getPointNums();
+        get<RecyclingView>("lsv_point").reload();
     }
 
     void sortHoldings() {
