@@ -53,6 +53,10 @@ class PVP final : public Screen {
     }
 
     void refreshData() override {
+        // A refresh beneath, as after the check of a fight whose reply was lost, may bring a rank that the ladder held
+        // does not show: the ladder is fetched again round it.
+        if (ArenaData.getInfoData && ArenaData.currentPos != ArenaData.getInfoData->currentPos)
+            send("Arena_GetInfo", Value::map(), [this] { refresh(); });
         _fighters = ArenaData.getInfoData ? ArenaData.getInfoData->fighterList : std::vector<ArenaFighter>();
         const auto own = std::ranges::find_if(_fighters, [](const auto& fighter) { return fighter.player.isSelf(); });
         _ownRow = own == _fighters.end() ? 0 : static_cast<int>(own - _fighters.begin());
