@@ -33,10 +33,11 @@ void mapGuild(const LoginReply& login) {
     // through, and the last free fight must not be taken for one more.
     UnionData.guildBossFightTimes =
         player["guildBossFightTimes"].toInt(login.isRefresh ? UnionData.guildBossFightTimes : 0);
+    // So do the science points, which a lost upgrade may have spent.
+    UnionData.guildSciencePoint = player["guildSciencePoint"].toInt(login.isRefresh ? UnionData.guildSciencePoint : 0);
     if (login.isRefresh) return;
     UnionData.unionName = Codec::urlDecode(login.reply["unionName"].toText());
     UnionData.unionLv = login.reply["unionLv"].toInt();
-    UnionData.guildSciencePoint = player["guildSciencePoint"].toInt();
 }
 
 const StateEntry entry{"UnionData", UnionData};

@@ -8,6 +8,7 @@
 #include "app/data/MailData.h"
 #include "app/data/PlaneData.h"
 #include "app/data/PlayerData.h"
+#include "app/data/UnionData.h"
 #include "app/lib/Text.h"
 #include "app/manager/Requests.h"
 #include "app/manager/core/Dialogs.h"
@@ -58,10 +59,10 @@ double itemsInBag() {
 /// level, the experience, the planes and the bag. A command on the mailbox changes none of these, but marks or takes
 /// away a mail.
 struct Holdings {
-    static constexpr std::array currencies{ATTR_CODE::DIAMOND, ATTR_CODE::GOLD, ATTR_CODE::EXPLOIT,
-                                           ATTR_CODE::SKILL_POINT, ATTR_CODE::VIP_SCORE};
-    std::array<Int, currencies.size()> amounts{PlayerData.diamond, PlayerData.gold, PlayerData.exploit,
-                                               PlayerData.techPoint, PlayerData.vipScore};
+    static constexpr std::array currencies{ATTR_CODE::DIAMOND,     ATTR_CODE::GOLD,      ATTR_CODE::EXPLOIT,
+                                           ATTR_CODE::SKILL_POINT, ATTR_CODE::VIP_SCORE, ATTR_CODE::USCIENCE_POINT};
+    std::array<Int, currencies.size()> amounts{PlayerData.diamond,   PlayerData.gold,     PlayerData.exploit,
+                                               PlayerData.techPoint, PlayerData.vipScore, UnionData.guildSciencePoint};
     std::array<double, 3> others{static_cast<double>(PlayerData.lv), static_cast<double>(PlayerData.exp), itemsInBag()};
     std::set<Int> planeIds = ownedPlaneIds();
     /// Each mail, with whether it is read and whether its goods are claimed.

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 
 #include <map>
+#include <optional>
 
 namespace sortie {
 namespace {
@@ -41,6 +42,11 @@ class UnionScienceUpgrade final : public Screen {
         _scienceId = _param["scienceId"].toInt();
         _type = static_cast<NodeState>(_param["type"].toInt());
         _curScience = SQL::getGuildScience(_scienceId);
+        // A refresh beneath, as after the check of an upgrade whose reply was lost, may bring other points than those
+        // drawn: the sciences are fetched again and the node is shown as it now stands.
+        if (_drawnPoints && *_drawnPoints != UnionData.guildSciencePoint)
+            send("Union_ScienceGetInfo", Value::map(), [this] { showAsItStands(stateOf(recordOf(_scienceId))); });
+        _drawnPoints = UnionData.guildSciencePoint;
     }
 
     void refreshUI() override {
@@ -96,18 +102,24 @@ class UnionScienceUpgrade final : public Screen {
     void afterwards(const std::string& toast) {
         const NodeState sent = _type;
         send("Union_ScienceGetInfo", Value::map(), [this, sent, toast] {
-            Global::UIPushNotice(Notice::UNION_SCIENCE_UPGRADE);
-            const NodeState next = sent == ready ? upgrading : recordOf(_scienceId).lv >= TOP_LEVEL ? atTop : ready;
-            _param.set("type", Int(next));
-            stopEverySecond(upgradeClockKey);
-            onEnter();
+            _drawnPoints = UnionData.guildSciencePoint;
+            showAsItStands(sent == ready ? upgrading : ready);
             Message::show(toast);
         });
+    }
+
+    void showAsItStands(NodeState state) {
+        Global::UIPushNotice(Notice::UNION_SCIENCE_UPGRADE);
+        if (state == ready && recordOf(_scienceId).lv >= TOP_LEVEL) state = atTop;
+        _param.set("type", Int(state));
+        stopEverySecond(upgradeClockKey);
+        onEnter();
     }
 
     Row _curScience;
     Int _scienceId = 0;
     NodeState _type = closed;
+    std::optional<Int> _drawnPoints;
 };
 
 const ScreenEntry<UnionScienceUpgrade> entry{"UnionScienceUpgrade", {.layout = "Union_ScienceUpgrade", .popup = true}};
