@@ -338,7 +338,11 @@ class ChatMain final : public Screen {
             return Music::playEffect("screenTip");
         }
         Music::playEffect("messageSend");
-        send(message(), outgoing(text).toValue(), [this, &field] { field.setText(""); });
+        // Every line of the channel answers this message, and one that never went out leaves it waiting: the field
+        // is cleared only while it still holds what was sent, so that a new draft stays.
+        send(message(), outgoing(text).toValue(), [this, &field, text] {
+            if (field.text() == text) field.setText("");
+        });
         if (_curType == ChatState::TYPE_WORLD && !PlayerData.isGameMaster) {
             ChatController::startWorldChatCooldown();
             setUIShow();
