@@ -181,6 +181,7 @@ void fight(Call& call) {
     const Int before = healthLeft(enemy);
     battle::FightSetup setup = Fights::between(call.player, asOpponent(enemy));
     setup.battleMode = Battle::BATTLE_MODE_BESIEGE_ENEMY;
+    setup.maxRound = Battle::ROUND_BESIEG;
     setup.enemyInfo.code = enemy["group"].toInt() * 1'000'000 + 1000 + enemy["lv"].toInt();
     const battle::Report report = Fights::resolve(call, std::move(setup));
     for (const auto& [unicode, unit] : report.enemyHarmList) {
