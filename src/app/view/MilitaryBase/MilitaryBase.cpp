@@ -78,6 +78,11 @@ class MilitaryBase final : public Screen {
 
     void onExit() override { stopEverySecond(); }
 
+    // A refresh draws the base as the server holds it: a patrol start whose answer was lost may have gone through.
+    void refreshData() override {
+        MilitaryBaseMain::onEnter(whileAlive([this] { refreshState(); }));
+    }
+
     /// Takes the base's state afresh, keeping what the table says.
     void refreshState() {
         static_cast<BaseRecord&>(_baseInfo) = MilitaryBaseController::getBaseEntry(_baseInfo.id);
