@@ -200,10 +200,20 @@ void BattleManagerState::enterRobRevenge(const Value& mailId) {
 void BattleManagerState::enterBattlefieldFight(Int index) {
     WarData.curMapType = WarState::WAR_MAP_TYPE_BATTLEFIELD_FIGHT;
     // The server keys the points by their number as text.
-    Requests::send("Battlefield_Fight", {{"index", std::to_string(index)}}, [index](const Value& reply) {
-        playReply(BATTLEFIELDFIGHT, reply, {{"index", index}});
-        Global::UIPushNotice(Notice::BATTLEFIELD_FIGHT_SUCCESS);
-    });
+    // A fight whose reply is lost may have been fought: the map is read anew, so that it shows the fights left and
+    // the damage that the server holds.
+    const auto readMapAgain = [](const Value& refusal) {
+        if (!refusal.isPresent())
+            Requests::send("Battlefield_GetInfo", Value::map(),
+                           [](const Value&) { Global::UIPushNotice(Notice::BATTLEFIELD_FIGHT_SUCCESS); });
+    };
+    Requests::send(
+        "Battlefield_Fight", {{"index", std::to_string(index)}},
+        [index](const Value& reply) {
+            playReply(BATTLEFIELDFIGHT, reply, {{"index", index}});
+            Global::UIPushNotice(Notice::BATTLEFIELD_FIGHT_SUCCESS);
+        },
+        readMapAgain);
 }
 
 void BattleManagerState::enterMunitionFight(const Value& index, const Value& report) {
