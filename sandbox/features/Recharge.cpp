@@ -104,7 +104,7 @@ void claimFirstRechargeGift(Call& call) {
     const Row tier = SQL::getRechargeReward(call["index"]);
     call.require(tier && call.player["firstPayAmount"].toInt() >= tier["bLimit"].toInt(), conditionNotMet);
     call.require(call.player.edit("firstRechargeRewardList").add(tier.id(), 1) == 1, alreadyClaimed);
-    grant(call, SQL::getGiftBag(tier["giftId"])["fixedDrops"]);
+    give(call, {tier["giftId"].toInt(), TOOL_TYPE::GIFT, 1});
     copyToReply(call, {"firstRechargeRewardList"});
 }
 
