@@ -219,11 +219,20 @@ void BattleManagerState::enterBattlefieldFight(Int index) {
 void BattleManagerState::enterMunitionFight(const Value& index, const Value& report) {
     WarData.curMapType = WarState::WAR_MAP_TYPE_MUNITION_FIGHT;
     if (isReplay(report)) return playReport(MUNITIONFIGHT, report);
-    Requests::send("Munition_Fight", {{"index", index}}, [](const Value& reply) {
-        GuideManager::count();
-        playReply(MUNITIONFIGHT, reply);
-        Global::UIPushNotice(Notice::MUNITION_FIGHT_SUCCESS, reply);
-    });
+    // A fight whose reply is lost may have been fought: the opponents and the standing are read anew.
+    const auto readStandingAgain = [](const Value& refusal) {
+        if (!refusal.isPresent())
+            Requests::send("Munition_GetInfo", Value::map(),
+                           [](const Value& reply) { Global::UIPushNotice(Notice::MUNITION_FIGHT_SUCCESS, reply); });
+    };
+    Requests::send(
+        "Munition_Fight", {{"index", index}},
+        [](const Value& reply) {
+            GuideManager::count();
+            playReply(MUNITIONFIGHT, reply);
+            Global::UIPushNotice(Notice::MUNITION_FIGHT_SUCCESS, reply);
+        },
+        readStandingAgain);
 }
 
 void BattleManagerState::enterUnionBossFight(Int isCost) {

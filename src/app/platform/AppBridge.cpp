@@ -6,6 +6,7 @@
 #include "app/data/Codes.h"
 #include "app/data/LoginStep.h"
 #include "app/data/MailData.h"
+#include "app/data/MunitionData.h"
 #include "app/data/PlaneData.h"
 #include "app/data/PlayerData.h"
 #include "app/data/UnionData.h"
@@ -59,10 +60,13 @@ double itemsInBag() {
 /// level, the experience, the energy, the planes and the bag. A command on the mailbox changes none of these, but marks
 /// or takes away a mail.
 struct Holdings {
-    static constexpr std::array currencies{ATTR_CODE::DIAMOND,     ATTR_CODE::GOLD,      ATTR_CODE::EXPLOIT,
-                                           ATTR_CODE::SKILL_POINT, ATTR_CODE::VIP_SCORE, ATTR_CODE::USCIENCE_POINT};
-    std::array<Int, currencies.size()> amounts{PlayerData.diamond,   PlayerData.gold,     PlayerData.exploit,
-                                               PlayerData.techPoint, PlayerData.vipScore, UnionData.guildSciencePoint};
+    static constexpr std::array currencies{ATTR_CODE::DIAMOND,      ATTR_CODE::GOLD,      ATTR_CODE::EXPLOIT,
+                                           ATTR_CODE::SKILL_POINT,  ATTR_CODE::VIP_SCORE, ATTR_CODE::USCIENCE_POINT,
+                                           ATTR_CODE::MUNITION_COIN};
+    std::array<Int, currencies.size()> amounts{PlayerData.diamond,       PlayerData.gold,
+                                               PlayerData.exploit,       PlayerData.techPoint,
+                                               PlayerData.vipScore,      UnionData.guildSciencePoint,
+                                               MunitionData.munitionCoin};
     std::array<double, 4> others{static_cast<double>(PlayerData.lv), static_cast<double>(PlayerData.exp),
                                  static_cast<double>(PlayerData.energy), itemsInBag()};
     std::set<Int> planeIds = ownedPlaneIds();
