@@ -110,7 +110,7 @@ class MilitaryBaseAKeyCruise final : public Screen {
         if (touchable)
             onTap(panel, Sound::baseButton, [this, code] { choosePlane(code); });
         else
-            onTap(panel, [] {});
+            onTap(panel, Sound::none, [] {});
     }
 
     void choosePlane(Int code) {
