@@ -57,8 +57,8 @@ double itemsInBag() {
 }
 
 /// What a command that spends or grants changes, among what the check brings: the currencies that it names, then the
-/// level, the experience, the energy, the planes and the bag. A command on the mailbox changes none of these, but marks
-/// or takes away a mail.
+/// level, the experience, the energy, the planes, the bag and the supply war camp. A command on the mailbox changes
+/// none of these, but marks or takes away a mail.
 struct Holdings {
     static constexpr std::array currencies{ATTR_CODE::DIAMOND,      ATTR_CODE::GOLD,      ATTR_CODE::EXPLOIT,
                                            ATTR_CODE::SKILL_POINT,  ATTR_CODE::VIP_SCORE, ATTR_CODE::USCIENCE_POINT,
@@ -67,8 +67,9 @@ struct Holdings {
                                                PlayerData.exploit,       PlayerData.techPoint,
                                                PlayerData.vipScore,      UnionData.guildSciencePoint,
                                                MunitionData.munitionCoin};
-    std::array<double, 4> others{static_cast<double>(PlayerData.lv), static_cast<double>(PlayerData.exp),
-                                 static_cast<double>(PlayerData.energy), itemsInBag()};
+    std::array<double, 5> others{static_cast<double>(PlayerData.lv), static_cast<double>(PlayerData.exp),
+                                 static_cast<double>(PlayerData.energy), itemsInBag(),
+                                 static_cast<double>(MunitionData.munitionCamp)};
     std::set<Int> planeIds = ownedPlaneIds();
     /// Each mail, with whether it is read and whether its goods are claimed.
     std::map<std::string, std::pair<bool, bool>> mails = mailStates();

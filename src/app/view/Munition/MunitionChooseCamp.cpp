@@ -1,5 +1,6 @@
 #include "app/controller/MunitionController.h"
 #include "app/data/Codes.h"
+#include "app/data/MunitionData.h"
 #include "app/manager/core/GuideManager.h"
 #include "app/manager/core/Screen.h"
 
@@ -30,6 +31,8 @@ class MunitionChooseCamp final : public Screen {
     }
 
     void refreshUI() override {
+        // A check after a lost choice may find that the camp was taken after all.
+        if (MunitionData.munitionCamp != 0) return enterCamp();
         for (const CampButton& camp : camps) {
             button(fmt::format("btn_{}", camp.name)).setEnabled(camp.camp != _selected);
             widget(fmt::format("img_{}", camp.name)).setVisible(camp.camp == _selected);
@@ -42,17 +45,21 @@ class MunitionChooseCamp final : public Screen {
 
     void btnConfirm() {
         if (_selected == 0) return void(Message::show(L(110317)));
-        send("Munition_ChooseCamp", {{"camp", _selected}}, [this] {
-            // The supply war opens from the reply to this, which comes after the choice has closed.
-            Requests::send("Munition_GetInfo", Value::map(), [](const Value& reply) {
-                Dialogs::showDialog("Munition",
-                                    {.param = {{"munitionInfo", reply["munitionInfo"]}, {"myRank", reply["myRank"]}}});
-            });
-            close();
+        send("Munition_ChooseCamp", {{"camp", _selected}}, [this] { enterCamp(); });
+    }
+
+    void enterCamp() {
+        if (std::exchange(_isEntering, true)) return;
+        // The supply war opens from the reply to this, which comes after the choice has closed.
+        Requests::send("Munition_GetInfo", Value::map(), [](const Value& reply) {
+            Dialogs::showDialog("Munition",
+                                {.param = {{"munitionInfo", reply["munitionInfo"]}, {"myRank", reply["myRank"]}}});
         });
+        close();
     }
 
     Int _selected = 0;
+    bool _isEntering = false;
 };
 
 const ScreenEntry<MunitionChooseCamp> entry{"MunitionChooseCamp", {.layout = "Materiel_choose", .popup = true}};
