@@ -148,7 +148,13 @@ class Munition final : public Screen {
     void btnRefresh() {
         const auto row = serviceRow(1);
         if (!row) return;
-        send("Munition_Refresh", {{"code", row->code}}, [this] { refresh(); });
+        // Lost on the way back, the draw may have been made: the opponents on offer are read anew, so that no fight
+        // goes to one who is not shown.
+        send(
+            "Munition_Refresh", {{"code", row->code}}, [this] { refresh(); },
+            [this](const Value& refusal) {
+                if (!refusal.isPresent()) send("Munition_GetInfo", Value::map(), [this] { refresh(); });
+            });
     }
 
     void btnRecord() {
