@@ -1,3 +1,4 @@
+#include "app/data/MunitionData.h"
 #include "app/manager/core/Dialogs.h"
 #include "app/manager/core/Screen.h"
 #include "tests/support/SandboxedClient.h"
@@ -11,6 +12,8 @@ namespace {
 TEST(CampChoice, TheFirstChoiceMovesNoButton) {
     SandboxedClient client;
     client.logIn("900");
+    // The choice is offered to a commander without a camp; one who has a camp goes on to the war.
+    MunitionData.munitionCamp = 0;
     Screen& popup = *Dialogs::showDialog("MunitionChooseCamp");
     client.advance(1);
     ASSERT_FALSE(popup.widget("lbl_des").visible());
