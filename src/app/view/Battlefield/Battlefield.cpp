@@ -180,7 +180,10 @@ class Battlefield final : public Screen {
     }
 
     void btnNext() {
-        const auto goOn = [this] { send("Battlefield_NextChapter", Value::map(), [this] { redrawUnselected(); }); };
+        const auto goOn = [this] {
+            send(
+                "Battlefield_NextChapter", Value::map(), [this] { redrawUnselected(); }, readAgainIfLost());
+        };
         if (BattlefieldData.boxLeftTimes == boxFull)
             return void(confirm(L(29032), L(111248), [this] { open("BattlefieldBox"); }));
         goOn();
@@ -188,8 +191,17 @@ class Battlefield final : public Screen {
 
     void btnReset() {
         if (BattlefieldData.fightTimes >= BattlefieldState::FIGHT_TIMES) return void(Message::show(L(111249)));
-        confirm(L(29032), L(111250),
-                [this] { send("Battlefield_Reset", Value::map(), [this] { redrawUnselected(); }); });
+        confirm(L(29032), L(111250), [this] {
+            send(
+                "Battlefield_Reset", Value::map(), [this] { redrawUnselected(); }, readAgainIfLost());
+        });
+    }
+
+    /// A command whose reply is lost may have gone through: the map is read anew, as the server now holds it.
+    Callback readAgainIfLost() {
+        return [this](const Value& refusal) {
+            if (!refusal.isPresent()) send("Battlefield_GetInfo", Value::map(), [this] { redrawUnselected(); });
+        };
     }
 
     Int _curSelectPoint = 0;

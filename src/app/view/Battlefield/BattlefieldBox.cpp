@@ -50,15 +50,25 @@ class BattlefieldBox final : public Screen {
     }
 
     void btnGet() {
-        send("Battlefield_GetReward", Value::map(), [this](const Value& reply) {
-            const auto redraw = whileAlive([this] {
-                refreshUI();
-                Global::UIPushNotice(Notice::BATTLEFIELD_BOX_GET);
+        send(
+            "Battlefield_GetReward", Value::map(),
+            [this](const Value& reply) {
+                const auto redraw = whileAlive([this] {
+                    refreshUI();
+                    Global::UIPushNotice(Notice::BATTLEFIELD_BOX_GET);
+                });
+                // With nothing to show there is no popup to close, so the box follows at once.
+                if (reply["addItems"].empty()) return redraw();
+                SpecialEffects::showItemGot(reply["addItems"], redraw);
+            },
+            // Lost on the way back, the box may have been opened: the opens left and the next price are read anew.
+            [this](const Value& refusal) {
+                if (refusal.isPresent()) return;
+                send("Battlefield_GetInfo", Value::map(), [this] {
+                    refreshUI();
+                    Global::UIPushNotice(Notice::BATTLEFIELD_BOX_GET);
+                });
             });
-            // With nothing to show there is no popup to close, so the box follows at once.
-            if (reply["addItems"].empty()) return redraw();
-            SpecialEffects::showItemGot(reply["addItems"], redraw);
-        });
     }
 };
 
