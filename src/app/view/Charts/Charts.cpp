@@ -58,19 +58,20 @@ class Charts final : public Screen {
 
     void chooseTab(ChartsTab tab) {
         if (tab == _tab) return;
-        _tab = tab;
+        _tab = _asked = tab;
         markTab({"btn_tab1", "btn_tab2", "btn_tab3", "btn_tab4"}, static_cast<int>(_tab) - 1);
         send(
             ChartsController::getProtocol(tab), Value::map(),
+            // A request that timed out and was sent again is answered after its tab was marked off: it still shows.
             [this, tab] {
-                if (tab != _tab) return;
-                _shownTab = tab;
+                if (tab != _asked) return;
+                _tab = _shownTab = tab;
                 refresh();
                 get<RecyclingView>(tab == ChartsTab::guilds ? "list_guilds" : "list_players").scrollToStart();
             },
             // The rows stay, so the tab that they belong to is marked again, and the failed one can be tapped anew.
             [this, tab] {
-                if (tab != _tab) return;
+                if (tab != _asked) return;
                 _tab = _shownTab;
                 markTab({"btn_tab1", "btn_tab2", "btn_tab3", "btn_tab4"}, static_cast<int>(_tab) - 1);
             });
@@ -178,6 +179,8 @@ class Charts final : public Screen {
     ChartsTab _tab = ChartsState::nCurIndex;
     /// The ranking that the rows come from, which a failed request leaves as it was.
     ChartsTab _shownTab = ChartsState::nCurIndex;
+    /// The ranking asked for last, whose reply is the one to show.
+    ChartsTab _asked = ChartsState::nCurIndex;
     ChartsList _list;
 };
 
