@@ -76,7 +76,9 @@ class PlayerMain final : public Screen {
         const Int need = std::max<Int>(1, SQL::getLevel(PlayerData.lv)["exp"].toInt());
         label("lbl_exp").setText(fmt::format("{}/{}", PlayerData.exp, need));
         ProgressBar& exp = bar("bar_exp");
+        // Empty from the frame on which it is drawn, which comes before the fill's first step.
         exp.stopAllActions();
+        exp.setPercent(0);
         exp.run(tween(expFillSeconds,
                       [&exp, need](float share) { exp.setPercent(100.0 * share * PlayerData.exp / need); }));
     }
