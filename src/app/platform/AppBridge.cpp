@@ -49,11 +49,19 @@ void showRefreshedState() {
     Dialogs::refreshUIResource();
 }
 
-double itemsInBag() {
-    double count = 0;
-    for (const Bucket<BagItem>* bucket : {&BagData.tools, &BagData.materials, &BagData.planes, &BagData.fragments})
-        for (const auto& [id, item] : *bucket) count += static_cast<double>(item.num);
-    return count + static_cast<double>(BagData.equipments.size() + BagData.tactics.size());
+/// How many of each good there are, bucket by bucket, then how many equipments and tactics. A command may spend one
+/// good and bring another as many, which leaves the bag's total as it was.
+std::map<std::pair<int, Int>, Int> bagCounts() {
+    std::map<std::pair<int, Int>, Int> counts;
+    int bucketNumber = 0;
+    for (const Bucket<BagItem>* bucket : {&BagData.tools, &BagData.materials, &BagData.planes, &BagData.fragments}) {
+        for (const auto& [id, item] : *bucket)
+            if (item.num != 0) counts[{bucketNumber, item.code}] += item.num;
+        ++bucketNumber;
+    }
+    counts[{bucketNumber, 0}] = static_cast<Int>(BagData.equipments.size());
+    counts[{bucketNumber + 1, 0}] = static_cast<Int>(BagData.tactics.size());
+    return counts;
 }
 
 /// What a command that spends or grants changes, among what the check brings: the currencies that it names, then the
@@ -67,9 +75,10 @@ struct Holdings {
                                                PlayerData.exploit,       PlayerData.techPoint,
                                                PlayerData.vipScore,      UnionData.guildSciencePoint,
                                                MunitionData.munitionCoin};
-    std::array<double, 5> others{static_cast<double>(PlayerData.lv), static_cast<double>(PlayerData.exp),
-                                 static_cast<double>(PlayerData.energy), itemsInBag(),
+    std::array<double, 4> others{static_cast<double>(PlayerData.lv), static_cast<double>(PlayerData.exp),
+                                 static_cast<double>(PlayerData.energy),
                                  static_cast<double>(MunitionData.munitionCamp)};
+    std::map<std::pair<int, Int>, Int> bag = bagCounts();
     std::set<Int> planeIds = ownedPlaneIds();
     /// Each mail, with whether it is read and whether its goods are claimed.
     std::map<std::string, std::pair<bool, bool>> mails = mailStates();
@@ -113,8 +122,8 @@ std::string visibleChanges(const Holdings& before, const Holdings& after) {
 void tellWhetherItWentThrough(const Holdings& before) {
     const Holdings after;
     const std::string changes = visibleChanges(before, after);
-    const bool wentThrough = !changes.empty() || after.others != before.others || after.planeIds != before.planeIds ||
-                             mailboxChanged(before, after);
+    const bool wentThrough = !changes.empty() || after.others != before.others || after.bag != before.bag ||
+                             after.planeIds != before.planeIds || mailboxChanged(before, after);
     Message::show(!wentThrough      ? L(DID_NOT_ARRIVE)
                   : changes.empty() ? L(WENT_THROUGH)
                                     : L(WENT_THROUGH_WITH, {changes}));
