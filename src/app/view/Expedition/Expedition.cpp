@@ -71,6 +71,17 @@ class Expedition final : public Screen {
 
     void addGuide() override { addStepUI("Btn_dice", "img_dice"); }
 
+    void refreshData() override {
+        // The check after a move whose reply was lost redraws what is shown; the move may have been made, so the board
+        // is read anew and the pawn stands where the server holds it.
+        if (!std::exchange(_isMoveLost, false)) return;
+        send("Expedition_GetInfo", Value::map(), [this] {
+            _board->placePawn(std::max(ExpeditionData.expeditionIdx, ExpeditionData.START_SPOT));
+            refresh();
+            refreshMap();
+        });
+    }
+
     void refreshUI() override {
         for (const Tool& tool : tools)
             label(fmt::format("lbl_{}", tool.name)).setText(BagController::getToolNumBuyCode(tool.code));
@@ -153,15 +164,19 @@ class Expedition final : public Screen {
     // ---- Moving
 
     void Dice(Int num) {
-        send("Expedition_Dice", {{"num", num}}, [this](const Value& reply) {
-            if (reply["step"].toInt() != 0)
-                DiceAction(reply);
-            else if (reply.has("randomReward"))
-                SpecialEffects::showItemGot(reply["randomReward"]);
-            else if (ExpeditionRules::isStoreSpot(ExpeditionData.expeditionIdx))
-                btnStore(ExpeditionData.expeditionIdx);
-            refresh();
-        });
+        send(
+            "Expedition_Dice", {{"num", num}},
+            [this](const Value& reply) {
+                _isMoveLost = false;
+                if (reply["step"].toInt() != 0)
+                    DiceAction(reply);
+                else if (reply.has("randomReward"))
+                    SpecialEffects::showItemGot(reply["randomReward"]);
+                else if (ExpeditionRules::isStoreSpot(ExpeditionData.expeditionIdx))
+                    btnStore(ExpeditionData.expeditionIdx);
+                refresh();
+            },
+            [this](const Value& refusal) { _isMoveLost = !refusal.isPresent(); });
     }
 
     void DiceAction(const Value& reply) {
@@ -242,6 +257,8 @@ class Expedition final : public Screen {
     std::vector<Int> _path;
     /// Goods of that move that are still to be shown.
     bool _owesStartReward = false, _owesArrivalGoods = false;
+    /// The last move's reply never came.
+    bool _isMoveLost = false;
 };
 
 const ScreenEntry<Expedition> entry{"Expedition",
