@@ -2,7 +2,9 @@
 
 #include "app/controller/BagController.h"
 #include "app/controller/PlaneController.h"
+#include "app/data/ArenaWorldWarData.h"
 #include "app/data/BagData.h"
+#include "app/data/BattlefieldData.h"
 #include "app/data/Codes.h"
 #include "app/data/LoginStep.h"
 #include "app/data/MailData.h"
@@ -68,13 +70,19 @@ std::map<std::pair<int, Int>, Int> bagCounts() {
 /// level, the experience, the energy, the planes, the bag and the supply war camp. A command on the mailbox changes
 /// none of these, but marks or takes away a mail.
 struct Holdings {
-    static constexpr std::array currencies{ATTR_CODE::DIAMOND,      ATTR_CODE::GOLD,      ATTR_CODE::EXPLOIT,
-                                           ATTR_CODE::SKILL_POINT,  ATTR_CODE::VIP_SCORE, ATTR_CODE::USCIENCE_POINT,
-                                           ATTR_CODE::MUNITION_COIN};
-    std::array<Int, currencies.size()> amounts{PlayerData.diamond,       PlayerData.gold,
-                                               PlayerData.exploit,       PlayerData.techPoint,
-                                               PlayerData.vipScore,      UnionData.guildSciencePoint,
-                                               MunitionData.munitionCoin};
+    static constexpr std::array currencies{
+        ATTR_CODE::DIAMOND,   ATTR_CODE::GOLD,           ATTR_CODE::EXPLOIT,       ATTR_CODE::SKILL_POINT,
+        ATTR_CODE::VIP_SCORE, ATTR_CODE::USCIENCE_POINT, ATTR_CODE::MUNITION_COIN, ATTR_CODE::BATTLEFIELD_COIN,
+        ATTR_CODE::TRON_COIN};
+    std::array<Int, currencies.size()> amounts{PlayerData.diamond,
+                                               PlayerData.gold,
+                                               PlayerData.exploit,
+                                               PlayerData.techPoint,
+                                               PlayerData.vipScore,
+                                               UnionData.guildSciencePoint,
+                                               MunitionData.munitionCoin,
+                                               BattlefieldData.battlefieldCoin,
+                                               ArenaWorldWarData.arenaWorldWarCoin};
     std::array<double, 4> others{static_cast<double>(PlayerData.lv), static_cast<double>(PlayerData.exp),
                                  static_cast<double>(PlayerData.energy),
                                  static_cast<double>(MunitionData.munitionCamp)};
@@ -135,13 +143,13 @@ void tellWhetherItWentThrough(const Holdings& before) {
     GuideManager::cameToNothing();
 }
 
-/// The daily refresh leaves alone what the player owns, but a lost draw, purchase or medal may have brought something.
-/// The reply's record holds it as a login's does.
+/// The daily refresh leaves alone what the player owns, but a lost draw, purchase or medal may have brought something,
+/// and a lost purchase in a mode's shop spent its coins. The reply's record holds them as a login's does.
 void mapHoldings(const Value& reply) {
     const Value& player = reply["player"];
     if (!player.isMap()) return;
     for (const LoginOrder order : {LoginOrder::planeDraws, LoginOrder::soldierRank, LoginOrder::planes, LoginOrder::bag,
-                                   LoginOrder::runes, LoginOrder::formation})
+                                   LoginOrder::runes, LoginOrder::formation, LoginOrder::modeCoins})
         LoginStep::run(order, {reply, player, false});
 }
 
