@@ -1,5 +1,7 @@
 // What a player sees.
+#include "app/data/MusicData.h"
 #include "app/lib/Music.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Utf8.h"
 #include "engine/host/Host.h"
@@ -171,6 +173,15 @@ std::string checkSounds(Journey& journey, const Words& words) {
     return heard == wanted ? "" : fmt::format("heard \"{}\"", Strings::join(heard, " "));
 }
 
+/// Music goes by its name in the sound table, as `homeCity`.
+std::string checkMusic(Journey&, const Words& words) {
+    words.allowAtMost(1);
+    const std::string wanted = MusicData::music(words.text(0));
+    if (wanted.empty()) return fmt::format("the sound table has no music \"{}\"", words.text(0));
+    const std::string& playing = audio::currentMusic();
+    return playing == wanted ? "" : playing.empty() ? "no music plays" : fmt::format("\"{}\" plays", playing);
+}
+
 const Expectation expectations[] = {
     {"visible", "TARGET", "it can be seen", checkVisible},
     {"hidden", "TARGET", "it exists but cannot be seen", checkHidden},
@@ -189,6 +200,7 @@ const Expectation expectations[] = {
     {"clipboard", "TEXT", "the clipboard holds exactly that", checkClipboard},
     {"sounds", "[NAME...]", "the last line that is not an expectation started exactly these sound effects",
      checkSounds},
+    {"music", "NAME", "that music of the sound table plays", checkMusic},
 };
 
 void expectNo(Journey& journey, const Words& words) {

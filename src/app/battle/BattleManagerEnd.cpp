@@ -42,6 +42,12 @@ Outcome outcomeOfReport(const Value& reply) {
     return outcomeOf(reply["process"]["result"]);
 }
 
+/// The battle's music has stopped. A result screen brings the city's back as it closes; an end without one comes back
+/// to the screen below the battle at once.
+void playCityMusic() {
+    Music::playMusic("homeCity");
+}
+
 /// `parentData` is what the screen needs for another try.
 ResultScreen lossScreen(const Value& reply, std::optional<Lose> mode, const Value& parentData) {
     return {"ChapterLose", {{"parentData", parentData}, {"servData", reply}}, mode};
@@ -114,7 +120,10 @@ void sendResult(std::string_view request, void (*end)(Value reply, Int code), co
     const BATTLE_TYPE mode = *BattleManager.mode;
     const std::shared_ptr<const battle::Report> report = WarData.warReport;
     const Callback closeScene = onDone;
-    if (!report) return closeScene();
+    if (!report) {
+        closeScene();
+        return playCityMusic();
+    }
 
     Value& content = BattleManager.sendParam;
     content = battle::FightCodeHelper::getBattleResult(mode, content, *report);
@@ -130,6 +139,7 @@ void sendResult(std::string_view request, void (*end)(Value reply, Int code), co
         GuideManager::cameToNothing();
         WarController::setAutoFight(false);
         closeScene();
+        playCityMusic();
     });
 }
 
@@ -170,7 +180,8 @@ ResultScreen endarenaWorldWar(const Value& reply) {
 } // namespace
 
 void ResultScreen::show() const {
-    if (!name.empty()) Dialogs::showDialog(name, {.param = param, .extparam = extparam});
+    if (name.empty()) return playCityMusic();
+    Dialogs::showDialog(name, {.param = param, .extparam = extparam});
 }
 
 ResultScreen ResultScreen::ofServerFight(BATTLE_TYPE mode, const Value& data) {
@@ -208,9 +219,9 @@ void BattleManagerState::endBattle(const std::function<void()>& onDone) {
     case OILFIELD: return sendResult("OilField_FightBegin", endOilField, onDone);
     case ACTIVITY: return sendResult("ResourceWar_Fight", endActivity, onDone);
     case SPYACTION: return sendResult("SpyAction_Fight", endSpyAction, onDone);
-    case TACTICSHOW: return Callback(onDone)();
+    case TACTICSHOW: Callback{onDone}(); return playCityMusic();
     default:
-        if (std::exchange(Battle::IS_PLAY_BATTLE_BACK, false)) return;
+        if (std::exchange(Battle::IS_PLAY_BATTLE_BACK, false)) return playCityMusic();
         if (mode == ARENAWORLDWAR && data.has("process")) Global::UIPushNotice(Notice::AREANWORLDWAR_REFRESHENEMY);
         ResultScreen::ofServerFight(*mode, data).show();
     }

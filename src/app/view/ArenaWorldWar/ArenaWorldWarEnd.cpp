@@ -31,6 +31,11 @@ class ArenaWorldWarEnd final : public Screen {
         onTap("btn_report", Sound::windowOpen, [this] { open("BattleOfflineReport", {.param = _param["process"]}); });
     }
 
+    void btnClose() override {
+        Music::playMusic("homeCity");
+        close();
+    }
+
     void onEnter() override {
         Music::playEffect("battleWin");
         _isWin = _param["isWin"].toInt() == 1;

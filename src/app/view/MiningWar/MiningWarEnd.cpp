@@ -73,6 +73,7 @@ class MiningWarEnd final : public Screen {
         scene.removeChildByTag(GAIN_COUNTER_TAG);
         scene.removeChildByTag(STORE_COUNTER_TAG);
         pushOver();
+        Music::playMusic("homeCity");
         close();
     }
 
