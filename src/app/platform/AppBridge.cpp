@@ -144,12 +144,14 @@ void tellWhetherItWentThrough(const Holdings& before) {
 }
 
 /// The daily refresh leaves alone what the player owns, but a lost draw, purchase or medal may have brought something,
-/// and a lost purchase in a mode's shop spent its coins. The reply's record holds them as a login's does.
+/// a lost purchase in a mode's shop spent its coins, and a lost redraw or purchase on the expedition changed its board
+/// and stores. The reply's record holds them as a login's does.
 void mapHoldings(const Value& reply) {
     const Value& player = reply["player"];
     if (!player.isMap()) return;
-    for (const LoginOrder order : {LoginOrder::planeDraws, LoginOrder::soldierRank, LoginOrder::planes, LoginOrder::bag,
-                                   LoginOrder::runes, LoginOrder::formation, LoginOrder::modeCoins})
+    for (const LoginOrder order :
+         {LoginOrder::planeDraws, LoginOrder::soldierRank, LoginOrder::planes, LoginOrder::bag, LoginOrder::runes,
+          LoginOrder::formation, LoginOrder::modeCoins, LoginOrder::expedition})
         LoginStep::run(order, {reply, player, false});
 }
 

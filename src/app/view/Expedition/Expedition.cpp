@@ -72,9 +72,10 @@ class Expedition final : public Screen {
     void addGuide() override { addStepUI("Btn_dice", "img_dice"); }
 
     void refreshData() override {
-        // The check after a move whose reply was lost redraws what is shown; the move may have been made, so the board
-        // is read anew and the pawn stands where the server holds it.
-        if (!std::exchange(_isMoveLost, false)) return;
+        // The check after a move or a redraw whose reply was lost redraws what is shown, with the goods that the
+        // server holds; the pawn may have moved too, so the board is read anew and the pawn stands where the server
+        // holds it.
+        if (!std::exchange(_isBoardLost, false)) return;
         send("Expedition_GetInfo", Value::map(), [this] {
             _board->placePawn(std::max(ExpeditionData.expeditionIdx, ExpeditionData.START_SPOT));
             refresh();
@@ -154,10 +155,14 @@ class Expedition final : public Screen {
     void btnRandom() {
         const Int done = ExpeditionData.expeditionRefreshTimes;
         confirm(L(29032), L(111266, {ExpeditionRules::getRefreshCost(done + 1), done}), [this] {
-            send("Expedition_Refresh", Value::map(), [this] {
-                refresh();
-                refreshMap();
-            });
+            send(
+                "Expedition_Refresh", Value::map(),
+                [this] {
+                    _isBoardLost = false;
+                    refresh();
+                    refreshMap();
+                },
+                markLost());
         });
     }
 
@@ -167,7 +172,7 @@ class Expedition final : public Screen {
         send(
             "Expedition_Dice", {{"num", num}},
             [this](const Value& reply) {
-                _isMoveLost = false;
+                _isBoardLost = false;
                 if (reply["step"].toInt() != 0)
                     DiceAction(reply);
                 else if (reply.has("randomReward"))
@@ -176,7 +181,12 @@ class Expedition final : public Screen {
                     btnStore(ExpeditionData.expeditionIdx);
                 refresh();
             },
-            [this](const Value& refusal) { _isMoveLost = !refusal.isPresent(); });
+            markLost());
+    }
+
+    /// A move or a redraw whose reply never came may have been made.
+    Callback markLost() {
+        return [this](const Value& refusal) { _isBoardLost = !refusal.isPresent(); };
     }
 
     void DiceAction(const Value& reply) {
@@ -257,8 +267,8 @@ class Expedition final : public Screen {
     std::vector<Int> _path;
     /// Goods of that move that are still to be shown.
     bool _owesStartReward = false, _owesArrivalGoods = false;
-    /// The last move's reply never came.
-    bool _isMoveLost = false;
+    /// The reply of the last move or redraw never came.
+    bool _isBoardLost = false;
 };
 
 const ScreenEntry<Expedition> entry{"Expedition",
