@@ -71,6 +71,9 @@ class ResourcePointGet final : public Screen {
                            whileAlive([this](const Value& reply) {
                                SpecialEffects::showItemGot(reply["addItems"]);
                                close();
+                           }),
+                           whileAlive([this](const Value& refusal) {
+                               if (!refusal.isPresent()) readAgain();
                            }));
         };
         if (holding->rewards) return send();
@@ -80,6 +83,16 @@ class ResourcePointGet final : public Screen {
                .yesBtnTitle = L(1209),
                .cancelBtnTitle = L(12070),
                .yesCallback = send});
+    }
+
+    /// A collection whose reply is lost may have been made: the holdings are read anew, and one that the server no
+    /// longer lists leaves, as the reply would have taken it.
+    void readAgain() {
+        Requests::send("ResourcePoint_GetAllInfo", Value::map(), whileAlive([this](const Value& reply) {
+                           if (reply["resourcePoints"].has(std::to_string(_id))) return refresh();
+                           GetRewardCallback({{"pointId", _id}});
+                           close();
+                       }));
     }
 
     Int _id = 0;
