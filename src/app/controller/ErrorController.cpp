@@ -20,6 +20,9 @@
 #include "engine/core/Codec.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace sortie::ErrorController {
 namespace {
 
@@ -47,6 +50,16 @@ void reportEmptyReply() {
     Message::show(L(100470));
     for (int line = 0; line < EMPTY_REPLY_LOG_LINES; ++line)
         Log::info("reply without content, uid = {}", PlayerData.uid);
+}
+
+/// The guild hall closes, and with it every screen that was opened over it: they all show a guild that the player is no
+/// longer in.
+void closeGuildHall() {
+    const std::vector<std::string> names = Dialogs::stackedNames();
+    const auto hall = std::ranges::find(names, "Union");
+    if (hall == names.end()) return;
+    const std::vector<std::string> closing(hall, names.end());
+    for (const std::string& name : closing | std::views::reverse) Dialogs::closeDialog(name);
 }
 
 void skipGuideTo(Int step) {
@@ -143,7 +156,7 @@ bool handleMode(Int code, const Value& content) {
     case ErrorCode::GUILD_ASK_FOR_DIFF_CD_TIME:
     case ErrorCode::GUILD_CREATE_CD_TIME: UnionController::showSpecialErrorTips(code, content); break;
     case ErrorCode::NOT_IN_GUILD:
-        Dialogs::closeDialog("Union");
+        closeGuildHall();
         Seams::btnUnion();
         break;
     case ErrorCode::ACTIVITY_NOT_REACH_TIME:
