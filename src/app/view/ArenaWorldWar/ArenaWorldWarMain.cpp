@@ -131,8 +131,14 @@ class ArenaWorldWarMain final : public Screen {
         // Diamonds matter only once the free refreshes are used up.
         const bool isPaid = ArenaWorldWarData.refreshTimes >= getFreeRefreshTimes();
         if (isPaid && getRefreshCost() > PlayerData.diamond) return UIHelper::isGuideToRecharge(L(10025));
-        send("ArenaWorldWar_refresh", {{"uid", PlayerData.uid}},
-             [] { Global::UIPushNotice(Notice::AREANWORLDWAR_REFRESH); });
+        // Lost on the way back, the draw may have been made: the opponents on offer are read anew, so that no fight
+        // goes to one who is not shown.
+        send(
+            "ArenaWorldWar_refresh", {{"uid", PlayerData.uid}},
+            [] { Global::UIPushNotice(Notice::AREANWORLDWAR_REFRESH); },
+            [this](const Value& refusal) {
+                if (!refusal.isPresent()) fetch();
+            });
     }
 
     // ---- Sunday
