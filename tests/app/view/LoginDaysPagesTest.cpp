@@ -60,5 +60,48 @@ TEST(HalfMonthReward, AClaimNamesALeafByItsKeyAndTheShowsOwnNodeByItsNumber) {
     }
 }
 
+// A new day can make another leaf of the show the current one: the page drawn again then follows it, and claims there.
+TEST(HalfMonthReward, ThePageDrawnAgainFollowsTheLeafThatIsNowCurrent) {
+    SandboxedClient client;
+    client.logIn("900");
+    const Value rows = ActivityData.actDetail[std::to_string(halfMonthShow)];
+    const auto leaf = [](Int beginTime, Int endTime, Int loginDays) {
+        return node("LoginAct", halfMonthShow, {{"loginDays", loginDays}, {"rewardGot", Value::map()}})
+            .set("timePair", {{"beginTime", beginTime}, {"endTime", endTime}});
+    };
+    const Int now = PlayerData.KAV_SERVER_TIME;
+    const std::string first = std::to_string(halfMonthShow + 1), second = std::to_string(halfMonthShow + 2);
+    ActivityData.actDetail.set(first, rows).set(second, rows);
+    ActivityController::formatActInfo({{std::to_string(halfMonthShow), node("LoginGroup", 0)},
+                                       {first, leaf(0, now + 10000, 0)},
+                                       {second, leaf(now + 20000, now + Time::msPerDay, 0)}});
+    Dialogs::showDialog("HalfMonthReward", {.param = halfMonthShow});
+    client.advance(1);
+    const auto progress = [&client] {
+        const Node* label = client.stage.scene().find("lbl_progress");
+        return label ? static_cast<const Label*>(label)->text() : std::string();
+    };
+    EXPECT_EQ(progress(), "0/1");
+
+    PlayerData.KAV_SERVER_TIME = now + 30000;
+    ActivityController::formatActInfo(
+        {{std::to_string(halfMonthShow), node("LoginGroup", 0)}, {second, leaf(now + 20000, now + Time::msPerDay, 1)}});
+    Dialogs::refreshShown();
+    client.advance(1);
+    EXPECT_EQ(progress(), "1/1");
+    Value claimed;
+    client.net->faults = [&claimed](const HttpRequest& request) {
+        if (const Value content = contentOf(request, "RewardCenter_ServerGot"); content.isMap()) claimed = content;
+        return sandbox::InProcessNet::Fault{};
+    };
+    const Node* claim = client.stage.scene().find("btn_get");
+    ASSERT_TRUE(claim && claim->visible());
+    const Vec2 place = claim->screenBox().center();
+    client.stage.input().touchDown(place);
+    client.stage.input().touchUp(place);
+    client.advance(1);
+    EXPECT_EQ(claimed["actId"], second);
+}
+
 } // namespace
 } // namespace sortie

@@ -30,12 +30,11 @@ struct DayGift {
 /// claimed. `_param` is its show.
 class LoginDaysPage : public ActivityPage {
 protected:
-    void initWidget() override {
-        _activity = getCurAct(showId(), "LoginAct");
-        showTitle("img_actname");
-    }
+    void initWidget() override { showTitle("img_actname"); }
 
+    // A new day's refresh can make another leaf the current one.
     void refreshData() override {
+        _activity = getCurAct(showId(), "LoginAct");
         const Value& state = getActData(_activity);
         _loginDays = state["loginDays"].toInt();
         _gifts.clear();
