@@ -186,10 +186,20 @@ class CompeteStage final : public Screen {
         if (!CompeteStageController::isCanFight()) return void(Message::show(L(111216)));
         Value content{{"groupId", _curSelectGroup}, {"index", slot.index}};
         if (!slot.isEmpty()) content.set("fuid", slot.holder.uid);
-        send("CompeteStage_Fight", content, [this](const Value& reply) {
-            if (reply.has("process")) BattleManager.enterCompeteStageFight(reply);
-            Global::UIPushNotice(Notice::COMPETESTAGE_FIGHT_SUCCESS);
-        });
+        // Lost on the way back, the place may have been taken: the groups are read anew, as the server holds them.
+        send(
+            "CompeteStage_Fight", content,
+            [this](const Value& reply) {
+                if (reply.has("process")) BattleManager.enterCompeteStageFight(reply);
+                Global::UIPushNotice(Notice::COMPETESTAGE_FIGHT_SUCCESS);
+            },
+            [this](const Value& refusal) {
+                if (refusal.isPresent()) return;
+                send("CompeteStage_Info", Value::map(), [this] {
+                    initData();
+                    refreshUI();
+                });
+            });
     }
 
     void btnViewFormation(const TournamentSlot& slot) {
