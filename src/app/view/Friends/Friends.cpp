@@ -227,38 +227,58 @@ class Friends final : public Screen {
     }
 
     void giveGift(const std::string& uid) {
-        send("Friends_Give", {{"fid", uid}}, [this](const Value& reply) {
-            Message::show(L(101420));
-            FriendsController::markGiftsSent(reply["sendList"]);
-            reload();
-        });
+        send(
+            "Friends_Give", {{"fid", uid}},
+            [this](const Value& reply) {
+                Message::show(L(101420));
+                FriendsController::markGiftsSent(reply["sendList"]);
+                reload();
+            },
+            readAgainIfLost());
     }
 
     void giveAll() {
         if (!_isListed || FriendsData.friends.empty()) return void(Message::show(L(110593)));
-        send("Friends_GiveAll", {}, [this](const Value& reply) {
-            if (reply["sendNum"].toInt() <= 0) return void(Message::show(L(101421)));
-            Message::show(L(101420));
-            FriendsController::markGiftsSent(reply["sendList"]);
-            reload();
-        });
+        send(
+            "Friends_GiveAll", {},
+            [this](const Value& reply) {
+                if (reply["sendNum"].toInt() <= 0) return void(Message::show(L(101421)));
+                Message::show(L(101420));
+                FriendsController::markGiftsSent(reply["sendList"]);
+                reload();
+            },
+            readAgainIfLost());
     }
 
     void receive(const std::string& uid) {
-        send("Friends_Receive", {{"fid", uid}}, [this](const Value& reply) {
-            Message::show(L(101410, {1}));
-            FriendsController::markGiftsTaken(Value::list({reply["fid"]}));
-            reload();
-        });
+        send(
+            "Friends_Receive", {{"fid", uid}},
+            [this](const Value& reply) {
+                Message::show(L(101410, {1}));
+                FriendsController::markGiftsTaken(Value::list({reply["fid"]}));
+                reload();
+            },
+            readAgainIfLost());
     }
 
     void receiveAll() {
         if (!_isListed || FriendsData.friends.empty()) return void(Message::show(L(110593)));
-        send("Friends_ReceiveAll", {}, [](const Value& reply) {
-            Global::UIPushNotice(Notice::FRIENDS_RECEIVE_ALL_SUCCESS, reply);
-            const Int energy = reply["spyGotNum"].toInt();
-            Message::show(energy > 0 ? L(101410, {energy}) : L(101411));
-        });
+        send(
+            "Friends_ReceiveAll", {},
+            [](const Value& reply) {
+                Global::UIPushNotice(Notice::FRIENDS_RECEIVE_ALL_SUCCESS, reply);
+                const Int energy = reply["spyGotNum"].toInt();
+                Message::show(energy > 0 ? L(101410, {energy}) : L(101411));
+            },
+            readAgainIfLost());
+    }
+
+    /// Gifts sent or taken whose reply is lost may have gone through: the friends are read anew, so that none is
+    /// offered again.
+    Callback readAgainIfLost() {
+        return [this](const Value& refusal) {
+            if (!refusal.isPresent()) send("Friends_GetList", {}, pushing(Notice::FRIENDS_GETLIST_SUCCESS));
+        };
     }
 
     void unblock(const std::string& uid) {
