@@ -91,7 +91,8 @@ class Treasure final : public Screen {
     }
 
     void btnBegin(int slot) {
-        send("Treasure_Begin", {{"index", slot}}, [this] { refresh(); });
+        send(
+            "Treasure_Begin", {{"index", slot}}, [this] { refresh(); }, fetchIfLost());
     }
 
     // The price follows the time left of the chest that was tapped.
@@ -103,10 +104,21 @@ class Treasure final : public Screen {
     }
 
     void open(int slot) {
-        send("Treasure_Open", {{"index", slot}}, [this](const Value& reply) {
-            refresh();
-            SpecialEffects::showItemGot(reply["rewardList"]);
-        });
+        send(
+            "Treasure_Open", {{"index", slot}},
+            [this](const Value& reply) {
+                refresh();
+                SpecialEffects::showItemGot(reply["rewardList"]);
+            },
+            fetchIfLost());
+    }
+
+    /// A start or an opening whose reply is lost may have gone through: the slots are read again, as the server now
+    /// holds them.
+    Callback fetchIfLost() {
+        return [this](const Value& refusal) {
+            if (!refusal.isPresent()) fetch();
+        };
     }
 
     /// Not rounded: a chest whose last second has begun is still shut.
