@@ -74,9 +74,11 @@ void mapActivities(const LoginReply& login) {
     removeUneffectiveActs();
     formatDoubleGainMap();
     countTechCards();
+    // A refresh that carries the packs bought brings in one bought while its reply was lost.
+    if (const Value& bought = login.player["actRecommendGotState"]; !login.isRefresh || bought.isPresent())
+        ActivityData.actRecommend = bought;
     if (login.isRefresh) return;
     ActivityData.readOneTimeGifts(login.player["oneTimeGiftActivate"]);
-    ActivityData.actRecommend = login.player["actRecommendGotState"];
 }
 
 const LoginStep step{LoginOrder::activities, mapActivities};
