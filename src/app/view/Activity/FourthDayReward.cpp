@@ -48,15 +48,28 @@ class FourthDayReward final : public Screen {
 
     void btnGet() {
         if (ActivityController::isGetNthDayReward(fourthDay) || _restTime > 0) return;
-        Requests::send("Activity_NthDayReward", {{"day", fourthDay}, {"index", 0}}, [](const Value& reply) {
-            SpecialEffects::showItemGot(reply["addItems"],
-                                        [] { Global::UIPushNotice(Notice::FOURTH_DAY_REWARD_CHANGE); });
-            Dialogs::closeDialog("FourthDayReward");
-        });
+        Requests::send(
+            "Activity_NthDayReward", {{"day", fourthDay}, {"index", 0}},
+            [](const Value& reply) {
+                SpecialEffects::showItemGot(reply["addItems"],
+                                            [] { Global::UIPushNotice(Notice::FOURTH_DAY_REWARD_CHANGE); });
+                Dialogs::closeDialog("FourthDayReward");
+            },
+            whileAlive([this](const Value& refusal) { _claimLost = !refusal.isPresent(); }));
+    }
+
+    // Drawn again once the check after a lost claim has read the player anew: a claim that went through ends as one
+    // answered, the check having shown what it brought.
+    void refreshUI() override {
+        if (!std::exchange(_claimLost, false) || !ActivityController::isGetNthDayReward(fourthDay))
+            return FourthDayRewardTimer();
+        Global::UIPushNotice(Notice::FOURTH_DAY_REWARD_CHANGE);
+        close();
     }
 
     Goods _reward;
     Int _restTime = 0;
+    bool _claimLost = false;
 };
 
 const ScreenEntry<FourthDayReward> entry{"FourthDayReward", {.layout = "ThirdDay", .popup = true}};
