@@ -274,13 +274,28 @@ class GiftSelectedUI final : public Screen {
     void takeNthDay() {
         if (_chosen == 0) return void(Message::show(L(1416)));
         const Int day = _param["_day"].toInt();
-        send("Activity_NthDayReward", {{"day", day}, {"index", _chosen - 1}}, [this, day](const Value& reply) {
-            SpecialEffects::showItemGot(reply["planeList"], [day] {
-                Global::UIPushNotice(day == 2 ? Notice::SECOND_DAY_REWARD_CHANGE : Notice::EIGHTH_DAY_REWARD);
-            });
-            btnClose();
-            Dialogs::closeDialog("SecondDayReward");
-        });
+        send(
+            "Activity_NthDayReward", {{"day", day}, {"index", _chosen - 1}},
+            [this, day](const Value& reply) {
+                SpecialEffects::showItemGot(reply["planeList"], [day] { tellDayTaken(day); });
+                btnClose();
+                Dialogs::closeDialog("SecondDayReward");
+            },
+            [this](const Value& refusal) { _claimLost = !refusal.isPresent(); });
+    }
+
+    static void tellDayTaken(Int day) {
+        Global::UIPushNotice(day == 2 ? Notice::SECOND_DAY_REWARD_CHANGE : Notice::EIGHTH_DAY_REWARD);
+    }
+
+    // Drawn again once the check after a lost claim of the day's plane has read the player anew: a claim that went
+    // through ends as one answered, the check having shown the plane it brought.
+    void refreshUI() override {
+        const Int day = _param["_day"].toInt();
+        if (!std::exchange(_claimLost, false) || !ActivityController::isGetNthDayReward(day)) return;
+        tellDayTaken(day);
+        btnClose();
+        Dialogs::closeDialog("SecondDayReward");
     }
 
     void btnClose() { close(); }
@@ -295,6 +310,7 @@ class GiftSelectedUI final : public Screen {
     std::vector<Goods> _items;
     bool _isFragments = false;
     Int _chosen = 0; ///< From 1; 0 while nothing is chosen.
+    bool _claimLost = false;
     HangarShowcase* _showcase = nullptr;
 };
 
