@@ -146,6 +146,9 @@ class Union final : public Screen {
     void onEnter() override { refresh(); }
 
     void refreshData() override {
+        // A leave whose reply was lost may have gone through: the refresh of the check tells, and the hall gives way to
+        // the finder.
+        if (UnionData.guildId == 0) return afterQuit();
         _curGuildLv = UnionData.unionLv;
         _cellList = featureButtons();
     }

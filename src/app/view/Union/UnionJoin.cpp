@@ -114,6 +114,20 @@ private:
 
     void addGuide() override { addStepUI("Btn_add", "btn_fajoin"); }
 
+    // A founding or a join whose reply was lost may have gone through: the refresh of the check brings the guild, and
+    // the finder gives way to its hall.
+    void refreshData() override {
+        if (UnionData.guildId == 0 || _isLeaving) return;
+        _isLeaving = true;
+        send(
+            "Union_GetInfo", {{"guildId", UnionData.guildId}},
+            [this](const Value& reply) {
+                Dialogs::showDialog("Union", {.param = reply});
+                close();
+            },
+            [this](const Value&) { _isLeaving = false; });
+    }
+
     // ---- Tabs
 
     enum Tab { join, create, search };
@@ -242,6 +256,7 @@ private:
     }
 
     Tab _tab = join;
+    bool _isLeaving = false;
     std::string _selectedIcon;
     std::vector<GuildBrief> _joinUnionList, _oneKeyIn, _searchUnionList;
 };
