@@ -260,7 +260,15 @@ void BattleManagerState::enterMiningWar(const Value& fid, Int resourceType, Int 
 }
 
 void BattleManagerState::enterArenaWorldWarRank(const Value& fid) {
-    Requests::send("ArenaWorldWar_fight", {{"fid", fid}}, [](const Value& reply) { playReply(ARENAWORLDWAR, reply); });
+    // Lost on the way back, the fight may have been fought: the war is read anew, with the score and the opponents
+    // that the server now holds, as the end of a fight would show them.
+    Requests::send(
+        "ArenaWorldWar_fight", {{"fid", fid}}, [](const Value& reply) { playReply(ARENAWORLDWAR, reply); },
+        [](const Value& refusal) {
+            if (refusal.isPresent()) return;
+            Requests::send("ArenaWorldWar_getInfo", Value::map(),
+                           [] { Global::UIPushNotice(Notice::AREANWORLDWAR_REFRESHENEMY); });
+        });
 }
 
 void BattleManagerState::enterResourcePoint(const Value& pointId) {
