@@ -124,13 +124,25 @@ private:
             refreshMapUI();
             _map->scrollToFoot();
         }
-        send("MilitaryBase_Welcome", content, [this, shown = _curSelectIndex, playAni, landed = std::move(landed)] {
-            if (shown < std::ssize(_owners))
-                _owners[shown].isAttacked = MilitaryBaseController::isBaseAttacked(MilitaryBaseData.militaryBases);
-            _playAni = playAni;
-            refreshMapUI();
-            if (landed) landed();
-        });
+        send(
+            "MilitaryBase_Welcome", content,
+            [this, shown = _curSelectIndex, playAni, landed = std::move(landed)] {
+                if (shown < std::ssize(_owners))
+                    _owners[shown].isAttacked = MilitaryBaseController::isBaseAttacked(MilitaryBaseData.militaryBases);
+                _playAni = playAni;
+                refreshMapUI();
+                if (landed) landed();
+            },
+            [this](const Value& refusal) {
+                if (refusal) showDrawnOwner();
+            });
+    }
+
+    /// A refused fetch leaves the map on the owner it was drawn for, and the hub goes back to them: the tarmac, the
+    /// strip and the next fetch follow what the player sees.
+    void showDrawnOwner() {
+        const auto drawn = std::ranges::find(_owners, _drawnUid, &BaseOwner::uid);
+        if (drawn != _owners.end()) _curSelectIndex = drawn - _owners.begin();
     }
 
     /// What the map draws: the owner on show and the six bases, as the last reply left them.
@@ -144,6 +156,7 @@ private:
 
     void refreshMapUI() {
         if (!_map) _map.emplace(*this);
+        _drawnUid = owner().uid;
         _map->refreshUI(formatMilitaryBaseMapData());
         widget("img_assist").setVisible(!isSelf());
         button("btn_patrol").setVisible(isSelf());
@@ -255,6 +268,7 @@ private:
     Int _curSelectIndex = 0;
     bool _playAni = false;
     std::optional<MilitaryBaseMap> _map;
+    std::string _drawnUid; ///< The owner whose bases the map shows.
 };
 
 const ScreenEntry<MilitaryBaseHub> entry{std::string(screenName),
