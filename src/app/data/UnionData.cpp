@@ -35,9 +35,10 @@ void mapGuild(const LoginReply& login) {
         player["guildBossFightTimes"].toInt(login.isRefresh ? UnionData.guildBossFightTimes : 0);
     // So do the science points, which a lost upgrade may have spent.
     UnionData.guildSciencePoint = player["guildSciencePoint"].toInt(login.isRefresh ? UnionData.guildSciencePoint : 0);
+    // And the guild's level, which a lost upgrade may have raised.
+    UnionData.unionLv = login.reply["unionLv"].toInt(login.isRefresh ? UnionData.unionLv : 0);
     if (login.isRefresh) return;
     UnionData.unionName = Codec::urlDecode(login.reply["unionName"].toText());
-    UnionData.unionLv = login.reply["unionLv"].toInt();
 }
 
 const StateEntry entry{"UnionData", UnionData};

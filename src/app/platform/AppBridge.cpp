@@ -67,8 +67,8 @@ std::map<std::pair<int, Int>, Int> bagCounts() {
 }
 
 /// What a command that spends or grants changes, among what the check brings: the currencies that it names, then the
-/// level, the experience, the energy, the planes, the bag, the supply war camp and the guild. A command on the mailbox
-/// changes none of these, but marks or takes away a mail.
+/// level, the experience, the energy, the planes, the bag, the supply war camp, the guild and its level. A command on
+/// the mailbox changes none of these, but marks or takes away a mail.
 struct Holdings {
     static constexpr std::array currencies{
         ATTR_CODE::DIAMOND,   ATTR_CODE::GOLD,           ATTR_CODE::EXPLOIT,       ATTR_CODE::SKILL_POINT,
@@ -83,9 +83,9 @@ struct Holdings {
                                                MunitionData.munitionCoin,
                                                BattlefieldData.battlefieldCoin,
                                                ArenaWorldWarData.arenaWorldWarCoin};
-    std::array<double, 5> others{static_cast<double>(PlayerData.lv), static_cast<double>(PlayerData.exp),
+    std::array<double, 6> others{static_cast<double>(PlayerData.lv),     static_cast<double>(PlayerData.exp),
                                  static_cast<double>(PlayerData.energy), static_cast<double>(MunitionData.munitionCamp),
-                                 static_cast<double>(UnionData.guildId)};
+                                 static_cast<double>(UnionData.guildId), static_cast<double>(UnionData.unionLv)};
     std::map<std::pair<int, Int>, Int> bag = bagCounts();
     std::set<Int> planeIds = ownedPlaneIds();
     /// Each mail, with whether it is read and whether its goods are claimed.

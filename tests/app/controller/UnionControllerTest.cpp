@@ -37,7 +37,7 @@ TEST_F(Guild, LoginTellsTheMembershipAndTheNextDayRenewsIt) {
     UnionData.unionLv = 6;
     client.ask("User_RefreshData");
     EXPECT_FALSE(UnionData.guildIsSigned);
-    EXPECT_EQ(UnionData.unionLv, 6);
+    EXPECT_EQ(UnionData.unionLv, 5) << "the guild's level as the server holds it";
 
     deliver("Union_Sign", {{"feedback", -3193}});
     EXPECT_EQ(UnionData.guildId, 0);

@@ -87,6 +87,10 @@ private:
         checkUIHint();
     }
 
+    // Drawn again from what the server now holds, as after the check of an upgrade whose reply was lost: the level
+    // is read anew, the choices being made are kept.
+    void refreshData() override { _copy.readLevel(); }
+
     void refreshUI() override {
         showBadge();
         label("lbl_name").setText(PlayerText::name(_copy.name));

@@ -26,6 +26,12 @@ class UnionSetting final : public Screen {
 
     void onEnter() override { btnTabSwitch(TYPE_APPLY); }
 
+    // What is drawn again from the server's word, as after the check of a command whose reply was lost, is the tab on
+    // show.
+    void refreshUI() override {
+        if (_tab) _tab->refresh();
+    }
+
     void checkUIHint() override {
         RedPoint::hint(button("btn_apply"), UnionController::checkUnionApplyHint());
         RedPoint::hint(button("btn_set"), UnionController::checkUnionUpgradeHint());
