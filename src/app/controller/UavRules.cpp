@@ -4,7 +4,6 @@
 #include "engine/core/Strings.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace sortie::UavRules {
 
@@ -50,7 +49,7 @@ Shares sharesOf(const Plane& uav, Int planeClass) {
         formatConversion(SQL::getUAV(uav.code)["percentConversion"].toText(), planeClass).value_or(Shares{});
     Shares shares{uav.attack, uav.hp, uav.physicalDefense, uav.magicDefense, uav.harmIncrease};
     for (std::size_t index = 0; index < shares.size(); ++index)
-        shares[index] = Int(std::floor(double(shares[index]) * 0.01 * double(percentages[index])));
+        shares[index] = shares[index] * percentages[index] / 100;
     return shares;
 }
 

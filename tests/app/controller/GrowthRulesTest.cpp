@@ -1,4 +1,5 @@
 #include "app/controller/GrowthRules.h"
+#include "app/controller/UavRules.h"
 
 #include "app/controller/BagController.h"
 #include "app/data/PlayerData.h"
@@ -33,6 +34,14 @@ TEST(GrowthRules, TheResearchChanceFollowsItsBandsAndKeepsTheLast) {
     const std::pair<Int, ResearchChance> cases[] = {{71, {0, 1}},   {72, {16, 2}},  {95, {16, 2}},  {96, {20, 3}},
                                                     {113, {20, 3}}, {114, {25, 4}}, {120, {25, 4}}, {500, {25, 4}}};
     for (const auto& [exp, chance] : cases) EXPECT_EQ(getLvUpRate(SQL::getPlaneResearch(2), exp), chance) << exp;
+}
+
+TEST(UavRules, AnEscortPassesOnWholePercentagesOfItsValues) {
+    // A fighter takes 35, 30, 25, 25 and 25 percent; 30 % of 410 is 123 and 25 % of 116 is 29, as the server counts.
+    Plane uav{.code = 403001, .type = TOOL_TYPE::UAV};
+    std::tie(uav.attack, uav.hp, uav.physicalDefense, uav.magicDefense, uav.harmIncrease) =
+        std::tuple(100, 410, 116, 232, 4);
+    EXPECT_EQ(UavRules::sharesOf(uav, 101), (UavRules::Shares{35, 123, 29, 58, 1}));
 }
 
 TEST(GrowthRules, BothDefencesOfAReformShareALine) {
