@@ -36,7 +36,7 @@ namespace sortie::AppBridge {
 namespace {
 
 constexpr double settleSeconds = 0.1;
-constexpr Int WENT_THROUGH = 91007, DID_NOT_ARRIVE = 91008, WENT_THROUGH_WITH = 91009;
+constexpr Int WENT_THROUGH = 91007, NOTHING_SHOWS = 91008, WENT_THROUGH_WITH = 91009;
 
 bool refreshing = false;
 const StateEntry entry{"AppBridge", refreshing};
@@ -132,7 +132,7 @@ void tellWhetherItWentThrough(const Holdings& before) {
     const std::string changes = visibleChanges(before, after);
     const bool wentThrough = !changes.empty() || after.others != before.others || after.bag != before.bag ||
                              after.planeIds != before.planeIds || mailboxChanged(before, after);
-    Message::show(!wentThrough      ? L(DID_NOT_ARRIVE)
+    Message::show(!wentThrough      ? L(NOTHING_SHOWS)
                   : changes.empty() ? L(WENT_THROUGH)
                                     : L(WENT_THROUGH_WITH, {changes}));
     if (!wentThrough) return;
