@@ -27,10 +27,13 @@ void mapBases(const LoginReply& login) {
     MilitaryBaseData.battlePlanes = getMilitaryBattlePlanes();
     MilitaryBaseData.helpSelfTimes = player["militaryBaseHelpTimes"].toInt();
     MilitaryBaseData.gotDiamond = player["militaryBaseDiamond"].optInt();
+    // A refresh that carries the assists given today takes them, so that an assist whose reply was lost is seen.
+    if (!login.isRefresh || player.has("militaryBaseAssistTimes")) {
+        MilitaryBaseData.militaryBaseAssistTimes.clear();
+        for (const auto& [uid, times] : player["militaryBaseAssistTimes"].entries())
+            MilitaryBaseData.militaryBaseAssistTimes[uid.toText()] = times.toInt();
+    }
     if (login.isRefresh) return;
-    MilitaryBaseData.militaryBaseAssistTimes.clear();
-    for (const auto& [uid, times] : player["militaryBaseAssistTimes"].entries())
-        MilitaryBaseData.militaryBaseAssistTimes[uid.toText()] = times.toInt();
     MilitaryBaseData.militaryBaseTarmac = Tarmac::from(player["militaryBaseTarmac"]);
     MilitaryBaseData.militaryBaseTarmacPlanes = player["militaryBaseTarmacPlanes"].toInts();
 }

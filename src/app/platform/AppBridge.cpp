@@ -8,6 +8,7 @@
 #include "app/data/Codes.h"
 #include "app/data/LoginStep.h"
 #include "app/data/MailData.h"
+#include "app/data/MilitaryBaseData.h"
 #include "app/data/MunitionData.h"
 #include "app/data/PlaneData.h"
 #include "app/data/PlayerData.h"
@@ -88,6 +89,8 @@ struct Holdings {
                                  static_cast<double>(UnionData.guildId), static_cast<double>(UnionData.unionLv)};
     std::map<std::pair<int, Int>, Int> bag = bagCounts();
     std::set<Int> planeIds = ownedPlaneIds();
+    /// The assists given to each friend today.
+    std::map<std::string, Int> assists = MilitaryBaseData.militaryBaseAssistTimes;
     /// Each mail, with whether it is read and whether its goods are claimed.
     std::map<std::string, std::pair<bool, bool>> mails = mailStates();
 
@@ -131,7 +134,8 @@ void tellWhetherItWentThrough(const Holdings& before) {
     const Holdings after;
     const std::string changes = visibleChanges(before, after);
     const bool wentThrough = !changes.empty() || after.others != before.others || after.bag != before.bag ||
-                             after.planeIds != before.planeIds || mailboxChanged(before, after);
+                             after.planeIds != before.planeIds || after.assists != before.assists ||
+                             mailboxChanged(before, after);
     Message::show(!wentThrough      ? L(NOTHING_SHOWS)
                   : changes.empty() ? L(WENT_THROUGH)
                                     : L(WENT_THROUGH_WITH, {changes}));

@@ -107,8 +107,11 @@ private:
 
     // ---- The map
 
-    // A redraw, such as the day's refresh makes, starts the day's diamonds again.
-    void refreshUI() override { showDiamonds(); }
+    // A redraw, such as the day's refresh or a check after a lost assist makes, shows the day's diamonds and assists.
+    void refreshUI() override {
+        showDiamonds();
+        if (_map) refreshMapUI();
+    }
 
     void showDiamonds() {
         label("lbl_reward")
