@@ -32,12 +32,18 @@ class OilfieldSweepList final : public Screen {
         label("lbl_skip").setColor(Colors::var_red).setVisible(true);
         widget("btn_close").setVisible(false);
         widget("pnl_mask").setVisible(true);
-        revealNext();
+        _shown = 1;
+        drawRows(true);
+        _timer = after(revealSeconds, [this] { revealNext(); });
     }
 
+    // Each tick shows one more row; the tick that finds them all shown ends the reveal, so a single row stands
+    // alone for a tick before the close button comes.
     void revealNext() {
-        ++_shown;
-        drawRows(true);
+        if (_shown < std::ssize(_entries)) {
+            ++_shown;
+            drawRows(true);
+        }
         if (_shown >= std::ssize(_entries)) return finishReveal(false);
         _timer = after(revealSeconds, [this] { revealNext(); });
     }
