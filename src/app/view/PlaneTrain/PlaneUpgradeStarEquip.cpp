@@ -1,4 +1,5 @@
 #include "app/controller/HangerController.h"
+#include "app/data/PlaneData.h"
 #include "app/db/SQL.h"
 #include "app/manager/core/Screen.h"
 #include "app/view/PlaneTrain/StarToolMode.h"
@@ -25,8 +26,10 @@ class PlaneUpgradeStarEquip final : public Screen {
     }
 
     void noticeRegister() override {
-        on(Notice::PLANE_UPGRADESTAR_EQUIP_COMPONENT_SUCCESS, [this] { changeMode(StarToolMode::putOn); });
-        on(Notice::DROPGUIDE_REFRESH, [this] { changeMode(StarToolMode::of(toolCode())); });
+        // A tool already on the plane is never offered to be put on again: the server would refuse it.
+        on(Notice::PLANE_UPGRADESTAR_EQUIP_COMPONENT_SUCCESS,
+           [this] { changeMode(isFitted() ? StarToolMode::of(toolCode(), true) : StarToolMode::putOn); });
+        on(Notice::DROPGUIDE_REFRESH, [this] { changeMode(StarToolMode::of(toolCode(), isFitted())); });
     }
 
     void refreshUI() override {
@@ -59,6 +62,9 @@ class PlaneUpgradeStarEquip final : public Screen {
     }
 
     Int toolCode() const { return _param["toolid"].toInt(); }
+    bool isFitted() const {
+        return std::ranges::count(PlaneData.find(_param["planeId"].toInt()).starTools, toolCode()) > 0;
+    }
 };
 
 const ScreenEntry<PlaneUpgradeStarEquip> entry{"PlaneUpgradeStarEquip",
