@@ -282,7 +282,9 @@ class MilitaryBase final : public Screen {
         const double length = static_cast<double>(_baseInfo.termsOf(record.cruiseType).lastTime);
         get<ProgressBar>("bar_inspect").setPercent(length > 0 ? left / length * 100 : 0);
         label("lbl_time").setText(ExWord::timeConvert2(std::floor(left)) + " " + L(60023));
-        if (left >= 1) return;
+        // The last second reads nought; the server is asked only once the end has come, as before it the patrol
+        // still runs there.
+        if (left > 0) return;
         stopEverySecond();
         // Once for each end: a server that still says the patrol runs is not asked again and again.
         if (std::exchange(_askedAtEnd, record.cruiseEndTime) == record.cruiseEndTime) return;
