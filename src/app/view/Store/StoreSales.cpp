@@ -12,8 +12,6 @@
 #include "app/view/Buy/Purchase.h"
 #include "app/view/common/ItemCell.h"
 
-#include <ranges>
-
 namespace sortie {
 
 StoreCell::StoreCell(Widget& cell)
@@ -42,11 +40,11 @@ void showWeekLimit(StoreCell& cell, const StoreRow& row) {
     showLimit(cell, L(111420), true, 1);
 }
 
-/// The topmost refill dialog, which has first claim on a delivered pack.
+/// An open refill dialog, which has first claim on a delivered pack. The dialogs are popups, so they are looked for
+/// among the popups as well as on the stack.
 const Component* refillDialog() {
-    const std::vector<std::string> stack = Dialogs::stackedNames();
-    for (const std::string& name : stack | std::views::reverse)
-        if (name == "BuyOil" || name == "BuySpy") return Dialogs::find(name);
+    for (const std::string_view name : {"BuySpy", "BuyOil"})
+        if (const Screen* dialog = Dialogs::find(name)) return dialog;
     return nullptr;
 }
 
