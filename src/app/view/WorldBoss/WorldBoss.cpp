@@ -145,7 +145,9 @@ class WorldBoss final : public Screen {
         const double left = WorldBossController::getRecoverySecondsLeft();
         // At the end the wait reads nought, not the last second shown: after a break that was hours before.
         label("lbl_recover").setText(L(110205, {Clock::formatTime1(std::max(left, 0.0))}));
-        if (left > 0) return;
+        // The clock here can run up to a second ahead of the server's (a reply sets it between two ticks), so the
+        // server is asked a second after the wait ends, when the fight is surely due there too.
+        if (left > -1) return;
         Clock::removeTimeFun(recoveryKey);
         if (_askedForRecordTime == WorldBossData.lastRecordBossTime) return;
         _askedForRecordTime = WorldBossData.lastRecordBossTime;
