@@ -266,6 +266,50 @@ TEST_P(CountdownOnTheTick, AnEndThatATickLandsOnOrJustAfterIsAskedAboutOnce) {
     expectEndAskedAboutOnce(tested, Cover::none, phase);
 }
 
+/// The client's clock runs up to a second ahead of the server's: a reply sets it between two of its ticks, and the next
+/// tick adds a whole second. A screen that asks at the end of its countdown must still ask once the end has come there:
+/// asked before, the server says that nothing has ended, and a screen that asks once is left at nought.
+class CountdownAhead : public testing::TestWithParam<CountdownCase> {};
+
+TEST_P(CountdownAhead, TheEndIsAskedAboutOnceItHasComeOnTheServer) {
+    const CountdownCase& tested = GetParam();
+    constexpr Int ahead = 900;
+    SandboxedClient client;
+    client.logIn("900");
+    const Int now = client.server().now(), end = now + 3 * Time::msPerSecond;
+    std::vector<Int> askedAt;
+    bool counting = false;
+    client.net->faults = [&](const HttpRequest& request) {
+        const std::string message = messageOf(request);
+        if (counting && message == tested.asks) askedAt.push_back(client.server().now());
+        return sandbox::InProcessNet::Fault{.mangle = [&tested, message, now, end](HttpResponse& response) {
+            Value reply = Json::decode(response.body);
+            if (!reply["content"].isMap()) return;
+            keepEnds(reply.edit("content"), now, end);
+            if (tested.stayAt) tested.stayAt(message, reply.edit("content"), end);
+            if (reply["serverTime"].isNumber()) reply.set("serverTime", reply["serverTime"].toInt() + ahead);
+            response.body = Json::encode(reply);
+        }};
+    };
+    tested.open(client, end);
+    ASSERT_TRUE(Dialogs::find(tested.screen)) << tested.screen << " did not open";
+    PlayerData.KAV_SERVER_TIME = client.server().now() + ahead;
+    counting = true;
+    client.advance(60);
+    ASSERT_FALSE(askedAt.empty()) << tested.asks << " was never sent";
+    for (const Int moment : askedAt) EXPECT_GE(moment, end) << tested.asks << " went " << end - moment << " ms early";
+}
+
+std::vector<CountdownCase> askingCases() {
+    std::vector<CountdownCase> asking;
+    for (const CountdownCase& tested : cases)
+        if (!tested.asks.empty() && tested.allowed <= 2) asking.push_back(tested);
+    return asking;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CountdownAhead, testing::ValuesIn(askingCases()),
+                         [](const testing::TestParamInfo<CountdownCase>& info) { return info.param.name; });
+
 std::string nameOf(const testing::TestParamInfo<std::tuple<CountdownCase, Cover>>& info) {
     constexpr const char* covers[] = {"", "UnderPopup", "UnderScreen"};
     return std::get<0>(info.param).name + covers[static_cast<int>(std::get<1>(info.param))];

@@ -11,6 +11,7 @@
 #include "app/view/MilitaryBase/MilitaryBaseMain.h"
 #include "app/view/MilitaryBase/MilitaryBaseMap.h"
 #include "app/view/common/ItemCell.h"
+#include "engine/core/Time.h"
 
 #include <cmath>
 #include <utility>
@@ -282,9 +283,9 @@ class MilitaryBase final : public Screen {
         const double length = static_cast<double>(_baseInfo.termsOf(record.cruiseType).lastTime);
         get<ProgressBar>("bar_inspect").setPercent(length > 0 ? left / length * 100 : 0);
         label("lbl_time").setText(ExWord::timeConvert2(std::floor(left)) + " " + L(60023));
-        // The last second reads nought; the server is asked only once the end has come, as before it the patrol
-        // still runs there.
-        if (left > 0) return;
+        // The last second reads nought. The clock here can run up to a second ahead of the server's (a reply sets it
+        // between two ticks), so the server is asked a second after the end, when the patrol has surely ended there.
+        if (record.cruiseEndTime - PlayerData.KAV_SERVER_TIME > -Time::msPerSecond) return;
         stopEverySecond();
         // Once for each end: a server that still says the patrol runs is not asked again and again.
         if (std::exchange(_askedAtEnd, record.cruiseEndTime) == record.cruiseEndTime) return;

@@ -265,11 +265,14 @@ void MilitaryBaseMap::tick() {
             _counting.insert(base.id);
             continue;
         }
-        // Under a second left: the clock reads nought, even after a break that jumped past the end, the ring goes and
-        // the server is asked once how the patrol ended. Its answer only refreshes the state, so a server that settles
-        // a moment late is not asked again; a base that was already past its end when drawn is not asked about at all.
+        // Under a second left: the clock reads nought, even after a break that jumped past the end, and the ring goes.
         cell.label("lbl_time").setText(ExWord::timeConvert2(0));
         if (Node* ring = holder.childByTag(ringTag)) ring->removeFromParent();
+        // The clock here can run up to a second ahead of the server's (a reply sets it between two ticks), so the
+        // server is asked how the patrol ended a second after the end, once, when it has surely ended there too. Its
+        // answer only refreshes the state, so a server that settles a moment late is not asked again; a base that was
+        // already past its end when drawn is not asked about at all.
+        if (left > -1) continue;
         if (_counting.erase(base.id) != 0) _hub.send("MilitaryBase_Welcome", Value::map());
     }
 }
