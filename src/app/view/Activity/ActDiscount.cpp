@@ -47,7 +47,7 @@ class ActDiscount final : public ActivityPage {
         refreshOnShowData();
     }
 
-    void onEnter() override { enterWithCountdown(); }
+    void onEnter() override { enterWithCountdown(EndReading::everyTick); }
 
     // One kind of deal is shown: that of the first row.
     void refreshData() override {

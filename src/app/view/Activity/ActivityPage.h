@@ -22,6 +22,9 @@ inline std::string_view shownLayout(const ActShow* tab, std::string_view fallbac
 /// nodes that it works on from there, and keeps ids, never pointers, since any reply may replace the tree.
 class ActivityPage : public Screen {
 protected:
+    /// When a countdown reads the end of its node: once, as the page opens, or again on every tick.
+    enum class EndReading { once, everyTick };
+
     /// The id of the tab's show, which is also that of its top node.
     Int showId() const { return _param.toInt(); }
     const ActShow* show() const { return ActivityController::getActShow(showId()); }
@@ -49,10 +52,10 @@ protected:
     }
 
     /// How a page that counts down to its show's end enters: drawn, titled, and the time left in "lbl_time".
-    void enterWithCountdown() {
+    void enterWithCountdown(EndReading reading = EndReading::once) {
         refresh();
         showTitle();
-        showCountdown("lbl_time", showId());
+        showCountdown("lbl_time", showId(), reading);
     }
 
     /// Scales the wheel "pnl_wheel" to the room that "pnl_stage" gives it, within the bounds, now and whenever the
@@ -72,11 +75,15 @@ protected:
     /// What else a page redraws every second, while its countdown runs.
     virtual void onCountdownTick() {}
 
-    /// The time left until the node ends, in the label, now and every second until it reaches 0.
-    void showCountdown(std::string_view labelName, ActivityController::ActId node) {
+    /// The time left until the node ends, in the label, now and every second until it reaches 0. With
+    /// `EndReading::everyTick` the end is read again every second, so a refresh that moves it is followed.
+    void showCountdown(std::string_view labelName, ActivityController::ActId node,
+                       EndReading reading = EndReading::once) {
         const Int endTime = ActivityController::getActTimePair(node).endTime;
-        const auto tick = [this, labelName = std::string(labelName), endTime] {
-            const Int left = ActivityController::getRestTimeByEndTime(endTime);
+        const auto tick = [this, labelName = std::string(labelName), node, endTime, reading] {
+            const Int end =
+                reading == EndReading::everyTick ? ActivityController::getActTimePair(node).endTime : endTime;
+            const Int left = ActivityController::getRestTimeByEndTime(end);
             label(labelName).setText(L(111003) + " " + ExWord::timeConvert2(static_cast<double>(left)));
             if (left <= 0) stopEverySecond();
             onCountdownTick();
