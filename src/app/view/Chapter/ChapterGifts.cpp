@@ -37,7 +37,7 @@ class ChapterPassGift final : public Screen {
         _place = WarController::getIndexInNormalData(_param["code"].toInt());
         _gifts = WarController::getInstancePassGift(WarController::getNormalData(_place.index, _place.wave));
         label("lbl_title").setText(L(110523));
-        label("lbl_condition").setText(L(1701001, {_place.wave})).setVisible(true);
+        label("lbl_condition").setText(L(1701001, {_place.wave}));
         for (const Goods& gift : _gifts) addGift(gift);
     }
 
@@ -63,6 +63,8 @@ class ChapterPassGift final : public Screen {
     void refreshUI() override {
         const auto state = WarController::getChestPassState(_place.wave, WarController::getNormalData(_place.index));
         WIDGETS.show(*this, state.value_or(ChestState::locked));
+        // What opens the chest is said only while it is shut.
+        widget("lbl_condition").setVisible(state.value_or(ChestState::locked) == ChestState::locked);
         // The chest lesson cannot be played on a chest that is not there to claim: it takes up again from the city.
         if (state != ChestState::claimable && GuideManager::getDialogName() == name() &&
             GuideManager::getUIName() == "Btn_get")
